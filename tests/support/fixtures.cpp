@@ -1,0 +1,80 @@
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace test {
+
+QString FixturePath(const QString& name) {
+  QString root = qEnvironmentVariable("PLEXWORK_FIXTURES");
+  if (root.isEmpty()) root = QStringLiteral(PLEXWORK_FIXTURE_DIR);
+  return QDir(root).filePath(name);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read " << path.toStdString();
+  return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    ADD_FAILURE() << "cannot write " << path.toStdString();
+  }
+}
+
+ScratchDir::ScratchDir() { EXPECT_TRUE(dir_.isValid()); }
+
+QString ScratchDir::Path(const QString& name) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }
+
+QString ScratchDir::CopyFixtures(const QString& folder) const {
+  const QString source = FixturePath(folder);
+  const QString target = Path(QFileInfo(folder).fileName());
+  QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    WriteFile(QDir(target).filePath(QDir(source).relativeFilePath(file)), ReadFile(file));
+  }
+  return target;
+}
+
+std::vector<QByteArray> Mutations(const QByteArray& input, std::uint32_t seed, int count) {
+  std::mt19937 random(seed);
+  auto pick = [&](qsizetype bound) { return bound <= 0 ? 0 : qsizetype(random() % std::uint32_t(bound)); };
+  std::vector<QByteArray> out;
+  out.reserve(std::size_t(count));
+  for (int i = 0; i < count; ++i) {
+    QByteArray bytes = input;
+    switch (random() % 5) {
+      case 0:  // flip a few bytes
+        for (int n = 0; n < 8 && !bytes.isEmpty(); ++n) bytes[pick(bytes.size())] = char(random());
+        break;
+      case 1:  // cut short
+        bytes.truncate(pick(bytes.size()));
+        break;
+      case 2: {  // splice a piece elsewhere
+        const qsizetype from = pick(bytes.size()), length = pick(256);
+        bytes.insert(pick(bytes.size()), bytes.mid(from, length));
+        break;
+      }
+      case 3: {  // repeat a piece many times (deep nesting, huge counts)
+        const QByteArray piece = bytes.mid(pick(bytes.size()), 1 + pick(40));
+        bytes.insert(pick(bytes.size()), piece.repeated(1 + pick(2000)));
+        break;
+      }
+      default:  // drop a piece
+        bytes.remove(pick(bytes.size()), pick(512));
+        break;
+    }
+    out.push_back(bytes);
+  }
+  return out;
+}
+
+}  // namespace test
