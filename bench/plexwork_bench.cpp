@@ -1,0 +1,126 @@
+/// Measures the loader's speed figures over one project's source files and prints one line per figure:
+/// `NAME MILLISECONDS ms  detail...`. scripts/bench runs it beside the scan and compares the two.
+///
+/// Usage: plexwork_bench PROJECT FILE_LIST [--repeat N]
+/// FILE_LIST holds the project's source files, one path a line: the same files the scan reads.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "platform/vb/error.h"
+
+namespace {
+
+struct Input {
+  QString project;
+  QStringList files;
+};
+
+/// One measured run: its time and what it counted, so that two runs can be seen to have done the same work.
+struct Run {
+  double milliseconds = 0;
+  QString detail;
+};
+
+struct Figure {
+  const char* name;
+  std::function<Run(const Input&)> measure;
+};
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw vb::Error(vb::ErrorNumber::FileNotFound, path + ": " + file.errorString());
+  return file.readAll();
+}
+
+/// Every file's bytes read and cut into lines (CRLF or LF): the least any loader has to do.
+Run MeasureRead(const Input& input) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<QByteArray> contents;
+  std::vector<std::vector<QByteArrayView>> lines;
+  contents.reserve(input.files.size());
+  lines.reserve(input.files.size());
+  qint64 bytes = 0;
+  qsizetype line_count = 0;
+  for (const QString& path : input.files) {
+    const QByteArray& data = contents.emplace_back(ReadAll(path));
+    std::vector<QByteArrayView>& file_lines = lines.emplace_back();
+    qsizetype begin = 0;
+    while (begin < data.size()) {
+      qsizetype end = data.indexOf('\n', begin);
+      if (end < 0) end = data.size();
+      const qsizetype text_end = end > begin && data[end - 1] == '\r' ? end - 1 : end;
+      file_lines.emplace_back(data.constData() + begin, text_end - begin);
+      begin = end + 1;
+    }
+    bytes += data.size();
+    line_count += qsizetype(file_lines.size());
+  }
+  Run run;
+  run.milliseconds = MillisecondsSince(start);
+  run.detail = QStringLiteral("files %1  lines %2  bytes %3").arg(input.files.size()).arg(line_count).arg(bytes);
+  return run;
+}
+
+// Each figure is one function; scripts/bench prints every line it finds beside the scan.
+const Figure kFigures[] = {
+    {"read", MeasureRead},
+};
+
+QStringList ReadFileList(const QString& path) {
+  QStringList files;
+  for (const QByteArray& line : ReadAll(path).split('\n')) {
+    const QString file = QString::fromLocal8Bit(line).trimmed();
+    if (!file.isEmpty()) files << file;
+  }
+  return files;
+}
+
+/// The median of `repeat` runs: one slow run from a busy machine does not move it.
+Run Median(const Figure& figure, const Input& input, int repeat) {
+  std::vector<Run> runs;
+  for (int i = 0; i < repeat; ++i) runs.push_back(figure.measure(input));
+  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.milliseconds < b.milliseconds; });
+  return runs[runs.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  int repeat = 3;
+  if (const qsizetype at = args.indexOf(QStringLiteral("--repeat")); at >= 0 && at + 1 < args.size()) {
+    repeat = std::max(1, args[at + 1].toInt());
+    args.remove(at, 2);
+  }
+  if (args.size() != 2) {
+    std::fprintf(stderr, "usage: plexwork_bench PROJECT FILE_LIST [--repeat N]\n");
+    return 2;
+  }
+  try {
+    const Input input{args[0], ReadFileList(args[1])};
+    if (input.files.isEmpty()) throw vb::Error(vb::ErrorNumber::BadFileFormat, args[1] + ": no files listed");
+    for (const Figure& figure : kFigures) {
+      const Run run = Median(figure, input, repeat);
+      std::printf("%s %.1f ms  %s\n", figure.name, run.milliseconds, qPrintable(run.detail));
+      std::fflush(stdout);
+    }
+  } catch (const vb::Error& error) {
+    std::fprintf(stderr, "plexwork_bench: %s\n", qPrintable(error.Description()));
+    return 1;
+  }
+  return 0;
+}
