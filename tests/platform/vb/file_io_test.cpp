@@ -1,0 +1,93 @@
+#include "platform/vb/file_io.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/vb/error.h"
+#include "support/fixtures.h"
+
+namespace {
+
+// Runs the call and returns its vb::Error, failing the test when there was none.
+template <typename Call>
+vb::Error ErrorOf(Call call) {
+  try {
+    call();
+  } catch (const vb::Error& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no error";
+  return vb::Error(vb::ErrorNumber::InvalidProcedureCall, {});
+}
+
+TEST(FileIo, ReadingAMissingFileNamesIt) {
+  const test::ScratchDir dir;
+  const vb::Error error = ErrorOf([&] { vb::ReadFileBytes(dir.Path("Gone.bas")); });
+  EXPECT_EQ(error.Number(), vb::ErrorNumber::FileNotFound);
+  EXPECT_TRUE(error.Description().contains("Gone.bas"));
+}
+
+TEST(FileIo, SaveReplacesTheFileWhenNobodyChangedIt) {
+  const test::ScratchDir dir;
+  const QString path = dir.Path("Till.bas");
+  test::WriteFile(path, "old\r\n");
+  const vb::FileContents read = vb::ReadFileBytes(path);
+  EXPECT_EQ(read.bytes, "old\r\n");
+  const vb::FileStamp stamp = vb::SaveFileBytes(path, "new\r\n", read.stamp);
+  EXPECT_EQ(test::ReadFile(path), "new\r\n");
+  // The returned stamp allows the next save without reading again.
+  vb::SaveFileBytes(path, "newer\r\n", stamp);
+  EXPECT_EQ(test::ReadFile(path), "newer\r\n");
+  EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{"Till.bas"}) << "no temporary file left behind";
+}
+
+TEST(FileIo, SaveRefusesAFileChangedOnDiskAndKeepsIt) {
+  const test::ScratchDir dir;
+  const QString path = dir.Path("Till.bas");
+  test::WriteFile(path, "aaaa\r\n");
+  const vb::FileStamp stamp = vb::ReadFileBytes(path).stamp;
+  // Same size, written within the same instant perhaps: only the content tells.
+  test::WriteFile(path, "bbbb\r\n");
+  const vb::Error error = ErrorOf([&] { vb::SaveFileBytes(path, "mine\r\n", stamp); });
+  EXPECT_EQ(error.Number(), vb::ErrorNumber::FileChangedOnDisk);
+  EXPECT_TRUE(error.Description().contains("Till.bas"));
+  EXPECT_EQ(test::ReadFile(path), "bbbb\r\n");
+
+  // A file that was absent when read and has appeared since is not overwritten either.
+  const QString fresh = dir.Path("New.bas");
+  test::WriteFile(fresh, "theirs");
+  EXPECT_EQ(ErrorOf([&] { vb::SaveFileBytes(fresh, "mine", vb::FileStamp::Absent()); }).Number(),
+            vb::ErrorNumber::FileChangedOnDisk);
+  EXPECT_EQ(test::ReadFile(fresh), "theirs");
+  // Nor is a file that was deleted since it was read written anew behind the user's back.
+  QFile::remove(path);
+  EXPECT_EQ(ErrorOf([&] { vb::SaveFileBytes(path, "mine", stamp); }).Number(), vb::ErrorNumber::FileChangedOnDisk);
+}
+
+TEST(FileIo, SaveIntoAMissingFolderFailsNamingTheFile) {
+  const test::ScratchDir dir;
+  const vb::Error error = ErrorOf([&] { vb::SaveFileBytes(dir.Path("no/such/Till.bas"), "x", std::nullopt); });
+  EXPECT_EQ(error.Number(), vb::ErrorNumber::PathFileAccess);
+  EXPECT_TRUE(error.Description().contains("Till.bas"));
+}
+
+TEST(FileIo, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  const test::ScratchDir dir;
+  const QString folder = dir.Path("ro");
+  QDir().mkpath(folder);
+  const QString path = folder + "/Till.bas";
+  test::WriteFile(path, "old");
+  const vb::FileStamp stamp = vb::ReadFileBytes(path).stamp;
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  const vb::Error error = ErrorOf([&] { vb::SaveFileBytes(path, "new", stamp); });
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(error.Number(), vb::ErrorNumber::PathFileAccess);
+  EXPECT_TRUE(error.Description().contains("Till.bas"));
+  EXPECT_EQ(test::ReadFile(path), "old");
+}
+
+}  // namespace
