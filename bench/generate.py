@@ -101,11 +101,11 @@ class Code:
         rng = self.rng
         if type_name == "String":
             roll = rng.random()
-            if roll < 0.25:
+            if roll < 0.04:
                 return '"' + rng.choice(APOSTROPHE_TEXTS) + rng.choice(NOUNS).lower() + '."'
-            if roll < 0.32:
+            if roll < 0.08:
                 return '"' + rng.choice(ACCENTED) + '"'
-            if roll < 0.4:
+            if roll < 0.12:
                 return '"Say ""' + rng.choice(NOUNS) + '"" twice"'
             return '"' + rng.choice(NOUNS) + rng.choice([" ", ": ", " - ", "#"]) + '"'
         if type_name == "Date":
@@ -134,10 +134,10 @@ class Code:
             return f"If bFound Then {self.local()} = {rng.randint(0, 99)}"
         if roll < 0.63:
             return f"If lCount > {rng.randint(1, 50)} Then sText = \"many\" Else sText = \"few\""
-        if roll < 0.66:
+        if roll < 0.635:
             return "If bFound Then: Exit " + m.exit_word
         if roll < 0.72:
-            return f"rs!{rng.choice(NOUNS)}ID = lIndex: rs.Update"
+            return f"rs!{rng.choice(NOUNS)}ID = lIndex" if rng.random() < 0.9 else "rs!Name = sText: rs.Update"
         if roll < 0.76:
             return f"[{rng.choice(NOUNS)} Date] = {self.value('Date')}"
         if roll < 0.8:
@@ -150,6 +150,8 @@ class Code:
             return f"lIndex = InStr(1, sText, {self.value('String')}, vbTextCompare)"
         if roll < 0.96:
             return f"vItem = Array({rng.randint(0, 9)}, {self.value('String')}, {self.value('Date')})"
+        if roll < 0.99:
+            return f"{self.local()} = {self.local()} * {rng.randint(2, 9)}"
         return f"{self.local()} = {self.local()}: {self.local()} = {rng.randint(0, 9)}"
 
     def block(self, budget, depth):
@@ -175,14 +177,14 @@ class Code:
                     (f"With m{rng.choice(NOUNS)}", "End With"),
                 ])
                 lines += [head] + ["    " + line for line in self.block(inner, depth + 1)] + [tail]
-            elif room >= 3 and roll < 0.31:
+            elif room >= 3 and roll < 0.265:
                 parts = rng.randint(2, min(room, 5))
                 lines += self.continued(parts)
             elif room >= 2 and roll < 0.36:
                 lines += self.comment(min(room, rng.randint(1, 3)))
-            elif roll < 0.38:
+            elif roll < 0.363:
                 lines.append("Do: DoEvents: Loop Until bFound")
-            elif roll < 0.40:
+            elif roll < 0.366:
                 lines.append(f"For i = 0 To {rng.randint(2, 9)}: lCount = lCount + i: Next")
             else:
                 lines.append(self.simple())
@@ -205,7 +207,7 @@ class Code:
         case = 0
         while len(lines) < size - 1:
             case += 1
-            if rng.random() < 0.6 or len(lines) > size - 3:
+            if rng.random() < 0.3 or len(lines) > size - 3:
                 lines.append(f"    Case {case}: {self.simple()}")
             else:
                 lines += [f"    Case {case}, {case + 10}", "        " + self.simple()]
@@ -267,7 +269,7 @@ class Module:
         for variable, source in with_events:
             lines += [f"Private WithEvents {variable} As {source}", f"Attribute {variable}.VB_VarHelpID = -1"]
             self.members += 1
-        if self.kind == "bas" and rng.random() < 0.6:
+        if self.kind == "bas" and rng.random() < 0.7:
             lines += self.declares()
         while len(lines) < budget - 2 or self.members < minimum_members:
             roll = rng.random()
@@ -284,11 +286,22 @@ class Module:
 
     def declares(self):
         rng = self.rng
+        lines = []
+        for _ in range(rng.randint(0, 10)):
+            fn = rng.choice(["GetWindowText", "SetWindowPos", "GetSystemMetrics", "CopyMemory", "GetTempPath",
+                             "WritePrivateProfileString", "FindWindow", "GetComputerName", "lstrlen"])
+            alias = f' Alias "{fn}A"' if fn not in ("GetSystemMetrics", "SetWindowPos") else ""
+            name = self.names.unique(fn)
+            self.members += 1
+            lines.append(f'Private Declare Function {name} Lib "{rng.choice(["user32", "kernel32"])}"{alias} '
+                         f'(ByVal hWnd As Long, ByVal sBuffer As String, ByVal lSize As Long) As Long')
+        if lines and rng.random() < 0.6:
+            return lines + [""]
         fn = rng.choice(["GetTickCount", "GetPrivateProfileString", "SendMessage", "ShellExecute", "GetUserName"])
         name = self.names.unique(fn)
         self.members += 1
         alias = f' Alias "{fn}A"' if fn != "GetTickCount" else ""
-        lines = ["#If VBA7 Then",
+        lines += ["#If VBA7 Then",
                  f'Private Declare PtrSafe Function {name} Lib "kernel32"{alias} (ByVal hWnd As LongPtr, _',
                  "    ByVal lParam As LongPtr) As LongPtr",
                  "#Else",
@@ -418,7 +431,7 @@ class Module:
         else:
             lines += header + self.attributes(name)
         room = size - len(lines) - 1
-        numbered = room >= 6 and rng.random() < 0.03
+        numbered = room >= 6 and rng.random() < 0.006
         if numbered:
             body = self.numbered_body(room, name)
         elif room >= 8 and rng.random() < 0.25:
@@ -763,7 +776,7 @@ class Project:
         self.write(os.path.join("app", path.replace("\\", "/")), lines)
         self.summary["bas"] += 1
         if members:
-            self.summary["big_module"] = (name, len(lines), len(m.procedures) + m.members)
+            self.summary.setdefault("big_module", (name, len(lines), len(m.procedures) + m.members))
 
     def procedures(self, m, room, count=None):
         rng = self.rng
@@ -794,8 +807,8 @@ class Project:
         m = Module(rng, "cls", name)
         implements = rng.choice(sorted(self.interfaces)) if rng.random() < 0.3 else None
         own_events = []
-        if rng.random() < 0.3:
-            for _ in range(rng.randint(1, 3)):
+        if rng.random() < 0.45:
+            for _ in range(rng.randint(1, 4)):
                 own_events.append((m.names.unique(rng.choice(["Changed", "Progress", "Failed", "Done", "Saved"])),
                                    rng.choice(["", "ByVal Percent As Integer", "ByVal Key As String, Cancel As Boolean"])))
         with_events = self.with_events(m)
