@@ -1,10 +1,11 @@
 #include "support/fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 #include <random>
 
 namespace test {
@@ -14,6 +15,8 @@ QString FixturePath(const QString& name) {
   if (root.isEmpty()) root = QStringLiteral(PLEXWORK_FIXTURE_DIR);
   return QDir(root).filePath(name);
 }
+
+QString SamplePath(const QString& name) { return QDir(QStringLiteral(PLEXWORK_SAMPLE_DIR)).filePath(name); }
 
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
@@ -33,9 +36,10 @@ ScratchDir::ScratchDir() { EXPECT_TRUE(dir_.isValid()); }
 
 QString ScratchDir::Path(const QString& name) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }
 
-QString ScratchDir::CopyFixtures(const QString& folder) const {
-  const QString source = FixturePath(folder);
-  const QString target = Path(QFileInfo(folder).fileName());
+QString ScratchDir::CopyFixtures(const QString& folder) const { return CopyFolder(FixturePath(folder)); }
+
+QString ScratchDir::CopyFolder(const QString& source) const {
+  const QString target = Path(QFileInfo(source).fileName());
   QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString file = it.next();

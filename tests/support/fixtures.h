@@ -11,6 +11,8 @@ namespace test {
 
 /// The path of a file under tests/fixtures.
 QString FixturePath(const QString& name);
+/// The path of a file under samples/, the project group that ships with the program.
+QString SamplePath(const QString& name);
 QByteArray ReadFile(const QString& path);
 void WriteFile(const QString& path, const QByteArray& bytes);
 
@@ -21,6 +23,8 @@ class ScratchDir {
   QString Path(const QString& name = {}) const;
   /// Copies a folder of fixtures (recursively) into the scratch folder and returns the copy's path.
   QString CopyFixtures(const QString& folder) const;
+  /// The same for a folder given by its full path.
+  QString CopyFolder(const QString& source) const;
 
  private:
   QTemporaryDir dir_;

@@ -1,0 +1,208 @@
+#include "platform/ide/component.h"
+
+#include <QFileInfo>
+
+#include "platform/ide/code_module.h"
+#include "platform/ide/designer.h"
+#include "platform/ide/project.h"
+#include "platform/ide/vbe.h"
+#include "platform/ide/window.h"
+#include "platform/vb/error.h"
+
+namespace ide {
+
+namespace {
+
+std::optional<vb::ModuleKind> ModuleKindOf(ComponentType type) {
+  switch (type) {
+    case ComponentType::StdModule:
+      return vb::ModuleKind::Standard;
+    case ComponentType::ClassModule:
+      return vb::ModuleKind::Class;
+    case ComponentType::VBForm:
+      return vb::ModuleKind::Form;
+    case ComponentType::VBMDIForm:
+      return vb::ModuleKind::MdiForm;
+    case ComponentType::UserControl:
+      return vb::ModuleKind::UserControl;
+    case ComponentType::PropPage:
+      return vb::ModuleKind::PropertyPage;
+    case ComponentType::DocObject:
+      return vb::ModuleKind::UserDocument;
+    case ComponentType::ActiveXDesigner:
+    case ComponentType::MSForm:
+      return vb::ModuleKind::Designer;
+    case ComponentType::ResFile:
+    case ComponentType::RelatedDocument:
+      break;
+  }
+  return std::nullopt;
+}
+
+ComponentType TypeOf(vb::ModuleKind kind) {
+  switch (kind) {
+    case vb::ModuleKind::Standard:
+      return ComponentType::StdModule;
+    case vb::ModuleKind::Class:
+      return ComponentType::ClassModule;
+    case vb::ModuleKind::Form:
+      return ComponentType::VBForm;
+    case vb::ModuleKind::MdiForm:
+      return ComponentType::VBMDIForm;
+    case vb::ModuleKind::UserControl:
+      return ComponentType::UserControl;
+    case vb::ModuleKind::PropertyPage:
+      return ComponentType::PropPage;
+    case vb::ModuleKind::UserDocument:
+      return ComponentType::DocObject;
+    case vb::ModuleKind::Designer:
+      return ComponentType::ActiveXDesigner;
+  }
+  return ComponentType::StdModule;
+}
+
+}  // namespace
+
+Component::Component(Project* project, ComponentType type, QString name)
+    : project_(project), type_(type), name_(std::move(name)) {
+  if (const auto kind = ModuleKindOf(type); kind && !name_.isEmpty()) {
+    file_ = vb::ModuleFile::Create(*kind, name_, project_->GetVbe()->Settings().codepage, QString());
+    CreateParts();
+  }
+}
+
+Component::~Component() {
+  // The designer's controls point into the file's designer block: they go first.
+  designer_.reset();
+}
+
+void Component::CreateParts() {
+  designer_.reset();
+  code_.reset();
+  if (!file_) return;
+  code_ = std::make_unique<CodeModule>(this);
+  code_->Load(file_->Code());
+  WatchCode();
+  if (vb::Designer* block = file_->GetDesigner()) {
+    designer_ = std::make_unique<Designer>(this, block);
+    // The form's designer tells an MDI form and a designer's own type.
+    if (type_ == ComponentType::VBForm && file_->Kind() == vb::ModuleKind::MdiForm) type_ = ComponentType::VBMDIForm;
+  }
+}
+
+void Component::WatchCode() {
+  connect(code_.get(), &CodeModule::Changed, this, [this] { SetDirty(true); });
+}
+
+void Component::SetDirty(bool dirty) {
+  if (dirty == dirty_) return;
+  dirty_ = dirty;
+  project_->ComponentChanged(this);
+}
+
+void Component::Rename(const QString& name) {
+  if (name == name_) return;
+  if (!IsIdentifier(name)) {
+    throw vb::Error(vb::ErrorNumber::InvalidProcedureCall, QStringLiteral("\"%1\" is no valid name").arg(name));
+  }
+  if (Component* other = project_->FindComponent(name); other && other != this) {
+    throw vb::Error(vb::ErrorNumber::InvalidProcedureCall,
+                    QStringLiteral("A component named %1 is already in project %2").arg(name, project_->Name()));
+  }
+  const QString old_name = name_;
+  name_ = name;
+  if (file_) file_->SetName(name);
+  if (old_name.isEmpty()) return;  // naming a component that is being made
+  SetDirty(true);
+  project_->ComponentRenamed(this, old_name);
+}
+
+QString Component::Description() const {
+  if (!file_) return {};
+  const vb::ModuleAttribute* attribute = file_->FindAttribute(QStringLiteral("VB_Description"));
+  return attribute ? attribute->Value() : QString();
+}
+
+QString Component::DesignerID() const {
+  if (!designer_) return {};
+  const QString prog_id = designer_->Root().ClassName();
+  // Forms and their kin name their class ("VB.Form"); an ActiveX designer gives its GUID.
+  return prog_id;
+}
+
+Window* Component::DesignerWindow() {
+  if (!designer_) return nullptr;
+  return project_->GetVbe()->WindowFor(this, WindowType::Designer);
+}
+
+void Component::Activate() {
+  Vbe* vbe = project_->GetVbe();
+  if (Window* window = DesignerWindow()) {
+    window->SetFocus();
+  } else if (code_) {
+    vbe->CodePaneOf(code_.get())->Show();
+  }
+  vbe->SetSelectedComponent(this);
+}
+
+void Component::Load(const QString& path, const QString& stored_path) {
+  file_name_ = path;
+  stored_path_ = stored_path;
+  load_error_.clear();
+  const auto kind = vb::ModuleKindOfPath(path);
+  if (!kind || !HasCode(type_)) {
+    // A resource file or related document is listed, opened by its own program, and never written here.
+    if (!QFileInfo(path).isFile()) load_error_ = QStringLiteral("File not found: %1").arg(path);
+    file_.reset();
+    CreateParts();
+    return;
+  }
+  try {
+    file_ = vb::ModuleFile::Read(path, project_->GetVbe()->Settings().codepage);
+    stamp_ = file_->Stamp();
+    type_ = TypeOf(file_->Kind());
+    if (!file_->Name().isEmpty()) name_ = file_->Name();
+    CreateParts();
+    code_->SetReadOnly(!QFileInfo(path).isWritable());
+  } catch (const vb::Error& error) {
+    load_error_ = error.Description();
+    // Kept as listed, without code: nothing can be written into it, and it is never saved.
+    file_ = vb::ModuleFile::Create(*kind, name_, project_->GetVbe()->Settings().codepage, path);
+    CreateParts();
+    code_->SetReadOnly(true);
+  }
+  dirty_ = false;
+}
+
+QByteArray Component::Serialize() {
+  if (!file_) return {};
+  if (code_) file_->SetCode(code_->Save());
+  return file_->Serialize();
+}
+
+void Component::Save(bool force) {
+  if (!load_error_.isEmpty()) {
+    throw vb::Error(vb::ErrorNumber::PathFileAccess,
+                    QStringLiteral("%1 was not read and is not written: %2").arg(file_name_, load_error_));
+  }
+  if (!file_ || file_name_.isEmpty() || (!dirty_ && !force)) return;
+  const QByteArray bytes = Serialize();  // throws CannotEncode before anything is written
+  stamp_ = vb::SaveFileBytes(file_name_, bytes, stamp_.value_or(vb::FileStamp::Absent()));
+  // The file keeps the bytes it was read from; lines written since are rendered the same way every time, so the
+  // next save gives the same bytes again without reading the file back.
+  file_->SetStamp(*stamp_);
+  if (code_) code_->SetReadOnly(false);
+  SetDirty(false);
+}
+
+void Component::SaveAs(const QString& path, const QString& stored_path) {
+  file_name_ = path;
+  stored_path_ = stored_path;
+  stamp_.reset();
+  if (path.isEmpty()) return;
+  stamp_ = vb::FileStamp::Absent();
+  if (QFileInfo::exists(path)) stamp_ = vb::StampFile(path);  // the user chose to replace it
+  Save(true);
+}
+
+}  // namespace ide

@@ -1,0 +1,230 @@
+#include "platform/ide/project.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+
+#include "platform/ide/code_module.h"
+#include "platform/ide/component.h"
+#include "platform/ide/designer.h"
+#include "platform/ide/vbe.h"
+#include "platform/vb/error.h"
+#include "support/fixtures.h"
+
+namespace {
+
+/// Every file under a folder with its bytes, by path relative to it.
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+  std::map<QString, QByteArray> out;
+  QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    out[QDir(folder).relativeFilePath(path)] = test::ReadFile(path);
+  }
+  return out;
+}
+
+class SampleGroup : public ::testing::Test {
+ protected:
+  SampleGroup() : folder_(scratch_.CopyFolder(test::SamplePath({}))) {
+    const auto problems = vbe_.Open(QDir(folder_).filePath("Shop.vbg"));
+    for (const auto& problem : problems) ADD_FAILURE() << problem.file.toStdString() << problem.message.toStdString();
+  }
+
+  ide::Project& Till() { return vbe_.ProjectNamed("Till"); }
+
+  test::ScratchDir scratch_;
+  QString folder_;
+  ide::Vbe vbe_;
+};
+
+TEST_F(SampleGroup, OpensEveryProjectWithItsComponentsAndReferences) {
+  ASSERT_EQ(vbe_.Projects().size(), 3u);
+  EXPECT_EQ(vbe_.StartProject(), &Till());
+  ide::Component& main = Till().ComponentNamed("frmMain");
+  EXPECT_EQ(main.Type(), ide::ComponentType::VBMDIForm);
+  ASSERT_NE(main.GetDesigner(), nullptr);
+  EXPECT_NE(main.GetDesigner()->FindControl("mnuFileRecent", 1), nullptr);
+  const auto references = Till().References();
+  const auto core = std::find_if(references.begin(), references.end(),
+                                 [](const ide::Reference& r) { return r.kind == ide::ReferenceKind::Project; });
+  ASSERT_NE(core, references.end());
+  EXPECT_EQ(core->name, "ShopCore");
+  EXPECT_FALSE(core->IsBroken());
+  for (const auto& component : Till().Components()) EXPECT_TRUE(component->LoadError().isEmpty());
+}
+
+TEST_F(SampleGroup, SavingEverythingGivesTheSameBytes) {
+  const auto before = Snapshot(folder_);
+  for (const auto& project : vbe_.Projects()) project->Save(/*force=*/true);
+  vbe_.SaveGroup();
+  EXPECT_EQ(Snapshot(folder_), before);
+}
+
+TEST_F(SampleGroup, AnEditOfOneLineChangesOnlyThatLine) {
+  ide::Component& session = Till().ComponentNamed("CTillSession");
+  const QString path = session.FileName();
+  const QList<QByteArray> before = test::ReadFile(path).split('\n');
+  ide::CodeModule* module = session.GetCodeModule();
+  module->ReplaceLine(module->CountOfLines(), module->Line(module->CountOfLines()) + " ' checked");
+  Till().Save();
+  const QList<QByteArray> after = test::ReadFile(path).split('\n');
+  ASSERT_EQ(after.size(), before.size());
+  int changed = 0;
+  for (qsizetype i = 0; i < before.size(); ++i) changed += before[i] != after[i];
+  EXPECT_EQ(changed, 1);
+}
+
+TEST_F(SampleGroup, AFileChangedOnDiskIsNotOverwrittenAndTheEditSurvives) {
+  ide::Component& main_module = Till().ComponentNamed("modMain");
+  const QString path = main_module.FileName();
+  test::WriteFile(path, test::ReadFile(path) + "' someone else\r\n");
+  const QByteArray theirs = test::ReadFile(path);
+  main_module.GetCodeModule()->InsertLines(1, "' mine");
+  try {
+    Till().Save();
+    FAIL() << "saved over a changed file";
+  } catch (const vb::Error& error) {
+    EXPECT_TRUE(error.Description().contains(QFileInfo(path).fileName())) << error.Description().toStdString();
+  }
+  EXPECT_EQ(test::ReadFile(path), theirs);
+  EXPECT_EQ(main_module.GetCodeModule()->Line(1), "' mine");
+  EXPECT_TRUE(main_module.IsDirty());
+}
+
+TEST_F(SampleGroup, ACharacterTheCodePageCannotHoldIsRefusedNamingTheFile) {
+  ide::Component& session = Till().ComponentNamed("CTillSession");
+  const QByteArray before = test::ReadFile(session.FileName());
+  session.GetCodeModule()->InsertLines(1, QStringLiteral("' \u4e2d"));
+  try {
+    session.Save();
+    FAIL() << "saved a character that 1252 cannot hold";
+  } catch (const vb::Error& error) {
+    EXPECT_TRUE(error.Description().contains(QFileInfo(session.FileName()).fileName()));
+  }
+  EXPECT_EQ(test::ReadFile(session.FileName()), before);
+  EXPECT_TRUE(session.IsDirty());
+}
+
+TEST_F(SampleGroup, StoredValuesKeepAnyCharacterAndMarkTheProject) {
+  const QString value = QStringLiteral("line one\r\nline two = \"x\" ; [y] % \u00e9\u4e2d\t");
+  EXPECT_FALSE(Till().IsDirty());
+  Till().WriteProperty("Kelmora", "Key", value);
+  EXPECT_TRUE(Till().IsDirty());
+  Till().Save();
+  ide::Vbe reopened;
+  reopened.Open(Till().FileName());
+  EXPECT_EQ(reopened.ProjectNamed("Till").ReadProperty("Kelmora", "Key"), value);
+  EXPECT_THROW(reopened.ProjectNamed("Till").ReadProperty("Kelmora", "Absent"), vb::Error);
+}
+
+TEST_F(SampleGroup, AddRenameAndRemoveRaiseTheirEventsAndReachTheProjectFile) {
+  QSignalSpy added(&vbe_, &ide::Vbe::ComponentAdded);
+  QSignalSpy renamed(&vbe_, &ide::Vbe::ComponentRenamed);
+  QSignalSpy removed(&vbe_, &ide::Vbe::ComponentRemoved);
+  ide::Component* form = Till().AddComponent(ide::ComponentType::VBForm);
+  EXPECT_EQ(form->Name(), "Form1");
+  form->Rename("frmReport");
+  EXPECT_THROW(form->Rename("frmMain"), vb::Error);
+  EXPECT_THROW(form->Rename("2bad"), vb::Error);
+  form->GetDesigner()->AddControl("VB.CommandButton");
+  Till().Save();
+  EXPECT_TRUE(QFile::exists(QDir(Till().Folder()).filePath("frmReport.frm")));
+  EXPECT_TRUE(Till().File().Serialize().contains("Form=frmReport.frm"));
+
+  ide::Vbe reopened;
+  reopened.Open(Till().FileName());
+  ide::Component& report = reopened.ProjectNamed("Till").ComponentNamed("frmReport");
+  EXPECT_NE(report.GetDesigner()->FindControl("Command1"), nullptr);
+
+  ide::Component& module = Till().ComponentNamed("modMain");
+  const QString module_file = module.FileName();
+  Till().RemoveComponent(&module);
+  Till().Save();
+  EXPECT_TRUE(QFile::exists(module_file));  // removing leaves the file
+  EXPECT_FALSE(Till().File().Serialize().contains("Main.bas"));
+  EXPECT_EQ(added.count(), 1);
+  EXPECT_EQ(renamed.count(), 1);
+  EXPECT_EQ(removed.count(), 1);
+}
+
+TEST(ProjectFiles, AMissingComponentIsReportedKeptAndNeverWritten) {
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath("core"));
+  QFile::remove(QDir(folder).filePath("CItem.cls"));
+  test::WriteFile(QDir(folder).filePath("Money.bas"), QByteArray("\x00\x01\x02garbage", 10));
+  ide::Vbe vbe;
+  const auto problems = vbe.Open(QDir(folder).filePath("ShopCore.vbp"));
+  ASSERT_EQ(problems.size(), 2u);
+  QStringList named;
+  for (const auto& problem : problems) named << QFileInfo(problem.file).fileName();
+  named.sort();
+  EXPECT_EQ(named, (QStringList{"CItem.cls", "Money.bas"}));
+  ide::Project& project = *vbe.Projects().front();
+  EXPECT_GT(project.Components().size(), 2u);  // the rest opened
+
+  const QByteArray listing = project.File().Serialize();
+  project.WriteProperty("Kelmora", "Id", "7");
+  project.Save(/*force=*/true);
+  EXPECT_FALSE(QFile::exists(QDir(folder).filePath("CItem.cls")));
+  EXPECT_EQ(test::ReadFile(QDir(folder).filePath("Money.bas")), QByteArray("\x00\x01\x02garbage", 10));
+  EXPECT_TRUE(test::ReadFile(project.FileName()).contains("CItem.cls"));
+  EXPECT_TRUE(test::ReadFile(project.FileName()).startsWith(listing.left(listing.indexOf("["))));
+}
+
+TEST(ProjectFiles, APathThatIsNoProjectLeavesTheWorkbenchEmpty) {
+  test::ScratchDir scratch;
+  test::WriteFile(scratch.Path("notes.txt"), "hello");
+  ide::Vbe vbe;
+  EXPECT_THROW(vbe.Open(scratch.Path("absent.vbp")), vb::Error);
+  EXPECT_THROW(vbe.Open(scratch.Path("notes.txt")), vb::Error);
+  EXPECT_TRUE(vbe.Projects().empty());
+}
+
+TEST(ProjectFiles, AReadOnlyFileGivesAReadOnlyModule) {
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath("core"));
+  const QString money = QDir(folder).filePath("Money.bas");
+  QFile::setPermissions(money, QFile::ReadOwner | QFile::ReadGroup);
+  ide::Vbe vbe;
+  vbe.Open(QDir(folder).filePath("ShopCore.vbp"));
+  if (QFileInfo(money).isWritable()) GTEST_SKIP() << "running as a user who may write any file";
+  ide::Component& module = vbe.Projects().front()->ComponentNamed("modMoney");
+  try {
+    module.GetCodeModule()->InsertLines(1, "' x");
+    FAIL() << "wrote into a read-only module";
+  } catch (const vb::Error& error) {
+    EXPECT_EQ(error.Code(), 40198);
+  }
+}
+
+TEST(ProjectFiles, MutatedProjectsNeverCrashTheLoader) {
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath("till"));
+  const std::map<QString, QByteArray> originals = Snapshot(folder);
+  std::uint32_t seed = 20261229;
+  for (const auto& [name, bytes] : originals) {
+    if (!name.endsWith(".frm") && !name.endsWith(".vbp") && !name.endsWith(".bas") && !name.endsWith(".cls")) continue;
+    for (const QByteArray& mutated : test::Mutations(bytes, seed++, 40)) {
+      test::WriteFile(QDir(folder).filePath(name), mutated);
+      ide::Vbe vbe;
+      try {
+        vbe.Open(QDir(folder).filePath("Till.vbp"));
+        for (const auto& project : vbe.Projects()) {
+          for (const auto& component : project->Components()) {
+            if (ide::CodeModule* module = component->GetCodeModule()) module->Members();
+            (void)component->Serialize();
+          }
+        }
+      } catch (const vb::Error&) {
+        // A clear error is a fine answer to a damaged project file.
+      }
+    }
+    test::WriteFile(QDir(folder).filePath(name), bytes);
+  }
+}
+
+}  // namespace
