@@ -414,6 +414,7 @@ TypeInfo MsftReader::ReadType(int index) {
       const int count = file_.U16(at + 0x4C);
       std::int32_t entry = datatype;
       for (int i = 0; i < count && entry != -1; ++i) {
+        Spend(1);  // the entries are a chain, which a damaged file can close into a loop
         const qint64 item = At(kCoclassInterfaces, entry, 16, "a class's interface");
         info.interfaces.push_back({Ref(file_.I32(item)), file_.I32(item + 4)});
         entry = file_.I32(item + 12);

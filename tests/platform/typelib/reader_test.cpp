@@ -326,6 +326,17 @@ TEST(TypeLibraryReader, RejectsHostileCountsAndOffsets) {
          }
        }},
       {"base names no type", [&](QByteArray& b) { Poke32(b, types + kettle * 100 + 0x54, 99 * 100); }},
+      {"class interfaces in a loop, claimed by every type",
+       [&](QByteArray& b) {
+         const qint64 entries = SegmentOffset(b, 3);
+         Poke32(b, entries + 12, 0);  // the first entry's successor is itself
+         for (int i = 0; i < int(Kitchen().Types().size()); ++i) {
+           Poke32(b, types + i * 100, 5);  // a coclass
+           Poke32(b, types + i * 100 + 0x54, 0);
+           Poke32(b, types + i * 100 + 0x4C, 0xFFFF);
+           Poke32(b, types + i * 100 + 0x18, 0);
+         }
+       }},
       {"segment past the end", [](QByteArray& b) { Poke32(b, 0x54 + 12 * 4 + 7 * 16 + 4, 0x10000000); }},
   };
   for (const Case& c : cases) {
