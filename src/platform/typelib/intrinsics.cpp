@@ -1,0 +1,232 @@
+#include "platform/typelib/intrinsics.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include "platform/vb/error.h"
+
+namespace typelib {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& what) {
+  throw vb::Error(vb::ErrorNumber::BadFileFormat, QStringLiteral("The catalogue of intrinsic classes: %1").arg(what));
+}
+
+std::optional<VarType> BasicType(const QString& name) {
+  static const QHash<QString, VarType> types = {
+      {"Integer", VarType::Integer}, {"Long", VarType::Long},         {"Single", VarType::Single},
+      {"Double", VarType::Double},   {"Currency", VarType::Currency}, {"Date", VarType::Date},
+      {"String", VarType::String},   {"Object", VarType::Object},     {"Boolean", VarType::Boolean},
+      {"Variant", VarType::Variant}, {"Byte", VarType::Byte},
+  };
+  const auto found = types.constFind(name);
+  if (found == types.cend()) return std::nullopt;
+  return *found;
+}
+
+// A type as a declaration names it; by reference adds the pointer that Basic's ByRef stands for.
+TypeDesc TypeNamed(const QString& name, bool by_reference, const QHash<QString, int>& types) {
+  TypeDesc desc;
+  if (const auto basic = BasicType(name)) {
+    desc.var_type = *basic;
+  } else if (const auto named = types.constFind(name); named != types.cend()) {
+    desc.var_type = VarType::UserDefined;
+    desc.type.index = *named;
+    desc.pointer_level = 1;  // an object is held through a pointer even by value
+  } else {
+    Fail(QStringLiteral("unknown type %1").arg(name));
+  }
+  if (by_reference) ++desc.pointer_level;
+  return desc;
+}
+
+Parameter ParseParameter(const QString& text, const QHash<QString, int>& types) {
+  static const QRegularExpression pattern(QStringLiteral(
+      R"(^\s*(Optional\s+)?(ByVal\s+|ByRef\s+)?(ParamArray\s+)?(\w+)(\(\))?(?:\s+As\s+(\w+))?(?:\s*=\s*(.+?))?\s*$)"));
+  const QRegularExpressionMatch match = pattern.match(text);
+  if (!match.hasMatch()) Fail(QStringLiteral("cannot read the parameter \"%1\"").arg(text));
+  Parameter parameter;
+  parameter.name = match.captured(4);
+  const bool by_value = match.captured(2).trimmed() == QLatin1String("ByVal");
+  const QString type = match.captured(6).isEmpty() ? QStringLiteral("Variant") : match.captured(6);
+  parameter.type = TypeNamed(type, !by_value, types);
+  parameter.type.safe_array = !match.captured(5).isEmpty() || !match.captured(3).isEmpty();
+  parameter.flags = ParamFlag::In;
+  if (!match.captured(1).isEmpty()) parameter.flags |= ParamFlag::Optional;
+  return parameter;
+}
+
+Value ToValue(const QJsonValue& json, const QString& where) {
+  switch (json.type()) {
+    case QJsonValue::Bool:
+      return {VarType::Boolean, json.toBool()};
+    case QJsonValue::String:
+      return {VarType::String, json.toString()};
+    case QJsonValue::Double:
+      return {VarType::Long, qint64(json.toDouble())};
+    default:
+      Fail(QStringLiteral("the default of %1 is neither a number, a text nor True or False").arg(where));
+  }
+}
+
+// Entries of a list, with each "@group" replaced by the entries of that group.
+std::vector<QJsonObject> Expand(const QJsonArray& list, const QJsonObject& groups) {
+  std::vector<QJsonObject> entries;
+  for (const QJsonValue& item : list) {
+    if (item.isString()) {
+      const QString name = item.toString();
+      if (!groups.contains(name)) Fail(QStringLiteral("no group %1").arg(name));
+      for (const QJsonValue& member : groups[name].toArray()) entries.push_back(member.toObject());
+    } else {
+      entries.push_back(item.toObject());
+    }
+  }
+  return entries;
+}
+
+TypeInfo Interface(const QString& name, const QString& help, int flags) {
+  TypeInfo info;
+  info.name = name;
+  info.kind = TypeKind::Dispatch;
+  info.help_string = help;
+  info.flags = flags | TypeFlag::Dispatchable;
+  return info;
+}
+
+}  // namespace
+
+Member ParseDeclaration(const QString& declaration, const QHash<QString, int>& types) {
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^\s*(?:(Sub|Function)\s+)?(\w+)\s*(?:\((.*)\))?(?:\s+As\s+(\w+))?\s*$)"));
+  const QRegularExpressionMatch match = pattern.match(declaration);
+  if (!match.hasMatch()) Fail(QStringLiteral("cannot read \"%1\"").arg(declaration));
+  Member member;
+  member.name = match.captured(2);
+  if (match.captured(1).isEmpty() &&
+      (member.name == QLatin1String("Sub") || member.name == QLatin1String("Function"))) {
+    Fail(QStringLiteral("\"%1\" has no name").arg(declaration));
+  }
+  const bool has_list = match.capturedStart(3) >= 0;
+  const QString result = match.captured(4);
+  if (!has_list && match.captured(1).isEmpty()) {
+    // A property: "Caption As String".
+    if (result.isEmpty()) Fail(QStringLiteral("the property %1 has no type").arg(member.name));
+    member.kind = MemberKind::PropertyGet;
+    member.type = TypeNamed(result, false, types);
+    return member;
+  }
+  member.kind = MemberKind::Method;
+  if (match.captured(1) == QLatin1String("Function")) {
+    member.type = TypeNamed(result.isEmpty() ? QStringLiteral("Variant") : result, false, types);
+  } else {
+    if (!result.isEmpty()) Fail(QStringLiteral("the Sub or event %1 has a result").arg(member.name));
+    member.type.var_type = VarType::Void;
+  }
+  const QString list = match.captured(3).trimmed();
+  if (!list.isEmpty()) {
+    const QStringList texts = list.split(u',');
+    for (const QString& text : texts) member.parameters.push_back(ParseParameter(text, types));
+    member.param_array = texts.last().trimmed().startsWith(QLatin1String("ParamArray "));
+  }
+  return member;
+}
+
+TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+  if (document.isNull()) Fail(error.errorString());
+  const QJsonObject root = document.object();
+  const QJsonObject groups = root[QLatin1String("groups")].toObject();
+  const QJsonArray helpers = root[QLatin1String("types")].toArray();
+  const QJsonArray classes = root[QLatin1String("classes")].toArray();
+
+  // Indexes first, so that any declaration may name any type: helper types, then per class its coclass, its
+  // interface and its event interface.
+  QHash<QString, int> types;
+  for (const QJsonValue& helper : helpers) types.insert(helper[QLatin1String("name")].toString(), int(types.size()));
+  const int first_class = int(types.size());
+  for (int i = 0; i < classes.size(); ++i)
+    types.insert(classes[i][QLatin1String("name")].toString(), first_class + 3 * i);
+
+  std::vector<TypeInfo> library;
+  int next_id = 1;
+  auto add_members = [&](TypeInfo& info, const QJsonArray& list, bool properties) {
+    for (const QJsonObject& entry : Expand(list, groups)) {
+      const QString declaration = entry[QLatin1String("decl")].toString();
+      Member member = ParseDeclaration(declaration, types);
+      if (properties != (member.kind == MemberKind::PropertyGet)) {
+        Fail(QStringLiteral("%1 is in the wrong list of %2").arg(declaration, info.name));
+      }
+      member.id = next_id++;
+      member.help_string = entry[QLatin1String("help")].toString();
+      if (entry.contains(QLatin1String("default"))) {
+        member.value = ToValue(entry[QLatin1String("default")], info.name + u'.' + member.name);
+      }
+      member.read_only = entry[QLatin1String("read_only")].toBool();
+      if (properties && !member.read_only) {
+        Member assign = member;
+        assign.kind = member.type.IsNamed() || member.type.var_type == VarType::Object ? MemberKind::PropertySet
+                                                                                       : MemberKind::PropertyLet;
+        assign.parameters.push_back({{}, member.type, ParamFlag::In, std::nullopt});
+        assign.type = TypeDesc{VarType::Void, 0, false, {}, {}};
+        assign.value.reset();
+        info.members.push_back(std::move(member));
+        info.members.push_back(std::move(assign));
+      } else {
+        info.members.push_back(std::move(member));
+      }
+    }
+  };
+
+  for (const QJsonValue& helper : helpers) {
+    TypeInfo info = Interface(helper[QLatin1String("name")].toString(), helper[QLatin1String("help")].toString(), 0);
+    add_members(info, helper[QLatin1String("methods")].toArray(), false);
+    library.push_back(std::move(info));
+  }
+  for (int i = 0; i < classes.size(); ++i) {
+    const QJsonObject object = classes[i].toObject();
+    const QString name = object[QLatin1String("name")].toString();
+    const int index = first_class + 3 * i;
+    TypeInfo coclass;
+    coclass.name = name;
+    coclass.kind = TypeKind::Coclass;
+    coclass.help_string = object[QLatin1String("help")].toString();
+    coclass.flags = object[QLatin1String("control")].toBool() ? int(TypeFlag::Control) : 0;
+    coclass.interfaces = {{TypeRef{index + 1}, ImplementedInterface::Default},
+                          {TypeRef{index + 2}, ImplementedInterface::Default | ImplementedInterface::Source}};
+    TypeInfo main = Interface(u'_' + name, coclass.help_string, TypeFlag::Hidden);
+    add_members(main, object[QLatin1String("properties")].toArray(), true);
+    add_members(main, object[QLatin1String("methods")].toArray(), false);
+    TypeInfo events = Interface(QStringLiteral("__") + name, coclass.help_string, TypeFlag::Hidden);
+    add_members(events, object[QLatin1String("events")].toArray(), false);
+    library.push_back(std::move(coclass));
+    library.push_back(std::move(main));
+    library.push_back(std::move(events));
+  }
+
+  LibraryAttributes attributes;
+  attributes.name = QStringLiteral("VB");
+  attributes.help_string = QStringLiteral("Visual Basic objects and procedures");
+  attributes.major = 6;
+  return TypeLibrary(std::move(attributes), std::move(library), {}, {});
+}
+
+TypeLibrary IntrinsicLibrary() {
+  QFile file(QStringLiteral(":/typelib/intrinsics.json"));
+  if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("it is not built into the program"));
+  return ReadIntrinsicCatalogue(file.readAll());
+}
+
+std::vector<std::pair<QString, Value>> PropertyDefaults(const TypeLibrary& library, int coclass) {
+  std::vector<std::pair<QString, Value>> defaults;
+  for (const Member* member : library.Members(coclass)) {
+    if (member->kind == MemberKind::PropertyGet && member->value) defaults.emplace_back(member->name, *member->value);
+  }
+  return defaults;
+}
+
+}  // namespace typelib

@@ -1,0 +1,28 @@
+#pragma once
+/// The classes that Visual Basic itself provides (forms, the toolbox controls, Class), read from a catalogue of our
+/// own writing and served as the always-present library named "VB" through the same types as any other library.
+/// Each class is a coclass with a hidden default interface `_Name` for its properties and methods and a hidden
+/// source interface `__Name` for its events; a property's design-time default is the `value` of its Get.
+
+#include <QByteArray>
+#include <QHash>
+
+#include "platform/typelib/type_library.h"
+
+namespace typelib {
+
+/// The catalogue that is built into the program.
+TypeLibrary IntrinsicLibrary();
+
+/// Builds the library from a catalogue's text; vb::Error (bad file format) naming the entry that is wrong.
+TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json);
+
+/// Reads one declaration as Basic writes it: "Sub Move(Left As Single, Optional Top As Variant)",
+/// "Function GetFormat(Format As Integer) As Boolean", "KeyPress(KeyAscii As Integer)" for an event, or
+/// "Caption As String" for a property. `types` gives the index of each named type that may appear.
+Member ParseDeclaration(const QString& declaration, const QHash<QString, int>& types);
+
+/// The properties of a class that have a design-time default, with that default: what a form file leaves out.
+std::vector<std::pair<QString, Value>> PropertyDefaults(const TypeLibrary& library, int coclass);
+
+}  // namespace typelib

@@ -1,0 +1,171 @@
+#include "platform/typelib/intrinsics.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/vb/error.h"
+
+using namespace typelib;
+
+namespace {
+
+const TypeLibrary& Vb() {
+  static const TypeLibrary library = IntrinsicLibrary();
+  return library;
+}
+
+// An event as its handler's parameter list is written after the procedure name.
+QString Handler(const TypeLibrary& library, const Member& event) {
+  QStringList parameters;
+  for (const Parameter& parameter : event.parameters) {
+    const bool object = parameter.type.IsNamed();
+    const bool by_value = parameter.type.pointer_level == (object ? 1 : 0);
+    const QString type = object ? library.TypeName(parameter.type.type) : BasicTypeName(parameter.type.var_type);
+    parameters << (by_value ? QStringLiteral("ByVal ") : QString()) + parameter.name + " As " + type;
+  }
+  return event.name + u'(' + parameters.join(", ") + u')';
+}
+
+QStringList Handlers(const QString& class_name) {
+  const std::optional<int> index = Vb().FindType(class_name);
+  if (!index) return {};
+  QStringList handlers;
+  for (const MemberEntry& entry : Vb().Events(*index)) handlers << Handler(Vb(), *entry.members.front());
+  handlers.sort();
+  return handlers;
+}
+
+QStringList Sorted(QStringList list) {
+  list.sort();
+  return list;
+}
+
+const QStringList kMouse = {"MouseDown(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+                            "MouseMove(Button As Integer, Shift As Integer, X As Single, Y As Single)",
+                            "MouseUp(Button As Integer, Shift As Integer, X As Single, Y As Single)"};
+const QStringList kKeys = {"KeyDown(KeyCode As Integer, Shift As Integer)", "KeyPress(KeyAscii As Integer)",
+                           "KeyUp(KeyCode As Integer, Shift As Integer)"};
+const QStringList kDrag = {"DragDrop(Source As Control, X As Single, Y As Single)",
+                           "DragOver(Source As Control, X As Single, Y As Single, State As Integer)"};
+const QStringList kOle = {
+    "OLECompleteDrag(Effect As Long)",
+    "OLEDragDrop(Data As DataObject, Effect As Long, Button As Integer, Shift As Integer, X As Single, Y As Single)",
+    "OLEDragOver(Data As DataObject, Effect As Long, Button As Integer, Shift As Integer, X As Single, Y As Single, "
+    "State As Integer)",
+    "OLEGiveFeedback(Effect As Long, DefaultCursors As Boolean)",
+    "OLESetData(Data As DataObject, DataFormat As Integer)",
+    "OLEStartDrag(Data As DataObject, AllowedEffects As Long)"};
+const QStringList kLink = {"LinkClose()", "LinkError(LinkErr As Integer)", "LinkOpen(Cancel As Integer)"};
+
+}  // namespace
+
+TEST(IntrinsicClasses, FormEventsHaveTheirHandlersParameters) {
+  const QStringList expected = QStringList{"Activate()",
+                                           "Click()",
+                                           "DblClick()",
+                                           "Deactivate()",
+                                           "GotFocus()",
+                                           "Initialize()",
+                                           "LinkExecute(CmdStr As String, Cancel As Integer)",
+                                           "Load()",
+                                           "LostFocus()",
+                                           "Paint()",
+                                           "QueryUnload(Cancel As Integer, UnloadMode As Integer)",
+                                           "Resize()",
+                                           "Terminate()",
+                                           "Unload(Cancel As Integer)"} +
+                               kMouse + kKeys + kDrag + kOle + kLink;
+  EXPECT_EQ(Handlers("Form"), Sorted(expected));
+}
+
+TEST(IntrinsicClasses, TextBoxEventsHaveTheirHandlersParameters) {
+  const QStringList expected = QStringList{"Change()",
+                                           "Click()",
+                                           "DblClick()",
+                                           "GotFocus()",
+                                           "LostFocus()",
+                                           "LinkNotify()",
+                                           "Validate(Cancel As Boolean)"} +
+                               kMouse + kKeys + kDrag + kOle + kLink;
+  EXPECT_EQ(Handlers("TextBox"), Sorted(expected));
+}
+
+TEST(IntrinsicClasses, CommandButtonEventsHaveTheirHandlersParameters) {
+  const QStringList expected = QStringList{"Click()", "GotFocus()", "LostFocus()"} + kMouse + kKeys + kDrag + kOle;
+  EXPECT_EQ(Handlers("CommandButton"), Sorted(expected));
+  EXPECT_FALSE(Handlers("CommandButton").contains("DblClick()"));
+}
+
+TEST(IntrinsicClasses, ClassModulesRaiseInitializeAndTerminate) {
+  EXPECT_EQ(Handlers("Class"), QStringList({"Initialize()", "Terminate()"}));
+  const int index = *Vb().FindType("Class");
+  EXPECT_EQ(Vb().Events(index)[0].members[0]->help_string,
+            "Occurs when an application creates an instance of this class.");
+}
+
+TEST(IntrinsicClasses, ServesPropertiesWithTypesDefaultsAndAccessors) {
+  EXPECT_EQ(Vb().Name(), "VB");
+  const int text_box = *Vb().FindType("TextBox");
+  EXPECT_EQ(Vb().GetTypeKind(text_box), TypeKind::Coclass);
+  EXPECT_TRUE(Vb().Type(text_box).flags & TypeFlag::Control);
+  std::map<QString, int> kinds;
+  for (const MemberEntry& entry : Vb().MemberEntries(text_box)) kinds[entry.name] = entry.invoke_kinds;
+  EXPECT_EQ(kinds["Text"], InvokeKind::PropertyGet | InvokeKind::PropertyLet);
+  EXPECT_EQ(kinds["Font"], InvokeKind::PropertyGet | InvokeKind::PropertySet);
+  EXPECT_EQ(kinds["Name"], InvokeKind::PropertyGet) << "read-only";
+  EXPECT_EQ(kinds["SetFocus"], InvokeKind::Method);
+
+  const auto defaults = PropertyDefaults(Vb(), text_box);
+  const auto find = [&](const QString& name) {
+    const auto it = std::find_if(defaults.begin(), defaults.end(), [&](const auto& d) { return d.first == name; });
+    return it == defaults.end() ? QVariant() : it->second.data;
+  };
+  EXPECT_EQ(find("Text"), QVariant("Text1"));
+  EXPECT_EQ(find("MultiLine"), QVariant(false));
+  EXPECT_EQ(find("TabStop"), QVariant(true));
+  EXPECT_EQ(find("MaxLength").toLongLong(), 0);
+  EXPECT_FALSE(find("SelStart").isValid()) << "a run-time property has no design-time default";
+
+  const int form = *Vb().FindType("Form");
+  for (const Member* member : Vb().Members(form)) {
+    if (member->name == "Show") {
+      ASSERT_EQ(member->parameters.size(), 2u);
+      EXPECT_TRUE(member->parameters[0].IsOptional());
+    }
+  }
+}
+
+TEST(IntrinsicClasses, ReadsDeclarationsAsBasicWritesThem) {
+  const QHash<QString, int> types = {{"Control", 0}};
+  const Member move = ParseDeclaration("Sub Move(Left As Single, Optional ByVal Top As Variant)", types);
+  EXPECT_EQ(move.kind, MemberKind::Method);
+  EXPECT_EQ(move.type.var_type, VarType::Void);
+  ASSERT_EQ(move.parameters.size(), 2u);
+  EXPECT_EQ(move.parameters[0].type.pointer_level, 1);
+  EXPECT_FALSE(move.parameters[0].IsOptional());
+  EXPECT_EQ(move.parameters[1].type.pointer_level, 0);
+  EXPECT_TRUE(move.parameters[1].IsOptional());
+
+  const Member get = ParseDeclaration("Function Find(ParamArray Items() As Variant) As Control", types);
+  EXPECT_TRUE(get.param_array);
+  EXPECT_TRUE(get.parameters[0].type.safe_array);
+  EXPECT_EQ(get.type.type.index, 0);
+  EXPECT_EQ(get.type.pointer_level, 1);
+
+  const Member property = ParseDeclaration("Caption As String", types);
+  EXPECT_EQ(property.kind, MemberKind::PropertyGet);
+  EXPECT_EQ(property.type.var_type, VarType::String);
+
+  for (const char* wrong : {"Sub Move(Left As Widget)", "Caption", "Sub Click() As Long", "Sub (X As Long)"}) {
+    EXPECT_THROW(ParseDeclaration(wrong, types), vb::Error) << wrong;
+  }
+}
+
+TEST(IntrinsicClasses, ABrokenCatalogueSaysWhatIsWrong) {
+  const char* cases[] = {
+      "not json",
+      R"j({"classes": [{"name": "Form", "events": ["@missing"]}]})j",
+      R"j({"classes": [{"name": "Form", "events": [{"decl": "Load(X As Gadget)"}]}]})j",
+      R"j({"classes": [{"name": "Form", "events": [{"decl": "Caption As String"}]}]})j",
+  };
+  for (const char* json : cases) EXPECT_THROW(ReadIntrinsicCatalogue(json), vb::Error) << json;
+}
