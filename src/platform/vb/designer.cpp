@@ -48,14 +48,16 @@ QString Location(const QString& file_name, qsizetype line) {
   throw Error(ErrorNumber::BadFileFormat, Location(file_name, line) + QStringLiteral(": ") + what);
 }
 
-const DesignerProperty* FindIn(const std::vector<DesignerProperty>& properties, QStringView key) {
+// For const and mutable trees alike.
+template <typename Properties>
+auto FindIn(Properties& properties, QStringView key) -> decltype(properties.data()) {
   const qsizetype dot = key.indexOf(u'.');
-  for (const DesignerProperty& property : properties) {
+  for (auto& property : properties) {
     if (!property.is_group && property.key.compare(key, Qt::CaseInsensitive) == 0) return &property;
   }
   // Compound keys such as `Cols.Count` are plain keys; only fall back to a group when no key matched whole.
   if (dot > 0) {
-    for (const DesignerProperty& property : properties) {
+    for (auto& property : properties) {
       if (property.is_group && property.key.compare(key.left(dot), Qt::CaseInsensitive) == 0) {
         return FindIn(property.items, key.mid(dot + 1));
       }
@@ -177,11 +179,9 @@ const DesignerProperty* DesignerControl::FindProperty(const QString& key) const 
 
 void DesignerControl::SetProperty(const QString& key, const QString& raw) {
   changed_ = true;
-  for (DesignerProperty& property : properties_) {
-    if (!property.is_group && property.key.compare(key, Qt::CaseInsensitive) == 0) {
-      property.raw = raw;
-      return;
-    }
+  if (DesignerProperty* found = FindIn(properties_, key)) {
+    found->raw = raw;
+    return;
   }
   properties_.push_back({key, raw, false, {}, {}});
 }
@@ -218,7 +218,8 @@ Designer Designer::Parse(const std::vector<QString>& lines, qsizetype first, con
     DesignerControl* current = open.empty() ? nullptr : open.back().control;
     if (!current && !StartsWithWord(line, u"Begin"))
       Damaged(file_name, i, QStringLiteral("a designer block starts with Begin"));
-    if (open.size() >= std::size_t(kMaxDepth)) Damaged(file_name, i, QStringLiteral("controls nested too deep"));
+    const bool opens = StartsWithWord(line, u"Begin") || StartsWithWord(line, u"BeginProperty");
+    if (opens && open.size() >= std::size_t(kMaxDepth)) Damaged(file_name, i, QStringLiteral("nested too deep"));
 
     if (StartsWithWord(line, u"BeginProperty")) {
       const QList<QStringView> words = line.split(u' ', Qt::SkipEmptyParts);

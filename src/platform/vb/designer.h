@@ -59,7 +59,8 @@ class DesignerControl {
   const std::vector<DesignerProperty>& Properties() const { return properties_; }
   /// A property (not a group) of the control by key in any case, or a group's by "Font.Size".
   const DesignerProperty* FindProperty(const QString& key) const;
-  /// Sets the raw value text of a property (use QuoteDesignerString for strings), adding it at the end when absent.
+  /// Sets the raw value text of a property (use QuoteDesignerString for strings), also one in a group by
+  /// "Font.Size"; a property that is absent is added after the control's others.
   void SetProperty(const QString& key, const QString& raw);
   bool RemoveProperty(const QString& key);
   void SetName(const QString& name);

@@ -143,6 +143,11 @@ TEST(Designer, SettingAPropertyChangesOnlyItsLine) {
   expected.replace("\"&Void\"", "\"&Cancel\"");
   EXPECT_EQ(form.Serialize(), expected);
 
+  // A property inside a group, by its dotted key.
+  designer.Find("tvwShop")->SetProperty("Font.Size", "9.75");
+  expected.replace("         Size            =   8.25\r\n", "         Size            =   9.75\r\n");
+  EXPECT_EQ(form.Serialize(), expected);
+
   // A new property goes after the control's others, laid out as the IDE does.
   designer.Find("fraInner")->SetProperty("Enabled", "0   'False");
   expected.replace("            Width           =   3600\r\n",
@@ -179,6 +184,30 @@ TEST(Designer, AddsAndRemovesControlsLeavingTheRestAlone) {
   const vb::ModuleFile reread = vb::ModuleFile::Parse(form.Serialize(), vb::ModuleKind::Form, {}, "Main.frm");
   EXPECT_EQ(Path(reread.GetDesigner()->Find("Command1")), "frmMain>tabMain>fraOuter>fraInner>picPad>Command1");
   EXPECT_EQ(reread.GetDesigner()->Find("txtNote"), nullptr);
+}
+
+TEST(Designer, ReadsADesignerWhoseRootIsAClassId) {
+  const QByteArray bytes =
+      "VERSION 5.00\r\n"
+      "Begin {C0E45035-5775-11D0-B388-00A0C9055D8E} envShop \r\n"
+      "   ClientHeight    =   6000\r\n"
+      "   _ExtentX        =   10583\r\n"
+      "   FolderFlags     =   1\r\n"
+      "   TypeLibGuid     =   \"{0E3C5F31-8E9A-4C0B-9D26-4B1F64A0C5B2}\"\r\n"
+      "   BeginProperty Connections \r\n"
+      "      BeginProperty Connection1 \r\n"
+      "         Index           =   7\r\n"
+      "      EndProperty\r\n"
+      "   EndProperty\r\n"
+      "End\r\n"
+      "Attribute VB_Name = \"envShop\"\r\n";
+  const vb::ModuleFile module = vb::ModuleFile::Parse(bytes, vb::ModuleKind::Designer, {}, "Shop.dsr");
+  const vb::DesignerControl& root = module.GetDesigner()->Root();
+  EXPECT_EQ(root.ClassName(), "{C0E45035-5775-11D0-B388-00A0C9055D8E}");
+  EXPECT_EQ(root.Name(), "envShop");
+  EXPECT_EQ(root.Index(), std::nullopt) << "an Index inside a group is not the control's";
+  EXPECT_EQ(Raw(&root, "Connections.Connection1.Index"), "7");
+  EXPECT_EQ(module.Serialize(), bytes);
 }
 
 TEST(Designer, RefusesAbsurdNestingWithoutCrashing) {
