@@ -194,14 +194,20 @@ int main(int argc, char* argv[]) {
     repeat = std::max(1, args[at + 1].toInt());
     args.remove(at, 2);
   }
+  QString only;  // --figure NAME measures just that one, for profiling
+  if (const qsizetype at = args.indexOf(QStringLiteral("--figure")); at >= 0 && at + 1 < args.size()) {
+    only = args[at + 1];
+    args.remove(at, 2);
+  }
   if (args.size() != 2) {
-    std::fprintf(stderr, "usage: plexwork_bench PROJECT FILE_LIST [--repeat N]\n");
+    std::fprintf(stderr, "usage: plexwork_bench PROJECT FILE_LIST [--repeat N] [--figure NAME]\n");
     return 2;
   }
   try {
     const Input input{args[0], ReadFileList(args[1])};
     if (input.files.isEmpty()) throw vb::Error(vb::ErrorNumber::BadFileFormat, args[1] + ": no files listed");
     for (const Figure& figure : kFigures) {
+      if (!only.isEmpty() && only != QLatin1String(figure.name)) continue;
       const Run run = Median(figure, input, repeat);
       std::printf("%s %.1f ms  %s\n", figure.name, run.milliseconds, qPrintable(run.detail));
       std::fflush(stdout);
