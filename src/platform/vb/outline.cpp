@@ -256,8 +256,8 @@ class OutlineBuilder {
   explicit OutlineBuilder(const QStringList& lines) { out_.line_count_ = int(lines.size()); }
 
   ModuleOutline Build(const QStringList& lines) {
-    const std::vector<Statement> statements = LogicalStatements(lines);
-    for (const Statement& statement : statements) Take(statement);
+    StatementReader reader(lines);
+    while (reader.Next()) Take(reader.Current());
     Finish();
     return std::move(out_);
   }
