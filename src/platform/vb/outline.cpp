@@ -246,6 +246,8 @@ QString Key(QStringView name, ProcKind kind) { return name.toString().toCaseFold
 struct Group {
   int id = 0;
   int branch = 0;
+  bool inactive = false;  // the lines of the current branch are certainly not compiled
+  bool taken = false;     // an earlier branch was compiled (or the parent is not)
 };
 
 }  // namespace
@@ -253,7 +255,9 @@ struct Group {
 /// Reads the statements in order once, keeping what is open: a procedure, an Enum or Type block, #If blocks.
 class OutlineBuilder {
  public:
-  explicit OutlineBuilder(const QStringList& lines) { out_.line_count_ = int(lines.size()); }
+  OutlineBuilder(const QStringList& lines, const CompileConstants& constants) : constants_(constants) {
+    out_.line_count_ = int(lines.size());
+  }
 
   ModuleOutline Build(const QStringList& lines) {
     StatementReader reader(lines);
@@ -300,8 +304,9 @@ class OutlineBuilder {
         CloseProcedure(statement.last_line);
       } else if (std::optional<Header> header = ParseHeader(piece)) {
         if (IsAlternativeHeader()) {
-          out_.procedures_[std::size_t(open_procedure_)].alternative_headers.push_back(
-              {statement.first_line, statement.last_line});
+          Procedure& procedure = out_.procedures_[std::size_t(open_procedure_)];
+          procedure.alternative_headers.push_back({statement.first_line, statement.last_line});
+          procedure.inactive = procedure.inactive && Inactive();
         } else {
           CloseProcedure(statement.first_line - 1);  // its End is missing
           OpenProcedure(statement, std::move(*header));
@@ -321,28 +326,67 @@ class OutlineBuilder {
 
   void TakeDirective(const Statement& statement) {
     const QStringView word = statement.tokens.front().Text(statement.text).mid(1);
-    const bool in_declarations = out_.procedures_.empty() && open_procedure_ < 0;
-    if (word.compare(QLatin1StringView("If"), Qt::CaseInsensitive) == 0) {
-      groups_.push_back({next_group_id_++, 0});
-    } else if (word.compare(QLatin1StringView("ElseIf"), Qt::CaseInsensitive) == 0 ||
-               word.compare(QLatin1StringView("Else"), Qt::CaseInsensitive) == 0) {
-      if (!groups_.empty()) ++groups_.back().branch;
-    } else if (word.compare(QLatin1StringView("End"), Qt::CaseInsensitive) == 0) {
+    const bool in_declarations = out_.procedures_.empty();
+    auto is = [&](const char* keyword) { return word.compare(QLatin1StringView(keyword), Qt::CaseInsensitive) == 0; };
+    if (is("If")) {
+      Group group{next_group_id_++, 0, true, true};
+      if (!Inactive()) {
+        const bool value = Condition(statement);
+        group.inactive = !value;
+        group.taken = value;
+      }
+      groups_.push_back(group);
+    } else if (is("ElseIf") || is("Else")) {
+      if (groups_.empty()) return;
+      Group& group = groups_.back();
+      ++group.branch;
+      if (group.taken) {
+        group.inactive = true;
+      } else {
+        const bool value = is("Else") || Condition(statement);
+        group.inactive = !value;
+        group.taken = value;
+      }
+    } else if (is("End")) {
       if (!groups_.empty()) groups_.pop_back();
       // A closed #If block before the first procedure is part of the declarations; an open one around the first
       // header belongs to that procedure.
       if (in_declarations) last_declaration_line_ = statement.last_line;
-    } else if (word.compare(QLatin1StringView("Const"), Qt::CaseInsensitive) == 0) {
+    } else if (is("Const")) {
       const Piece piece(statement, 1,
                         int(statement.tokens.size()) - (statement.tokens.back().kind == TokenKind::Comment ? 1 : 0));
       if (piece.IsName(0)) {
         Declaration declaration = NewDeclaration(DeclarationKind::CompilerConstant, statement, ScopeWord::None);
         declaration.name = piece.Name(0).toString();
         declaration.value = piece.Slice(piece.FindOperator(1, piece.Size(), u'=') + 1, piece.Size());
+        if (!declaration.inactive) {
+          if (std::optional<qint64> value = EvaluateDirectiveExpression(declaration.value, constants_)) {
+            constants_.Set(declaration.name, *value);
+          }
+        }
         out_.declarations_.push_back(std::move(declaration));
       }
       if (in_declarations) last_declaration_line_ = statement.last_line;
     }
+  }
+
+  bool Inactive() const { return !groups_.empty() && groups_.back().inactive; }
+
+  // The condition of an #If or #ElseIf, between the keyword and Then. One that cannot be evaluated counts as true, so
+  // that nothing is hidden that might be compiled.
+  bool Condition(const Statement& statement) const {
+    const std::vector<Token>& tokens = statement.tokens;
+    if (tokens.size() < 2) return true;
+    std::size_t last = tokens.size();
+    while (last > 1 && (tokens[last - 1].kind == TokenKind::Comment ||
+                        tokens[last - 1].Is(statement.text, QLatin1StringView("Then")))) {
+      --last;
+    }
+    if (last <= 1) return true;
+    const int from = tokens[1].start;
+    const std::optional<qint64> value =
+        EvaluateDirectiveExpression(QStringView(statement.text).mid(from, tokens[last - 1].End() - from), constants_);
+    return !value || *value != 0;
   }
 
   bool IsAlternativeHeader() const {
@@ -365,6 +409,7 @@ class OutlineBuilder {
     procedure.params = std::move(header.params);
     procedure.return_type = std::move(header.return_type);
     procedure.header = {statement.first_line, statement.last_line};
+    procedure.inactive = Inactive();
     if (out_.procedures_.empty()) {
       out_.declaration_lines_ = std::min(last_declaration_line_, statement.first_line - 1);
       procedure.start_line = out_.declaration_lines_ + 1;
@@ -392,6 +437,7 @@ class OutlineBuilder {
     declaration.line = statement.first_line;
     declaration.last_line = statement.last_line;
     declaration.conditional = !groups_.empty();
+    declaration.inactive = Inactive();
     return declaration;
   }
 
@@ -623,6 +669,7 @@ class OutlineBuilder {
   };
 
   ModuleOutline out_;
+  CompileConstants constants_;
   std::vector<Piece> pieces_;
   std::vector<Group> groups_;
   int next_group_id_ = 1;
@@ -644,11 +691,13 @@ void ModuleOutline::Index() {
 
   members_.clear();
   for (const Procedure& procedure : procedures_) {
+    if (procedure.inactive) continue;
     members_.push_back({procedure.name,
                         procedure.type == ProcType::Property ? MemberType::Property : MemberType::Method,
                         procedure.scope, procedure.BodyLine()});
   }
   for (const Declaration& declaration : declarations_) {
+    if (declaration.inactive) continue;
     MemberType type;
     switch (declaration.kind) {
       case DeclarationKind::Variable:
@@ -732,7 +781,9 @@ const Member* ModuleOutline::FindMember(QStringView name) const {
   return found == member_by_name_.cend() ? nullptr : &members_[std::size_t(*found)];
 }
 
-ModuleOutline Outline(const QStringList& lines) { return OutlineBuilder(lines).Build(lines); }
+ModuleOutline Outline(const QStringList& lines, const CompileConstants& constants) {
+  return OutlineBuilder(lines, constants).Build(lines);
+}
 
 std::optional<int> FindDeclarationLine(const ModuleOutline& outline, QStringView member) {
   std::optional<std::pair<int, int>> best;  // first line, line after which the attributes go
@@ -766,7 +817,7 @@ std::optional<int> FindDeclarationLine(const ModuleOutline& outline, QStringView
 }
 
 std::optional<int> FindDeclarationLine(const QStringList& lines, QStringView member) {
-  return FindDeclarationLine(Outline(lines), member);
+  return FindDeclarationLine(Outline(lines, CompileConstants::BuiltIn()), member);
 }
 
 }  // namespace vb

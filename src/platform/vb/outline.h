@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/vb/conditional.h"
+
 namespace vb {
 
 /// The kind of a procedure as the IDE numbers it: Sub and Function are Proc.
@@ -34,8 +36,9 @@ struct Procedure {
   ScopeWord scope_word = ScopeWord::None;
   Scope scope = Scope::Public;
   bool is_static = false;
-  QString params;       // between the parentheses of the header, as written
-  QString return_type;  // after `As`, empty for a Sub or when not written
+  bool inactive = false;  // every header is in a branch of #If that is not compiled
+  QString params;         // between the parentheses of the header, as written
+  QString return_type;    // after `As`, empty for a Sub or when not written
 
   int start_line = 0;  // after the previous procedure's End, or after the declarations
   HeaderLines header;  // the body line is header.first
@@ -80,6 +83,7 @@ struct Declaration {
   int line = 0;              // first physical line of the statement
   int last_line = 0;         // last physical line of the statement: hidden attributes follow it
   bool conditional = false;  // inside an #If
+  bool inactive = false;     // in a branch of #If that is not compiled: not a member
 
   QString type_name;  // as written after As; otherwise implied by the suffix or a Def* statement (Variant by default)
   bool type_written = false;
@@ -153,7 +157,9 @@ class ModuleOutline {
 };
 
 /// Outlines the visible lines of a module (hidden Attribute lines already removed). Linear in the size of the module.
-ModuleOutline Outline(const QStringList& lines);
+/// The constants decide which #If branches are compiled; give the project's (CompileConstants::FromProject), since
+/// an undefined constant counts as 0. Every branch is outlined; only compiled declarations become members.
+ModuleOutline Outline(const QStringList& lines, const CompileConstants& constants = CompileConstants::BuiltIn());
 
 /// The line after which the hidden attributes of a module-level member belong: the last physical line of its
 /// declaration (for a procedure, of its first header). Empty when no such member is declared.

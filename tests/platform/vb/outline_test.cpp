@@ -402,19 +402,59 @@ End Enum)vb"));
   EXPECT_TRUE(outline.Members().empty());
 }
 
-TEST(Outline, MergesAMemberDeclaredInBothBranches) {
-  const vb::ModuleOutline outline = vb::Outline(Module(R"vb(
+TEST(Outline, MembersComeFromTheCompiledBranches) {
+  const QStringList lines = Module(R"vb(
 #If Win64 Then
 Private Declare PtrSafe Function Tick Lib "kernel32" () As LongLong
 #Else
 Private Declare Function Tick Lib "kernel32" () As Long
-#End If)vb"));
-  ASSERT_EQ(outline.Members().size(), 1u);
-  EXPECT_EQ(outline.Members()[0].code_location, 2);
-  ASSERT_EQ(outline.Declarations().size(), 2u);
-  EXPECT_TRUE(outline.Declarations()[0].conditional);
+#End If
+#If False Then
+Dim Left, Right, Top ' keeps the letter case of these names
+#End If
+#Const TRACE = 1
+#If TRACE And Not Win16 Then
+Private m_log As String
+#ElseIf True Then
+Private m_never As String
+#Else
+Private m_nor As String
+#End If
+#If VBA7 Then
+Public Function Handle() As LongPtr
+#Else
+Public Function Handle() As Long
+#End If
+End Function
+#If False Then
+Sub Hidden()
+End Sub
+#End If)vb");
+  auto members = [](const vb::ModuleOutline& outline) {
+    QStringList listed;
+    for (const vb::Member& member : outline.Members())
+      listed << QStringLiteral("%1:%2").arg(member.name).arg(member.code_location);
+    return listed;
+  };
+  const vb::ModuleOutline outline = vb::Outline(lines);
+  EXPECT_EQ(members(outline), QStringList({"Tick:4", "m_log:11", "Handle:18"}));
+  // Every branch is still outlined: declarations and procedures of inactive branches are there, marked.
+  ASSERT_NE(FindDeclaration(outline, "Left"), nullptr);
+  EXPECT_TRUE(FindDeclaration(outline, "Left")->inactive);
+  EXPECT_TRUE(FindDeclaration(outline, "Left")->conditional);
+  EXPECT_FALSE(FindDeclaration(outline, "m_log")->inactive);
+  EXPECT_TRUE(FindDeclaration(outline, "m_never")->inactive);
+  EXPECT_TRUE(FindDeclaration(outline, "m_nor")->inactive);
   EXPECT_TRUE(outline.Declarations()[0].ptr_safe);
-  EXPECT_EQ(outline.Declarations()[1].type_name, "Long");
+  ASSERT_NE(outline.FindProcedure(u"Hidden", ProcKind::Proc), nullptr);
+  EXPECT_TRUE(outline.FindProcedure(u"Hidden", ProcKind::Proc)->inactive);
+  EXPECT_FALSE(outline.FindProcedure(u"Handle", ProcKind::Proc)->inactive);
+  EXPECT_EQ(outline.ProcBodyLine(u"Handle", ProcKind::Proc), 18);  // the first header, compiled or not
+
+  // The project's constants decide too.
+  vb::CompileConstants win64 = vb::CompileConstants::BuiltIn();
+  win64.Set(u"WIN64", 1);
+  EXPECT_EQ(members(vb::Outline(lines, win64)), QStringList({"Tick:2", "m_log:11", "Handle:18"}));
 }
 
 TEST(FindDeclarationLine, PointsAfterTheLastLineOfTheDeclaration) {
