@@ -319,6 +319,31 @@ Do: Poll: Loop
   If x Then GoTo Retry
 End Sub)vb",
        0, "A/0 1-1-5-5"},
+      {"old statements in a body: Static locals, While/Wend, GoSub, Next j, i, If continued after Then", R"vb(
+Sub Old()
+  Static calls As Long
+  While calls < 3: calls = calls + 1: Wend
+  GoSub Inner
+  For i = 1 To 2: For j = 1 To 2
+  Next j, i
+  If calls > 2 Then _
+      Exit Sub
+  If calls > 9 Then _
+      End
+  Exit Sub
+Inner:
+  Return
+End Sub)vb",
+       0, "Old/0 1-1-14-14"},
+      {"a blank after the underscore, and a continuation into a blank line", R"vb(
+Dim trailing As Long _
+
+Private Function Pad(ByVal s As String, _  
+                     ByVal n As Long) As String
+End Function
+Sub A()
+End Sub)vb",
+       2, "Pad/0 3-3-5-5 A/0 6-6-7-7"},
       {"a procedure whose End is missing ends before the next header", R"vb(
 Sub A()
   x = 1
