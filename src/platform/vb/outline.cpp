@@ -576,7 +576,9 @@ class OutlineBuilder {
   bool TakeBlockLine(const Statement& statement, const Piece& piece) {
     Declaration& block = out_.declarations_[std::size_t(open_block_)];
     const bool is_enum = block.kind == DeclarationKind::Enum;
-    if (piece.Is(0, QLatin1StringView("End"))) {
+    // `End As Long` and `End = 3` are a field and a member; only `End` with something else ends the block.
+    const bool member_form = piece.Is(1, QLatin1StringView("As")) || piece.IsOperator(1, u'=');
+    if (piece.Is(0, QLatin1StringView("End")) && !member_form) {
       const bool own_end = piece.Is(1, is_enum ? QLatin1StringView("Enum") : QLatin1StringView("Type"));
       block.end_line = own_end ? statement.last_line : statement.first_line - 1;
       open_block_ = -1;

@@ -395,6 +395,7 @@ Private Type Rec
   sub As Long
   Name As String * 20
   Items(1 To 3) As Integer
+  End As Date
 End Type
 Public Enum Colour
   Red = 1
@@ -404,8 +405,9 @@ End Enum)vb"));
   ASSERT_NE(rec, nullptr);
   EXPECT_EQ(rec->kind, DeclarationKind::Type);
   EXPECT_EQ(rec->scope, Scope::Private);
-  EXPECT_EQ(rec->end_line, 6);
-  ASSERT_EQ(rec->members.size(), 4u);
+  EXPECT_EQ(rec->end_line, 7);
+  ASSERT_EQ(rec->members.size(), 5u);
+  EXPECT_EQ(rec->members[4].name, "End");
   EXPECT_EQ(rec->members[0].name, "Type");
   EXPECT_EQ(rec->members[0].type_name, "Long");
   EXPECT_EQ(rec->members[1].name, "sub");
@@ -417,12 +419,12 @@ End Enum)vb"));
   const vb::Declaration* colour = FindDeclaration(outline, "Colour");
   ASSERT_NE(colour, nullptr);
   EXPECT_EQ(colour->scope, Scope::Public);
-  EXPECT_EQ(colour->line, 7);
-  EXPECT_EQ(colour->end_line, 10);
+  EXPECT_EQ(colour->line, 8);
+  EXPECT_EQ(colour->end_line, 11);
   ASSERT_EQ(colour->members.size(), 2u);
   EXPECT_EQ(colour->members[0].value, "1");
   EXPECT_EQ(colour->members[1].name, "Light Green");
-  EXPECT_EQ(colour->members[1].line, 9);
+  EXPECT_EQ(colour->members[1].line, 10);
   // Enums and types are not members.
   EXPECT_TRUE(outline.Members().empty());
 }
