@@ -730,6 +730,36 @@ void ModuleOutline::Index() {
     unique.push_back(std::move(member));
   }
   members_ = std::move(unique);
+
+  // For each name its first declaration, whose last line the hidden attributes follow.
+  auto consider = [&](const QString& name, int first, int last) {
+    const QString key = name.toCaseFolded();
+    const auto found = declaration_by_name_.find(key);
+    if (found == declaration_by_name_.end()) {
+      declaration_by_name_.insert(key, {first, last});
+    } else if (first < found->first) {
+      *found = {first, last};
+    }
+  };
+  for (const Procedure& procedure : procedures_)
+    consider(procedure.name, procedure.header.first, procedure.header.last);
+  for (const Declaration& declaration : declarations_) {
+    switch (declaration.kind) {
+      case DeclarationKind::Option:
+      case DeclarationKind::DefType:
+      case DeclarationKind::Implements:
+      case DeclarationKind::CompilerConstant:
+        continue;
+      default:
+        consider(declaration.name, declaration.line, declaration.last_line);
+    }
+  }
+}
+
+std::optional<int> ModuleOutline::DeclarationLastLine(QStringView member) const {
+  const auto found = declaration_by_name_.constFind(member.toString().toCaseFolded());
+  if (found == declaration_by_name_.cend()) return std::nullopt;
+  return found->second;
 }
 
 const Procedure* ModuleOutline::FindProcedure(QStringView name, ProcKind kind) const {
@@ -788,28 +818,7 @@ ModuleOutline Outline(const QStringList& lines, const CompileConstants& constant
 }
 
 std::optional<int> FindDeclarationLine(const ModuleOutline& outline, QStringView member) {
-  std::optional<std::pair<int, int>> best;  // first line, line after which the attributes go
-  auto consider = [&](int first, int last) {
-    if (!best || first < best->first) best = std::make_pair(first, last);
-  };
-  for (const Procedure& procedure : outline.Procedures()) {
-    if (procedure.name.compare(member, Qt::CaseInsensitive) == 0)
-      consider(procedure.header.first, procedure.header.last);
-  }
-  for (const Declaration& declaration : outline.Declarations()) {
-    switch (declaration.kind) {
-      case DeclarationKind::Option:
-      case DeclarationKind::DefType:
-      case DeclarationKind::Implements:
-      case DeclarationKind::CompilerConstant:
-        continue;
-      default:
-        break;
-    }
-    if (declaration.name.compare(member, Qt::CaseInsensitive) == 0) consider(declaration.line, declaration.last_line);
-  }
-  if (!best) return std::nullopt;
-  return best->second;
+  return outline.DeclarationLastLine(member);
 }
 
 std::optional<int> FindDeclarationLine(const ModuleOutline& outline, QStringView member, ProcKind kind) {

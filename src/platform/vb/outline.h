@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/vb/conditional.h"
@@ -141,6 +142,8 @@ class ModuleOutline {
   /// The index in Procedures() of the procedure owning the line.
   std::optional<int> ProcedureIndexOfLine(int line) const;
   const Member* FindMember(QStringView name) const;
+  /// The last physical line of the first declaration of a module-level name; see FindDeclarationLine.
+  std::optional<int> DeclarationLastLine(QStringView member) const;
 
  private:
   friend class OutlineBuilder;
@@ -151,9 +154,10 @@ class ModuleOutline {
   std::vector<Procedure> procedures_;
   std::vector<Declaration> declarations_;
   std::vector<Member> members_;
-  std::vector<int> start_lines_;          // of procedures_, ascending, for the search by line
-  QHash<QString, int> procedure_by_key_;  // lower-case name and kind
-  QHash<QString, int> member_by_name_;    // lower-case name
+  std::vector<int> start_lines_;                             // of procedures_, ascending, for the search by line
+  QHash<QString, int> procedure_by_key_;                     // lower-case name and kind
+  QHash<QString, int> member_by_name_;                       // lower-case name
+  QHash<QString, std::pair<int, int>> declaration_by_name_;  // lower-case name: first and last line
 };
 
 /// Outlines the visible lines of a module (hidden Attribute lines already removed). Linear in the size of the module.
