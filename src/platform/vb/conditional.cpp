@@ -50,7 +50,7 @@ class Evaluator {
   }
 
  private:
-  static constexpr int kMaxDepth = 200;
+  static constexpr int max_depth = 200;
 
   bool Word(QLatin1StringView word) {
     if (pos_ < tokens_.size() && tokens_[pos_].Is(text_, word)) {
@@ -95,7 +95,7 @@ class Evaluator {
   }
   std::optional<qint64> Not() {
     if (Word(QLatin1StringView("Not"))) {
-      if (++depth_ > kMaxDepth) return std::nullopt;
+      if (++depth_ > max_depth) return std::nullopt;
       const std::optional<qint64> value = Not();
       --depth_;
       return value ? std::optional<qint64>(~*value) : std::nullopt;
@@ -106,9 +106,9 @@ class Evaluator {
     std::optional<qint64> left = Sum();
     while (left) {
       int which = -1;
-      static const QStringView kOps[] = {u"=", u"<>", u"<=", u">=", u"<", u">"};
+      static const QStringView comparisons[] = {u"=", u"<>", u"<=", u">=", u"<", u">"};
       for (int i = 0; i < 6 && which < 0; ++i) {
-        if (Op(kOps[i])) which = i;
+        if (Op(comparisons[i])) which = i;
       }
       if (which < 0) break;
       const std::optional<qint64> right = Sum();
@@ -161,7 +161,7 @@ class Evaluator {
   }
   std::optional<qint64> Unary() {
     if (Op(u"-")) {
-      if (++depth_ > kMaxDepth) return std::nullopt;
+      if (++depth_ > max_depth) return std::nullopt;
       const std::optional<qint64> value = Unary();
       --depth_;
       if (!value || *value == std::numeric_limits<qint64>::min()) return std::nullopt;
@@ -173,7 +173,7 @@ class Evaluator {
     if (pos_ >= tokens_.size()) return std::nullopt;
     const Token& token = tokens_[pos_];
     if (Op(u"(")) {
-      if (++depth_ > kMaxDepth) return std::nullopt;
+      if (++depth_ > max_depth) return std::nullopt;
       const std::optional<qint64> value = Imp();
       --depth_;
       if (!value || !Op(u")")) return std::nullopt;

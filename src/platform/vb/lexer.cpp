@@ -9,7 +9,7 @@ namespace vb {
 namespace {
 
 // Sorted, lower case: the binary search below depends on it.
-constexpr std::string_view kReservedWords[] = {
+constexpr std::string_view reserved_words[] = {
     "and",       "as",       "beep",       "boolean",  "byref",   "byte",    "byval",      "call",   "case",
     "close",     "const",    "currency",   "date",     "declare", "defbool", "defbyte",    "defcur", "defdate",
     "defdbl",    "defdec",   "defint",     "deflng",   "defobj",  "defsng",  "defstr",     "defvar", "dim",
@@ -23,14 +23,14 @@ constexpr std::string_view kReservedWords[] = {
     "single",    "static",   "step",       "stop",     "string",  "sub",     "then",       "to",     "true",
     "type",      "typeof",   "unlock",     "until",    "variant", "wend",    "while",      "with",   "withevents",
     "write",     "xor"};
-static_assert(std::is_sorted(std::begin(kReservedWords), std::end(kReservedWords)));
+static_assert(std::is_sorted(std::begin(reserved_words), std::end(reserved_words)));
 
 bool IsSpace(QChar c) { return c.unicode() <= 0x20; }
 bool IsAsciiLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char16_t c) { return c >= '0' && c <= '9'; }
 bool IsIdentifierStart(QChar c) { return IsAsciiLetter(c.unicode()) || (c.unicode() > 0x7f && c.isLetter()); }
 // Letters, digits and underscore of ASCII as a table: this is asked for nearly every character of a module.
-constexpr std::array<bool, 128> kIdentifierChars = [] {
+constexpr std::array<bool, 128> identifier_chars = [] {
   std::array<bool, 128> table{};
   for (int c = 0; c < 128; ++c) {
     table[std::size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -39,7 +39,7 @@ constexpr std::array<bool, 128> kIdentifierChars = [] {
 }();
 inline bool IsIdentifierChar(QChar c) {
   const char16_t u = c.unicode();
-  return u < 128 ? kIdentifierChars[u] : c.isLetterOrNumber();
+  return u < 128 ? identifier_chars[u] : c.isLetterOrNumber();
 }
 bool IsOperatorChar(char16_t c) {
   switch (c) {
@@ -337,7 +337,7 @@ bool IsReservedWord(QStringView word) {
     lower[i] = char(c);
   }
   const std::string_view key(lower, std::size_t(word.size()));
-  return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), key);
+  return std::binary_search(std::begin(reserved_words), std::end(reserved_words), key);
 }
 
 QString StripComment(const QString& line) {
@@ -468,13 +468,11 @@ QStringList SplitStatements(const QString& logical_line) {
     piece_start = next_start;
   };
   for (const Token& token : lexed.tokens) {
-    if (token.kind == TokenKind::Separator) {
+    if (token.kind == TokenKind::Separator || token.kind == TokenKind::Continuation) {
       cut(token.start, token.End());
     } else if (token.kind == TokenKind::Label) {
       cut(token.start, token.start);
       cut(token.End(), token.End());
-    } else if (token.kind == TokenKind::Continuation) {
-      cut(token.start, token.End());
     }
   }
   cut(int(logical_line.size()), int(logical_line.size()));

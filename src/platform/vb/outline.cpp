@@ -16,7 +16,7 @@ class Piece {
   Piece(const Statement& statement, int begin, int end) : statement_(&statement), begin_(begin), end_(end) {}
 
   int Size() const { return end_ - begin_; }
-  const Token& At(int i) const { return statement_->tokens[std::size_t(begin_ + i)]; }
+  const Token& At(int i) const { return statement_->tokens[std::size_t(begin_) + std::size_t(i)]; }
   QStringView Text(int i) const { return i < Size() ? At(i).Text(statement_->text) : QStringView(); }
   QStringView Name(int i) const { return At(i).Name(statement_->text); }
   bool Is(int i, QLatin1StringView word) const { return i < Size() && At(i).Is(statement_->text, word); }
@@ -101,7 +101,7 @@ QString DefType(QStringView keyword) {
     QLatin1StringView keyword;
     QLatin1StringView type;
   };
-  static constexpr Entry kEntries[] = {
+  static constexpr Entry def_types[] = {
       {QLatin1StringView("DefBool"), QLatin1StringView("Boolean")},
       {QLatin1StringView("DefByte"), QLatin1StringView("Byte")},
       {QLatin1StringView("DefInt"), QLatin1StringView("Integer")},
@@ -117,7 +117,7 @@ QString DefType(QStringView keyword) {
       {QLatin1StringView("DefObj"), QLatin1StringView("Object")},
       {QLatin1StringView("DefVar"), QLatin1StringView("Variant")},
   };
-  for (const Entry& entry : kEntries) {
+  for (const Entry& entry : def_types) {
     if (keyword.compare(entry.keyword, Qt::CaseInsensitive) == 0) return entry.type;
   }
   return {};
@@ -229,7 +229,7 @@ bool IsSingleLineIf(const Piece& piece, bool more_pieces) {
 
 // The words that start a module-level statement; in an Enum or Type block they mean that its End was left out.
 bool StartsModuleStatement(const Piece& piece) {
-  static constexpr std::array<QLatin1StringView, 15> kWords = {
+  static constexpr std::array<QLatin1StringView, 15> module_words = {
       QLatin1StringView("Public"), QLatin1StringView("Private"), QLatin1StringView("Friend"),
       QLatin1StringView("Global"), QLatin1StringView("Dim"),     QLatin1StringView("Static"),
       QLatin1StringView("Const"),  QLatin1StringView("Declare"), QLatin1StringView("Event"),
@@ -237,7 +237,8 @@ bool StartsModuleStatement(const Piece& piece) {
       QLatin1StringView("Option"), QLatin1StringView("Sub"),     QLatin1StringView("Function"),
   };
   if (piece.Is(0, QLatin1StringView("Property"))) return true;
-  return std::any_of(kWords.begin(), kWords.end(), [&](QLatin1StringView word) { return piece.Is(0, word); });
+  return std::any_of(module_words.begin(), module_words.end(),
+                     [&](QLatin1StringView word) { return piece.Is(0, word); });
 }
 
 QString Key(QStringView name, ProcKind kind) { return name.toString().toCaseFolded() + QChar(u'0' + int(kind)); }
