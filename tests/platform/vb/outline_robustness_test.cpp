@@ -103,6 +103,25 @@ void ExpectConsistent(const vb::ModuleOutline& outline) {
   }
 }
 
+// Tokens lie inside the statement's text, in order, without overlap; the statements cover every line once.
+void ExpectStatementsSane(const QStringList& lines) {
+  int next_line = 1;
+  for (const vb::Statement& statement : vb::LogicalStatements(lines)) {
+    ASSERT_EQ(statement.first_line, next_line);
+    ASSERT_LE(statement.first_line, statement.last_line);
+    next_line = statement.last_line + 1;
+    int end = 0;
+    for (const vb::Token& token : statement.tokens) {
+      ASSERT_GE(token.start, end) << statement.text.toStdString();
+      ASSERT_GE(token.length, 1) << statement.text.toStdString();
+      ASSERT_LE(token.End(), statement.text.size()) << statement.text.toStdString();
+      ASSERT_NE(token.kind, vb::TokenKind::Continuation);
+      end = token.End();
+    }
+  }
+  ASSERT_EQ(next_line, lines.size() + 1);
+}
+
 QStringList LinesOf(const QByteArray& bytes) { return QString::fromLatin1(bytes).split(u'\n'); }
 
 TEST(OutlineRobustness, SyntheticModuleIsOutlinedWhole) {
@@ -124,8 +143,10 @@ TEST(OutlineRobustness, MutatedModulesNeverBreakTheOutline) {
   for (const QByteArray& mutated : test::Mutations(source, 20240229, 400)) {
     const QStringList lines = LinesOf(mutated);
     ExpectConsistent(vb::Outline(lines));
+    ExpectStatementsSane(lines);
     if (HasFatalFailure()) return;
-    (void)vb::ScanLines(lines);
+    const std::vector<vb::Line> scanned = vb::ScanLines(lines);
+    ASSERT_EQ(scanned.size(), std::size_t(lines.size()));
   }
 }
 
