@@ -169,6 +169,17 @@ struct Header {
 };
 
 std::optional<Header> ParseHeader(const Piece& piece) {
+  // Asked of every statement in every body: most start with no word of a header, which shows in the first letter.
+  if (piece.Size() < 2 || piece.At(0).kind != TokenKind::Identifier) return std::nullopt;
+  switch (piece.Text(0)[0].toLower().unicode()) {
+    case 'p':
+    case 'f':
+    case 's':
+    case 'g':
+      break;
+    default:
+      return std::nullopt;
+  }
   Header header;
   int i = 0;
   for (; i < piece.Size(); ++i) {
