@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/ide/component.h"
+#include "platform/ide/project.h"
 #include "platform/vb/error.h"
 
 namespace ide {
@@ -72,10 +73,12 @@ CodeModule::~CodeModule() = default;
 
 QString CodeModule::DisplayName() const { return parent_ ? parent_->Name() : QStringLiteral("module"); }
 
-void CodeModule::Load(const std::vector<vb::CodeLine>& lines) {
+void CodeModule::Load(const std::vector<vb::CodeLine>& lines, const QStringList* visible,
+                      std::optional<vb::ModuleOutline> outline) {
   lines_.clear();
   ids_.clear();
   origins_.clear();
+  if (visible) lines_ = *visible;
   lines_.reserve(qsizetype(lines.size()));
   ids_.reserve(lines.size());
   origins_.reserve(lines.size());
@@ -95,7 +98,7 @@ void CodeModule::Load(const std::vector<vb::CodeLine>& lines) {
       continue;
     }
     const quint64 id = next_id_++;
-    lines_ << line.text;
+    if (!visible) lines_ << line.text;
     ids_.push_back(id);
     origins_.push_back(line.source);
   }
@@ -104,6 +107,10 @@ void CodeModule::Load(const std::vector<vb::CodeLine>& lines) {
     attributes_by_member_.insert(attributes_[i].member.toLower(), int(i));
   }
   ++revision_;
+  if (outline) {
+    outline_ = std::move(outline);
+    outline_revision_ = revision_;
+  }
 }
 
 std::vector<vb::CodeLine> CodeModule::Save() const {
@@ -145,7 +152,7 @@ std::vector<vb::CodeLine> CodeModule::Save() const {
 
 const vb::ModuleOutline& CodeModule::Outline() const {
   if (!outline_ || outline_revision_ != revision_) {
-    outline_ = vb::Outline(lines_);
+    outline_ = parent_ ? vb::Outline(lines_, parent_->Collection()->CompileConstants()) : vb::Outline(lines_);
     outline_revision_ = revision_;
   }
   return *outline_;

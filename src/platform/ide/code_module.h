@@ -45,8 +45,10 @@ class CodeModule : public QObject {
 
   Component* Parent() const { return parent_; }
 
-  /// Replaces the whole content with the code section of a file as read; clears the undo history.
-  void Load(const std::vector<vb::CodeLine>& lines);
+  /// Replaces the whole content with the code section of a file as read; clears the undo history. The visible lines
+  /// and their outline may be given when they are known already.
+  void Load(const std::vector<vb::CodeLine>& lines, const QStringList* visible = nullptr,
+            std::optional<vb::ModuleOutline> outline = std::nullopt);
   /// The code section to write: visible lines with their hidden attributes under the declarations they belong to.
   std::vector<vb::CodeLine> Save() const;
 

@@ -76,12 +76,12 @@ Component::~Component() {
   designer_.reset();
 }
 
-void Component::CreateParts() {
+void Component::CreateParts(const QStringList* visible, std::optional<vb::ModuleOutline> outline) {
   designer_.reset();
   code_.reset();
   if (!file_) return;
   code_ = std::make_unique<CodeModule>(this);
-  code_->Load(file_->Code());
+  code_->Load(file_->Code(), visible, std::move(outline));
   WatchCode();
   if (vb::Designer* block = file_->GetDesigner()) {
     designer_ = std::make_unique<Designer>(this, block);
@@ -145,33 +145,60 @@ void Component::Activate() {
   vbe->SetSelectedComponent(this);
 }
 
-void Component::Load(const QString& path, const QString& stored_path) {
-  file_name_ = path;
-  stored_path_ = stored_path;
-  load_error_.clear();
+ComponentFile ReadComponentFile(const QString& path, const vb::Codepage& codepage,
+                                const vb::CompileConstants& constants) {
+  ComponentFile read;
+  read.path = path;
   const auto kind = vb::ModuleKindOfPath(path);
-  if (!kind || !HasCode(type_)) {
+  if (!kind) {
     // A resource file or related document is listed, opened by its own program, and never written here.
-    if (!QFileInfo(path).isFile()) load_error_ = QStringLiteral("File not found: %1").arg(path);
+    if (!QFileInfo(path).isFile()) read.error = QStringLiteral("File not found: %1").arg(path);
+    return read;
+  }
+  try {
+    read.file = vb::ModuleFile::Read(path, codepage);
+    read.visible_lines = read.file->VisibleLines();
+    read.outline = vb::Outline(read.visible_lines, constants);
+    read.writable = QFileInfo(path).isWritable();
+  } catch (const vb::Error& error) {
+    read.file.reset();
+    read.error = error.Description();
+  } catch (const std::bad_alloc&) {
+    read.file.reset();
+    read.error = QStringLiteral("%1 is too large to read").arg(path);
+  }
+  return read;
+}
+
+void Component::Load(const QString& path, const QString& stored_path) {
+  const Project& project = *project_;
+  Load(ReadComponentFile(path, project.GetVbe()->Settings().codepage, project.CompileConstants()), stored_path);
+}
+
+void Component::Load(ComponentFile read, const QString& stored_path) {
+  file_name_ = read.path;
+  stored_path_ = stored_path;
+  load_error_ = read.error;
+  dirty_ = false;
+  const auto kind = vb::ModuleKindOfPath(read.path);
+  if (!kind || !HasCode(type_)) {
     file_.reset();
     CreateParts();
     return;
   }
-  try {
-    file_ = vb::ModuleFile::Read(path, project_->GetVbe()->Settings().codepage);
+  if (read.file) {
+    file_ = std::move(read.file);
     stamp_ = file_->Stamp();
     type_ = TypeOf(file_->Kind());
     if (!file_->Name().isEmpty()) name_ = file_->Name();
-    CreateParts();
-    code_->SetReadOnly(!QFileInfo(path).isWritable());
-  } catch (const vb::Error& error) {
-    load_error_ = error.Description();
-    // Kept as listed, without code: nothing can be written into it, and it is never saved.
-    file_ = vb::ModuleFile::Create(*kind, name_, project_->GetVbe()->Settings().codepage, path);
-    CreateParts();
-    code_->SetReadOnly(true);
+    CreateParts(&read.visible_lines, std::move(read.outline));
+    code_->SetReadOnly(!read.writable);
+    return;
   }
-  dirty_ = false;
+  // Kept as listed, without code: nothing can be written into it, and it is never saved.
+  file_ = vb::ModuleFile::Create(*kind, name_, project_->GetVbe()->Settings().codepage, read.path);
+  CreateParts();
+  code_->SetReadOnly(true);
 }
 
 QByteArray Component::Serialize() {

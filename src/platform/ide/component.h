@@ -7,13 +7,30 @@
 #include <optional>
 
 #include "platform/ide/kinds.h"
+#include "platform/vb/conditional.h"
 #include "platform/vb/file_io.h"
 #include "platform/vb/module_file.h"
+#include "platform/vb/outline.h"
 
 namespace ide {
 
 class CodeModule;
 class Designer;
+
+/// A component's file as read and outlined, apart from any object: reading many of them can go on in parallel.
+struct ComponentFile {
+  QString path;
+  std::optional<vb::ModuleFile> file;
+  QStringList visible_lines;
+  std::optional<vb::ModuleOutline> outline;
+  bool writable = false;
+  /// Why the file could not be read; empty when it was.
+  QString error;
+};
+
+/// Reads a component's file and outlines its code. Never throws: a failure is in `error`. Touches no object.
+ComponentFile ReadComponentFile(const QString& path, const vb::Codepage& codepage,
+                                const vb::CompileConstants& constants);
 class Project;
 class Window;
 
@@ -54,6 +71,8 @@ class Component : public QObject {
   /// Reads the component's file. A file that is missing or cannot be parsed leaves the component empty, with
   /// LoadError saying why.
   void Load(const QString& path, const QString& stored_path);
+  /// The same with a file read beforehand.
+  void Load(ComponentFile read, const QString& stored_path);
   /// Writes the file when it changed (or always, with `force`), keeping every untouched byte. Error naming the file
   /// when it cannot be written; the file on disk and the code in memory both survive that.
   void Save(bool force = false);
@@ -66,7 +85,7 @@ class Component : public QObject {
   const vb::ModuleFile* File() const { return file_ ? &*file_ : nullptr; }
 
  private:
-  void CreateParts();
+  void CreateParts(const QStringList* visible = nullptr, std::optional<vb::ModuleOutline> outline = std::nullopt);
   void WatchCode();
 
   Project* project_;

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <numeric>
 
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
@@ -367,6 +369,7 @@ std::vector<LoadProblem> Project::Load(const QString& path) {
   stamp_ = contents.stamp;
   file_name_ = QFileInfo(path).absoluteFilePath();
   name_ = file_.Name().isEmpty() ? BaseName(path) : file_.Name();
+  constants_ = vb::CompileConstants::FromProject(file_.CondComp());
   const QString type = file_.Type();
   type_ = type.compare(u"OleDll", Qt::CaseInsensitive) == 0    ? ProjectType::OleDll
           : type.compare(u"Control", Qt::CaseInsensitive) == 0 ? ProjectType::Control
@@ -374,13 +377,21 @@ std::vector<LoadProblem> Project::Load(const QString& path) {
                                                                : ProjectType::Exe;
   std::vector<LoadProblem> problems;
   components_.clear();
-  for (const vb::ProjectComponent& listed : file_.Components()) {
-    const QString resolved = ResolvePath(listed.path);
-    QString name = listed.name;
-    if (name.isEmpty()) name = BaseName(listed.path);
-    auto component = std::make_unique<Component>(this, TypeOfKind(listed.kind), name);
-    component->Load(resolved, listed.path);
-    if (!component->LoadError().isEmpty()) problems.push_back({resolved, component->LoadError()});
+  const std::vector<vb::ProjectComponent> listed = file_.Components();
+  // The files are read and outlined side by side, as values; the objects are made here, in order.
+  std::vector<ComponentFile> read(listed.size());
+  std::vector<std::size_t> indexes(listed.size());
+  std::iota(indexes.begin(), indexes.end(), std::size_t(0));
+  const vb::Codepage codepage = vbe_->Settings().codepage;
+  const vb::CompileConstants constants = constants_;
+  QtConcurrent::blockingMap(
+      indexes, [&](std::size_t i) { read[i] = ReadComponentFile(ResolvePath(listed[i].path), codepage, constants); });
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    QString name = listed[i].name;
+    if (name.isEmpty()) name = BaseName(listed[i].path);
+    auto component = std::make_unique<Component>(this, TypeOfKind(listed[i].kind), name);
+    component->Load(std::move(read[i]), listed[i].path);
+    if (!component->LoadError().isEmpty()) problems.push_back({component->FileName(), component->LoadError()});
     components_.push_back(std::move(component));
   }
   ReadReferences();

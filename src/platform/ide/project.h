@@ -9,6 +9,7 @@
 
 #include "platform/ide/kinds.h"
 #include "platform/ide/reference.h"
+#include "platform/vb/conditional.h"
 #include "platform/vb/file_io.h"
 #include "platform/vb/project_file.h"
 
@@ -44,6 +45,9 @@ class Project : public QObject {
   /// A key of the project file, as stored (quotes taken off); empty when absent.
   QString FileValue(const QString& key) const;
   const vb::ProjectFile& File() const { return file_; }
+  /// The conditional-compilation constants of the project (its CondComp over the built-in ones), which decide the
+  /// `#If` branches that count.
+  const vb::CompileConstants& CompileConstants() const { return constants_; }
 
   bool IsDirty() const;
   void SetDirty(bool dirty);
@@ -111,6 +115,7 @@ class Project : public QObject {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Reference> references_;
   std::vector<Reference> objects_;
+  vb::CompileConstants constants_ = vb::CompileConstants::BuiltIn();
 };
 
 /// Whether text is a valid Visual Basic identifier (letter first, then letters, digits and underscores, at most 40).
