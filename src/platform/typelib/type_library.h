@@ -149,6 +149,7 @@ struct Member {
   int dll_ordinal = -1;
   std::optional<Value> value;  // a constant's
   bool read_only = false;      // a variable's
+  QString category;            // the group a property is listed under ("Appearance", "Position"); empty if not known
 
   bool IsHidden() const { return flags & 0x40; }
   /// The InvokeKind bits of this member alone.
