@@ -226,6 +226,8 @@ class TypeLibrary {
   TypeKind GetTypeKind(int index) const { return Type(index).kind; }
   /// The index of the type of that name, letter case counting.
   std::optional<int> FindType(const QString& name) const;
+  /// The index of the type with that GUID.
+  std::optional<int> FindType(const QUuid& guid) const;
   /// The local type that a reference names; null for an imported or empty one.
   const TypeInfo* Find(const TypeRef& ref) const;
 
@@ -261,6 +263,7 @@ class TypeLibrary {
   std::vector<ImportedLibrary> libraries_;
   std::vector<ImportedType> imported_types_;
   QHash<QString, int> index_by_name_;
+  QHash<QUuid, int> index_by_guid_;
 };
 
 /// Groups members by name (letter case ignored, as Basic does), keeping the order of first appearance.
