@@ -44,8 +44,6 @@ QString LikeToRegex(const QString& pattern) {
   return out;
 }
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-
 }  // namespace
 
 QStringList SplitCodeText(const QString& text) {
@@ -78,6 +76,9 @@ void CodeModule::Load(const std::vector<vb::CodeLine>& lines) {
   lines_.clear();
   ids_.clear();
   origins_.clear();
+  lines_.reserve(qsizetype(lines.size()));
+  ids_.reserve(lines.size());
+  origins_.reserve(lines.size());
   attributes_.clear();
   attributes_by_member_.clear();
   undo_.clear();
@@ -96,7 +97,7 @@ void CodeModule::Load(const std::vector<vb::CodeLine>& lines) {
     const quint64 id = next_id_++;
     lines_ << line.text;
     ids_.push_back(id);
-    if (line.source >= 0) origins_.insert(id, line.source);
+    origins_.push_back(line.source);
   }
   attributes_by_member_.clear();
   for (std::size_t i = 0; i < attributes_.size(); ++i) {
@@ -129,14 +130,14 @@ std::vector<vb::CodeLine> CodeModule::Save() const {
   out.reserve(lines_.size() + attributes_.size() * 2);
   auto emit_groups = [&](std::size_t slot) {
     for (const AttributeGroup* group : after[slot]) {
-      for (qsizetype i = 0; i < group->lines.size(); ++i) {
-        out.push_back({group->lines[i], true, group->origins[std::size_t(i)]});
+      for (std::size_t i = 0; i < group->origins.size(); ++i) {
+        out.push_back({group->lines[qsizetype(i)], true, group->origins[i]});
       }
     }
   };
   emit_groups(0);
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    out.push_back({lines_[qsizetype(i)], false, origins_.value(ids_[i], -1)});
+  for (std::size_t i = 0; i < ids_.size(); ++i) {
+    out.push_back({lines_[qsizetype(i)], false, origins_[i]});
     emit_groups(i + 1);
   }
   return out;
@@ -191,6 +192,7 @@ void CodeModule::Apply(int index, int remove, const QStringList& insert, bool re
   edit.inserted = int(insert.size());
   edit.removed_text = lines_.mid(index, remove);
   edit.removed_ids.assign(ids_.begin() + index, ids_.begin() + index + remove);
+  edit.removed_origins.assign(origins_.begin() + index, origins_.begin() + index + remove);
   std::vector<quint64> new_ids(std::size_t(insert.size()));
   for (quint64& id : new_ids) id = next_id_++;
 
@@ -198,6 +200,8 @@ void CodeModule::Apply(int index, int remove, const QStringList& insert, bool re
   ids_.erase(ids_.begin() + index, ids_.begin() + index + remove);
   for (qsizetype i = 0; i < insert.size(); ++i) lines_.insert(index + i, insert[i]);
   ids_.insert(ids_.begin() + index, new_ids.begin(), new_ids.end());
+  origins_.erase(origins_.begin() + index, origins_.begin() + index + remove);
+  origins_.insert(origins_.begin() + index, std::size_t(insert.size()), -1);
   if (record) undo_.push_back(std::move(edit));
   ++revision_;
   Q_EMIT Changed(index + 1, remove, int(insert.size()));
@@ -259,6 +263,8 @@ void CodeModule::Undo() {
   ids_.erase(ids_.begin() + edit.index, ids_.begin() + edit.index + edit.inserted);
   for (qsizetype i = 0; i < edit.removed_text.size(); ++i) lines_.insert(edit.index + i, edit.removed_text[i]);
   ids_.insert(ids_.begin() + edit.index, edit.removed_ids.begin(), edit.removed_ids.end());
+  origins_.erase(origins_.begin() + edit.index, origins_.begin() + edit.index + edit.inserted);
+  origins_.insert(origins_.begin() + edit.index, edit.removed_origins.begin(), edit.removed_origins.end());
   ++revision_;
   Q_EMIT Changed(edit.index + 1, edit.inserted, int(edit.removed_text.size()));
 }

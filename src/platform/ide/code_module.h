@@ -106,6 +106,7 @@ class CodeModule : public QObject {
     int index = 0;
     QStringList removed_text;
     std::vector<quint64> removed_ids;
+    std::vector<qsizetype> removed_origins;
     int inserted = 0;
   };
   struct AttributeGroup {
@@ -126,8 +127,8 @@ class CodeModule : public QObject {
   QStringList lines_;
   std::vector<quint64> ids_;
   quint64 next_id_ = 1;
-  /// Visible lines that are still as read: id -> index in the file.
-  QHash<quint64, qsizetype> origins_;
+  /// For each visible line, its index in the file as read, or -1 for a line written since.
+  std::vector<qsizetype> origins_;
   std::vector<AttributeGroup> attributes_;
   QMultiHash<QString, int> attributes_by_member_;  // lower-case member name -> index in attributes_
   std::vector<Edit> undo_;

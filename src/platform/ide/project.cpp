@@ -8,6 +8,8 @@
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/vbe.h"
+#include "platform/typelib/references.h"
+#include "platform/typelib/type_library.h"
 #include "platform/vb/error.h"
 #include "platform/vb/paths.h"
 
@@ -83,26 +85,16 @@ bool IsIdentifier(const QString& text) {
 Project::Project(Vbe* vbe, QString name, ProjectType type) : vbe_(vbe), name_(std::move(name)), type_(type) {
   file_.SetValue(QStringLiteral("Type"), TypeText());
   file_.SetValue(QStringLiteral("Name"), name_);
-  references_.push_back({QStringLiteral("VBA"),
-                         QStringLiteral("Visual Basic For Applications"),
-                         {},
-                         6,
-                         0,
-                         {},
-                         {},
-                         {},
-                         ReferenceKind::TypeLib,
-                         true});
-  references_.push_back({QStringLiteral("VB"),
-                         QStringLiteral("Visual Basic objects and procedures"),
-                         {},
-                         6,
-                         0,
-                         {},
-                         {},
-                         {},
-                         ReferenceKind::TypeLib,
-                         true});
+  // The language and the run time are part of every project and stored in none.
+  for (const auto& [library, description] :
+       {std::pair{"VBA", "Visual Basic For Applications"}, std::pair{"VB", "Visual Basic objects and procedures"}}) {
+    Reference reference;
+    reference.name = QLatin1String(library);
+    reference.description = QLatin1String(description);
+    reference.major = 6;
+    reference.built_in = true;
+    references_.push_back(reference);
+  }
 }
 
 Project::~Project() = default;
@@ -244,40 +236,38 @@ void Project::RemoveComponent(Component* component) {
   SetDirty(true);
 }
 
-Reference Project::ResolveReference(const vb::ProjectReference& stored) const {
+Reference Project::ResolveReference(const QString& key, const QString& value) const {
   Reference reference;
-  reference.kind = stored.is_project ? ReferenceKind::Project : ReferenceKind::TypeLib;
-  reference.guid = stored.guid;
-  reference.major = stored.major;
-  reference.minor = stored.minor;
-  reference.lcid = stored.lcid;
-  reference.stored_path = stored.path;
-  reference.description = stored.description;
-  reference.name = BaseName(stored.path);
-  if (reference.name.isEmpty()) reference.name = stored.description;
-  // The stored path is only a hint written on another machine: then the file's name in the project's folder and in
-  // the library folders, in any letter case.
-  if (!stored.path.isEmpty()) {
-    if (auto found = vb::ResolveStoredPath(Folder(), stored.path)) {
-      reference.full_path = *found;
-    } else {
-      QString file = stored.path;
-      file.replace(u'\\', u'/');
-      file = QFileInfo(file).fileName();
-      QStringList folders{Folder()};
-      folders << vbe_->Settings().library_folders;
-      for (const QString& folder : folders) {
-        if (auto in_folder = vb::ResolveStoredPath(folder, file)) {
-          reference.full_path = *in_folder;
-          break;
-        }
-      }
-    }
+  const auto line = typelib::ParseReferenceLine(key, value);
+  if (!line) return reference;
+  reference.kind = line->kind == typelib::ReferenceKind::Project ? ReferenceKind::Project : ReferenceKind::TypeLib;
+  reference.guid = line->guid.isNull() ? QString() : line->guid.toString(QUuid::WithBraces).toUpper();
+  const qsizetype dot = line->version.indexOf(u'.');
+  reference.major = line->version.left(dot).toInt(nullptr, 16);
+  reference.minor = dot < 0 ? 0 : line->version.mid(dot + 1).toInt(nullptr, 16);
+  reference.lcid = line->lcid;
+  reference.stored_path = line->stored_path;
+  reference.description = line->description;
+  reference.resource = line->resource;
+  reference.name = BaseName(line->stored_path);
+  if (reference.name.isEmpty()) reference.name = line->description;
+
+  typelib::SearchPlaces places{Folder(), vbe_->Settings().library_folder, {}};
+  for (const auto& project : vbe_->Projects()) {
+    if (project.get() != this && !project->FileName().isEmpty()) places.open_projects << project->FileName();
   }
-  if (reference.kind == ReferenceKind::Project && !reference.full_path.isEmpty()) {
+  reference.full_path = typelib::ResolveReference(*line, places);
+  if (reference.full_path.isEmpty()) return reference;
+  if (reference.kind == ReferenceKind::Project) {
     for (const auto& project : vbe_->Projects()) {
       if (QFileInfo(project->FileName()) == QFileInfo(reference.full_path)) reference.name = project->Name();
     }
+    return reference;
+  }
+  // The library names itself; a file that cannot be read as one is still referenced, under its file's name.
+  try {
+    reference.name = vbe_->Libraries().Open(reference.full_path, reference.resource)->Name();
+  } catch (const vb::Error&) {
   }
   return reference;
 }
@@ -286,18 +276,12 @@ void Project::ReadReferences() {
   references_.erase(
       std::remove_if(references_.begin(), references_.end(), [](const Reference& r) { return !r.built_in; }),
       references_.end());
-  for (const vb::ProjectReference& stored : file_.References()) references_.push_back(ResolveReference(stored));
+  for (const vb::ProjectReference& stored : file_.References()) {
+    references_.push_back(ResolveReference(QStringLiteral("Reference"), stored.ToValue()));
+  }
   objects_.clear();
   for (const vb::ProjectObject& object : file_.Objects()) {
-    vb::ProjectReference as_reference;
-    as_reference.is_project = object.is_project;
-    as_reference.guid = object.guid;
-    as_reference.path = object.file;
-    as_reference.lcid = object.lcid;
-    const auto dot = object.version.indexOf(u'.');
-    as_reference.major = object.version.left(dot).toInt(nullptr, 16);
-    as_reference.minor = dot < 0 ? 0 : object.version.mid(dot + 1).toInt(nullptr, 16);
-    objects_.push_back(ResolveReference(as_reference));
+    objects_.push_back(ResolveReference(QStringLiteral("Object"), object.ToValue()));
   }
 }
 
@@ -314,14 +298,17 @@ const Reference& Project::AddReference(const QString& path) {
   stored.path = StoredPathFor(info.absoluteFilePath());
   stored.description = info.completeBaseName();
   if (!stored.is_project) {
-    // A type library is listed by its GUID; until a reader tells it, one made from the path keeps entries apart.
-    stored.guid = QStringLiteral("{00000000-0000-0000-0000-%1}")
-                      .arg(qHash(info.absoluteFilePath()) & 0xFFFFFFFFFFFFull, 12, 16, QLatin1Char('0'))
-                      .toUpper();
-    stored.major = 1;
+    // A type library is listed by what it says of itself; a file that is none is refused (vb::Error from the reader).
+    const auto library = vbe_->Libraries().Open(info.absoluteFilePath());
+    const typelib::LibraryAttributes& attributes = library->Attributes();
+    stored.guid = attributes.guid.toString(QUuid::WithBraces).toUpper();
+    stored.major = attributes.major;
+    stored.minor = attributes.minor;
+    stored.lcid = QString::number(attributes.lcid, 16);
+    if (!attributes.help_string.isEmpty()) stored.description = attributes.help_string;
   }
   file_.AddReference(stored);
-  references_.push_back(ResolveReference(stored));
+  references_.push_back(ResolveReference(QStringLiteral("Reference"), stored.ToValue()));
   SetDirty(true);
   vbe_->NotifyReferenceAdded(this, references_.back());
   return references_.back();

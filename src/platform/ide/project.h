@@ -98,7 +98,8 @@ class Project : public QObject {
   QString UniqueComponentName(ComponentType type) const;
   Component* Adopt(std::unique_ptr<Component> component, vb::ComponentKind kind);
   void ReadReferences();
-  Reference ResolveReference(const vb::ProjectReference& stored) const;
+  /// A `Reference=` or `Object=` value, with the file found for it here.
+  Reference ResolveReference(const QString& key, const QString& value) const;
 
   Vbe* vbe_;
   QString name_;

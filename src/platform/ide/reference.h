@@ -16,11 +16,12 @@ struct Reference {
   QString lcid;
   QString stored_path;  // as the project file has it
   QString full_path;    // where the file was found here; empty when it was not
+  int resource = 1;     // which type library of a program file it is
   ReferenceKind kind = ReferenceKind::TypeLib;
   /// Built into every project and never removed: the language and the run time.
   bool built_in = false;
 
-  bool IsBroken() const { return full_path.isEmpty(); }
+  bool IsBroken() const { return full_path.isEmpty() && !built_in; }
 };
 
 struct Addin {

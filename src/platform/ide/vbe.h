@@ -14,6 +14,7 @@
 #include "platform/ide/project.h"
 #include "platform/ide/reference.h"
 #include "platform/ide/window.h"
+#include "platform/typelib/library_cache.h"
 #include "platform/vb/codepage.h"
 
 namespace ide {
@@ -24,8 +25,8 @@ class Control;
 /// What the workbench's settings tell the object model.
 struct VbeSettings {
   vb::Codepage codepage;
-  /// Folders searched for type libraries and controls by file name, after the project's own folder.
-  QStringList library_folders;
+  /// The folder searched for type libraries and controls by file name, after the project's own folder.
+  QString library_folder;
   /// The folder whose sub-folders (Forms, Classes, ...) hold the templates of new components.
   QString template_path;
   /// The program that compiles a project, and its arguments; `%1` is replaced by the project file and `%2` by the
@@ -102,6 +103,8 @@ class Vbe : public QObject {
   Addin* FindAddin(const QString& prog_id);
   void RegisterAddin(Addin addin);
   CommandBars& GetCommandBars() { return command_bars_; }
+  /// The type libraries read so far, each kept while its file is unchanged.
+  typelib::LibraryCache& Libraries() { return libraries_; }
 
   /// Runs the configured compiler on the project. On success raises FileWritten for the output file.
   RunResult MakeCompiledFile(Project* project);
@@ -174,6 +177,7 @@ class Vbe : public QObject {
   std::vector<std::unique_ptr<CodePane>> code_panes_;
   std::vector<Addin> addins_;
   CommandBars command_bars_;
+  typelib::LibraryCache libraries_;
 };
 
 }  // namespace ide

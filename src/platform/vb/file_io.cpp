@@ -1,9 +1,9 @@
 #include "platform/vb/file_io.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
 
 #include "platform/vb/error.h"
@@ -14,8 +14,11 @@ namespace {
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
+/// The stamp only tells whether someone else wrote the file while it was open here, within one run of the program,
+/// so a fast 64-bit hash with a fixed seed does; a cryptographic one cost more than parsing the file.
 FileStamp StampOf(const QFileInfo& info, const QByteArray& bytes) {
-  return {true, info.size(), info.lastModified(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+  const std::size_t hash = qHash(QByteArrayView(bytes), std::size_t(0x5eed));
+  return {true, info.size(), info.lastModified(), QByteArray::number(quint64(hash), 16)};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/vb/lexer.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -8,7 +9,7 @@ namespace vb {
 namespace {
 
 // Sorted, lower case: the binary search below depends on it.
-constexpr std::string_view kReservedWords[] = {
+constexpr std::string_view reserved_words[] = {
     "and",       "as",       "beep",       "boolean",  "byref",   "byte",    "byval",      "call",   "case",
     "close",     "const",    "currency",   "date",     "declare", "defbool", "defbyte",    "defcur", "defdate",
     "defdbl",    "defdec",   "defint",     "deflng",   "defobj",  "defsng",  "defstr",     "defvar", "dim",
@@ -22,15 +23,44 @@ constexpr std::string_view kReservedWords[] = {
     "single",    "static",   "step",       "stop",     "string",  "sub",     "then",       "to",     "true",
     "type",      "typeof",   "unlock",     "until",    "variant", "wend",    "while",      "with",   "withevents",
     "write",     "xor"};
-static_assert(std::is_sorted(std::begin(kReservedWords), std::end(kReservedWords)));
+static_assert(std::is_sorted(std::begin(reserved_words), std::end(reserved_words)));
 
 bool IsSpace(QChar c) { return c.unicode() <= 0x20; }
 bool IsAsciiLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char16_t c) { return c >= '0' && c <= '9'; }
 bool IsIdentifierStart(QChar c) { return IsAsciiLetter(c.unicode()) || (c.unicode() > 0x7f && c.isLetter()); }
-bool IsIdentifierChar(QChar c) {
+// Letters, digits and underscore of ASCII as a table: this is asked for nearly every character of a module.
+constexpr std::array<bool, 128> identifier_chars = [] {
+  std::array<bool, 128> table{};
+  for (int c = 0; c < 128; ++c) {
+    table[std::size_t(c)] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  }
+  return table;
+}();
+inline bool IsIdentifierChar(QChar c) {
   const char16_t u = c.unicode();
-  return IsAsciiLetter(u) || IsDigit(u) || u == '_' || (u > 0x7f && c.isLetterOrNumber());
+  return u < 128 ? identifier_chars[u] : c.isLetterOrNumber();
+}
+bool IsOperatorChar(char16_t c) {
+  switch (c) {
+    case '(':
+    case ')':
+    case ',':
+    case '.':
+    case ';':
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '\\':
+    case '^':
+    case '&':
+    case '=':
+    case '!':
+      return true;
+    default:
+      return false;
+  }
 }
 bool IsHexDigit(char16_t c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
@@ -85,13 +115,12 @@ class Lexer {
  public:
   Lexer(QStringView line, LexState state) : line_(line), state_(state) {}
 
-  LexedLine Run() {
-    LexedLine out;
+  void Run(LexedLine& out) {
     const qsizetype n = line_.size();
     qsizetype pos = 0;
     if (state_.in_comment) {
       AddComment(out, 0);
-      return out;
+      return;
     }
     bool statement_start = !state_.continued || state_.after_separator;
     const bool line_start_allowed = !state_.continued;  // labels and line numbers only where a line starts afresh
@@ -100,7 +129,9 @@ class Lexer {
       const QChar c = line_[pos];
       const char16_t u = c.unicode();
       if (IsSpace(c)) {
+        const char16_t* data = line_.utf16();
         ++pos;
+        while (pos < n && data[pos] <= 0x20) ++pos;
         continue;
       }
       const qsizetype start = pos;
@@ -123,13 +154,13 @@ class Lexer {
         token.kind = TokenKind::String;
       } else if (u == '\'') {
         AddComment(out, start);
-        return out;
+        return;
       } else if (IsIdentifierStart(c)) {
         while (pos < n && IsIdentifierChar(line_[pos])) ++pos;
         const QStringView word = line_.mid(start, pos - start);
         if (statement_start && SameWord(word, "rem")) {
           AddComment(out, start);
-          return out;
+          return;
         }
         if (first && line_start_allowed && start == 0 && pos < n && line_[pos] == u':' &&
             !(pos + 1 < n && line_[pos + 1] == u'=') && !IsReservedWord(word)) {
@@ -199,7 +230,8 @@ class Lexer {
         token.kind = TokenKind::Continuation;
         token.length = 1;
         out.tokens.push_back(token);
-        return Finish(out, true, statement_start);
+        Finish(out, true, statement_start);
+        return;
       } else if (u == ':') {
         if (pos + 1 < n && line_[pos + 1] == u'=') {
           pos += 2;
@@ -213,7 +245,7 @@ class Lexer {
         ++pos;
         if (pos < n && (line_[pos] == u'=' || (u == '<' && line_[pos] == u'>'))) ++pos;
         token.kind = TokenKind::Operator;
-      } else if (QStringView(u"(),.;+-*/\\^&=!").contains(c)) {
+      } else if (IsOperatorChar(u)) {
         ++pos;
         token.kind = TokenKind::Operator;
       } else {
@@ -225,7 +257,7 @@ class Lexer {
       statement_start = keeps_statement_start;
       first = false;
     }
-    return Finish(out, false);
+    Finish(out, false);
   }
 
  private:
@@ -254,9 +286,8 @@ class Lexer {
     out.next = {continued, continued, false};
   }
 
-  static LexedLine& Finish(LexedLine& out, bool continued, bool after_separator = false) {
+  static void Finish(LexedLine& out, bool continued, bool after_separator = false) {
     out.next = {continued, false, continued && after_separator};
-    return out;
   }
 
   QStringView line_;
@@ -279,10 +310,22 @@ QStringView Token::Name(QStringView line) const {
 }
 
 bool Token::Is(QStringView line, QLatin1StringView word) const {
-  return kind == TokenKind::Identifier && Name(line).compare(word, Qt::CaseInsensitive) == 0;
+  // Keywords are ASCII; this runs for nearly every statement, so it folds case itself.
+  if (kind != TokenKind::Identifier || length - (suffix ? 1 : 0) != word.size()) return false;
+  for (qsizetype i = 0; i < word.size(); ++i) {
+    char16_t a = line[start + i].unicode(), b = char16_t(word[i].unicode());
+    if (a >= 'A' && a <= 'Z') a = char16_t(a + ('a' - 'A'));
+    if (b >= 'A' && b <= 'Z') b = char16_t(b + ('a' - 'A'));
+    if (a != b) return false;
+  }
+  return true;
 }
 
-LexedLine Tokenize(QStringView line, LexState state) { return Lexer(line, state).Run(); }
+LexedLine Tokenize(QStringView line, LexState state) {
+  LexedLine out;
+  Lexer(line, state).Run(out);
+  return out;
+}
 
 bool IsReservedWord(QStringView word) {
   if (word.size() < 2 || word.size() > 10) return false;
@@ -294,7 +337,7 @@ bool IsReservedWord(QStringView word) {
     lower[i] = char(c);
   }
   const std::string_view key(lower, std::size_t(word.size()));
-  return std::binary_search(std::begin(kReservedWords), std::end(kReservedWords), key);
+  return std::binary_search(std::begin(reserved_words), std::end(reserved_words), key);
 }
 
 QString StripComment(const QString& line) {
@@ -356,44 +399,62 @@ std::vector<Line> ScanLines(const QStringList& lines) {
   return out;
 }
 
+namespace {
+
+// Adds one physical line to a statement; `tokens` are the line's own, which this may change.
+void AppendLine(Statement& statement, const QString& text, int line_number, std::vector<Token>& tokens, bool first) {
+  const bool continues_next = !tokens.empty() && tokens.back().kind == TokenKind::Continuation;
+  const int continuation_at = continues_next ? tokens.back().start : int(text.size());
+  if (continues_next) tokens.pop_back();
+  if (first) {
+    statement.text = continues_next ? text.left(continuation_at) : text;
+    statement.tokens.swap(tokens);
+    statement.first_line = statement.last_line = line_number;
+    return;
+  }
+  // Join: drop the leading blanks of the continued line, so that `Sub A(x, _` and `   y)` read `Sub A(x, y)`.
+  int skip = 0;
+  while (skip < continuation_at && IsSpace(text[skip])) ++skip;
+  const int offset = int(statement.text.size()) - skip;
+  statement.text += QStringView(text).mid(skip, continuation_at - skip);
+  statement.last_line = line_number;
+  const int joined_at = int(statement.text.size()) - int(continuation_at - skip);
+  for (Token token : tokens) {
+    // A continued comment starts in the blanks that were dropped; it starts where the line was joined.
+    const int end = token.End() + offset;
+    token.start = std::max(token.start + offset, joined_at);
+    token.length = std::max(0, end - token.start);
+    Token* previous = statement.tokens.empty() ? nullptr : &statement.tokens.back();
+    if (previous && previous->kind == TokenKind::Comment && token.kind == TokenKind::Comment) {
+      previous->length = token.End() - previous->start;  // one comment over several lines
+    } else {
+      statement.tokens.push_back(token);
+    }
+  }
+}
+
+}  // namespace
+
+StatementReader::StatementReader(const QStringList& lines) : lines_(lines) {}
+
+bool StatementReader::Next() {
+  if (next_line_ >= lines_.size()) return false;
+  bool first = true;
+  do {
+    lexed_.tokens.clear();
+    Lexer(lines_[next_line_], state_).Run(lexed_);
+    state_ = lexed_.next;
+    AppendLine(current_, lines_[next_line_], int(next_line_ + 1), lexed_.tokens, first);
+    first = false;
+    ++next_line_;
+  } while (state_.continued && next_line_ < lines_.size());
+  return true;
+}
+
 std::vector<Statement> LogicalStatements(const QStringList& lines) {
   std::vector<Statement> out;
-  out.reserve(std::size_t(lines.size()));
-  WalkLines(lines, [&](int index, int, bool continues_previous, LexedLine& lexed) {
-    const QString& text = lines[index];
-    std::vector<Token>& tokens = lexed.tokens;
-    const bool continues_next = !tokens.empty() && tokens.back().kind == TokenKind::Continuation;
-    const int continuation_at = continues_next ? tokens.back().start : int(text.size());
-    if (continues_next) tokens.pop_back();
-    if (!continues_previous) {
-      Statement statement;
-      statement.text = continues_next ? text.left(continuation_at) : text;
-      statement.tokens = std::move(tokens);
-      statement.first_line = statement.last_line = index + 1;
-      out.push_back(std::move(statement));
-      return;
-    }
-    // Join: drop the leading blanks of the continued line, so that `Sub A(x, _` and `   y)` read `Sub A(x, y)`.
-    Statement& statement = out.back();
-    int skip = 0;
-    while (skip < continuation_at && IsSpace(text[skip])) ++skip;
-    const int offset = int(statement.text.size()) - skip;
-    statement.text += QStringView(text).mid(skip, continuation_at - skip);
-    statement.last_line = index + 1;
-    const int joined_at = int(statement.text.size()) - int(continuation_at - skip);
-    for (Token token : tokens) {
-      // A continued comment starts in the blanks that were dropped; it starts where the line was joined.
-      const int end = token.End() + offset;
-      token.start = std::max(token.start + offset, joined_at);
-      token.length = std::max(0, end - token.start);
-      Token* previous = statement.tokens.empty() ? nullptr : &statement.tokens.back();
-      if (previous && previous->kind == TokenKind::Comment && token.kind == TokenKind::Comment) {
-        previous->length = token.End() - previous->start;  // one comment over several lines
-      } else {
-        statement.tokens.push_back(token);
-      }
-    }
-  });
+  StatementReader reader(lines);
+  while (reader.Next()) out.push_back(reader.Current());
   return out;
 }
 
@@ -407,13 +468,11 @@ QStringList SplitStatements(const QString& logical_line) {
     piece_start = next_start;
   };
   for (const Token& token : lexed.tokens) {
-    if (token.kind == TokenKind::Separator) {
+    if (token.kind == TokenKind::Separator || token.kind == TokenKind::Continuation) {
       cut(token.start, token.End());
     } else if (token.kind == TokenKind::Label) {
       cut(token.start, token.start);
       cut(token.End(), token.End());
-    } else if (token.kind == TokenKind::Continuation) {
-      cut(token.start, token.End());
     }
   }
   cut(int(logical_line.size()), int(logical_line.size()));

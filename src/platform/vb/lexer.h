@@ -88,6 +88,22 @@ struct Statement {
 /// Every physical line belongs to exactly one statement; blank lines are empty statements of their own.
 std::vector<Statement> LogicalStatements(const QStringList& lines);
 
+/// The statements of LogicalStatements one at a time, reusing its buffers: the way through a large module.
+class StatementReader {
+ public:
+  explicit StatementReader(const QStringList& lines);
+  /// Moves to the next statement; false after the last.
+  bool Next();
+  const Statement& Current() const { return current_; }
+
+ private:
+  const QStringList& lines_;
+  qsizetype next_line_ = 0;
+  LexState state_;
+  LexedLine lexed_;
+  Statement current_;
+};
+
 /// The statements of one logical line, split at the colons that are separators (not `:=`, nor in strings, dates or
 /// comments). Pieces are trimmed and empty ones dropped; a label is a piece of its own (`Retry:`), and a comment stays
 /// with the piece it ends.

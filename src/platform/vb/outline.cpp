@@ -16,7 +16,7 @@ class Piece {
   Piece(const Statement& statement, int begin, int end) : statement_(&statement), begin_(begin), end_(end) {}
 
   int Size() const { return end_ - begin_; }
-  const Token& At(int i) const { return statement_->tokens[std::size_t(begin_ + i)]; }
+  const Token& At(int i) const { return statement_->tokens[std::size_t(begin_) + std::size_t(i)]; }
   QStringView Text(int i) const { return i < Size() ? At(i).Text(statement_->text) : QStringView(); }
   QStringView Name(int i) const { return At(i).Name(statement_->text); }
   bool Is(int i, QLatin1StringView word) const { return i < Size() && At(i).Is(statement_->text, word); }
@@ -101,7 +101,7 @@ QString DefType(QStringView keyword) {
     QLatin1StringView keyword;
     QLatin1StringView type;
   };
-  static constexpr Entry kEntries[] = {
+  static constexpr Entry def_types[] = {
       {QLatin1StringView("DefBool"), QLatin1StringView("Boolean")},
       {QLatin1StringView("DefByte"), QLatin1StringView("Byte")},
       {QLatin1StringView("DefInt"), QLatin1StringView("Integer")},
@@ -117,7 +117,7 @@ QString DefType(QStringView keyword) {
       {QLatin1StringView("DefObj"), QLatin1StringView("Object")},
       {QLatin1StringView("DefVar"), QLatin1StringView("Variant")},
   };
-  for (const Entry& entry : kEntries) {
+  for (const Entry& entry : def_types) {
     if (keyword.compare(entry.keyword, Qt::CaseInsensitive) == 0) return entry.type;
   }
   return {};
@@ -169,6 +169,17 @@ struct Header {
 };
 
 std::optional<Header> ParseHeader(const Piece& piece) {
+  // Asked of every statement in every body: most start with no word of a header, which shows in the first letter.
+  if (piece.Size() < 2 || piece.At(0).kind != TokenKind::Identifier) return std::nullopt;
+  switch (piece.Text(0)[0].toLower().unicode()) {
+    case 'p':
+    case 'f':
+    case 's':
+    case 'g':
+      break;
+    default:
+      return std::nullopt;
+  }
   Header header;
   int i = 0;
   for (; i < piece.Size(); ++i) {
@@ -229,7 +240,7 @@ bool IsSingleLineIf(const Piece& piece, bool more_pieces) {
 
 // The words that start a module-level statement; in an Enum or Type block they mean that its End was left out.
 bool StartsModuleStatement(const Piece& piece) {
-  static constexpr std::array<QLatin1StringView, 15> kWords = {
+  static constexpr std::array<QLatin1StringView, 15> module_words = {
       QLatin1StringView("Public"), QLatin1StringView("Private"), QLatin1StringView("Friend"),
       QLatin1StringView("Global"), QLatin1StringView("Dim"),     QLatin1StringView("Static"),
       QLatin1StringView("Const"),  QLatin1StringView("Declare"), QLatin1StringView("Event"),
@@ -237,7 +248,8 @@ bool StartsModuleStatement(const Piece& piece) {
       QLatin1StringView("Option"), QLatin1StringView("Sub"),     QLatin1StringView("Function"),
   };
   if (piece.Is(0, QLatin1StringView("Property"))) return true;
-  return std::any_of(kWords.begin(), kWords.end(), [&](QLatin1StringView word) { return piece.Is(0, word); });
+  return std::any_of(module_words.begin(), module_words.end(),
+                     [&](QLatin1StringView word) { return piece.Is(0, word); });
 }
 
 QString Key(QStringView name, ProcKind kind) { return name.toString().toCaseFolded() + QChar(u'0' + int(kind)); }
@@ -246,6 +258,8 @@ QString Key(QStringView name, ProcKind kind) { return name.toString().toCaseFold
 struct Group {
   int id = 0;
   int branch = 0;
+  bool inactive = false;  // the lines of the current branch are certainly not compiled
+  bool taken = false;     // an earlier branch was compiled (or the parent is not)
 };
 
 }  // namespace
@@ -253,11 +267,13 @@ struct Group {
 /// Reads the statements in order once, keeping what is open: a procedure, an Enum or Type block, #If blocks.
 class OutlineBuilder {
  public:
-  explicit OutlineBuilder(const QStringList& lines) { out_.line_count_ = int(lines.size()); }
+  OutlineBuilder(const QStringList& lines, const CompileConstants& constants) : constants_(constants) {
+    out_.line_count_ = int(lines.size());
+  }
 
   ModuleOutline Build(const QStringList& lines) {
-    const std::vector<Statement> statements = LogicalStatements(lines);
-    for (const Statement& statement : statements) Take(statement);
+    StatementReader reader(lines);
+    while (reader.Next()) Take(reader.Current());
     Finish();
     return std::move(out_);
   }
@@ -300,8 +316,9 @@ class OutlineBuilder {
         CloseProcedure(statement.last_line);
       } else if (std::optional<Header> header = ParseHeader(piece)) {
         if (IsAlternativeHeader()) {
-          out_.procedures_[std::size_t(open_procedure_)].alternative_headers.push_back(
-              {statement.first_line, statement.last_line});
+          Procedure& procedure = out_.procedures_[std::size_t(open_procedure_)];
+          procedure.alternative_headers.push_back({statement.first_line, statement.last_line});
+          procedure.inactive = procedure.inactive && Inactive();
         } else {
           CloseProcedure(statement.first_line - 1);  // its End is missing
           OpenProcedure(statement, std::move(*header));
@@ -321,28 +338,67 @@ class OutlineBuilder {
 
   void TakeDirective(const Statement& statement) {
     const QStringView word = statement.tokens.front().Text(statement.text).mid(1);
-    const bool in_declarations = out_.procedures_.empty() && open_procedure_ < 0;
-    if (word.compare(QLatin1StringView("If"), Qt::CaseInsensitive) == 0) {
-      groups_.push_back({next_group_id_++, 0});
-    } else if (word.compare(QLatin1StringView("ElseIf"), Qt::CaseInsensitive) == 0 ||
-               word.compare(QLatin1StringView("Else"), Qt::CaseInsensitive) == 0) {
-      if (!groups_.empty()) ++groups_.back().branch;
-    } else if (word.compare(QLatin1StringView("End"), Qt::CaseInsensitive) == 0) {
+    const bool in_declarations = out_.procedures_.empty();
+    auto is = [&](const char* keyword) { return word.compare(QLatin1StringView(keyword), Qt::CaseInsensitive) == 0; };
+    if (is("If")) {
+      Group group{next_group_id_++, 0, true, true};
+      if (!Inactive()) {
+        const bool value = Condition(statement);
+        group.inactive = !value;
+        group.taken = value;
+      }
+      groups_.push_back(group);
+    } else if (is("ElseIf") || is("Else")) {
+      if (groups_.empty()) return;
+      Group& group = groups_.back();
+      ++group.branch;
+      if (group.taken) {
+        group.inactive = true;
+      } else {
+        const bool value = is("Else") || Condition(statement);
+        group.inactive = !value;
+        group.taken = value;
+      }
+    } else if (is("End")) {
       if (!groups_.empty()) groups_.pop_back();
       // A closed #If block before the first procedure is part of the declarations; an open one around the first
       // header belongs to that procedure.
       if (in_declarations) last_declaration_line_ = statement.last_line;
-    } else if (word.compare(QLatin1StringView("Const"), Qt::CaseInsensitive) == 0) {
+    } else if (is("Const")) {
       const Piece piece(statement, 1,
                         int(statement.tokens.size()) - (statement.tokens.back().kind == TokenKind::Comment ? 1 : 0));
       if (piece.IsName(0)) {
         Declaration declaration = NewDeclaration(DeclarationKind::CompilerConstant, statement, ScopeWord::None);
         declaration.name = piece.Name(0).toString();
         declaration.value = piece.Slice(piece.FindOperator(1, piece.Size(), u'=') + 1, piece.Size());
+        if (!declaration.inactive) {
+          if (std::optional<qint64> value = EvaluateDirectiveExpression(declaration.value, constants_)) {
+            constants_.Set(declaration.name, *value);
+          }
+        }
         out_.declarations_.push_back(std::move(declaration));
       }
       if (in_declarations) last_declaration_line_ = statement.last_line;
     }
+  }
+
+  bool Inactive() const { return !groups_.empty() && groups_.back().inactive; }
+
+  // The condition of an #If or #ElseIf, between the keyword and Then. One that cannot be evaluated counts as true, so
+  // that nothing is hidden that might be compiled.
+  bool Condition(const Statement& statement) const {
+    const std::vector<Token>& tokens = statement.tokens;
+    if (tokens.size() < 2) return true;
+    std::size_t last = tokens.size();
+    while (last > 1 && (tokens[last - 1].kind == TokenKind::Comment ||
+                        tokens[last - 1].Is(statement.text, QLatin1StringView("Then")))) {
+      --last;
+    }
+    if (last <= 1) return true;
+    const int from = tokens[1].start;
+    const std::optional<qint64> value =
+        EvaluateDirectiveExpression(QStringView(statement.text).mid(from, tokens[last - 1].End() - from), constants_);
+    return !value || *value != 0;
   }
 
   bool IsAlternativeHeader() const {
@@ -365,6 +421,7 @@ class OutlineBuilder {
     procedure.params = std::move(header.params);
     procedure.return_type = std::move(header.return_type);
     procedure.header = {statement.first_line, statement.last_line};
+    procedure.inactive = Inactive();
     if (out_.procedures_.empty()) {
       out_.declaration_lines_ = std::min(last_declaration_line_, statement.first_line - 1);
       procedure.start_line = out_.declaration_lines_ + 1;
@@ -392,6 +449,7 @@ class OutlineBuilder {
     declaration.line = statement.first_line;
     declaration.last_line = statement.last_line;
     declaration.conditional = !groups_.empty();
+    declaration.inactive = Inactive();
     return declaration;
   }
 
@@ -530,7 +588,9 @@ class OutlineBuilder {
   bool TakeBlockLine(const Statement& statement, const Piece& piece) {
     Declaration& block = out_.declarations_[std::size_t(open_block_)];
     const bool is_enum = block.kind == DeclarationKind::Enum;
-    if (piece.Is(0, QLatin1StringView("End"))) {
+    // `End As Long` and `End = 3` are a field and a member; only `End` with something else ends the block.
+    const bool member_form = piece.Is(1, QLatin1StringView("As")) || piece.IsOperator(1, u'=');
+    if (piece.Is(0, QLatin1StringView("End")) && !member_form) {
       const bool own_end = piece.Is(1, is_enum ? QLatin1StringView("Enum") : QLatin1StringView("Type"));
       block.end_line = own_end ? statement.last_line : statement.first_line - 1;
       open_block_ = -1;
@@ -623,6 +683,7 @@ class OutlineBuilder {
   };
 
   ModuleOutline out_;
+  CompileConstants constants_;
   std::vector<Piece> pieces_;
   std::vector<Group> groups_;
   int next_group_id_ = 1;
@@ -644,11 +705,13 @@ void ModuleOutline::Index() {
 
   members_.clear();
   for (const Procedure& procedure : procedures_) {
+    if (procedure.inactive) continue;
     members_.push_back({procedure.name,
                         procedure.type == ProcType::Property ? MemberType::Property : MemberType::Method,
                         procedure.scope, procedure.BodyLine()});
   }
   for (const Declaration& declaration : declarations_) {
+    if (declaration.inactive) continue;
     MemberType type;
     switch (declaration.kind) {
       case DeclarationKind::Variable:
@@ -679,6 +742,36 @@ void ModuleOutline::Index() {
     unique.push_back(std::move(member));
   }
   members_ = std::move(unique);
+
+  // For each name its first declaration, whose last line the hidden attributes follow.
+  auto consider = [&](const QString& name, int first, int last) {
+    const QString key = name.toCaseFolded();
+    const auto found = declaration_by_name_.find(key);
+    if (found == declaration_by_name_.end()) {
+      declaration_by_name_.insert(key, {first, last});
+    } else if (first < found->first) {
+      *found = {first, last};
+    }
+  };
+  for (const Procedure& procedure : procedures_)
+    consider(procedure.name, procedure.header.first, procedure.header.last);
+  for (const Declaration& declaration : declarations_) {
+    switch (declaration.kind) {
+      case DeclarationKind::Option:
+      case DeclarationKind::DefType:
+      case DeclarationKind::Implements:
+      case DeclarationKind::CompilerConstant:
+        continue;
+      default:
+        consider(declaration.name, declaration.line, declaration.last_line);
+    }
+  }
+}
+
+std::optional<int> ModuleOutline::DeclarationLastLine(QStringView member) const {
+  const auto found = declaration_by_name_.constFind(member.toString().toCaseFolded());
+  if (found == declaration_by_name_.cend()) return std::nullopt;
+  return found->second;
 }
 
 const Procedure* ModuleOutline::FindProcedure(QStringView name, ProcKind kind) const {
@@ -732,31 +825,12 @@ const Member* ModuleOutline::FindMember(QStringView name) const {
   return found == member_by_name_.cend() ? nullptr : &members_[std::size_t(*found)];
 }
 
-ModuleOutline Outline(const QStringList& lines) { return OutlineBuilder(lines).Build(lines); }
+ModuleOutline Outline(const QStringList& lines, const CompileConstants& constants) {
+  return OutlineBuilder(lines, constants).Build(lines);
+}
 
 std::optional<int> FindDeclarationLine(const ModuleOutline& outline, QStringView member) {
-  std::optional<std::pair<int, int>> best;  // first line, line after which the attributes go
-  auto consider = [&](int first, int last) {
-    if (!best || first < best->first) best = std::make_pair(first, last);
-  };
-  for (const Procedure& procedure : outline.Procedures()) {
-    if (procedure.name.compare(member, Qt::CaseInsensitive) == 0)
-      consider(procedure.header.first, procedure.header.last);
-  }
-  for (const Declaration& declaration : outline.Declarations()) {
-    switch (declaration.kind) {
-      case DeclarationKind::Option:
-      case DeclarationKind::DefType:
-      case DeclarationKind::Implements:
-      case DeclarationKind::CompilerConstant:
-        continue;
-      default:
-        break;
-    }
-    if (declaration.name.compare(member, Qt::CaseInsensitive) == 0) consider(declaration.line, declaration.last_line);
-  }
-  if (!best) return std::nullopt;
-  return best->second;
+  return outline.DeclarationLastLine(member);
 }
 
 std::optional<int> FindDeclarationLine(const ModuleOutline& outline, QStringView member, ProcKind kind) {
@@ -766,7 +840,7 @@ std::optional<int> FindDeclarationLine(const ModuleOutline& outline, QStringView
 }
 
 std::optional<int> FindDeclarationLine(const QStringList& lines, QStringView member) {
-  return FindDeclarationLine(Outline(lines), member);
+  return FindDeclarationLine(Outline(lines, CompileConstants::BuiltIn()), member);
 }
 
 }  // namespace vb

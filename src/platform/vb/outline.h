@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <utility>
 #include <vector>
+
+#include "platform/vb/conditional.h"
 
 namespace vb {
 
@@ -34,8 +37,9 @@ struct Procedure {
   ScopeWord scope_word = ScopeWord::None;
   Scope scope = Scope::Public;
   bool is_static = false;
-  QString params;       // between the parentheses of the header, as written
-  QString return_type;  // after `As`, empty for a Sub or when not written
+  bool inactive = false;  // every header is in a branch of #If that is not compiled
+  QString params;         // between the parentheses of the header, as written
+  QString return_type;    // after `As`, empty for a Sub or when not written
 
   int start_line = 0;  // after the previous procedure's End, or after the declarations
   HeaderLines header;  // the body line is header.first
@@ -80,6 +84,7 @@ struct Declaration {
   int line = 0;              // first physical line of the statement
   int last_line = 0;         // last physical line of the statement: hidden attributes follow it
   bool conditional = false;  // inside an #If
+  bool inactive = false;     // in a branch of #If that is not compiled: not a member
 
   QString type_name;  // as written after As; otherwise implied by the suffix or a Def* statement (Variant by default)
   bool type_written = false;
@@ -137,6 +142,8 @@ class ModuleOutline {
   /// The index in Procedures() of the procedure owning the line.
   std::optional<int> ProcedureIndexOfLine(int line) const;
   const Member* FindMember(QStringView name) const;
+  /// The last physical line of the first declaration of a module-level name; see FindDeclarationLine.
+  std::optional<int> DeclarationLastLine(QStringView member) const;
 
  private:
   friend class OutlineBuilder;
@@ -147,13 +154,16 @@ class ModuleOutline {
   std::vector<Procedure> procedures_;
   std::vector<Declaration> declarations_;
   std::vector<Member> members_;
-  std::vector<int> start_lines_;          // of procedures_, ascending, for the search by line
-  QHash<QString, int> procedure_by_key_;  // lower-case name and kind
-  QHash<QString, int> member_by_name_;    // lower-case name
+  std::vector<int> start_lines_;                             // of procedures_, ascending, for the search by line
+  QHash<QString, int> procedure_by_key_;                     // lower-case name and kind
+  QHash<QString, int> member_by_name_;                       // lower-case name
+  QHash<QString, std::pair<int, int>> declaration_by_name_;  // lower-case name: first and last line
 };
 
 /// Outlines the visible lines of a module (hidden Attribute lines already removed). Linear in the size of the module.
-ModuleOutline Outline(const QStringList& lines);
+/// The constants decide which #If branches are compiled; give the project's (CompileConstants::FromProject), since
+/// an undefined constant counts as 0. Every branch is outlined; only compiled declarations become members.
+ModuleOutline Outline(const QStringList& lines, const CompileConstants& constants = CompileConstants::BuiltIn());
 
 /// The line after which the hidden attributes of a module-level member belong: the last physical line of its
 /// declaration (for a procedure, of its first header). Empty when no such member is declared.

@@ -228,3 +228,39 @@ TEST(ProjectFiles, MutatedProjectsNeverCrashTheLoader) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProjectReferences, ResolveInAnyCaseNameThemselvesAndABrokenOneHarmsNothing) {
+  test::ScratchDir scratch;
+  QDir().mkpath(scratch.Path("app"));
+  QDir().mkpath(scratch.Path("libs"));
+  test::WriteFile(scratch.Path("libs/Kitchen.tlb"), test::ReadFile(test::FixturePath("typelib/kitchen.tlb")));
+  test::WriteFile(
+      scratch.Path("app/App.vbp"),
+      "Type=Exe\r\n"
+      "Reference=*\\G{11111111-2222-3333-4444-555555555555}#1.0#0#C:\\Windows\\System32\\KITCHEN.TLB#Kitchen\r\n"
+      "Reference=*\\G{99999999-2222-3333-4444-555555555555}#2.b#0#C:\\Gone\\absent.tlb#Absent Library\r\n"
+      "Module=modA; A.bas\r\n"
+      "Name=\"App\"\r\n");
+  test::WriteFile(scratch.Path("app/A.bas"), "Attribute VB_Name = \"modA\"\r\nOption Explicit\r\n");
+  ide::VbeSettings settings;
+  settings.library_folder = scratch.Path("libs");
+  ide::Vbe vbe(settings);
+  EXPECT_TRUE(vbe.Open(scratch.Path("app/App.vbp")).empty());
+  const auto& references = vbe.ProjectNamed("App").References();
+  const auto kitchen = std::find_if(references.begin(), references.end(),
+                                    [](const ide::Reference& r) { return r.description == "Kitchen"; });
+  const auto absent = std::find_if(references.begin(), references.end(),
+                                   [](const ide::Reference& r) { return r.description == "Absent Library"; });
+  ASSERT_NE(kitchen, references.end());
+  ASSERT_NE(absent, references.end());
+  EXPECT_FALSE(kitchen->IsBroken());
+  EXPECT_NE(kitchen->name, "KITCHEN");  // the library's own name
+  EXPECT_TRUE(absent->IsBroken());
+  EXPECT_EQ(absent->major, 2);
+  EXPECT_EQ(absent->minor, 11);
+  EXPECT_EQ(vbe.ProjectNamed("App").ComponentNamed("modA").GetCodeModule()->CountOfLines(), 1);
+}
+
+}  // namespace

@@ -1,10 +1,12 @@
 #include "platform/vb/file_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
 
 #include "platform/vb/error.h"
 #include "support/fixtures.h"
@@ -88,6 +90,27 @@ TEST(FileIo, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
   EXPECT_EQ(error.Number(), vb::ErrorNumber::PathFileAccess);
   EXPECT_TRUE(error.Description().contains("Till.bas"));
   EXPECT_EQ(test::ReadFile(path), "old");
+}
+
+TEST(FileIo, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldFile) {
+  const test::ScratchDir dir;
+  const QString path = dir.Path("Till.bas");
+  test::WriteFile(path, "old");
+  const vb::FileStamp stamp = vb::ReadFileBytes(path).stamp;
+  // A file size limit fails the write as a full disk would, without needing one.
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  rlimit limited = previous;
+  limited.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const vb::Error error = ErrorOf([&] { vb::SaveFileBytes(path, QByteArray(1 << 20, 'x'), stamp); });
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previous_handler);
+  EXPECT_EQ(error.Number(), vb::ErrorNumber::PathFileAccess);
+  EXPECT_TRUE(error.Description().contains("Till.bas"));
+  EXPECT_EQ(test::ReadFile(path), "old");
+  EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{"Till.bas"}) << "no temporary file left behind";
 }
 
 }  // namespace

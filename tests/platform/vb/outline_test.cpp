@@ -319,6 +319,31 @@ Do: Poll: Loop
   If x Then GoTo Retry
 End Sub)vb",
        0, "A/0 1-1-5-5"},
+      {"old statements in a body: Static locals, While/Wend, GoSub, Next j, i, If continued after Then", R"vb(
+Sub Old()
+  Static calls As Long
+  While calls < 3: calls = calls + 1: Wend
+  GoSub Inner
+  For i = 1 To 2: For j = 1 To 2
+  Next j, i
+  If calls > 2 Then _
+      Exit Sub
+  If calls > 9 Then _
+      End
+  Exit Sub
+Inner:
+  Return
+End Sub)vb",
+       0, "Old/0 1-1-14-14"},
+      {"a blank after the underscore, and a continuation into a blank line", R"vb(
+Dim trailing As Long _
+
+Private Function Pad(ByVal s As String, _  
+                     ByVal n As Long) As String
+End Function
+Sub A()
+End Sub)vb",
+       2, "Pad/0 3-3-5-5 A/0 6-6-7-7"},
       {"a procedure whose End is missing ends before the next header", R"vb(
 Sub A()
   x = 1
@@ -370,6 +395,7 @@ Private Type Rec
   sub As Long
   Name As String * 20
   Items(1 To 3) As Integer
+  End As Date
 End Type
 Public Enum Colour
   Red = 1
@@ -379,8 +405,9 @@ End Enum)vb"));
   ASSERT_NE(rec, nullptr);
   EXPECT_EQ(rec->kind, DeclarationKind::Type);
   EXPECT_EQ(rec->scope, Scope::Private);
-  EXPECT_EQ(rec->end_line, 6);
-  ASSERT_EQ(rec->members.size(), 4u);
+  EXPECT_EQ(rec->end_line, 7);
+  ASSERT_EQ(rec->members.size(), 5u);
+  EXPECT_EQ(rec->members[4].name, "End");
   EXPECT_EQ(rec->members[0].name, "Type");
   EXPECT_EQ(rec->members[0].type_name, "Long");
   EXPECT_EQ(rec->members[1].name, "sub");
@@ -392,29 +419,69 @@ End Enum)vb"));
   const vb::Declaration* colour = FindDeclaration(outline, "Colour");
   ASSERT_NE(colour, nullptr);
   EXPECT_EQ(colour->scope, Scope::Public);
-  EXPECT_EQ(colour->line, 7);
-  EXPECT_EQ(colour->end_line, 10);
+  EXPECT_EQ(colour->line, 8);
+  EXPECT_EQ(colour->end_line, 11);
   ASSERT_EQ(colour->members.size(), 2u);
   EXPECT_EQ(colour->members[0].value, "1");
   EXPECT_EQ(colour->members[1].name, "Light Green");
-  EXPECT_EQ(colour->members[1].line, 9);
+  EXPECT_EQ(colour->members[1].line, 10);
   // Enums and types are not members.
   EXPECT_TRUE(outline.Members().empty());
 }
 
-TEST(Outline, MergesAMemberDeclaredInBothBranches) {
-  const vb::ModuleOutline outline = vb::Outline(Module(R"vb(
+TEST(Outline, MembersComeFromTheCompiledBranches) {
+  const QStringList lines = Module(R"vb(
 #If Win64 Then
 Private Declare PtrSafe Function Tick Lib "kernel32" () As LongLong
 #Else
 Private Declare Function Tick Lib "kernel32" () As Long
-#End If)vb"));
-  ASSERT_EQ(outline.Members().size(), 1u);
-  EXPECT_EQ(outline.Members()[0].code_location, 2);
-  ASSERT_EQ(outline.Declarations().size(), 2u);
-  EXPECT_TRUE(outline.Declarations()[0].conditional);
+#End If
+#If False Then
+Dim Left, Right, Top ' keeps the letter case of these names
+#End If
+#Const TRACE = 1
+#If TRACE And Not Win16 Then
+Private m_log As String
+#ElseIf True Then
+Private m_never As String
+#Else
+Private m_nor As String
+#End If
+#If VBA7 Then
+Public Function Handle() As LongPtr
+#Else
+Public Function Handle() As Long
+#End If
+End Function
+#If False Then
+Sub Hidden()
+End Sub
+#End If)vb");
+  auto members = [](const vb::ModuleOutline& outline) {
+    QStringList listed;
+    for (const vb::Member& member : outline.Members())
+      listed << QStringLiteral("%1:%2").arg(member.name).arg(member.code_location);
+    return listed;
+  };
+  const vb::ModuleOutline outline = vb::Outline(lines);
+  EXPECT_EQ(members(outline), QStringList({"Tick:4", "m_log:11", "Handle:18"}));
+  // Every branch is still outlined: declarations and procedures of inactive branches are there, marked.
+  ASSERT_NE(FindDeclaration(outline, "Left"), nullptr);
+  EXPECT_TRUE(FindDeclaration(outline, "Left")->inactive);
+  EXPECT_TRUE(FindDeclaration(outline, "Left")->conditional);
+  EXPECT_FALSE(FindDeclaration(outline, "m_log")->inactive);
+  EXPECT_TRUE(FindDeclaration(outline, "m_never")->inactive);
+  EXPECT_TRUE(FindDeclaration(outline, "m_nor")->inactive);
   EXPECT_TRUE(outline.Declarations()[0].ptr_safe);
-  EXPECT_EQ(outline.Declarations()[1].type_name, "Long");
+  ASSERT_NE(outline.FindProcedure(u"Hidden", ProcKind::Proc), nullptr);
+  EXPECT_TRUE(outline.FindProcedure(u"Hidden", ProcKind::Proc)->inactive);
+  EXPECT_FALSE(outline.FindProcedure(u"Handle", ProcKind::Proc)->inactive);
+  EXPECT_EQ(outline.ProcBodyLine(u"Handle", ProcKind::Proc), 18);  // the first header, compiled or not
+
+  // The project's constants decide too.
+  vb::CompileConstants win64 = vb::CompileConstants::BuiltIn();
+  win64.Set(u"WIN64", 1);
+  EXPECT_EQ(members(vb::Outline(lines, win64)), QStringList({"Tick:2", "m_log:11", "Handle:18"}));
 }
 
 TEST(FindDeclarationLine, PointsAfterTheLastLineOfTheDeclaration) {
