@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <set>
 
 #include "platform/vb/error.h"
 
@@ -60,17 +61,31 @@ Parameter ParseParameter(const QString& text, const QHash<QString, int>& types) 
   return parameter;
 }
 
-Value ToValue(const QJsonValue& json, const QString& where) {
-  switch (json.type()) {
-    case QJsonValue::Bool:
-      return {VarType::Boolean, json.toBool()};
-    case QJsonValue::String:
-      return {VarType::String, json.toString()};
-    case QJsonValue::Double:
-      return {VarType::Long, qint64(json.toDouble())};
+// A property's default as a value of the property's own type; a default of another kind is a mistake.
+Value ToValue(const QJsonValue& json, VarType type, const QString& where) {
+  const auto wrong = [&] { Fail(QStringLiteral("the default of %1 does not fit its type").arg(where)); };
+  switch (type) {
+    case VarType::Boolean:
+      if (!json.isBool()) wrong();
+      return {type, json.toBool()};
+    case VarType::String:
+      if (!json.isString()) wrong();
+      return {type, json.toString()};
+    case VarType::Byte:
+    case VarType::Integer:
+    case VarType::Long: {
+      const double number = json.toDouble();
+      if (!json.isDouble() || number != double(qint64(number))) wrong();
+      return {type, qint64(number)};
+    }
+    case VarType::Single:
+    case VarType::Double:
+      if (!json.isDouble()) wrong();
+      return {type, json.toDouble()};
     default:
-      Fail(QStringLiteral("the default of %1 is neither a number, a text nor True or False").arg(where));
+      wrong();
   }
+  return {};
 }
 
 // Entries of a list, with each "@group" replaced by the entries of that group.
@@ -154,6 +169,8 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
 
   std::vector<TypeInfo> library;
   int next_id = 1;
+  // Names already given to the members of the interface being built: a catalogue that names one twice is wrong.
+  std::set<QString> names;
   auto add_members = [&](TypeInfo& info, const QJsonArray& list, bool properties) {
     for (const QJsonObject& entry : Expand(list, groups)) {
       const QString declaration = entry[QLatin1String("decl")].toString();
@@ -164,9 +181,19 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
       member.id = next_id++;
       member.help_string = entry[QLatin1String("help")].toString();
       if (entry.contains(QLatin1String("default"))) {
-        member.value = ToValue(entry[QLatin1String("default")], info.name + u'.' + member.name);
+        member.value = ToValue(entry[QLatin1String("default")], member.type.var_type, info.name + u'.' + member.name);
       }
       member.read_only = entry[QLatin1String("read_only")].toBool();
+      if (entry.contains(QLatin1String("cat"))) {
+        member.category = entry[QLatin1String("cat")].toString();
+        if (!properties || !PropertyCategories().contains(member.category)) {
+          Fail(QStringLiteral("%1.%2 has the category \"%3\", which is not one for properties")
+                   .arg(info.name, member.name, member.category));
+        }
+      }
+      if (!names.insert(member.name.toCaseFolded()).second) {
+        Fail(QStringLiteral("%1 names %2 twice").arg(info.name, member.name));
+      }
       if (properties && !member.read_only) {
         Member assign = member;
         assign.kind = member.type.IsNamed() || member.type.var_type == VarType::Object ? MemberKind::PropertySet
@@ -184,6 +211,7 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
 
   for (const QJsonValue& helper : helpers) {
     TypeInfo info = Interface(helper[QLatin1String("name")].toString(), helper[QLatin1String("help")].toString(), 0);
+    names.clear();
     add_members(info, helper[QLatin1String("methods")].toArray(), false);
     library.push_back(std::move(info));
   }
@@ -199,9 +227,11 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
     coclass.interfaces = {{TypeRef{index + 1}, ImplementedInterface::Default},
                           {TypeRef{index + 2}, ImplementedInterface::Default | ImplementedInterface::Source}};
     TypeInfo main = Interface(u'_' + name, coclass.help_string, TypeFlag::Hidden);
+    names.clear();
     add_members(main, object[QLatin1String("properties")].toArray(), true);
     add_members(main, object[QLatin1String("methods")].toArray(), false);
     TypeInfo events = Interface(QStringLiteral("__") + name, coclass.help_string, TypeFlag::Hidden);
+    names.clear();
     add_members(events, object[QLatin1String("events")].toArray(), false);
     library.push_back(std::move(coclass));
     library.push_back(std::move(main));
@@ -213,6 +243,14 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
   attributes.help_string = QStringLiteral("Visual Basic objects and procedures");
   attributes.major = 6;
   return TypeLibrary(std::move(attributes), std::move(library), {}, {});
+}
+
+const QStringList& PropertyCategories() {
+  static const QStringList categories = {
+      QStringLiteral("Appearance"), QStringLiteral("Behavior"), QStringLiteral("Data"), QStringLiteral("DDE"),
+      QStringLiteral("Font"),       QStringLiteral("List"),     QStringLiteral("Misc"), QStringLiteral("Position"),
+      QStringLiteral("Scale"),      QStringLiteral("Text")};
+  return categories;
 }
 
 TypeLibrary IntrinsicLibrary() {

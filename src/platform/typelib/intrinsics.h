@@ -6,10 +6,15 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QStringList>
 
 #include "platform/typelib/type_library.h"
 
 namespace typelib {
+
+/// The categories a property of the catalogue may be listed under, in their order: Appearance, Behavior, Data, DDE,
+/// Font, List, Misc, Position, Scale, Text.
+const QStringList& PropertyCategories();
 
 /// The catalogue that is built into the program.
 TypeLibrary IntrinsicLibrary();

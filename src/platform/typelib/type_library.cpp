@@ -95,6 +95,8 @@ TypeLibrary::TypeLibrary(LibraryAttributes attributes, std::vector<TypeInfo> typ
   for (int i = 0; i < int(types_.size()); ++i) {
     const QString& name = types_[std::size_t(i)].name;
     if (!index_by_name_.contains(name)) index_by_name_.insert(name, i);
+    const QUuid& guid = types_[std::size_t(i)].guid;
+    if (!guid.isNull() && !index_by_guid_.contains(guid)) index_by_guid_.insert(guid, i);
   }
 }
 
@@ -109,6 +111,12 @@ const TypeInfo& TypeLibrary::Type(int index) const {
 std::optional<int> TypeLibrary::FindType(const QString& name) const {
   const auto found = index_by_name_.constFind(name);
   if (found == index_by_name_.cend()) return std::nullopt;
+  return *found;
+}
+
+std::optional<int> TypeLibrary::FindType(const QUuid& guid) const {
+  const auto found = index_by_guid_.constFind(guid);
+  if (found == index_by_guid_.cend()) return std::nullopt;
   return *found;
 }
 

@@ -149,6 +149,7 @@ struct Member {
   int dll_ordinal = -1;
   std::optional<Value> value;  // a constant's
   bool read_only = false;      // a variable's
+  QString category;            // the group a property is listed under ("Appearance", "Position"); empty if not known
 
   bool IsHidden() const { return flags & 0x40; }
   /// The InvokeKind bits of this member alone.
@@ -225,6 +226,8 @@ class TypeLibrary {
   TypeKind GetTypeKind(int index) const { return Type(index).kind; }
   /// The index of the type of that name, letter case counting.
   std::optional<int> FindType(const QString& name) const;
+  /// The index of the type with that GUID.
+  std::optional<int> FindType(const QUuid& guid) const;
   /// The local type that a reference names; null for an imported or empty one.
   const TypeInfo* Find(const TypeRef& ref) const;
 
@@ -260,6 +263,7 @@ class TypeLibrary {
   std::vector<ImportedLibrary> libraries_;
   std::vector<ImportedType> imported_types_;
   QHash<QString, int> index_by_name_;
+  QHash<QUuid, int> index_by_guid_;
 };
 
 /// Groups members by name (letter case ignored, as Basic does), keeping the order of first appearance.

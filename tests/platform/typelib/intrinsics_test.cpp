@@ -166,6 +166,118 @@ TEST(IntrinsicClasses, ABrokenCatalogueSaysWhatIsWrong) {
       R"j({"classes": [{"name": "Form", "events": ["@missing"]}]})j",
       R"j({"classes": [{"name": "Form", "events": [{"decl": "Load(X As Gadget)"}]}]})j",
       R"j({"classes": [{"name": "Form", "events": [{"decl": "Caption As String"}]}]})j",
+      R"j({"classes": [{"name": "Form", "properties": [{"decl": "Left As Single", "cat": "Whereabouts"}]}]})j",
+      R"j({"classes": [{"name": "Form", "properties": [{"decl": "Left As Single"}, {"decl": "left As Long"}]}]})j",
+      R"j({"classes": [{"name": "Form", "properties": [{"decl": "Visible As Boolean", "default": 1}]}]})j",
+      R"j({"classes": [{"name": "Form", "properties": [{"decl": "Count As Integer", "default": 1.5}]}]})j",
+      R"j({"classes": [{"name": "Form", "properties": [{"decl": "Caption As String", "default": false}]}]})j",
   };
   for (const char* json : cases) EXPECT_THROW(ReadIntrinsicCatalogue(json), vb::Error) << json;
+}
+
+TEST(IntrinsicClasses, EveryClassRaisesTheEventsItsHandlersAreWrittenFor) {
+  const QStringList focus = {"GotFocus()", "LostFocus()"};
+  const QStringList validate = {"Validate(Cancel As Boolean)"};
+  const QStringList lifetime = {"Initialize()", "Terminate()"};
+  const QStringList bag = {"InitProperties()", "ReadProperties(PropBag As PropertyBag)",
+                           "WriteProperties(PropBag As PropertyBag)"};
+  const QStringList async = {"AsyncReadComplete(AsyncProp As AsyncProperty)",
+                             "AsyncReadProgress(AsyncProp As AsyncProperty)"};
+  const std::pair<const char*, QStringList> cases[] = {
+      {"PictureBox", QStringList{"Change()", "Click()", "DblClick()", "LinkNotify()", "Paint()", "Resize()"} + kDrag +
+                         focus + kKeys + kLink + kMouse + kOle + validate},
+      {"Frame", QStringList{"Click()", "DblClick()"} + kDrag + kMouse + kOle},
+      {"CheckBox", QStringList{"Click()"} + kDrag + focus + kKeys + kMouse + kOle + validate},
+      {"OptionButton", QStringList{"Click()", "DblClick()"} + kDrag + focus + kKeys + kMouse + kOle + validate},
+      {"ComboBox", QStringList{"Change()", "Click()", "DblClick()", "DropDown()", "Scroll()"} + kDrag + focus + kKeys +
+                       kOle + validate},
+      {"ListBox", QStringList{"Click()", "DblClick()", "ItemCheck(Item As Integer)", "Scroll()"} + kDrag + focus +
+                      kKeys + kMouse + kOle + validate},
+      {"HScrollBar", QStringList{"Change()", "Scroll()"} + kDrag + focus + kKeys + validate},
+      {"VScrollBar", QStringList{"Change()", "Scroll()"} + kDrag + focus + kKeys + validate},
+      {"Timer", {"Timer()"}},
+      {"DriveListBox", QStringList{"Change()", "Scroll()"} + kDrag + focus + kKeys + kOle + validate},
+      {"DirListBox", QStringList{"Change()", "Click()", "Scroll()"} + kDrag + focus + kKeys + kMouse + kOle + validate},
+      {"FileListBox", QStringList{"Click()", "DblClick()", "PathChange()", "PatternChange()", "Scroll()"} + kDrag +
+                          focus + kKeys + kMouse + kOle + validate},
+      {"Shape", {}},
+      {"Line", {}},
+      {"Label", QStringList{"Change()", "Click()", "DblClick()", "LinkNotify()"} + kDrag + kLink + kMouse + kOle},
+      {"Image", QStringList{"Click()", "DblClick()"} + kDrag + kMouse + kOle},
+      {"Data", QStringList{"Error(DataErr As Integer, Response As Integer)", "Reposition()", "Resize()",
+                           "Validate(Action As Integer, Save As Integer)"} +
+                   kDrag + kMouse + kOle},
+      {"OLE", QStringList{"Click()", "DblClick()",
+                          "ObjectMove(Left As Single, Top As Single, Width As Single, Height As Single)",
+                          "Resize(HeightNew As Single, WidthNew As Single)", "Updated(Code As Integer)"} +
+                  kDrag + focus + kKeys + kMouse + validate},
+      {"Menu", {"Click()"}},
+      {"MDIForm",
+       QStringList{"Activate()", "Click()", "DblClick()", "Deactivate()",
+                   "LinkExecute(CmdStr As String, Cancel As Integer)", "Load()",
+                   "QueryUnload(Cancel As Integer, UnloadMode As Integer)", "Resize()", "Unload(Cancel As Integer)"} +
+           kDrag + lifetime + kLink + kMouse + kOle},
+      {"UserControl",
+       QStringList{"AccessKeyPress(KeyAscii As Integer)", "AmbientChanged(PropertyName As String)", "Click()",
+                   "DblClick()", "EnterFocus()", "ExitFocus()", "GetDataMember(DataMember As String, Data As Object)",
+                   "Hide()", "HitTest(X As Single, Y As Single, HitResult As Integer)", "Paint()", "Resize()",
+                   "Show()"} +
+           async + kDrag + focus + lifetime + bag + kKeys + kMouse + kOle},
+      {"PropertyPage", QStringList{"ApplyChanges()", "Click()", "DblClick()", "EditProperty(PropertyName As String)",
+                                   "Paint()", "SelectionChanged()"} +
+                           kDrag + focus + lifetime + kKeys + kMouse + kOle},
+      {"UserDocument", QStringList{"Click()", "DblClick()", "EnterFocus()", "ExitFocus()", "Hide()", "Paint()",
+                                   "Resize()", "Scroll()", "Show()"} +
+                           async + kDrag + focus + lifetime + bag + kKeys + kMouse + kOle},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(Handlers(name), Sorted(expected)) << name;
+}
+
+TEST(IntrinsicClasses, HasEveryClassAFormFileMayNameWithCategorisedProperties) {
+  // The toolbox, menus and the designers whose files begin with "Begin VB.<class>".
+  const char* names[] = {"Form",       "MDIForm",     "UserControl", "PropertyPage",  "UserDocument", "PictureBox",
+                         "Label",      "TextBox",     "Frame",       "CommandButton", "CheckBox",     "OptionButton",
+                         "ComboBox",   "ListBox",     "HScrollBar",  "VScrollBar",    "Timer",        "DriveListBox",
+                         "DirListBox", "FileListBox", "Shape",       "Line",          "Image",        "Data",
+                         "OLE",        "Menu"};
+  for (const char* name : names) {
+    const std::optional<int> index = Vb().FindType(name);
+    ASSERT_TRUE(index) << name;
+    EXPECT_EQ(Vb().GetTypeKind(*index), TypeKind::Coclass) << name;
+    const std::vector<MemberEntry> entries = Vb().MemberEntries(*index);
+    bool has_name = false;
+    for (const MemberEntry& entry : entries) {
+      const Member& first = *entry.members.front();
+      if (first.kind != MemberKind::PropertyGet) continue;
+      has_name = has_name || entry.name == "Name";
+      EXPECT_TRUE(PropertyCategories().contains(first.category)) << name << '.' << entry.name.toStdString();
+      EXPECT_FALSE(first.help_string.isEmpty()) << name << '.' << entry.name.toStdString();
+    }
+    EXPECT_TRUE(has_name) << name << " is named in code by its Name";
+  }
+  // Controls are marked as such; the designers are not.
+  EXPECT_TRUE(Vb().Type(*Vb().FindType("Timer")).flags & TypeFlag::Control);
+  EXPECT_FALSE(Vb().Type(*Vb().FindType("UserControl")).flags & TypeFlag::Control);
+  EXPECT_EQ(PropertyCategories().size(), 10);
+}
+
+TEST(IntrinsicClasses, DefaultsTakeTheTypeOfTheirProperty) {
+  const int scroll = *Vb().FindType("HScrollBar");
+  std::map<QString, Value> defaults;
+  for (const auto& [name, value] : PropertyDefaults(Vb(), scroll)) defaults[name] = value;
+  EXPECT_EQ(defaults["Max"].var_type, VarType::Integer);
+  EXPECT_EQ(defaults["Max"].data.toLongLong(), 32767);
+  EXPECT_EQ(defaults["Enabled"].var_type, VarType::Boolean);
+  EXPECT_EQ(defaults["Value"].data.toLongLong(), 0);
+  EXPECT_EQ(defaults.count("Scroll"), 0u) << "an event is not a property";
+  const int file_list = *Vb().FindType("FileListBox");
+  QString pattern;
+  for (const auto& [name, value] : PropertyDefaults(Vb(), file_list)) {
+    if (name == "Pattern") pattern = value.data.toString();
+  }
+  EXPECT_EQ(pattern, "*.*");
+  const int timer = *Vb().FindType("Timer");
+  for (const MemberEntry& entry : Vb().MemberEntries(timer)) {
+    EXPECT_NE(entry.name, "Visible") << "a timer is never seen";
+  }
 }
