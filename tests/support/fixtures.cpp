@@ -1,6 +1,10 @@
 #include "support/fixtures.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -46,6 +50,39 @@ QString ScratchDir::CopyFolder(const QString& source) const {
     WriteFile(QDir(target).filePath(QDir(source).relativeFilePath(file)), ReadFile(file));
   }
   return target;
+}
+
+namespace {
+
+/// Sets or clears the immutable flag; false when the file system or the user cannot.
+bool SetImmutable(const QString& path, bool on) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+}  // namespace
+
+Unwritable::Unwritable(QString path) : path_(std::move(path)) {
+  if (::geteuid() == 0) {
+    immutable_ = SetImmutable(path_, true);
+    active_ = immutable_;
+  } else {
+    const QFileInfo info(path_);
+    active_ = QFile::setPermissions(path_, info.isDir() ? (QFile::ReadOwner | QFile::ExeOwner) : QFile::ReadOwner);
+  }
+}
+
+Unwritable::~Unwritable() {
+  if (immutable_) SetImmutable(path_, false);
+  QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 std::vector<QByteArray> Mutations(const QByteArray& input, std::uint32_t seed, int count) {

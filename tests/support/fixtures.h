@@ -30,6 +30,22 @@ class ScratchDir {
   QTemporaryDir dir_;
 };
 
+/// Makes a file or folder unwritable for everyone, the superuser too (who ignores permission bits: the file system's
+/// immutable flag binds him), and writable again when it goes. `Active()` is false where neither could be done.
+class Unwritable {
+ public:
+  explicit Unwritable(QString path);
+  ~Unwritable();
+  Unwritable(const Unwritable&) = delete;
+  Unwritable& operator=(const Unwritable&) = delete;
+  bool Active() const { return active_; }
+
+ private:
+  QString path_;
+  bool immutable_ = false;
+  bool active_ = false;
+};
+
 /// Deterministic variants of an input: bytes flipped, cut short, spliced, repeated. The same seed gives the same list.
 std::vector<QByteArray> Mutations(const QByteArray& input, std::uint32_t seed, int count);
 

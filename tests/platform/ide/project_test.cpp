@@ -188,10 +188,10 @@ TEST(ProjectFiles, AReadOnlyFileGivesAReadOnlyModule) {
   test::ScratchDir scratch;
   const QString folder = scratch.CopyFolder(test::SamplePath("core"));
   const QString money = QDir(folder).filePath("Money.bas");
-  QFile::setPermissions(money, QFile::ReadOwner | QFile::ReadGroup);
+  const test::Unwritable locked(money);
+  if (!locked.Active()) GTEST_SKIP() << "this file system cannot make a file unwritable";
   ide::Vbe vbe;
   vbe.Open(QDir(folder).filePath("ShopCore.vbp"));
-  if (QFileInfo(money).isWritable()) GTEST_SKIP() << "running as a user who may write any file";
   ide::Component& module = vbe.Projects().front()->ComponentNamed("modMoney");
   try {
     module.GetCodeModule()->InsertLines(1, "' x");

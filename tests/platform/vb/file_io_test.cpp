@@ -77,16 +77,18 @@ TEST(FileIo, SaveIntoAMissingFolderFailsNamingTheFile) {
 }
 
 TEST(FileIo, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   const test::ScratchDir dir;
   const QString folder = dir.Path("ro");
   QDir().mkpath(folder);
   const QString path = folder + "/Till.bas";
   test::WriteFile(path, "old");
   const vb::FileStamp stamp = vb::ReadFileBytes(path).stamp;
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-  const vb::Error error = ErrorOf([&] { vb::SaveFileBytes(path, "new", stamp); });
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  vb::Error error(vb::ErrorNumber::InvalidProcedureCall, {});
+  {
+    const test::Unwritable locked(folder);
+    if (!locked.Active()) GTEST_SKIP() << "this file system cannot make a folder unwritable";
+    error = ErrorOf([&] { vb::SaveFileBytes(path, "new", stamp); });
+  }
   EXPECT_EQ(error.Number(), vb::ErrorNumber::PathFileAccess);
   EXPECT_TRUE(error.Description().contains("Till.bas"));
   EXPECT_EQ(test::ReadFile(path), "old");
