@@ -222,14 +222,26 @@ void Component::Save(bool force) {
   SetDirty(false);
 }
 
-void Component::SaveAs(const QString& path, const QString& stored_path) {
+void Component::SaveAs(const QString& path, const QString& stored_path, bool replace) {
+  if (path.isEmpty()) {  // a template's copy forgets where it came from
+    file_name_.clear();
+    stored_path_.clear();
+    stamp_.reset();
+    return;
+  }
+  const QString old_name = file_name_, old_stored = stored_path_;
+  const std::optional<vb::FileStamp> old_stamp = stamp_;
   file_name_ = path;
   stored_path_ = stored_path;
-  stamp_.reset();
-  if (path.isEmpty()) return;
-  stamp_ = vb::FileStamp::Absent();
-  if (QFileInfo::exists(path)) stamp_ = vb::StampFile(path);  // the user chose to replace it
-  Save(true);
+  stamp_ = replace && QFileInfo::exists(path) ? vb::StampFile(path) : vb::FileStamp::Absent();
+  try {
+    Save(true);
+  } catch (const vb::Error&) {
+    file_name_ = old_name;
+    stored_path_ = old_stored;
+    stamp_ = old_stamp;
+    throw;
+  }
 }
 
 }  // namespace ide

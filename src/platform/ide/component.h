@@ -76,8 +76,9 @@ class Component : public QObject {
   /// Writes the file when it changed (or always, with `force`), keeping every untouched byte. Error naming the file
   /// when it cannot be written; the file on disk and the code in memory both survive that.
   void Save(bool force = false);
-  /// Saves under a new path; the component is then that file.
-  void SaveAs(const QString& path, const QString& stored_path);
+  /// Saves under a new path; the component is then that file. A file already there is replaced only when
+  /// `replace` says so (the user chose it); otherwise the save is refused, naming it.
+  void SaveAs(const QString& path, const QString& stored_path, bool replace = false);
   /// The bytes that Save would write.
   QByteArray Serialize();
 

@@ -184,7 +184,11 @@ Component* Project::Adopt(std::unique_ptr<Component> component, vb::ComponentKin
   Component* raw = component.get();
   components_.push_back(std::move(component));
   // A new component joins the project file when it is first saved and has a path.
-  if (!raw->StoredPath().isEmpty()) file_.AddComponent(ListingOf(*raw, kind));
+  if (raw->StoredPath().isEmpty()) {
+    unlisted_.push_back(raw);
+  } else {
+    file_.AddComponent(ListingOf(*raw, kind));
+  }
   SetDirty(true);
   vbe_->NotifyComponentAdded(raw);
   return raw;
@@ -233,6 +237,7 @@ void Project::RemoveComponent(Component* component) {
   if (found == components_.end()) return;
   vbe_->NotifyComponentRemoved(component);
   if (!component->StoredPath().isEmpty()) file_.RemoveComponent(component->StoredPath());
+  unlisted_.erase(std::remove(unlisted_.begin(), unlisted_.end(), component), unlisted_.end());
   auto keep = std::move(*found);
   components_.erase(found);
   SetDirty(true);
@@ -409,8 +414,6 @@ void Project::Save(bool force) {
         const QString path =
             QDir(Folder()).filePath(component->Name() + u'.' + QLatin1String(InfoOf(component->Type()).extension));
         component->SaveAs(path, StoredPathFor(path));
-        file_.AddComponent(ListingOf(*component, InfoOf(component->Type()).kind));
-        dirty_ = true;
       } else if (component->IsDirty() || force) {
         component->Save(force);
       } else {
@@ -420,6 +423,15 @@ void Project::Save(bool force) {
     } catch (const vb::Error& error) {
       if (!first_failure) first_failure = error;
     }
+  }
+  for (auto it = unlisted_.begin(); it != unlisted_.end();) {
+    if ((*it)->StoredPath().isEmpty()) {
+      ++it;
+      continue;
+    }
+    file_.AddComponent(ListingOf(**it, InfoOf((*it)->Type()).kind));
+    dirty_ = true;
+    it = unlisted_.erase(it);
   }
   if (dirty_ || force || !stamp_) {
     try {

@@ -113,6 +113,8 @@ class Project : public QObject {
   std::optional<vb::FileStamp> stamp_;
   bool dirty_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  /// New components that the project file does not list yet: they join it once they have a file.
+  std::vector<Component*> unlisted_;
   std::vector<Reference> references_;
   std::vector<Reference> objects_;
   vb::CompileConstants constants_ = vb::CompileConstants::BuiltIn();

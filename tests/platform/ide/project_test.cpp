@@ -264,3 +264,31 @@ TEST(ProjectReferences, ResolveInAnyCaseNameThemselvesAndABrokenOneHarmsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProjectFiles, ANewComponentNeverOverwritesAFileThatIsThere) {
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath("core"));
+  test::WriteFile(QDir(folder).filePath("Module1.bas"), "someone's notes\r\n");
+  ide::Vbe vbe;
+  vbe.Open(QDir(folder).filePath("ShopCore.vbp"));
+  ide::Project& project = *vbe.Projects().front();
+  ide::Component* module = project.AddComponent(ide::ComponentType::StdModule);
+  module->GetCodeModule()->InsertLines(1, "Option Explicit");
+  try {
+    project.Save();
+    FAIL() << "saved over a file that was there";
+  } catch (const vb::Error& error) {
+    EXPECT_TRUE(error.Description().contains("Module1.bas")) << error.Description().toStdString();
+  }
+  EXPECT_EQ(test::ReadFile(QDir(folder).filePath("Module1.bas")), "someone's notes\r\n");
+  EXPECT_TRUE(module->FileName().isEmpty());
+  EXPECT_EQ(module->GetCodeModule()->Line(1), "Option Explicit");
+  module->SaveAs(QDir(folder).filePath("modNew.bas"), "modNew.bas");
+  EXPECT_TRUE(test::ReadFile(QDir(folder).filePath("modNew.bas")).contains("Option Explicit"));
+  project.Save();
+  EXPECT_TRUE(test::ReadFile(project.FileName()).contains("Module=Module1; modNew.bas"));
+}
+
+}  // namespace
