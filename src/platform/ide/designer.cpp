@@ -1,11 +1,13 @@
 #include "platform/ide/designer.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
+#include "platform/typelib/intrinsics.h"
 #include "platform/vb/error.h"
 
 namespace ide {
@@ -105,6 +107,13 @@ QString RawFor(const QString& name, const QString& value, const vb::DesignerProp
   return vb::QuoteDesignerString(value);
 }
 
+/// A default from the class catalogue as the Properties window writes it.
+QString ValueText(const typelib::Value& value) {
+  if (value.var_type == typelib::VarType::Boolean)
+    return value.data.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+  return value.data.toString();
+}
+
 }  // namespace
 
 QString BaseNameForClass(const QString& prog_id) {
@@ -151,8 +160,21 @@ std::vector<Control*> Control::ContainedControls() const {
 std::vector<ControlProperty> Control::Properties() const {
   std::vector<ControlProperty> out;
   out.push_back({QStringLiteral("Name"), Name(), Name(), 0});
+  QSet<QString> stored;
   for (const vb::DesignerProperty& property : source_->Properties()) {
-    if (!property.is_group) out.push_back(Describe(property));
+    if (property.is_group) continue;
+    out.push_back(Describe(property));
+    stored.insert(out.back().name.toLower());
+  }
+  // What the file leaves out has the class's default; a class of another library has only what is stored.
+  if (ProgId().startsWith(QStringLiteral("VB."), Qt::CaseInsensitive)) {
+    const typelib::TypeLibrary& intrinsics = designer_->GetComponent()->Collection()->GetVbe()->Intrinsics();
+    if (const auto coclass = intrinsics.FindType(ClassName())) {
+      for (const auto& [name, value] : typelib::PropertyDefaults(intrinsics, *coclass)) {
+        if (stored.contains(name.toLower()) || name.compare(u"Name", Qt::CaseInsensitive) == 0) continue;
+        out.push_back({name, ValueText(value), QString(), 0});
+      }
+    }
   }
   return out;
 }

@@ -8,6 +8,7 @@
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/window.h"
+#include "platform/typelib/intrinsics.h"
 #include "platform/vb/error.h"
 #include "platform/vb/file_io.h"
 #include "platform/vb/paths.h"
@@ -396,6 +397,19 @@ RunResult Vbe::StartProjectRun() {
   if (!project) return {false, QStringLiteral("There is no project to start")};
   if (project->FileName().isEmpty()) return {false, QStringLiteral("Save the project before starting it")};
   return Run(Expand(settings_.start_command, project->FileName(), project->BuildFileName()), project->Folder());
+}
+
+const typelib::TypeLibrary& Vbe::Intrinsics() {
+  if (!intrinsics_) intrinsics_ = std::make_shared<const typelib::TypeLibrary>(typelib::IntrinsicLibrary());
+  return *intrinsics_;
+}
+
+std::shared_ptr<const typelib::TypeLibrary> Vbe::OpenLibrary(const QString& path, int resource) {
+  if (path == QStringView(kIntrinsicLibraryPath)) {
+    Intrinsics();
+    return intrinsics_;
+  }
+  return libraries_.Open(path, resource);
 }
 
 void Vbe::CloseAll() {

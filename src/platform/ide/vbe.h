@@ -105,6 +105,11 @@ class Vbe : public QObject {
   CommandBars& GetCommandBars() { return command_bars_; }
   /// The type libraries read so far, each kept while its file is unchanged.
   typelib::LibraryCache& Libraries() { return libraries_; }
+  /// The library of a reference's file: the intrinsic classes for the built-in "VB" reference, any other through the
+  /// cache. vb::Error when the file is no type library.
+  std::shared_ptr<const typelib::TypeLibrary> OpenLibrary(const QString& path, int resource = 1);
+  /// The classes that the language itself provides: forms, the toolbox controls, Class.
+  const typelib::TypeLibrary& Intrinsics();
 
   /// Runs the configured compiler on the project. On success raises FileWritten for the output file.
   RunResult MakeCompiledFile(Project* project);
@@ -178,6 +183,10 @@ class Vbe : public QObject {
   std::vector<Addin> addins_;
   CommandBars command_bars_;
   typelib::LibraryCache libraries_;
+  std::shared_ptr<const typelib::TypeLibrary> intrinsics_;
 };
+
+/// Where the built-in "VB" reference says its library is.
+inline constexpr char16_t kIntrinsicLibraryPath[] = u":/typelib/intrinsics.json";
 
 }  // namespace ide

@@ -121,3 +121,26 @@ TEST(CommandBars, FindByCaptionTagAndRunWithCancellableDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaleForm, IntrinsicControlsHaveTheDefaultsThatTheFileLeavesOut) {
+  ide::Control* seven = designer_->FindControl("cmdDigit", 7);
+  const auto properties = seven->Properties();
+  auto find = [&](const QString& name) {
+    return std::find_if(properties.begin(), properties.end(), [&](const auto& p) { return p.name == name; });
+  };
+  ASSERT_NE(find("Caption"), properties.end());
+  EXPECT_EQ(find("Caption")->value, "7");  // stored, not the default
+  ASSERT_NE(find("Enabled"), properties.end());
+  EXPECT_EQ(find("Enabled")->value, "True");
+  EXPECT_EQ(std::count_if(properties.begin(), properties.end(), [](const auto& p) { return p.name == "Caption"; }), 1);
+
+  const auto& references = vbe_.ProjectNamed("Till").References();
+  const auto vb = std::find_if(references.begin(), references.end(), [](const auto& r) { return r.name == "VB"; });
+  ASSERT_NE(vb, references.end());
+  EXPECT_FALSE(vb->IsBroken());
+  EXPECT_TRUE(vbe_.OpenLibrary(vb->full_path)->FindType(QStringLiteral("CommandButton")).has_value());
+}
+
+}  // namespace
