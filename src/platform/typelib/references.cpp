@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/vb/paths.h"
+#include "platform/vb/project_file.h"
+
 namespace typelib {
 
 namespace {
@@ -15,39 +18,15 @@ bool IsWindowsAbsolute(const QString& path) {
   return (path.size() >= 2 && path[1] == u':' && path[0].isLetter()) || path.startsWith(QLatin1String("//"));
 }
 
-// The entry of a folder whose name matches in any letter case; the exact spelling wins when there are several.
-QString FindEntry(const QDir& folder, const QString& name, QDir::Filters filters) {
-  if (name.isEmpty() || !folder.exists()) return {};
-  const QFileInfo exact(folder.filePath(name));
-  if ((filters & QDir::Files) ? exact.isFile() : exact.isDir()) return exact.filePath();
-  const QStringList entries = folder.entryList(filters | QDir::Hidden | QDir::System);
-  for (const QString& entry : entries) {
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
-  }
-  return {};
-}
-
-// A relative path followed from a folder, each step in any letter case.
-QString FollowIgnoringCase(const QString& folder, const QString& relative) {
-  QStringList steps = relative.split(u'/', Qt::SkipEmptyParts);
-  if (steps.isEmpty()) return {};
-  const QString file = steps.takeLast();
-  QDir dir(folder);
-  for (const QString& step : steps) {
-    if (step == QLatin1String(".")) continue;
-    if (step == QLatin1String("..")) {
-      if (!dir.cdUp()) return {};
-      continue;
-    }
-    const QString next = FindEntry(dir, step, QDir::Dirs | QDir::NoDotAndDotDot);
-    if (next.isEmpty()) return {};
-    dir.setPath(next);
-  }
-  return FindEntry(dir, file, QDir::Files);
-}
-
 QString Clean(const QString& path) {
   return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+/// A file found from a folder, each step in any letter case; empty for a folder or nothing.
+QString FindFile(const QString& folder, const QString& stored) {
+  if (folder.isEmpty() || stored.isEmpty()) return {};
+  const auto found = vb::ResolveStoredPath(folder, stored);
+  return found && QFileInfo(*found).isFile() ? Clean(*found) : QString();
 }
 
 }  // namespace
@@ -55,32 +34,28 @@ QString Clean(const QString& path) {
 std::optional<ReferenceLine> ParseReferenceLine(const QString& key, const QString& value) {
   ReferenceLine line;
   if (key.compare(QLatin1String("Object"), Qt::CaseInsensitive) == 0) {
-    // {guid}#version#lcid; FILE.OCX
-    const qsizetype semicolon = value.indexOf(u';');
-    if (semicolon < 0) return std::nullopt;
-    const QStringList parts = value.left(semicolon).split(u'#');
-    if (parts.size() < 3) return std::nullopt;
-    line.kind = ReferenceKind::Control;
-    line.guid = QUuid(parts[0].trimmed());
-    line.version = parts[1];
-    line.lcid = parts[2];
-    line.stored_path = value.mid(semicolon + 1).trimmed();
+    const auto object = vb::ProjectObject::FromValue(value);
+    if (!object) return std::nullopt;
+    line.kind = object->is_project ? ReferenceKind::Project : ReferenceKind::Control;
+    line.guid = QUuid(object->guid.trimmed());
+    line.version = object->version;
+    line.lcid = object->lcid;
+    line.stored_path = object->file.trimmed();
     return line;
   }
   if (key.compare(QLatin1String("Reference"), Qt::CaseInsensitive) != 0) return std::nullopt;
-  if (value.startsWith(QLatin1String("*\\A"), Qt::CaseInsensitive)) {
+  const auto reference = vb::ProjectReference::FromValue(value);
+  if (!reference) return std::nullopt;
+  if (reference->is_project) {
     line.kind = ReferenceKind::Project;
-    line.stored_path = value.mid(3).section(u'#', 0, 0).trimmed();
+    line.stored_path = reference->path.section(u'#', 0, 0).trimmed();
     return line;
   }
-  if (!value.startsWith(QLatin1String("*\\G"), Qt::CaseInsensitive)) return std::nullopt;
-  const QStringList parts = value.mid(3).split(u'#');
-  if (parts.size() < 4) return std::nullopt;
-  line.guid = QUuid(parts[0]);
-  line.version = parts[1];
-  line.lcid = parts[2];
-  line.stored_path = parts[3];
-  line.description = parts.mid(4).join(u'#');  // a description may itself hold '#'
+  line.guid = QUuid(reference->guid);
+  line.version = QString::number(reference->major, 16) + u'.' + QString::number(reference->minor, 16);
+  line.lcid = reference->lcid;
+  line.stored_path = reference->path;
+  line.description = reference->description;
   // "file.dll\3" names the third library of that program.
   static const QRegularExpression resource(QStringLiteral(R"(^(.*\.\w+)\\(\d+)$)"));
   const QRegularExpressionMatch match = resource.match(line.stored_path);
@@ -93,23 +68,19 @@ std::optional<ReferenceLine> ParseReferenceLine(const QString& key, const QStrin
 
 namespace {
 
-// The stored path itself; relative ones from the project's folder, letter case ignored on the way.
+// The stored path itself; relative ones from the project's folder, letter case ignored on the way. A drive path was
+// written on another machine and is not followed here.
 QString FindAtStoredPath(const QString& stored_path, const SearchPlaces& places) {
   const QString path = Portable(stored_path);
   if (path.isEmpty() || IsWindowsAbsolute(path)) return {};
-  const bool relative = QDir::isRelativePath(path);
-  const QString direct = relative ? QDir(places.project_folder).filePath(path) : path;
-  if (QFileInfo(direct).isFile()) return Clean(direct);
-  if (relative && !places.project_folder.isEmpty()) return Clean(FollowIgnoringCase(places.project_folder, path));
-  return {};
+  if (!QDir::isRelativePath(path)) return QFileInfo(path).isFile() ? Clean(path) : QString();
+  return FindFile(places.project_folder, stored_path);
 }
 
 QString FindByName(const QString& stored_path, const SearchPlaces& places) {
   const QString name = Portable(stored_path).section(u'/', -1);
   for (const QString& folder : {places.project_folder, places.library_folder}) {
-    if (folder.isEmpty()) continue;
-    const QString found = FindEntry(QDir(folder), name, QDir::Files);
-    if (!found.isEmpty()) return Clean(found);
+    if (const QString found = FindFile(folder, name); !found.isEmpty()) return found;
   }
   return {};
 }

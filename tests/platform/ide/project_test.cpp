@@ -55,6 +55,10 @@ TEST_F(SampleGroup, OpensEveryProjectWithItsComponentsAndReferences) {
   EXPECT_EQ(core->name, "ShopCore");
   EXPECT_FALSE(core->IsBroken());
   for (const auto& component : Till().Components()) EXPECT_TRUE(component->LoadError().isEmpty());
+  // The control project is found as the open project it is.
+  ASSERT_EQ(Till().Objects().size(), 1u);
+  EXPECT_EQ(Till().Objects().front().name, "ShopKit");
+  EXPECT_FALSE(Till().Objects().front().IsBroken());
 }
 
 TEST_F(SampleGroup, SavingEverythingGivesTheSameBytes) {

@@ -29,13 +29,19 @@ TEST(ReferenceLine, ReadsTheThreeFormsOfAProjectFile) {
   EXPECT_EQ(control->kind, ReferenceKind::Control);
   EXPECT_EQ(control->stored_path, "MSCOMCTL.OCX");
 
+  const auto control_project = ParseReferenceLine("Object", R"(*\A..\kit\ShopKit.vbp)");
+  ASSERT_TRUE(control_project);
+  EXPECT_EQ(control_project->kind, ReferenceKind::Project);
+  EXPECT_EQ(control_project->stored_path, R"(..\kit\ShopKit.vbp)");
+
   const auto project = ParseReferenceLine("Reference", R"(*\A..\Other\Other.vbp)");
   ASSERT_TRUE(project);
   EXPECT_EQ(project->kind, ReferenceKind::Project);
   EXPECT_EQ(project->stored_path, R"(..\Other\Other.vbp)");
 
-  for (const auto& [key, value] : {std::pair{"Reference", "stdole2.tlb"}, std::pair{"Object", "{guid}#2.0"},
-                                   std::pair{"Form", "Form1.frm"}, std::pair{"Reference", R"(*\G{x}#1.0)"}}) {
+  // A damaged reference is no reference; one that lacks only its path is a broken one (its file is not found).
+  for (const auto& [key, value] : {std::pair{"Reference", "stdole2.tlb"}, std::pair{"Form", "Form1.frm"},
+                                   std::pair{"Reference", R"(*\G{x}#zz)"}}) {
     EXPECT_FALSE(ParseReferenceLine(key, value)) << key << "=" << value;
   }
 }
