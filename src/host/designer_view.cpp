@@ -36,8 +36,10 @@ void DesignerView::Relayout() {
 
 QPoint DesignerView::ClientOrigin() const {
   const int menu_height = layout_.menus.isEmpty() ? 0 : fontMetrics().height() + 6;
-  return QPoint(kMargin, kMargin + menu_height);
+  return QPoint(kMargin, kMargin + TitleHeight() + menu_height);
 }
+
+int DesignerView::TitleHeight() const { return fontMetrics().height() + 8; }
 
 QSize DesignerView::sizeHint() const {
   const QPoint origin = ClientOrigin();
@@ -66,13 +68,20 @@ void DesignerView::DrawItem(QPainter& painter, const DesignerItem& item, const Q
     option.state = QStyle::State_Enabled | QStyle::State_Off;
     style->drawControl(kind == u"CheckBox" ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, &option, &painter, this);
   } else if (kind == u"Frame") {
-    QStyleOptionGroupBox option;
+    // The frame is drawn apart from its title, which the style would place relative to a widget of its own.
+    const int title_height = fontMetrics().height();
+    QStyleOptionFrame option;
     option.initFrom(this);
-    option.rect = rect;
-    option.text = text;
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.state = QStyle::State_Enabled;
-    style->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    option.rect = rect.adjusted(0, title_height / 2, 0, 0);
+    option.lineWidth = 1;
+    option.features = QStyleOptionFrame::None;
+    style->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, this);
+    if (!text.isEmpty()) {
+      const QRect title(rect.left() + 6, rect.top(), fontMetrics().horizontalAdvance(text) + 6, title_height);
+      painter.fillRect(title, palette().window());
+      painter.setPen(palette().color(QPalette::WindowText));
+      painter.drawText(title, Qt::AlignCenter, text);
+    }
   } else if (kind == u"TextBox" || kind == u"ListBox" || kind == u"ComboBox" || kind == u"PictureBox") {
     QStyleOptionFrame option;
     option.initFrom(this);
@@ -110,10 +119,15 @@ void DesignerView::paintEvent(QPaintEvent*) {
   const QRect form(QPoint(kMargin, kMargin),
                    QPoint(origin.x() + layout_.client.width() - 1, origin.y() + layout_.client.height() - 1));
   painter.fillRect(form, palette().window());
+  // The form's title bar, so that the form reads as a window of its own inside the designer.
+  const QRect title(form.left(), form.top(), form.width(), TitleHeight());
+  painter.fillRect(title, palette().color(QPalette::Active, QPalette::Highlight));
+  painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+  painter.drawText(title.adjusted(6, 0, -6, 0), Qt::AlignLeft | Qt::AlignVCenter, layout_.caption);
   painter.setPen(palette().color(QPalette::Shadow));
   painter.drawRect(form.adjusted(-1, -1, 0, 0));
   if (!layout_.menus.isEmpty()) {
-    const QRect bar(form.left(), form.top(), form.width(), origin.y() - form.top());
+    const QRect bar(form.left(), title.bottom() + 1, form.width(), origin.y() - title.bottom() - 1);
     painter.fillRect(bar, palette().button());
     int x = bar.left() + 6;
     painter.setPen(palette().color(QPalette::ButtonText));

@@ -37,6 +37,7 @@ class DesignerView : public QWidget {
  private:
   void Relayout();
   QPoint ClientOrigin() const;
+  int TitleHeight() const;
   void DrawItem(QPainter& painter, const DesignerItem& item, const QRect& rect) const;
 
   QPointer<ide::Designer> designer_;

@@ -73,7 +73,9 @@ void PropertiesView::Refresh() {
       control_ = selected.front();
       title_->setText(QStringLiteral("&Properties - %1 %2").arg(control_->Name(), control_->ClassName()));
       add_row(kNameRow, control_->Name(), true);
-      for (const ide::ControlProperty& property : control_->Properties()) add_row(property.name, property.value, true);
+      for (const ide::ControlProperty& property : control_->Properties()) {
+        if (property.name.compare(u"Name", Qt::CaseInsensitive) != 0) add_row(property.name, property.value, true);
+      }
     } else {
       title_->setText(QStringLiteral("&Properties - %1 %2").arg(component->Name(), designer->Root().ClassName()));
       add_row(kNameRow, component->Name(), true);
