@@ -264,3 +264,30 @@ TEST(Workbench, NewProjectStartsWithAFormAndSavesWhereAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Templates, EachKindMakesANewComponentOfItsType) {
+  const QString root = test::SamplePath(QStringLiteral("../resources/templates"));
+  const std::pair<const char*, ide::ComponentType> kinds[] = {
+      {"Forms/Form.frm", ide::ComponentType::VBForm},
+      {"Forms/Dialog.frm", ide::ComponentType::VBForm},
+      {"MDIForms/MDIForm.frm", ide::ComponentType::VBMDIForm},
+      {"Modules/Module.bas", ide::ComponentType::StdModule},
+      {"Classes/Class.cls", ide::ComponentType::ClassModule},
+      {"UserCtls/UserControl.ctl", ide::ComponentType::UserControl},
+      {"Proppage/PropertyPage.pag", ide::ComponentType::PropPage},
+      {"UserDocs/UserDocument.dob", ide::ComponentType::DocObject},
+  };
+  ide::Vbe vbe;
+  ide::Project* project = vbe.NewProject(ide::ProjectType::OleExe);
+  for (const auto& [file, type] : kinds) {
+    ide::Component* component = project->AddFromTemplate(root + u'/' + QLatin1String(file));
+    EXPECT_EQ(component->Type(), type) << file;
+    EXPECT_TRUE(component->FileName().isEmpty()) << file;
+    EXPECT_EQ(ide::HasDesigner(type), component->GetDesigner() != nullptr) << file;
+  }
+  EXPECT_NE(project->FindComponent(QStringLiteral("Form2")), nullptr);  // the second form was named anew
+}
+
+}  // namespace
