@@ -468,6 +468,18 @@ void Project::SaveAs(const QString& path) {
   Save();
 }
 
+void Project::SaveComponentAs(Component* component, const QString& path) {
+  const QString old_stored = component->StoredPath();
+  const QString stored = StoredPathFor(path, old_stored);
+  component->SaveAs(path, stored);
+  if (old_stored.isEmpty() || !file_.SetComponentPath(old_stored, stored)) {
+    file_.AddComponent(ListingOf(*component, InfoOf(component->Type()).kind));
+  }
+  dirty_ = true;
+  vbe_->NotifyFileWritten(this, component->FileName());
+  vbe_->NotifyProjectChanged(this);
+}
+
 void Project::ComponentChanged(Component* component) {
   if (std::any_of(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == component; })) {
     vbe_->NotifyComponentChanged(component);
