@@ -14,6 +14,7 @@
 #include "host/main_window.h"
 #include "host/questions.h"
 #include "platform/ide/vbe.h"
+#include "platform/vb/codepage.h"
 
 namespace {
 
@@ -40,7 +41,11 @@ std::unique_ptr<QSettings> OpenSettings() {
 ide::VbeSettings ModelSettings(QSettings& settings) {
   ide::VbeSettings model;
   model.template_path = TemplateFolder();
-  model.library_folders = settings.value(QStringLiteral("libraries/folders")).toStringList();
+  model.library_folder = settings.value(QStringLiteral("libraries/folder")).toString();
+  // The ANSI code page of the project files: no file names its own, so it is a setting, Windows-1252 by default.
+  if (const auto page = vb::Codepage::FromName(settings.value(QStringLiteral("files/code_page")).toString())) {
+    model.codepage = *page;
+  }
   model.make_command = settings.value(QStringLiteral("build/make_command")).toStringList();
   model.start_command = settings.value(QStringLiteral("build/start_command")).toStringList();
   return model;

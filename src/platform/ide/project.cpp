@@ -471,10 +471,11 @@ void Project::SaveAs(const QString& path) {
 void Project::SaveComponentAs(Component* component, const QString& path) {
   const QString old_stored = component->StoredPath();
   const QString stored = StoredPathFor(path, old_stored);
-  component->SaveAs(path, stored);
+  component->SaveAs(path, stored, /*replace=*/true);  // the user chose the file in the dialog
   if (old_stored.isEmpty() || !file_.SetComponentPath(old_stored, stored)) {
     file_.AddComponent(ListingOf(*component, InfoOf(component->Type()).kind));
   }
+  unlisted_.erase(std::remove(unlisted_.begin(), unlisted_.end(), component), unlisted_.end());
   dirty_ = true;
   vbe_->NotifyFileWritten(this, component->FileName());
   vbe_->NotifyProjectChanged(this);

@@ -88,7 +88,8 @@ class Project : public QObject {
   void Save(bool force = false);
   /// Writes the project file under a new name; components keep their files.
   void SaveAs(const QString& path);
-  /// Writes the component under a new path and lists it there in the project file, which is then unsaved.
+  /// Writes the component under a new path that the user chose (a file there is replaced) and lists it there in the
+  /// project file, which is then unsaved.
   void SaveComponentAs(Component* component, const QString& path);
 
   /// Resolves a path stored in the project file against the project's folder, in any letter case.
