@@ -128,12 +128,38 @@ TEST(MasterDatabase, RefusesDatabasesThatAreNotOursAndLeavesThem) {
   EXPECT_EQ(test::ReadFile(ours), before);
 }
 
+TEST(MasterDatabase, ADamagedFileGivesAnErrorAndNothingWorse) {
+  const test::ScratchDir dir;
+  const QString good = dir.Path("good.db");
+  CreateMaster(good);
+  const QString path = dir.Path("damaged.db");
+  int refused = 0;
+  for (const QByteArray& bytes : test::Mutations(test::ReadFile(good), 4, 24)) {
+    test::WriteFile(path, bytes);
+    try {
+      auto master = core::MasterDatabase::Open(path, kPassword, {});
+      master->ReadDefaults();
+      master->Db().IntegrityCheck();
+    } catch (const db::Error& error) {
+      ++refused;
+      EXPECT_FALSE(error.Description().isEmpty());
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 TEST(MasterDatabase, ExclusiveOpeningLocksOthersOut) {
   const test::ScratchDir dir;
   const QString path = dir.Path("master.db");
   auto holder = core::MasterDatabase::Open(path, kPassword, {.exclusive = true, .create_missing = true});
   EXPECT_EQ(ErrorOf([&] { core::MasterDatabase::Open(path, kPassword, {.busy_timeout_ms = 50}); }).Number(),
             db::ErrorNumber::Locked);
+  // Compaction opens the new file exclusively again.
+  holder->Compact();
+  EXPECT_EQ(ErrorOf([&] { core::MasterDatabase::Open(path, kPassword, {.busy_timeout_ms = 50}); }).Number(),
+            db::ErrorNumber::Locked);
+  holder.reset();
+  EXPECT_NO_THROW(core::MasterDatabase::Open(path, kPassword, {}));
 }
 
 TEST(MasterDatabase, DefaultsAndFavouritesGoBackAndForth) {
