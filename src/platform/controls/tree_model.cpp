@@ -19,24 +19,27 @@ struct Node {
   Node* last_child = nullptr;
   Node* previous = nullptr;
   Node* next = nullptr;
-  int child_count = 0;
-  std::vector<Node*> rows;
-  bool rows_valid = true;
-  int row = 0;
-  std::size_t slot = 0;
   TreeModel* model = nullptr;
-
+  /// The node's own hold on itself, given up when it leaves the tree.
+  std::shared_ptr<Node> self;
+  std::vector<Node*> rows;
   QString key;
   QString text;
   QString tag;
+  QVariant payload;
+  int child_count = 0;
+  int row = 0;
   int image = 0;
   int expanded_image = 0;
+  int kind = 0;
+  // Colours as plain values: a large tree is read from memory, and smaller nodes keep more of it in the cache.
+  QRgb fore = 0;
+  QRgb back = 0;
+  bool has_fore = false;
+  bool has_back = false;
+  bool rows_valid = true;
   bool bold = false;
   bool expanded = false;
-  QColor fore;
-  QColor back;
-  int kind = 0;
-  QVariant payload;
 };
 
 }  // namespace detail
@@ -70,8 +73,15 @@ QString NodeHandle::Tag() const { return Get().tag; }
 int NodeHandle::Image() const { return Get().image; }
 int NodeHandle::ExpandedImage() const { return Get().expanded_image; }
 bool NodeHandle::Bold() const { return Get().bold; }
-QColor NodeHandle::ForeColor() const { return Get().fore; }
-QColor NodeHandle::BackColor() const { return Get().back; }
+QColor NodeHandle::ForeColor() const {
+  const Node& node = Get();
+  return node.has_fore ? QColor::fromRgba(node.fore) : QColor();
+}
+
+QColor NodeHandle::BackColor() const {
+  const Node& node = Get();
+  return node.has_back ? QColor::fromRgba(node.back) : QColor();
+}
 int NodeHandle::Kind() const { return Get().kind; }
 QVariant NodeHandle::Payload() const { return Get().payload; }
 TreeModel* NodeHandle::Model() const { return IsEmpty() ? nullptr : Get().model; }
@@ -108,13 +118,15 @@ void NodeHandle::SetBold(bool bold) const {
 
 void NodeHandle::SetForeColor(const QColor& colour) const {
   Node& node = Get();
-  node.fore = colour;
+  node.has_fore = colour.isValid();
+  node.fore = colour.rgba();
   node.model->Changed(&node, {Qt::ForegroundRole});
 }
 
 void NodeHandle::SetBackColor(const QColor& colour) const {
   Node& node = Get();
-  node.back = colour;
+  node.has_back = colour.isValid();
+  node.back = colour.rgba();
   node.model->Changed(&node, {Qt::BackgroundRole});
 }
 
@@ -192,11 +204,14 @@ TreeModel::TreeModel(QObject* parent) : QAbstractItemModel(parent), root_(std::m
   root_->model = this;
 }
 
-TreeModel::~TreeModel() = default;
+TreeModel::~TreeModel() {
+  std::vector<NodePtr> leaving;
+  for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
+}
 
 NodeHandle TreeModel::HandleOf(Node* node) const {
   if (!node || node == root_.get()) return {};
-  return NodeHandle(all_[node->slot]);
+  return NodeHandle(node->self);
 }
 
 NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship, const QString& key,
@@ -206,9 +221,6 @@ NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship,
   }
   if (relative && relative.Model() != this) {
     throw vb::Error(vb::ErrorNumber::InvalidProcedureCall, QStringLiteral("The relative node is in another tree"));
-  }
-  if (!key.isEmpty() && keys_.contains(key)) {
-    throw vb::Error(vb::ErrorNumber::KeyNotUnique, QStringLiteral("Key is not unique in collection: ") + key);
   }
   Node* parent = Root();
   Node* before = nullptr;
@@ -237,15 +249,24 @@ NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship,
         break;
     }
   }
+  Node** keyed = nullptr;
+  if (!key.isEmpty()) {
+    // One look into the table both tests the key and keeps its place.
+    const qsizetype entries = keys_.size();
+    keyed = &keys_[detail::Key(key)];
+    if (keys_.size() == entries) {
+      throw vb::Error(vb::ErrorNumber::KeyNotUnique, QStringLiteral("Key is not unique in collection: ") + key);
+    }
+  }
   auto node = std::make_shared<Node>();
+  node->self = node;
   node->model = this;
   node->key = key;
   node->text = text;
   node->image = image;
   node->expanded_image = expanded_image;
-  node->slot = all_.size();
-  all_.push_back(node);
-  if (!key.isEmpty()) keys_.insert(key, node.get());
+  if (keyed) *keyed = node.get();
+  ++count_;
   Link(node.get(), parent, before);
   return NodeHandle(node);
 }
@@ -307,7 +328,7 @@ void TreeModel::Unlink(Node* node) {
 
 NodeHandle TreeModel::Find(const QString& key) const {
   if (key.isEmpty()) return {};
-  const auto found = keys_.constFind(key);
+  const auto found = keys_.constFind(detail::Key(key));
   return found == keys_.constEnd() ? NodeHandle() : HandleOf(*found);
 }
 
@@ -331,30 +352,40 @@ void TreeModel::Remove(const NodeHandle& handle) {
   }
   Unlink(top);
   // The nodes stay alive until the views have heard of the removal; handles and keys let go of them at once.
+  NodePtr leaf;
   std::vector<NodePtr> leaving;
+  if (top->first_child) {
+    Release(top, &leaving);
+  } else {
+    Forget(top);
+    leaf = std::move(top->self);
+  }
+  if (signal) endRemoveRows();
+}
+
+void TreeModel::Forget(Node* node) {
+  if (!node->key.isEmpty()) keys_.remove(detail::Key(node->key));
+  if (node->expanded) expanded_.erase(node);
+  --count_;
+}
+
+void TreeModel::Release(Node* top, std::vector<NodePtr>* leaving) {
   std::vector<Node*> pending{top};
   while (!pending.empty()) {
     Node* node = pending.back();
     pending.pop_back();
     for (Node* child = node->first_child; child; child = child->next) pending.push_back(child);
-    if (!node->key.isEmpty()) keys_.remove(node->key);
-    if (node->expanded) expanded_.erase(node);
-    const std::size_t slot = node->slot;
-    leaving.push_back(std::move(all_[slot]));
-    if (slot + 1 != all_.size()) {
-      all_[slot] = std::move(all_.back());
-      all_[slot]->slot = slot;
-    }
-    all_.pop_back();
+    Forget(node);
+    leaving->push_back(std::move(node->self));
   }
-  if (signal) endRemoveRows();
 }
 
 void TreeModel::Clear() {
   const bool signal = !Updating();
   if (signal) beginResetModel();
   std::vector<NodePtr> leaving;
-  leaving.swap(all_);
+  leaving.reserve(std::size_t(count_));
+  for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
   keys_.clear();
   expanded_.clear();
   root_->first_child = root_->last_child = nullptr;
@@ -542,10 +573,10 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ForegroundRole:
       if (drop_target) return QGuiApplication::palette().highlightedText();
-      return node->fore.isValid() ? QVariant(node->fore) : QVariant();
+      return node->has_fore ? QVariant(QColor::fromRgba(node->fore)) : QVariant();
     case Qt::BackgroundRole:
       if (drop_target) return QGuiApplication::palette().highlight();
-      return node->back.isValid() ? QVariant(node->back) : QVariant();
+      return node->has_back ? QVariant(QColor::fromRgba(node->back)) : QVariant();
     case KeyRole:
       return node->key;
     case TagRole:

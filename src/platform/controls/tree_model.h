@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QHash>
 #include <QVariant>
 #include <memory>
 #include <unordered_set>
@@ -18,7 +19,17 @@ class TreeModel;
 
 namespace detail {
 struct Node;
-}
+
+/// A node's key with its hash kept beside it: the table moves and re-hashes entries as others leave, and should not
+/// have to read their text for that.
+struct Key {
+  explicit Key(const QString& key) : text(key), hash(qHash(key)) {}
+  QString text;
+  size_t hash;
+  friend bool operator==(const Key& a, const Key& b) { return a.hash == b.hash && a.text == b.text; }
+};
+inline size_t qHash(const Key& key, size_t seed = 0) { return key.hash ^ seed; }
+}  // namespace detail
 
 /// Where a new node goes, relative to another; the values are the old control's.
 enum class Relationship : int {
@@ -129,7 +140,7 @@ class TreeModel : public QAbstractItemModel {
   void Remove(const QString& key);
   void Clear();
   /// Every node in the tree, at any depth.
-  int Count() const { return int(all_.size()); }
+  int Count() const { return count_; }
   /// The first node at the top level, or empty.
   NodeHandle FirstTop() const;
   std::vector<NodeHandle> TopNodes() const;
@@ -208,11 +219,15 @@ class TreeModel : public QAbstractItemModel {
   void Changed(detail::Node* node, const QList<int>& roles = {});
   void SetExpanded(detail::Node* node, bool expanded);
   void EnsureVisible(detail::Node* node);
+  /// Lets go of a node and everything below it; they are freed when the last holder (a caller's list) goes.
+  void Release(detail::Node* top, std::vector<NodePtr>* leaving);
+  /// Takes a node out of the key table, the expanded set and the count.
+  void Forget(detail::Node* node);
 
   NodePtr root_;
-  /// Owns every node; a node knows its place here, so that leaving costs the same at any size.
-  std::vector<NodePtr> all_;
-  QHash<QString, detail::Node*> keys_;
+  /// Every node but the root holds itself until it leaves the tree; handles watch that hold.
+  int count_ = 0;
+  QHash<detail::Key, detail::Node*> keys_;
   std::unordered_set<detail::Node*> expanded_;
   std::weak_ptr<detail::Node> selected_;
   std::weak_ptr<detail::Node> drop_highlight_;
