@@ -35,6 +35,7 @@ double TypeInto(ide::Vbe& vbe, ide::CodeModule* module, int keys) {
   cursor.movePosition(QTextCursor::EndOfBlock);
   editor.setTextCursor(cursor);
   const quint64 revision = module->Revision();
+  const int outlines = module->OutlineCount();
   QElapsedTimer timer;
   timer.start();
   for (int i = 0; i < keys; ++i) {
@@ -49,6 +50,11 @@ double TypeInto(ide::Vbe& vbe, ide::CodeModule* module, int keys) {
   if (module->Revision() != revision + quint64(keys)) {
     std::fprintf(stderr, "bench_host: %d key presses made %llu edits\n", keys,
                  static_cast<unsigned long long>(module->Revision() - revision));
+    std::exit(1);
+  }
+  // Typing never outlines the module: only someone who asks for the outline does.
+  if (module->OutlineCount() != outlines) {
+    std::fprintf(stderr, "bench_host: typing outlined the module %d times\n", module->OutlineCount() - outlines);
     std::exit(1);
   }
   return elapsed * 1000.0 / keys;
