@@ -10,10 +10,10 @@
 #include "host/code_editor.h"
 #include "host/designer_view.h"
 #include "host/document_area.h"
+#include "host/helpers.h"
 #include "host/main_window.h"
 #include "host/project_explorer.h"
 #include "host/properties_view.h"
-#include "host/scripted_questions.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
@@ -71,8 +71,8 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   const QString folder = scratch.CopyFolder(test::SamplePath(QString()));
   QSettings settings(scratch.Path("settings.ini"), QSettings::IniFormat);
   ide::Vbe vbe;
-  test::ScriptedQuestions questions;
-  host::MainWindow window(vbe, questions, &settings);
+  test::StrictPrompts prompts;
+  host::MainWindow window(vbe, prompts, &settings);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
@@ -126,13 +126,13 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
 
   // More typing, then closing: the question comes; Cancel keeps the window, No closes without saving.
   QTest::keyClicks(editor, " unsaved");
-  questions.QueueAnswer(host::Answer::Cancel);
+  prompts.Queue("Cancel");
   EXPECT_FALSE(window.close());
   EXPECT_TRUE(window.isVisible());
-  questions.QueueAnswer(host::Answer::No);
+  prompts.Queue("No");
   EXPECT_TRUE(window.close());
   EXPECT_FALSE(test::ReadFile(folder + QStringLiteral("/till/frmSale.frm")).contains("unsaved"));
-  EXPECT_TRUE(questions.AllAnswered());
+  EXPECT_EQ(prompts.Pending(), 0);
   // The places are remembered.
   EXPECT_TRUE(settings.contains(QStringLiteral("window/state")));
 }
