@@ -14,6 +14,7 @@
 #include "host/main_window.h"
 #include "host/project_explorer.h"
 #include "host/properties_view.h"
+#include "host/session.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
@@ -64,19 +65,39 @@ TEST(DesignerLayout, PlacesControlsFromTheirTwipsInsideTheirContainers) {
   EXPECT_FALSE(main.menus.isEmpty());  // the menu bar preview
 }
 
-/// The whole window, driven by mouse and keys as a user would: open the sample, open a form and its code, type,
-/// undo, save, close with unsaved changes.
+/// Points $PLEXWORK_HOME at a folder while it lives, so that a session keeps its settings there.
+class HomeAt {
+ public:
+  explicit HomeAt(const QString& folder) : before_(qgetenv("PLEXWORK_HOME")) {
+    qputenv("PLEXWORK_HOME", folder.toLocal8Bit());
+  }
+  ~HomeAt() {
+    if (before_.isEmpty()) {
+      qunsetenv("PLEXWORK_HOME");
+    } else {
+      qputenv("PLEXWORK_HOME", before_);
+    }
+  }
+
+ private:
+  QByteArray before_;
+};
+
+/// The whole window as the program makes it, driven by mouse and keys as a user would: open the sample, open a
+/// form and its code, type, undo, save, close with unsaved changes.
 TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   test::ScratchDir scratch;
   const QString folder = scratch.CopyFolder(test::SamplePath(QString()));
-  QSettings settings(scratch.Path("settings.ini"), QSettings::IniFormat);
-  ide::Vbe vbe;
-  test::StrictPrompts prompts;
-  host::MainWindow window(vbe, prompts, &settings);
-  window.show();
+  const HomeAt home(scratch.Path("home"));
+  auto owned_prompts = std::make_unique<test::StrictPrompts>();
+  test::StrictPrompts& prompts = *owned_prompts;
+  host::Session session(std::move(owned_prompts));
+  ide::Vbe& vbe = session.Vbe();
+  host::MainWindow& window = session.Window();
+  session.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
-  ASSERT_TRUE(window.Commands().OpenProject(folder + QStringLiteral("/Shop.vbg")));
+  ASSERT_TRUE(session.Open(folder + QStringLiteral("/Shop.vbg")));
   QCoreApplication::processEvents();
   Shot(window, "1-opened");
 
@@ -133,8 +154,9 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   EXPECT_TRUE(window.close());
   EXPECT_FALSE(test::ReadFile(folder + QStringLiteral("/till/frmSale.frm")).contains("unsaved"));
   EXPECT_EQ(prompts.Pending(), 0);
-  // The places are remembered.
-  EXPECT_TRUE(settings.contains(QStringLiteral("window/state")));
+  // The places are remembered, in the session's home.
+  session.Settings().sync();
+  EXPECT_TRUE(QSettings(scratch.Path("home/plexwork.ini"), QSettings::IniFormat).contains("window/state"));
 }
 
 }  // namespace
