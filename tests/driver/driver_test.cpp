@@ -85,7 +85,9 @@ TEST(Driver, SavesAndPicturesTheSampleWithoutChangingAByte) {
   sample.Age();
   const auto before = sample.Files();
   const QString shot = sample.scratch.Path("shots/window.png");
-  const DriveRun run = Drive(sample.home, {sample.Group(), "menu:File>Save Project", "save-all", "shot:" + shot});
+  const QString pdf = sample.scratch.Path("printed.pdf");
+  const DriveRun run =
+      Drive(sample.home, {sample.Group(), "menu:File>Save Project", "printer:" + pdf, "save-all", "shot:" + shot});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   EXPECT_EQ(sample.Files(), before);
   // Every project and component file was written all the same; pictures, resources and notes are left alone.
@@ -96,9 +98,9 @@ TEST(Driver, SavesAndPicturesTheSampleWithoutChangingAByte) {
   }
   // Every step is timed, the project's opening first.
   const QStringList times = run.Lines("time");
-  ASSERT_EQ(times.size(), 4) << run.err.toStdString();
-  const QStringList steps = {"open", "menu:File>Save Project", "save-all", "shot:" + shot};
-  for (int i = 0; i < 4; ++i) {
+  const QStringList steps = {"open", "menu:File>Save Project", "printer:" + pdf, "save-all", "shot:" + shot};
+  ASSERT_EQ(times.size(), steps.size()) << run.err.toStdString();
+  for (int i = 0; i < steps.size(); ++i) {
     const QStringList fields = times[i].split(u'\t');
     ASSERT_EQ(fields.size(), 3) << times[i].toStdString();
     EXPECT_EQ(fields[1], steps[i]);
@@ -150,7 +152,8 @@ TEST(Driver, EndsWithStatusOneAtAStepThatCannotBeDone) {
       {{"tree"}, "the add-in is not connected"},
       {{"window:main"}, "the add-in is not connected"},
       {{"menu:File>Nothing"}, "no item begins with \"Nothing\""},
-      {{"menu:Edit"}, "is a menu"},
+      {{"menu:Edit"}, "Edit is a menu"},
+      {{"menu:"}, "File is a menu"},  // an empty text picks the first
       {{"where"}, "no code pane is active"},
       {{"menu:Project>Add Module", "answer:" + sample.scratch.Path("missing/folder/M.bas"), "menu:File>Save Module1"},
        "the error report appeared"},
