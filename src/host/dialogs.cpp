@@ -53,7 +53,7 @@ void WorkbenchDialogBoxes::ProjectProperties(ide::Project& project) {
   try {
     project.Rename(name->text().trimmed());
   } catch (const vb::Error& error) {
-    questions_.Warn(QStringLiteral("Project Properties"), error.Description());
+    workbench_.ReportError(QStringLiteral("Project Properties"), error.Description());
   }
 }
 
@@ -79,15 +79,18 @@ void WorkbenchDialogBoxes::References(ide::Project& project) {
   auto* buttons = Buttons(dialog, QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   QPushButton* browse = buttons->addButton(QStringLiteral("&Browse..."), QDialogButtonBox::ActionRole);
   QObject::connect(browse, &QPushButton::clicked, &dialog, [&] {
-    const QString path = questions_.OpenFileName(QStringLiteral("Add Reference"), project.Folder(),
-                                                 QStringLiteral("Type libraries (*.tlb *.olb *.dll *.ocx *.exe);;"
-                                                                "Visual Basic projects (*.vbp);;All files (*)"));
+    const QString path = workbench_.Prompts().OpenFile(
+        {QStringLiteral("Add Reference"),
+         QStringLiteral("Type Libraries (*.tlb;*.olb;*.dll;*.ocx;*.exe)|*.tlb;*.olb;*.dll;*.ocx;*.exe|"
+                        "Visual Basic Projects (*.vbp)|*.vbp|All Files (*.*)|*.*"),
+         project.Folder(),
+         {}});
     if (path.isEmpty()) return;
     try {
       project.AddReference(path);
       fill();
     } catch (const vb::Error& error) {
-      questions_.Warn(QStringLiteral("Add Reference"), error.Description());
+      workbench_.ReportError(QStringLiteral("Add Reference"), error.Description());
     }
   });
   layout->addWidget(label);
@@ -101,7 +104,7 @@ void WorkbenchDialogBoxes::References(ide::Project& project) {
     try {
       project.RemoveReference(item->data(Qt::UserRole).toString());
     } catch (const vb::Error& error) {
-      questions_.Warn(QStringLiteral("References"), error.Description());
+      workbench_.ReportError(QStringLiteral("References"), error.Description());
     }
   }
 }
@@ -128,7 +131,7 @@ void WorkbenchDialogBoxes::AddinManager() {
   auto* label = new QLabel(QStringLiteral("&Available Add-Ins:"), &dialog);
   auto* list = new QListWidget(&dialog);
   label->setBuddy(list);
-  for (const ide::Addin& addin : vbe_.Addins()) {
+  for (const ide::Addin& addin : workbench_.Vbe().Addins()) {
     auto* item = new QListWidgetItem(
         QStringLiteral("%1 - %2").arg(addin.description.isEmpty() ? addin.prog_id : addin.description,
                                       addin.connected ? QStringLiteral("Loaded") : QStringLiteral("Not installed")),

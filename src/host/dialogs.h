@@ -9,8 +9,7 @@ namespace host {
 
 class WorkbenchDialogBoxes : public WorkbenchDialogs {
  public:
-  WorkbenchDialogBoxes(QWidget* owner, ide::Vbe& vbe, Questions& questions)
-      : owner_(owner), vbe_(vbe), questions_(questions) {}
+  WorkbenchDialogBoxes(QWidget* owner, Workbench& workbench) : owner_(owner), workbench_(workbench) {}
 
   void ProjectProperties(ide::Project& project) override;
   void References(ide::Project& project) override;
@@ -19,8 +18,7 @@ class WorkbenchDialogBoxes : public WorkbenchDialogs {
 
  private:
   QWidget* owner_;
-  ide::Vbe& vbe_;
-  Questions& questions_;
+  Workbench& workbench_;
 };
 
 }  // namespace host

@@ -262,8 +262,8 @@ void IdeMenus::RunDefault(Command command) {
     case Command::Start:
       return workbench_.Start();
     case Command::SourceControl:
-      return workbench_.Ask().Inform(QStringLiteral("Source Control"),
-                                     QStringLiteral("No source-control add-in is installed in this workbench."));
+      return workbench_.Prompts().Tell(QStringLiteral("No source-control add-in is installed in this workbench."),
+                                       controls::Icon::Information, QStringLiteral("Source Control"));
     case Command::AddinManager:
       return workbench_.ShowAddinManager();
     case Command::ViewCode:

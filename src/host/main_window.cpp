@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
@@ -25,13 +24,8 @@ const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kStateKey = QStringLiteral("window/state");
 }  // namespace
 
-MainWindow::MainWindow(ide::Vbe& vbe, Questions& questions, QSettings* settings, QWidget* parent)
-    : QMainWindow(parent),
-      vbe_(vbe),
-      questions_(questions),
-      settings_(settings),
-      workbench_(vbe, questions),
-      dialogs_(this, vbe, questions) {
+MainWindow::MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, QSettings* settings, QWidget* parent)
+    : QMainWindow(parent), vbe_(vbe), settings_(settings), workbench_(vbe, prompts), dialogs_(this, workbench_) {
   setObjectName(QStringLiteral("MainWindow"));
   workbench_.SetDialogs(&dialogs_);
   menus_ = std::make_unique<IdeMenus>(workbench_);
@@ -114,14 +108,15 @@ void MainWindow::BindWindowCommands() {
   menus_->SetHandler(Command::TileHorizontally, [this] { documents_->tileSubWindows(); });
   menus_->SetHandler(Command::TileVertically, [this] { documents_->tileSubWindows(); });
   menus_->SetHandler(Command::About, [this] {
-    QMessageBox::about(this, QStringLiteral("About Plexwork Workbench"),
-                       QStringLiteral("<p><b>Orvane Plexwork+ Workbench</b> %1</p>"
-                                      "<p>Opens Visual Basic 6 projects and groups, and hosts the Plexwork add-in.</p>")
-                           .arg(QApplication::applicationVersion()));
+    workbench_.Prompts().Tell(
+        QStringLiteral("Orvane Plexwork+ Workbench %1\n\nOpens Visual Basic 6 projects and groups, and hosts the "
+                       "Plexwork add-in.")
+            .arg(QApplication::applicationVersion()),
+        controls::Icon::Information, QStringLiteral("About Plexwork Workbench"));
   });
 }
 
-void MainWindow::ShowError(const QString& title, const QString& text) { questions_.Warn(title, text); }
+void MainWindow::ShowError(const QString& title, const QString& text) { workbench_.ReportError(title, text); }
 
 void MainWindow::UpdateTitle() {
   QString name;

@@ -9,7 +9,6 @@
 
 #include "host/dialogs.h"
 #include "host/ide_menus.h"
-#include "host/questions.h"
 #include "host/workbench.h"
 
 class QDockWidget;
@@ -24,8 +23,8 @@ class PropertiesView;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  /// `questions` answers every question the window asks; `settings` keeps its places (none: nothing kept).
-  MainWindow(ide::Vbe& vbe, Questions& questions, QSettings* settings, QWidget* parent = nullptr);
+  /// `prompts` answers every question the window asks; `settings` keeps its places (none: nothing kept).
+  MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, QSettings* settings, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   ide::Vbe& Vbe() const { return vbe_; }
@@ -55,7 +54,6 @@ class MainWindow : public QMainWindow {
   QWidget* FocusedEditor() const;
 
   ide::Vbe& vbe_;
-  Questions& questions_;
   QSettings* settings_;
   Workbench workbench_;
   WorkbenchDialogBoxes dialogs_;

@@ -12,7 +12,7 @@ namespace host {
 
 namespace {
 
-const QString kProjectFilter = QStringLiteral("Visual Basic projects (*.vbp *.vbg);;All files (*)");
+const QString kProjectFilter = QStringLiteral("Visual Basic Projects (*.vbp;*.vbg)|*.vbp;*.vbg|All Files (*.*)|*.*");
 
 QString ProblemList(const std::vector<ide::LoadProblem>& problems) {
   QStringList lines;
@@ -48,24 +48,35 @@ QString ExtensionFor(ide::ComponentType type) {
 }
 
 QString FilterFor(ide::ComponentType type) {
-  const QString extension = ExtensionFor(type);
+  const QString pattern = QStringLiteral("*.") + ExtensionFor(type);
+  const auto filter = [&](const QString& description) {
+    return QStringLiteral("%1 (%2)|%2").arg(description, pattern);
+  };
   switch (type) {
     case ide::ComponentType::StdModule:
-      return QStringLiteral("Modules (*.bas)");
+      return filter(QStringLiteral("Modules"));
     case ide::ComponentType::ClassModule:
-      return QStringLiteral("Class modules (*.cls)");
+      return filter(QStringLiteral("Class Modules"));
     case ide::ComponentType::PropPage:
-      return QStringLiteral("Property pages (*.pag)");
+      return filter(QStringLiteral("Property Pages"));
     case ide::ComponentType::UserControl:
-      return QStringLiteral("User controls (*.ctl)");
+      return filter(QStringLiteral("User Controls"));
     case ide::ComponentType::DocObject:
-      return QStringLiteral("User documents (*.dob)");
+      return filter(QStringLiteral("User Documents"));
+    case ide::ComponentType::VBForm:
+    case ide::ComponentType::VBMDIForm:
+      return filter(QStringLiteral("Forms"));
     default:
-      return QStringLiteral("Files (*.%1)").arg(extension);
+      return filter(QStringLiteral("Files"));
   }
 }
 
-Workbench::Workbench(ide::Vbe& vbe, Questions& questions) : vbe_(vbe), questions_(questions) {}
+Workbench::Workbench(ide::Vbe& vbe, controls::Prompts& prompts) : vbe_(vbe), prompts_(prompts) {}
+
+void Workbench::ReportError(const QString& title, const QString& text) {
+  prompts_.Tell(text, controls::Icon::Critical, title);
+  Q_EMIT ErrorReported(title, text);
+}
 
 template <typename F>
 bool Workbench::Guard(const QString& title, F&& body) {
@@ -73,7 +84,7 @@ bool Workbench::Guard(const QString& title, F&& body) {
     body();
     return true;
   } catch (const vb::Error& error) {
-    questions_.Warn(title, error.Description());
+    ReportError(title, error.Description());
     return false;
   }
 }
@@ -97,10 +108,11 @@ bool Workbench::HasUnsavedWork() const {
 bool Workbench::ConfirmDiscard() {
   for (const auto& project : vbe_.Projects()) {
     if (!project->IsDirty()) continue;
-    const Answer answer = questions_.AskYesNoCancel(
-        QStringLiteral("Unsaved changes"), QStringLiteral("Save the changes to project %1?").arg(project->Name()));
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Yes && !SaveProject(project.get())) return false;
+    const controls::Answer answer =
+        prompts_.Ask(QStringLiteral("Save the changes to project %1?").arg(project->Name()),
+                     controls::Buttons::YesNoCancel, controls::Icon::Question, QStringLiteral("Unsaved changes"));
+    if (answer == controls::Answer::Cancel) return false;
+    if (answer == controls::Answer::Yes && !SaveProject(project.get())) return false;
   }
   return true;
 }
@@ -110,12 +122,14 @@ bool Workbench::OpenProject(const QString& path) {
   std::vector<ide::LoadProblem> problems;
   bool opened = Guard(QStringLiteral("Open Project"), [&] { problems = vbe_.Open(path); });
   if (opened && vbe_.Projects().empty()) {
-    questions_.Warn(QStringLiteral("Open Project"), QStringLiteral("%1 holds no project that could be opened:\n%2")
-                                                        .arg(QDir::toNativeSeparators(path), ProblemList(problems)));
+    prompts_.Tell(QStringLiteral("%1 holds no project that could be opened:\n%2")
+                      .arg(QDir::toNativeSeparators(path), ProblemList(problems)),
+                  controls::Icon::Exclamation, QStringLiteral("Open Project"));
     opened = false;
   } else if (!problems.empty()) {
-    questions_.Warn(QStringLiteral("Open Project"), QStringLiteral("Some parts of %1 could not be read:\n%2")
-                                                        .arg(QFileInfo(path).fileName(), ProblemList(problems)));
+    prompts_.Tell(QStringLiteral("Some parts of %1 could not be read:\n%2")
+                      .arg(QFileInfo(path).fileName(), ProblemList(problems)),
+                  controls::Icon::Exclamation, QStringLiteral("Open Project"));
   }
   Q_EMIT ProjectsReplaced();
   return opened;
@@ -123,7 +137,7 @@ bool Workbench::OpenProject(const QString& path) {
 
 void Workbench::OpenProjectCommand() {
   if (!ConfirmDiscard()) return;
-  const QString path = questions_.OpenFileName(QStringLiteral("Open Project"), ProjectFolder(), kProjectFilter);
+  const QString path = prompts_.OpenFile({QStringLiteral("Open Project"), kProjectFilter, ProjectFolder(), {}});
   if (!path.isEmpty()) OpenProject(path);
 }
 
@@ -147,8 +161,8 @@ bool Workbench::SaveProject(ide::Project* project) {
 bool Workbench::SaveProjectAs(ide::Project* project) {
   if (!project) return false;
   const QString proposed = QDir(ProjectFolder()).filePath(project->Name() + QStringLiteral(".vbp"));
-  const QString path = questions_.SaveFileName(QStringLiteral("Save Project As"), proposed,
-                                               QStringLiteral("Visual Basic projects (*.vbp)"));
+  const QString path = prompts_.SaveFile(
+      {QStringLiteral("Save Project As"), QStringLiteral("Project Files (*.vbp)|*.vbp"), {}, proposed});
   if (path.isEmpty()) return false;
   return Guard(QStringLiteral("Save Project As"), [&] { project->SaveAs(path); });
 }
@@ -167,8 +181,8 @@ bool Workbench::SaveComponentAs(ide::Component* component) {
   ide::Project* project = component->Collection();
   const QString folder = project->Saved() ? project->Folder() : ProjectFolder();
   const QString proposed = QDir(folder).filePath(component->Name() + u'.' + ExtensionFor(component->Type()));
-  const QString path = questions_.SaveFileName(QStringLiteral("Save %1 As").arg(component->Name()), proposed,
-                                               FilterFor(component->Type()));
+  const QString path = prompts_.SaveFile(
+      {QStringLiteral("Save %1 As").arg(component->Name()), FilterFor(component->Type()), {}, proposed});
   if (path.isEmpty()) return false;
   return Guard(QStringLiteral("Save As"), [&] { project->SaveComponentAs(component, path); });
 }
@@ -176,10 +190,11 @@ bool Workbench::SaveComponentAs(ide::Component* component) {
 void Workbench::RemoveProject(ide::Project* project) {
   if (!project) return;
   if (project->IsDirty()) {
-    const Answer answer = questions_.AskYesNoCancel(
-        QStringLiteral("Remove Project"), QStringLiteral("Save the changes to project %1?").arg(project->Name()));
-    if (answer == Answer::Cancel) return;
-    if (answer == Answer::Yes && !SaveProject(project)) return;
+    const controls::Answer answer =
+        prompts_.Ask(QStringLiteral("Save the changes to project %1?").arg(project->Name()),
+                     controls::Buttons::YesNoCancel, controls::Icon::Question, QStringLiteral("Remove Project"));
+    if (answer == controls::Answer::Cancel) return;
+    if (answer == controls::Answer::Yes && !SaveProject(project)) return;
   }
   vbe_.RemoveProject(project);
 }
@@ -188,10 +203,11 @@ void Workbench::RemoveComponent(ide::Component* component) {
   if (!component) return;
   ide::Project* project = component->Collection();
   if (component->IsDirty()) {
-    const Answer answer = questions_.AskYesNoCancel(
-        QStringLiteral("Remove"), QStringLiteral("Save the changes to %1?").arg(DisplayName(*component)));
-    if (answer == Answer::Cancel) return;
-    if (answer == Answer::Yes && !SaveComponent(component)) return;
+    const controls::Answer answer =
+        prompts_.Ask(QStringLiteral("Save the changes to %1?").arg(DisplayName(*component)),
+                     controls::Buttons::YesNoCancel, controls::Icon::Question, QStringLiteral("Remove"));
+    if (answer == controls::Answer::Cancel) return;
+    if (answer == controls::Answer::Yes && !SaveComponent(component)) return;
   }
   Guard(QStringLiteral("Remove"), [&] { project->RemoveComponent(component); });
 }
@@ -210,9 +226,12 @@ ide::Component* Workbench::AddComponent(ide::ComponentType type) {
 void Workbench::AddFileCommand() {
   ide::Project* project = vbe_.ActiveProject();
   if (!project) return;
-  const QString path = questions_.OpenFileName(
-      QStringLiteral("Add File"), ProjectFolder(),
-      QStringLiteral("Visual Basic files (*.frm *.bas *.cls *.ctl *.pag *.dob *.dsr *.res);;All files (*)"));
+  const QString path =
+      prompts_.OpenFile({QStringLiteral("Add File"),
+                         QStringLiteral("Visual Basic Files (*.frm;*.bas;*.cls;*.ctl;*.pag;*.dob;*.dsr;*.res)|"
+                                        "*.frm;*.bas;*.cls;*.ctl;*.pag;*.dob;*.dsr;*.res|All Files (*.*)|*.*"),
+                         ProjectFolder(),
+                         {}});
   if (path.isEmpty()) return;
   Guard(QStringLiteral("Add File"), [&] {
     ide::Component* added = project->AddFromFile(path);
@@ -224,17 +243,22 @@ void Workbench::Make(ide::Project* project) {
   if (!project) return;
   const ide::RunResult result = vbe_.MakeCompiledFile(project);
   if (result.ok) {
-    questions_.Inform(QStringLiteral("Make"), QStringLiteral("%1 was made.%2")
-                                                  .arg(QDir::toNativeSeparators(project->BuildFileName()),
-                                                       result.message.isEmpty() ? QString() : u'\n' + result.message));
+    prompts_.Tell(QStringLiteral("%1 was made.%2")
+                      .arg(QDir::toNativeSeparators(project->BuildFileName()),
+                           result.message.isEmpty() ? QString() : u'\n' + result.message),
+                  controls::Icon::Information, QStringLiteral("Make"));
   } else {
-    questions_.Warn(QStringLiteral("Make"), QStringLiteral("%1 was not made: %2").arg(project->Name(), result.message));
+    prompts_.Tell(QStringLiteral("%1 was not made: %2").arg(project->Name(), result.message),
+                  controls::Icon::Exclamation, QStringLiteral("Make"));
   }
 }
 
 void Workbench::Start() {
   const ide::RunResult result = vbe_.StartProjectRun();
-  if (!result.ok) questions_.Warn(QStringLiteral("Start"), QStringLiteral("Not started: %1").arg(result.message));
+  if (!result.ok) {
+    prompts_.Tell(QStringLiteral("Not started: %1").arg(result.message), controls::Icon::Exclamation,
+                  QStringLiteral("Start"));
+  }
 }
 
 void Workbench::Undo() {

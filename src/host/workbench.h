@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "host/questions.h"
+#include "platform/controls/prompts.h"
 #include "platform/ide/vbe.h"
 
 namespace host {
@@ -23,10 +23,10 @@ class WorkbenchDialogs {
 class Workbench : public QObject {
   Q_OBJECT
  public:
-  Workbench(ide::Vbe& vbe, Questions& questions);
+  Workbench(ide::Vbe& vbe, controls::Prompts& prompts);
 
   ide::Vbe& Vbe() const { return vbe_; }
-  Questions& Ask() const { return questions_; }
+  controls::Prompts& Prompts() const { return prompts_; }
   void SetDialogs(WorkbenchDialogs* dialogs) { dialogs_ = dialogs; }
 
   /// Opens a project or group in place of the open ones. A path that is missing or no project is reported and
@@ -61,12 +61,17 @@ class Workbench : public QObject {
   /// Whether any open project has unsaved work.
   bool HasUnsavedWork() const;
 
+  /// The error report: a command failed with this error. It is shown and announced.
+  void ReportError(const QString& title, const QString& text);
+
   /// The name that commands give a component: its file's name once it has one, else its own name.
   static QString DisplayName(const ide::Component& component);
 
  Q_SIGNALS:
   /// A project was opened or a new one made: windows may follow.
   void ProjectsReplaced();
+  /// A command failed and its error was reported to the user.
+  void ErrorReported(const QString& title, const QString& text);
 
  private:
   /// Runs one command; a platform error becomes that command's message.
@@ -75,11 +80,11 @@ class Workbench : public QObject {
   QString ProjectFolder() const;
 
   ide::Vbe& vbe_;
-  Questions& questions_;
+  controls::Prompts& prompts_;
   WorkbenchDialogs* dialogs_ = nullptr;
 };
 
-/// The Visual Basic file filter for a component type, in Qt's form.
+/// The file filter for a component type, in Visual Basic's form: "Modules (*.bas)|*.bas".
 QString FilterFor(ide::ComponentType type);
 /// The extension of a component type's file, without a dot.
 QString ExtensionFor(ide::ComponentType type);

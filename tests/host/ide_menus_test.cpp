@@ -5,15 +5,13 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
-#include "host/scripted_questions.h"
+#include "host/helpers.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "support/fixtures.h"
 
 namespace {
-
-using host::Answer;
 
 /// A workbench over a copy of the sample group, with its menus, answering from a script.
 struct Bench {
@@ -27,8 +25,8 @@ struct Bench {
   test::ScratchDir scratch;
   QString folder;
   ide::Vbe vbe;
-  test::ScriptedQuestions questions;
-  host::Workbench workbench{vbe, questions};
+  test::StrictPrompts prompts;
+  host::Workbench workbench{vbe, prompts};
   host::IdeMenus menus{workbench};
 };
 
@@ -114,9 +112,10 @@ TEST(IdeMenus, DesignersAndAbsentAddinsAreThereForTheAddin) {
     EXPECT_FALSE(addin->connected);
   }
   // The source-control items run and say that there is none.
+  bench.prompts.Queue("OK");
   EXPECT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&Tools", "Check &Out...", "&SourceSafe"));
-  ASSERT_EQ(bench.questions.asked.size(), 1u);
-  EXPECT_TRUE(bench.questions.asked[0].text.contains(QStringLiteral("source-control")));
+  ASSERT_EQ(bench.prompts.Record().size(), 1u);
+  EXPECT_TRUE(bench.prompts.Record()[0].text.contains(QStringLiteral("source-control")));
 }
 
 TEST(IdeMenus, ProjectCommandsAddRemoveAndOpenTheirDialogs) {
@@ -134,7 +133,7 @@ TEST(IdeMenus, ProjectCommandsAddRemoveAndOpenTheirDialogs) {
   EXPECT_EQ(bench.vbe.SelectedComponent(), form);
 
   // The new form has unsaved work: removing it asks first.
-  bench.questions.QueueAnswer(Answer::No);
+  bench.prompts.Queue("No");
   ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&Project", "&Remove " + form->Name()));
   EXPECT_EQ(bench.Till().Components().size(), before);
 
@@ -143,10 +142,10 @@ TEST(IdeMenus, ProjectCommandsAddRemoveAndOpenTheirDialogs) {
   EXPECT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&Add-Ins", "&Add-In Manager..."));
   EXPECT_EQ(dialogs.calls, QStringList({"properties Till", "references Till", "addins"}));
 
-  bench.questions.QueueAnswer(Answer::No);  // Till has unsaved work from the add and remove
+  bench.prompts.Queue("No");  // Till has unsaved work from the add and remove
   ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", "&Remove Project"));
   EXPECT_EQ(bench.vbe.FindProject(QStringLiteral("Till")), nullptr);
-  EXPECT_TRUE(bench.questions.AllAnswered());
+  EXPECT_EQ(bench.prompts.Pending(), 0);
 }
 
 TEST(IdeMenus, EditUndoTakesBackAnInsertion) {
@@ -165,11 +164,12 @@ TEST(Workbench, MakeAndStartWithoutAProgramSaySoAndNeverSucceed) {
   ASSERT_TRUE(bench.OpenSample());
   bench.vbe.SetActiveProject(&bench.Till());
   QSignalSpy written(&bench.vbe, &ide::Vbe::FileWritten);
+  bench.prompts.Queue(QStringList{"OK", "OK"});
   ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", bench.menus.Item(host::Command::MakeProject)->Caption()));
   ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&Run", "&Start"));
-  ASSERT_EQ(bench.questions.asked.size(), 2u);
-  EXPECT_TRUE(bench.questions.asked[0].text.contains(QStringLiteral("was not made")));
-  EXPECT_TRUE(bench.questions.asked[1].text.contains(QStringLiteral("Not started")));
+  ASSERT_EQ(bench.prompts.Record().size(), 2u);
+  EXPECT_TRUE(bench.prompts.Record()[0].text.contains(QStringLiteral("was not made")));
+  EXPECT_TRUE(bench.prompts.Record()[1].text.contains(QStringLiteral("Not started")));
   EXPECT_EQ(written.count(), 0);
 }
 
@@ -181,11 +181,12 @@ TEST(Workbench, MakeRunsTheProgramAndReportsTheFileItWrote) {
   settings.make_command = QStringList{"/bin/sh", "-c", "echo made > \"$0\"", "%2"};
   bench.vbe.SetSettings(settings);
   QSignalSpy written(&bench.vbe, &ide::Vbe::FileWritten);
+  bench.prompts.Queue("OK");
   bench.workbench.Make(&bench.Till());
   ASSERT_EQ(written.count(), 1);
   EXPECT_EQ(written.at(0).at(1).toString(), bench.Till().BuildFileName());
-  ASSERT_EQ(bench.questions.asked.size(), 1u);
-  EXPECT_TRUE(bench.questions.asked[0].text.contains(QStringLiteral("was made")));
+  ASSERT_EQ(bench.prompts.Record().size(), 1u);
+  EXPECT_TRUE(bench.prompts.Record()[0].text.contains(QStringLiteral("was made")));
 }
 
 TEST(Workbench, APathThatIsNoProjectGivesOneMessageAndAnEmptyWorkbench) {
@@ -193,11 +194,12 @@ TEST(Workbench, APathThatIsNoProjectGivesOneMessageAndAnEmptyWorkbench) {
   ASSERT_TRUE(bench.OpenSample());
   test::WriteFile(bench.scratch.Path("notes.txt"), "just text");
   for (const QString& path : {bench.scratch.Path("missing.vbp"), bench.scratch.Path("notes.txt")}) {
-    bench.questions.asked.clear();
+    bench.prompts.ClearRecord();
+    bench.prompts.Queue("OK");
     EXPECT_FALSE(bench.workbench.OpenProject(path));
     EXPECT_TRUE(bench.vbe.Projects().empty());
-    ASSERT_EQ(bench.questions.asked.size(), 1u) << path.toStdString();
-    EXPECT_TRUE(bench.questions.asked[0].text.contains(QFileInfo(path).fileName()));
+    ASSERT_EQ(bench.prompts.Record().size(), 1u) << path.toStdString();
+    EXPECT_TRUE(bench.prompts.Record()[0].text.contains(QFileInfo(path).fileName()));
   }
 }
 
@@ -207,11 +209,12 @@ TEST(Workbench, ProblemsWithSingleComponentsAreListedOnce) {
                   "Type=Exe\r\nModule=Gone; Gone.bas\r\nClass=Lost; Lost.cls\r\nModule=Here; Here.bas\r\n"
                   "Name=\"Broken\"\r\n");
   test::WriteFile(bench.scratch.Path("p/Here.bas"), "Attribute VB_Name = \"Here\"\r\nOption Explicit\r\n");
+  bench.prompts.Queue("OK");
   EXPECT_TRUE(bench.workbench.OpenProject(bench.scratch.Path("p/Broken.vbp")));
-  ASSERT_EQ(bench.questions.asked.size(), 1u);
-  EXPECT_TRUE(bench.questions.asked[0].text.contains(QStringLiteral("Gone.bas")));
-  EXPECT_TRUE(bench.questions.asked[0].text.contains(QStringLiteral("Lost.cls")));
-  EXPECT_FALSE(bench.questions.asked[0].text.contains(QStringLiteral("Here.bas")));
+  ASSERT_EQ(bench.prompts.Record().size(), 1u);
+  EXPECT_TRUE(bench.prompts.Record()[0].text.contains(QStringLiteral("Gone.bas")));
+  EXPECT_TRUE(bench.prompts.Record()[0].text.contains(QStringLiteral("Lost.cls")));
+  EXPECT_FALSE(bench.prompts.Record()[0].text.contains(QStringLiteral("Here.bas")));
 }
 
 TEST(Workbench, AskBeforeUnsavedWorkIsLost) {
@@ -221,16 +224,16 @@ TEST(Workbench, AskBeforeUnsavedWorkIsLost) {
   const QByteArray on_disk = test::ReadFile(module.FileName());
   module.GetCodeModule()->InsertLines(1, QStringLiteral("' changed"));
 
-  bench.questions.QueueAnswer(Answer::Cancel);
+  bench.prompts.Queue("Cancel");
   EXPECT_FALSE(bench.workbench.ConfirmDiscard());
-  bench.questions.QueueAnswer(Answer::No);
+  bench.prompts.Queue("No");
   EXPECT_TRUE(bench.workbench.ConfirmDiscard());
   EXPECT_EQ(test::ReadFile(module.FileName()), on_disk);
-  bench.questions.QueueAnswer(Answer::Yes);
+  bench.prompts.Queue("Yes");
   EXPECT_TRUE(bench.workbench.ConfirmDiscard());
   EXPECT_TRUE(test::ReadFile(module.FileName()).startsWith("Attribute VB_Name = \"modMain\"\r\n' changed\r\n"));
   EXPECT_FALSE(bench.workbench.HasUnsavedWork());
-  EXPECT_TRUE(bench.questions.AllAnswered());
+  EXPECT_EQ(bench.prompts.Pending(), 0);
 }
 
 TEST(Workbench, SaveAsOfANewComponentListsItInTheProject) {
@@ -241,8 +244,10 @@ TEST(Workbench, SaveAsOfANewComponentListsItInTheProject) {
   ASSERT_NE(module, nullptr);
   module->GetCodeModule()->InsertLines(1, QStringLiteral("Public Total As Long"));
   const QString path = bench.folder + QStringLiteral("/till/Totals.bas");
-  bench.questions.QueueFile(path);
+  bench.prompts.Queue(path);
   ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", "Save Module1 &As..."));
+  ASSERT_EQ(bench.prompts.Record().size(), 1u);
+  EXPECT_EQ(bench.prompts.Record()[0].text, "Modules (*.bas)|*.bas") << "the filter in Visual Basic's form";
   EXPECT_TRUE(test::ReadFile(path).contains("Public Total As Long"));
   ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", "Sa&ve Project"));
   EXPECT_TRUE(test::ReadFile(bench.Till().FileName()).contains("Module=Module1; Totals.bas"));
@@ -255,7 +260,7 @@ TEST(Workbench, NewProjectStartsWithAFormAndSavesWhereAsked) {
   ide::Project* project = bench.vbe.ActiveProject();
   ASSERT_EQ(project->Components().size(), 1u);
   EXPECT_NE(project->Components().front()->GetDesigner(), nullptr);
-  bench.questions.QueueFile(bench.scratch.Path("new/Project1.vbp"));
+  bench.prompts.Queue(bench.scratch.Path("new/Project1.vbp"));
   QDir().mkpath(bench.scratch.Path("new"));
   ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", "Sa&ve Project"));
   EXPECT_TRUE(QFileInfo::exists(bench.scratch.Path("new/Project1.vbp")));

@@ -10,10 +10,11 @@
 #include "host/code_editor.h"
 #include "host/designer_view.h"
 #include "host/document_area.h"
+#include "host/helpers.h"
 #include "host/main_window.h"
 #include "host/project_explorer.h"
 #include "host/properties_view.h"
-#include "host/scripted_questions.h"
+#include "host/session.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
@@ -64,19 +65,39 @@ TEST(DesignerLayout, PlacesControlsFromTheirTwipsInsideTheirContainers) {
   EXPECT_FALSE(main.menus.isEmpty());  // the menu bar preview
 }
 
-/// The whole window, driven by mouse and keys as a user would: open the sample, open a form and its code, type,
-/// undo, save, close with unsaved changes.
+/// Points $PLEXWORK_HOME at a folder while it lives, so that a session keeps its settings there.
+class HomeAt {
+ public:
+  explicit HomeAt(const QString& folder) : before_(qgetenv("PLEXWORK_HOME")) {
+    qputenv("PLEXWORK_HOME", folder.toLocal8Bit());
+  }
+  ~HomeAt() {
+    if (before_.isEmpty()) {
+      qunsetenv("PLEXWORK_HOME");
+    } else {
+      qputenv("PLEXWORK_HOME", before_);
+    }
+  }
+
+ private:
+  QByteArray before_;
+};
+
+/// The whole window as the program makes it, driven by mouse and keys as a user would: open the sample, open a
+/// form and its code, type, undo, save, close with unsaved changes.
 TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   test::ScratchDir scratch;
   const QString folder = scratch.CopyFolder(test::SamplePath(QString()));
-  QSettings settings(scratch.Path("settings.ini"), QSettings::IniFormat);
-  ide::Vbe vbe;
-  test::ScriptedQuestions questions;
-  host::MainWindow window(vbe, questions, &settings);
-  window.show();
+  const HomeAt home(scratch.Path("home"));
+  auto owned_prompts = std::make_unique<test::StrictPrompts>();
+  test::StrictPrompts& prompts = *owned_prompts;
+  host::Session session(std::move(owned_prompts));
+  ide::Vbe& vbe = session.Vbe();
+  host::MainWindow& window = session.Window();
+  session.Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
-  ASSERT_TRUE(window.Commands().OpenProject(folder + QStringLiteral("/Shop.vbg")));
+  ASSERT_TRUE(session.Open(folder + QStringLiteral("/Shop.vbg")));
   QCoreApplication::processEvents();
   Shot(window, "1-opened");
 
@@ -126,15 +147,16 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
 
   // More typing, then closing: the question comes; Cancel keeps the window, No closes without saving.
   QTest::keyClicks(editor, " unsaved");
-  questions.QueueAnswer(host::Answer::Cancel);
+  prompts.Queue("Cancel");
   EXPECT_FALSE(window.close());
   EXPECT_TRUE(window.isVisible());
-  questions.QueueAnswer(host::Answer::No);
+  prompts.Queue("No");
   EXPECT_TRUE(window.close());
   EXPECT_FALSE(test::ReadFile(folder + QStringLiteral("/till/frmSale.frm")).contains("unsaved"));
-  EXPECT_TRUE(questions.AllAnswered());
-  // The places are remembered.
-  EXPECT_TRUE(settings.contains(QStringLiteral("window/state")));
+  EXPECT_EQ(prompts.Pending(), 0);
+  // The places are remembered, in the session's home.
+  session.Settings().sync();
+  EXPECT_TRUE(QSettings(scratch.Path("home/plexwork.ini"), QSettings::IniFormat).contains("window/state"));
 }
 
 }  // namespace
