@@ -151,7 +151,7 @@ void TreeView::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
-void TreeView::StartDrag(const NodeHandle& node) {
+void TreeView::StartDrag(NodeHandle node) {
   const QString text = drag_text_ ? drag_text_(node) : QString();
   if (text.isEmpty()) return;
   auto* mime = new QMimeData;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -92,10 +93,12 @@ TEST(Shell, MissingFilesAndPathsAndRefusedOpenersHaveTheirNumbers) {
 TEST(Shell, StartsAProgramWithItsArgumentsTakenLiterally) {
   test::ScratchDir scratch;
   const controls::Shell shell;
-  // Were a shell involved, the semicolon would end the command and the second part would run.
-  const QString odd = scratch.Path("a b; touch " + scratch.Path("ran"));
-  ASSERT_TRUE(shell.StartProgram("touch", {odd}, scratch.Path()));
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(odd), 5000);
+  // Were a shell involved, the semicolon would end the command and the second part would run in the folder.
+  ASSERT_TRUE(shell.StartProgram("touch", {"a b; touch ran"}, scratch.Path()));
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFile::exists(scratch.Path("a b; touch ran")) && waited.elapsed() < 5000) QTest::qWait(20);
+  EXPECT_TRUE(QFile::exists(scratch.Path("a b; touch ran"))) << "one file of that whole name";
   EXPECT_FALSE(QFile::exists(scratch.Path("ran")));
   EXPECT_FALSE(shell.StartProgram("no-such-program-anywhere", {}));
   EXPECT_FALSE(shell.StartProgram("", {}));

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/controls/image_list.h"
 
@@ -96,6 +97,30 @@ TEST_F(TreeViewTest, TheMouseClicksOnReleaseAndNotAfterADrag) {
   QTest::mousePress(Viewport(), Qt::LeftButton, {}, forms);
   QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, Centre("p"));
   EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(TreeViewTest, DraggingANodeCarriesTheTextTheAddInGives) {
+  view_.Nodes().At("p").SetExpanded(true);
+  view_.SetDragText([](const NodeHandle& node) -> QString { return "Dim " + node.Text() + " As Form"; });
+  QString carried;
+  Qt::DropAction ended = Qt::CopyAction;
+  QObject::connect(&view_, &TreeView::DragCompleted, [&](NodeHandle node, Qt::DropAction action) {
+    carried = node.Key();
+    ended = action;
+  });
+  // The drag runs its own loop until the button is let go; Escape ends it with nothing dropped.
+  QTimer::singleShot(50, [] {
+    if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Escape);
+  });
+  const QPoint forms = Centre("forms");
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, forms);
+  QMouseEvent move(QEvent::MouseMove, forms + QPoint(0, 30), Viewport()->mapToGlobal(forms + QPoint(0, 30)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &move);
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, forms + QPoint(0, 30));
+  EXPECT_EQ(carried, "forms");
+  EXPECT_EQ(ended, Qt::IgnoreAction);
+  EXPECT_TRUE(clicks_.empty()) << "a drag is no click";
 }
 
 TEST_F(TreeViewTest, ADoubleClickIsOneSignalAfterOneClick) {
