@@ -20,10 +20,9 @@ enum class ShellCode : int {
   Success = 33,
 };
 
-/// Whether a file may be handed to the desktop: Success, or the reason why not. Programs and scripts (".exe",
-/// ".bat", ".sh", ".desktop", an executable file without a document's extension, a binary program or an executable
-/// script under any name)
-/// are refused as AccessDenied.
+/// Whether a file may be handed to the desktop: Success, or the reason why not. Programs and scripts are refused
+/// as AccessDenied: ".exe", ".bat", ".sh", ".desktop" and their kin, an executable file without a document's
+/// extension, and a binary program or an executable script under any name.
 ShellCode CheckDocument(const QString& path);
 
 class Shell {

@@ -66,6 +66,11 @@ TEST_F(TreeViewTest, SelectingFromCodeRaisesNoClick) {
   EXPECT_TRUE(clicks_.empty());
   EXPECT_EQ(view_.currentIndex(), view_.Nodes().IndexOf(view_.Nodes().At("modules")));
   EXPECT_TRUE(view_.isExpanded(view_.Nodes().IndexOf(view_.Nodes().At("p"))));
+
+  // Removing the selected node lets the view choose another, still without a click.
+  view_.Nodes().Remove("modules");
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_EQ(view_.Nodes().IndexOf(view_.Nodes().SelectedItem()), view_.currentIndex());
 }
 
 TEST_F(TreeViewTest, TheMouseClicksOnReleaseAndNotAfterADrag) {
