@@ -77,6 +77,8 @@ class TreeView : public QTreeView {
   bool OnExpandSign(const QModelIndex& index, const QPoint& point) const;
   /// Takes the node by value: the press that it came from is forgotten while the drag runs.
   void StartDrag(NodeHandle node);
+  /// Shift+F10 and the Menu key.
+  void AskForMenu(const NodeHandle& node);
   void OnViewExpanded(const QModelIndex& index, bool expanded);
 
   TreeModel* model_;

@@ -169,6 +169,9 @@ TEST_F(TreeViewTest, TheKeyboardMovesClicksAndExpands) {
   EXPECT_EQ(clicks_.back(), (Click{"m1", ClickSource::Keyboard}));
   QTest::keyClick(&view_, Qt::Key_Home);
   EXPECT_EQ(clicks_.back(), (Click{"p", ClickSource::Keyboard}));
+  QTest::keyClicks(&view_, "mod");
+  EXPECT_EQ(clicks_.back(), (Click{"modules", ClickSource::Keyboard})) << "typing a name goes to it";
+  EXPECT_EQ(view_.Nodes().SelectedItem().Key(), "modules");
 }
 
 TEST_F(TreeViewTest, ContextMenuFromRightButtonShiftF10AndMenuKey) {
