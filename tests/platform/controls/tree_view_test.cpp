@@ -174,6 +174,25 @@ TEST_F(TreeViewTest, TheKeyboardMovesClicksAndExpands) {
   EXPECT_EQ(view_.Nodes().SelectedItem().Key(), "modules");
 }
 
+TEST_F(TreeViewTest, ABranchFilledAsItOpensIsShownOpen) {
+  auto& nodes = view_.Nodes();
+  nodes.Add("m1", Relationship::Child, "m1-dummy", "");
+  QObject::connect(&nodes, &controls::TreeModel::NodeExpanded, [&](NodeHandle node) {
+    if (node.Key() != "m1") return;
+    nodes.Remove("m1-dummy");
+    for (const char* member : {"Main", "Helper"}) nodes.Add(node, Relationship::Child, member, member);
+  });
+  nodes.At("p").SetExpanded(true);
+  nodes.At("modules").SetExpanded(true);
+  nodes.At("m1").SetSelected(true);
+  QTest::keyClick(&view_, Qt::Key_Right);
+  const QModelIndex module = nodes.IndexOf(nodes.At("m1"));
+  EXPECT_TRUE(view_.isExpanded(module));
+  EXPECT_EQ(nodes.rowCount(module), 2);
+  EXPECT_EQ(view_.HitTest(Centre("Helper")).Key(), "Helper");
+  EXPECT_TRUE(view_.visualRect(nodes.IndexOf(nodes.At("Helper"))).isValid()) << "the new children are on screen";
+}
+
 TEST_F(TreeViewTest, ContextMenuFromRightButtonShiftF10AndMenuKey) {
   view_.Nodes().At("p").SetExpanded(true);
   QStringList asked;
