@@ -225,8 +225,9 @@ void Database::Connect() {
 
 bool Database::TryLayout(const std::vector<const char*>& pragmas, bool new_file) {
   Disconnect();
-  int flags = read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-  if (new_file) flags |= SQLITE_OPEN_CREATE;
+  // A writable connection may create files: compaction attaches the new file through it. Whether a missing main
+  // file may be made was decided before.
+  const int flags = read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const QByteArray name = QFile::encodeName(path_);
   if (const int code = sqlite3_open_v2(name.constData(), &handle_, flags, nullptr); code != SQLITE_OK) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(handle_));

@@ -262,6 +262,8 @@ TEST(Database, CompactionShrinksTheFileAndKeepsRowsIdsAndVersion) {
     transaction.Commit();
   }
   database->Execute(u"DELETE FROM Items WHERE ItemID > 1");
+  // Compacting works on a database that was opened, not only on one just made.
+  database = db::Database::Open(path, kPassword);
   const qint64 before = QFileInfo(path).size();
   database->Compact();
   EXPECT_LT(QFileInfo(path).size(), before / 4);
