@@ -101,18 +101,7 @@ void Connect::OnDisconnection() {
   layout_suspended = true;
   for (ToolWindow window : {ToolWindow::Main, ToolWindow::Tasks, ToolWindow::Library}) CloseWindow(window);
   RemoveCommandBarEntries();
-  const bool compact = settings_.options[Option::CompactDatabaseOnExit] && database_.Loaded();
-  CloseDatabase();
-  if (compact) {
-    // Compaction needs the file open; it is opened again for that alone.
-    try {
-      database_.Open(DatabasePath(), DatabasePassword(settings_.db_password), true);
-      database_.CompactDb();
-    } catch (const std::exception&) {
-      // The file stays as it was; there is nobody left to tell at disconnection.
-    }
-    database_.Close();
-  }
+  CloseDatabase(settings_.options[Option::CompactDatabaseOnExit]);
   settings_.first_run = false;
   SaveSettings();
   if (ide::Window* explorer = vbe_.IdeWindow(ide::WindowType::ProjectWindow)) explorer->SetVisible(true);
@@ -411,7 +400,7 @@ bool Connect::EnsureDatabase() {
   }
 }
 
-void Connect::CloseDatabase() {
+void Connect::CloseDatabase(bool compact) {
   if (!database_.Loaded()) return;
   try {
     DatabaseDefaults defaults;
@@ -424,6 +413,13 @@ void Connect::CloseDatabase() {
     if (!database_.Db()->Db().IsReadOnly()) database_.Db()->WriteDefaults(defaults);
   } catch (const std::exception&) {
     // The defaults are in the settings as well; the database keeps what it had.
+  }
+  if (compact) {
+    try {
+      database_.CompactDb();
+    } catch (const std::exception&) {
+      // A failed compaction leaves the file as it was, and at disconnection there is nobody left to tell.
+    }
   }
   database_.Close();
 }

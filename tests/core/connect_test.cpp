@@ -221,7 +221,9 @@ TEST_F(ConnectTest, DefaultsAndFavouritesGoBackToTheDatabase) {
   ASSERT_TRUE(c.DbLoaded());
   c.GetSettings().default_header = 3;
   c.GetSettings().favorite_snips[2] = {7, "Loop"};
+  c.GetSettings().options.Set(Option::CompactDatabaseOnExit, true);
   c.OnDisconnection();
+  EXPECT_FALSE(c.DbLoaded());
   Connect& again = Make();
   again.OnConnection();
   ASSERT_TRUE(again.DbLoaded());
