@@ -234,6 +234,8 @@ class Connect : public QObject {
   void CloseWindow(ToolWindow window);
   /// Writes the defaults and favourites back, compacts when asked, and closes.
   void CloseDatabase(bool compact = false);
+  void ReadDatabaseDefaults();
+  void WriteDatabaseDefaults();
   void TellDatabaseError(const QString& title, const std::exception& error);
   WindowSlot& Slot(ToolWindow window) { return windows_[std::size_t(int(window) - 1)]; }
   const WindowSlot& Slot(ToolWindow window) const { return windows_[std::size_t(int(window) - 1)]; }
