@@ -292,6 +292,18 @@ TEST_F(ConnectTest, CaptionsFollowTheActiveProject) {
   EXPECT_EQ(c.GetProjID(project->Name()), -1) << "a project that was never saved has no id";
 }
 
+TEST_F(ConnectTest, ProjectIdsComeFromTheDatabaseAndStayWithTheProject) {
+  Connect& c = Make();
+  c.OnConnection();
+  ide::Project* project = vbe_.NewProject(ide::ProjectType::Exe);
+  project->SaveAs(dir_.Path("Shop.vbp"));
+  const qint64 id = c.GetProjID(project->Name());
+  EXPECT_GE(id, 1);
+  EXPECT_EQ(c.GetProjID(project->Name()), id) << "the stored id finds the same row";
+  EXPECT_FALSE(project->ReadProperty("Kelmora", "Id").isEmpty());
+  EXPECT_EQ(c.GetProjID("NoSuchProject"), -1);
+}
+
 class MenuCommand : public ConnectTest {
  protected:
   ide::CommandBarControl& AddItem() {
