@@ -22,6 +22,8 @@ enum class ErrorNumber : int {
   FileChangedOnDisk = 70,  // "Permission denied": the file on disk is not the one that was read
   CannotEncode = 40010,
   ModuleReadOnly = 40198,
+  ElementNotFound = 35601,  // a tree or list has no item of that key or index
+  KeyNotUnique = 35602,
 };
 
 class Error : public std::runtime_error {

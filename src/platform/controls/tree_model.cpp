@@ -1,0 +1,613 @@
+#include "platform/controls/tree_model.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "platform/controls/image_list.h"
+#include "platform/vb/error.h"
+
+namespace controls {
+
+namespace detail {
+
+/// Siblings are a linked list, so that adding and removing anywhere costs the same at any size. The rows a view
+/// asks for come from a cache per parent that is rebuilt only when someone needs it after a change in the middle.
+struct Node {
+  Node* parent = nullptr;
+  Node* first_child = nullptr;
+  Node* last_child = nullptr;
+  Node* previous = nullptr;
+  Node* next = nullptr;
+  TreeModel* model = nullptr;
+  /// The node's own hold on itself, given up when it leaves the tree.
+  std::shared_ptr<Node> self;
+  std::vector<Node*> rows;
+  QString key;
+  QString text;
+  QString tag;
+  QVariant payload;
+  int child_count = 0;
+  int row = 0;
+  int image = 0;
+  int expanded_image = 0;
+  int kind = 0;
+  // Colours as plain values: a large tree is read from memory, and smaller nodes keep more of it in the cache.
+  QRgb fore = 0;
+  QRgb back = 0;
+  bool has_fore = false;
+  bool has_back = false;
+  bool rows_valid = true;
+  bool bold = false;
+  bool expanded = false;
+};
+
+}  // namespace detail
+
+using detail::Node;
+
+namespace {
+
+[[noreturn]] void ThrowRemoved() {
+  throw vb::Error(vb::ErrorNumber::ObjectRequired, QStringLiteral("The node is no longer in the tree"));
+}
+
+}  // namespace
+
+// ---- NodeHandle
+
+Node& NodeHandle::Get() const {
+  const std::shared_ptr<Node> node = node_.lock();
+  if (!node) ThrowRemoved();
+  return *node;  // the model owns it; the handle only watches
+}
+
+bool NodeHandle::WasSet() const {
+  const std::weak_ptr<Node> never;
+  return node_.owner_before(never) || never.owner_before(node_);
+}
+
+QString NodeHandle::Key() const { return Get().key; }
+QString NodeHandle::Text() const { return Get().text; }
+QString NodeHandle::Tag() const { return Get().tag; }
+int NodeHandle::Image() const { return Get().image; }
+int NodeHandle::ExpandedImage() const { return Get().expanded_image; }
+bool NodeHandle::Bold() const { return Get().bold; }
+QColor NodeHandle::ForeColor() const {
+  const Node& node = Get();
+  return node.has_fore ? QColor::fromRgba(node.fore) : QColor();
+}
+
+QColor NodeHandle::BackColor() const {
+  const Node& node = Get();
+  return node.has_back ? QColor::fromRgba(node.back) : QColor();
+}
+int NodeHandle::Kind() const { return Get().kind; }
+QVariant NodeHandle::Payload() const { return Get().payload; }
+TreeModel* NodeHandle::Model() const { return IsEmpty() ? nullptr : Get().model; }
+
+void NodeHandle::SetText(const QString& text) const {
+  Node& node = Get();
+  node.text = text;
+  node.model->Changed(&node, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void NodeHandle::SetTag(const QString& tag) const {
+  Node& node = Get();
+  node.tag = tag;
+  node.model->Changed(&node, {TreeModel::TagRole});
+}
+
+void NodeHandle::SetImage(int image) const {
+  Node& node = Get();
+  node.image = image;
+  node.model->Changed(&node, {Qt::DecorationRole});
+}
+
+void NodeHandle::SetExpandedImage(int image) const {
+  Node& node = Get();
+  node.expanded_image = image;
+  node.model->Changed(&node, {Qt::DecorationRole});
+}
+
+void NodeHandle::SetBold(bool bold) const {
+  Node& node = Get();
+  node.bold = bold;
+  node.model->Changed(&node, {Qt::FontRole});
+}
+
+void NodeHandle::SetForeColor(const QColor& colour) const {
+  Node& node = Get();
+  node.has_fore = colour.isValid();
+  node.fore = colour.rgba();
+  node.model->Changed(&node, {Qt::ForegroundRole});
+}
+
+void NodeHandle::SetBackColor(const QColor& colour) const {
+  Node& node = Get();
+  node.has_back = colour.isValid();
+  node.back = colour.rgba();
+  node.model->Changed(&node, {Qt::BackgroundRole});
+}
+
+void NodeHandle::SetKind(int kind) const { Get().kind = kind; }
+
+void NodeHandle::SetPayload(const QVariant& payload) const { Get().payload = payload; }
+
+NodeHandle NodeHandle::Parent() const {
+  Node& node = Get();
+  return node.model->HandleOf(node.parent);
+}
+
+int NodeHandle::Children() const { return Get().child_count; }
+
+NodeHandle NodeHandle::Child() const {
+  Node& node = Get();
+  return node.model->HandleOf(node.first_child);
+}
+
+NodeHandle NodeHandle::FirstSibling() const {
+  Node& node = Get();
+  return node.model->HandleOf(node.parent->first_child);
+}
+
+NodeHandle NodeHandle::LastSibling() const {
+  Node& node = Get();
+  return node.model->HandleOf(node.parent->last_child);
+}
+
+NodeHandle NodeHandle::Next() const {
+  Node& node = Get();
+  return node.model->HandleOf(node.next);
+}
+
+NodeHandle NodeHandle::Previous() const {
+  Node& node = Get();
+  return node.model->HandleOf(node.previous);
+}
+
+int NodeHandle::Level() const {
+  int level = 0;
+  for (const Node* node = Get().parent; node && node->parent; node = node->parent) ++level;
+  return level;
+}
+
+bool NodeHandle::Expanded() const { return Get().expanded; }
+
+void NodeHandle::SetExpanded(bool expanded) const {
+  Node& node = Get();
+  node.model->SetExpanded(&node, expanded);
+}
+
+bool NodeHandle::Selected() const {
+  Node& node = Get();
+  return node.model->selected_.lock().get() == &node;
+}
+
+void NodeHandle::SetSelected(bool selected) const {
+  Node& node = Get();
+  if (selected) {
+    node.model->SetSelectedItem(*this);
+  } else if (Selected()) {
+    node.model->SetSelectedItem({});
+  }
+}
+
+void NodeHandle::EnsureVisible() const {
+  Node& node = Get();
+  node.model->EnsureVisible(&node);
+}
+
+// ---- TreeModel
+
+TreeModel::TreeModel(QObject* parent) : QAbstractItemModel(parent), root_(std::make_shared<Node>()) {
+  root_->model = this;
+}
+
+TreeModel::~TreeModel() {
+  std::vector<NodePtr> leaving;
+  for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
+}
+
+NodeHandle TreeModel::HandleOf(Node* node) const {
+  if (!node || node == root_.get()) return {};
+  return NodeHandle(node->self);
+}
+
+NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship, const QString& key,
+                          const QString& text, int image, int expanded_image) {
+  if (relative.IsEmpty() && relative.WasSet()) {
+    throw vb::Error(vb::ErrorNumber::ElementNotFound, QStringLiteral("The relative node is no longer in the tree"));
+  }
+  if (relative && relative.Model() != this) {
+    throw vb::Error(vb::ErrorNumber::InvalidProcedureCall, QStringLiteral("The relative node is in another tree"));
+  }
+  Node* parent = Root();
+  Node* before = nullptr;
+  if (!relative) {
+    if (relationship == Relationship::First) before = parent->first_child;
+  } else {
+    Node* other = &relative.Get();
+    switch (relationship) {
+      case Relationship::Child:
+        parent = other;
+        break;
+      case Relationship::First:
+        parent = other->parent;
+        before = parent->first_child;
+        break;
+      case Relationship::Last:
+        parent = other->parent;
+        break;
+      case Relationship::Next:
+        parent = other->parent;
+        before = other->next;
+        break;
+      case Relationship::Previous:
+        parent = other->parent;
+        before = other;
+        break;
+    }
+  }
+  Node** keyed = nullptr;
+  if (!key.isEmpty()) {
+    // One look into the table both tests the key and keeps its place.
+    const qsizetype entries = keys_.size();
+    keyed = &keys_[detail::Key(key)];
+    if (keys_.size() == entries) {
+      throw vb::Error(vb::ErrorNumber::KeyNotUnique, QStringLiteral("Key is not unique in collection: ") + key);
+    }
+  }
+  auto node = std::make_shared<Node>();
+  node->self = node;
+  node->model = this;
+  node->key = key;
+  node->text = text;
+  node->image = image;
+  node->expanded_image = expanded_image;
+  if (keyed) *keyed = node.get();
+  ++count_;
+  Link(node.get(), parent, before);
+  return NodeHandle(node);
+}
+
+NodeHandle TreeModel::Add(const QString& relative_key, Relationship relationship, const QString& key,
+                          const QString& text, int image, int expanded_image) {
+  return Add(relative_key.isEmpty() ? NodeHandle() : At(relative_key), relationship, key, text, image, expanded_image);
+}
+
+void TreeModel::Link(Node* node, Node* parent, Node* before) {
+  const bool signal = !Updating();
+  if (signal) {
+    const int row = before ? RowOf(before) : parent->child_count;
+    beginInsertRows(IndexOfNode(parent), row, row);
+  }
+  node->parent = parent;
+  node->next = before;
+  node->previous = before ? before->previous : parent->last_child;
+  if (node->previous) {
+    node->previous->next = node;
+  } else {
+    parent->first_child = node;
+  }
+  if (before) {
+    before->previous = node;
+  } else {
+    parent->last_child = node;
+  }
+  ++parent->child_count;
+  if (parent->rows_valid && !before) {
+    node->row = int(parent->rows.size());
+    parent->rows.push_back(node);
+  } else {
+    parent->rows_valid = false;
+  }
+  if (signal) endInsertRows();
+}
+
+void TreeModel::Unlink(Node* node) {
+  Node* parent = node->parent;
+  if (parent->rows_valid && node == parent->last_child) {
+    parent->rows.pop_back();
+  } else {
+    parent->rows_valid = false;
+  }
+  if (node->previous) {
+    node->previous->next = node->next;
+  } else {
+    parent->first_child = node->next;
+  }
+  if (node->next) {
+    node->next->previous = node->previous;
+  } else {
+    parent->last_child = node->previous;
+  }
+  --parent->child_count;
+  node->parent = node->previous = node->next = nullptr;
+}
+
+NodeHandle TreeModel::Find(const QString& key) const {
+  if (key.isEmpty()) return {};
+  const auto found = keys_.constFind(detail::Key(key));
+  return found == keys_.constEnd() ? NodeHandle() : HandleOf(*found);
+}
+
+NodeHandle TreeModel::At(const QString& key) const {
+  NodeHandle node = Find(key);
+  if (!node) throw vb::Error(vb::ErrorNumber::ElementNotFound, QStringLiteral("Element not found: ") + key);
+  return node;
+}
+
+void TreeModel::Remove(const QString& key) { Remove(At(key)); }
+
+void TreeModel::Remove(const NodeHandle& handle) {
+  Node* top = &handle.Get();
+  if (top->model != this) {
+    throw vb::Error(vb::ErrorNumber::InvalidProcedureCall, QStringLiteral("The node is in another tree"));
+  }
+  const bool signal = !Updating();
+  if (signal) {
+    const int row = RowOf(top);
+    beginRemoveRows(IndexOfNode(top->parent), row, row);
+  }
+  Unlink(top);
+  // The nodes stay alive until the views have heard of the removal; handles and keys let go of them at once.
+  NodePtr leaf;
+  std::vector<NodePtr> leaving;
+  if (top->first_child) {
+    Release(top, &leaving);
+  } else {
+    Forget(top);
+    leaf = std::move(top->self);
+  }
+  if (signal) endRemoveRows();
+}
+
+void TreeModel::Forget(Node* node) {
+  if (!node->key.isEmpty()) keys_.remove(detail::Key(node->key));
+  if (node->expanded) expanded_.erase(node);
+  --count_;
+}
+
+void TreeModel::Release(Node* top, std::vector<NodePtr>* leaving) {
+  std::vector<Node*> pending{top};
+  while (!pending.empty()) {
+    Node* node = pending.back();
+    pending.pop_back();
+    for (Node* child = node->first_child; child; child = child->next) pending.push_back(child);
+    Forget(node);
+    leaving->push_back(std::move(node->self));
+  }
+}
+
+void TreeModel::Clear() {
+  const bool signal = !Updating();
+  if (signal) beginResetModel();
+  std::vector<NodePtr> leaving;
+  leaving.reserve(std::size_t(count_));
+  for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
+  keys_.clear();
+  expanded_.clear();
+  root_->first_child = root_->last_child = nullptr;
+  root_->child_count = 0;
+  root_->rows.clear();
+  root_->rows_valid = true;
+  if (signal) endResetModel();
+}
+
+NodeHandle TreeModel::FirstTop() const { return HandleOf(root_->first_child); }
+
+std::vector<NodeHandle> TreeModel::TopNodes() const {
+  std::vector<NodeHandle> nodes;
+  for (Node* node = root_->first_child; node; node = node->next) nodes.push_back(HandleOf(node));
+  return nodes;
+}
+
+std::vector<NodeHandle> TreeModel::ChildrenOf(const NodeHandle& handle) const {
+  std::vector<NodeHandle> nodes;
+  for (Node* node = handle.Get().first_child; node; node = node->next) nodes.push_back(HandleOf(node));
+  return nodes;
+}
+
+void TreeModel::BeginUpdate() {
+  if (update_depth_++ == 0) beginResetModel();
+}
+
+void TreeModel::EndUpdate() {
+  if (update_depth_ == 0) return;
+  if (--update_depth_ == 0) endResetModel();
+}
+
+NodeHandle TreeModel::SelectedItem() const {
+  const auto node = selected_.lock();
+  return node ? NodeHandle(node) : NodeHandle();
+}
+
+void TreeModel::SetSelectedItem(const NodeHandle& handle) {
+  if (handle && handle.Model() != this) return;
+  if (SelectedItem() == handle) return;
+  selected_ = handle.node_;
+  Q_EMIT SelectionChanged(handle);
+}
+
+NodeHandle TreeModel::DropHighlight() const {
+  const auto node = drop_highlight_.lock();
+  return node ? NodeHandle(node) : NodeHandle();
+}
+
+void TreeModel::SetDropHighlight(const NodeHandle& handle) {
+  const NodeHandle old = DropHighlight();
+  if (old == handle) return;
+  drop_highlight_ = handle.node_;
+  const QList<int> roles{Qt::BackgroundRole, Qt::ForegroundRole};
+  if (old) Changed(&old.Get(), roles);
+  if (handle) Changed(&handle.Get(), roles);
+}
+
+void TreeModel::SetImageList(const ImageList* images) {
+  images_ = images;
+  if (!Updating() && root_->child_count > 0) {
+    Q_EMIT layoutAboutToBeChanged();
+    Q_EMIT layoutChanged();
+  }
+}
+
+NodeHandle TreeModel::NodeOf(const QModelIndex& index) const {
+  if (!index.isValid() || index.model() != this) return {};
+  return HandleOf(static_cast<Node*>(index.internalPointer()));
+}
+
+QModelIndex TreeModel::IndexOf(const NodeHandle& node) const {
+  if (!node || node.Model() != this) return {};
+  return IndexOfNode(&node.Get());
+}
+
+std::vector<NodeHandle> TreeModel::ExpandedNodes() const {
+  std::vector<NodeHandle> nodes;
+  nodes.reserve(expanded_.size());
+  for (Node* node : expanded_) nodes.push_back(HandleOf(node));
+  return nodes;
+}
+
+QModelIndex TreeModel::IndexOfNode(Node* node) const {
+  if (!node || node == root_.get()) return {};
+  return createIndex(RowOf(node), 0, node);
+}
+
+int TreeModel::RowOf(Node* node) const {
+  if (!node->parent->rows_valid) ValidateRows(node->parent);
+  return node->row;
+}
+
+void TreeModel::ValidateRows(Node* parent) const {
+  if (parent->rows_valid) return;
+  parent->rows.clear();
+  parent->rows.reserve(std::size_t(parent->child_count));
+  int row = 0;
+  for (Node* child = parent->first_child; child; child = child->next) {
+    child->row = row++;
+    parent->rows.push_back(child);
+  }
+  parent->rows_valid = true;
+}
+
+void TreeModel::Changed(Node* node, const QList<int>& roles) {
+  if (Updating()) return;
+  const QModelIndex index = IndexOfNode(node);
+  Q_EMIT dataChanged(index, index, roles);
+}
+
+void TreeModel::SetExpanded(Node* node, bool expanded) {
+  if (node->expanded == expanded) return;
+  node->expanded = expanded;
+  if (expanded) {
+    expanded_.insert(node);
+  } else {
+    expanded_.erase(node);
+  }
+  if (node->expanded_image != 0) Changed(node, {Qt::DecorationRole});
+  const NodeHandle handle = HandleOf(node);
+  if (expanded) {
+    Q_EMIT NodeExpanded(handle);
+  } else {
+    Q_EMIT NodeCollapsed(handle);
+  }
+  // A handler may have removed the node or turned it back.
+  if (handle) Q_EMIT ExpansionChanged(handle, handle.Expanded());
+}
+
+void TreeModel::EnsureVisible(Node* node) {
+  std::vector<NodeHandle> ancestors;
+  for (Node* parent = node->parent; parent && parent != root_.get(); parent = parent->parent) {
+    ancestors.push_back(HandleOf(parent));
+  }
+  const NodeHandle handle = HandleOf(node);
+  for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor) {
+    if (*ancestor) ancestor->SetExpanded(true);
+  }
+  if (handle) Q_EMIT ScrollRequested(handle);
+}
+
+QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const {
+  if (column != 0 || row < 0) return {};
+  Node* node = parent.isValid() ? static_cast<Node*>(parent.internalPointer()) : root_.get();
+  if (row >= node->child_count) return {};
+  ValidateRows(node);
+  return createIndex(row, column, node->rows[std::size_t(row)]);
+}
+
+QModelIndex TreeModel::parent(const QModelIndex& child) const {
+  if (!child.isValid()) return {};
+  return IndexOfNode(static_cast<Node*>(child.internalPointer())->parent);
+}
+
+int TreeModel::rowCount(const QModelIndex& parent) const {
+  if (parent.column() > 0) return 0;
+  const Node* node = parent.isValid() ? static_cast<Node*>(parent.internalPointer()) : root_.get();
+  return node->child_count;
+}
+
+int TreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+bool TreeModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+
+QVariant TreeModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const Node* node = static_cast<Node*>(index.internalPointer());
+  const bool drop_target = drop_highlight_.lock().get() == node;
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return node->text;
+    case Qt::DecorationRole: {
+      if (!images_) return {};
+      const int image = node->expanded && node->expanded_image != 0 ? node->expanded_image : node->image;
+      const QIcon icon = images_->Icon(image);
+      return icon.isNull() ? QVariant() : QVariant(icon);
+    }
+    case Qt::FontRole: {
+      if (!node->bold) return {};
+      QFont font = QGuiApplication::font();
+      font.setBold(true);
+      return font;
+    }
+    case Qt::ForegroundRole:
+      if (drop_target) return QGuiApplication::palette().highlightedText();
+      return node->has_fore ? QVariant(QColor::fromRgba(node->fore)) : QVariant();
+    case Qt::BackgroundRole:
+      if (drop_target) return QGuiApplication::palette().highlight();
+      return node->has_back ? QVariant(QColor::fromRgba(node->back)) : QVariant();
+    case KeyRole:
+      return node->key;
+    case TagRole:
+      return node->tag;
+    case KindRole:
+      return node->kind;
+    case PayloadRole:
+      return node->payload;
+    default:
+      return {};
+  }
+}
+
+bool TreeModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole || !label_editing_) return false;
+  Node* node = static_cast<Node*>(index.internalPointer());
+  const NodeHandle handle = HandleOf(node);
+  QString text = value.toString();
+  bool cancel = false;
+  Q_EMIT AfterLabelEdit(handle, &text, &cancel);
+  if (cancel || !handle) return false;
+  node->text = text;
+  Changed(node, {Qt::DisplayRole, Qt::EditRole});
+  return true;
+}
+
+Qt::ItemFlags TreeModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (label_editing_) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+}  // namespace controls

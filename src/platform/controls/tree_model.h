@@ -1,0 +1,241 @@
+#pragma once
+/// The nodes of a tree as the old tree-view control kept them: unique keys, text, tag, pictures, bold and colours,
+/// plus a kind and a payload that the add-in gives meaning to. Nodes are reached by key in constant time and held by
+/// NodeHandle, which turns empty when its node leaves the tree. The model serves any number of views; TreeView is
+/// the one that the program shows.
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QHash>
+#include <QVariant>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace controls {
+
+class ImageList;
+class TreeModel;
+
+namespace detail {
+struct Node;
+
+/// A node's key with its hash kept beside it: the table moves and re-hashes entries as others leave, and should not
+/// have to read their text for that.
+struct Key {
+  explicit Key(const QString& key) : text(key), hash(qHash(key)) {}
+  QString text;
+  size_t hash;
+  friend bool operator==(const Key& a, const Key& b) { return a.hash == b.hash && a.text == b.text; }
+};
+inline size_t qHash(const Key& key, size_t seed = 0) { return key.hash ^ seed; }
+}  // namespace detail
+
+/// Where a new node goes, relative to another; the values are the old control's.
+enum class Relationship : int {
+  First = 0,     // first among the relative's siblings
+  Last = 1,      // last among the relative's siblings
+  Next = 2,      // right after the relative
+  Previous = 3,  // right before the relative
+  Child = 4,     // last child of the relative
+};
+
+/// A node held from outside the tree. Like a pointer, a const handle still changes its node.
+/// It never dangles: once its node is removed it is empty, and it never comes to
+/// stand for another node. Reading or changing an empty handle throws vb::Error 424 (object required).
+class NodeHandle {
+ public:
+  NodeHandle() = default;
+
+  bool IsEmpty() const { return node_.expired(); }
+  explicit operator bool() const { return !IsEmpty(); }
+  /// Handles are equal when they stand for the same node; all empty handles are equal.
+  friend bool operator==(const NodeHandle& a, const NodeHandle& b) { return a.node_.lock() == b.node_.lock(); }
+
+  QString Key() const;
+  QString Text() const;
+  void SetText(const QString& text) const;
+  QString Tag() const;
+  void SetTag(const QString& tag) const;
+  int Image() const;
+  void SetImage(int image) const;
+  /// The picture while expanded; 0 shows Image then too.
+  int ExpandedImage() const;
+  void SetExpandedImage(int image) const;
+  bool Bold() const;
+  void SetBold(bool bold) const;
+  /// Invalid colours leave the view's own.
+  QColor ForeColor() const;
+  void SetForeColor(const QColor& colour) const;
+  QColor BackColor() const;
+  void SetBackColor(const QColor& colour) const;
+  /// What the node stands for, in the add-in's own numbers and value.
+  int Kind() const;
+  void SetKind(int kind) const;
+  QVariant Payload() const;
+  void SetPayload(const QVariant& payload) const;
+
+  /// Empty for a node at the top level.
+  NodeHandle Parent() const;
+  /// The number of direct children.
+  int Children() const;
+  NodeHandle Child() const;
+  NodeHandle FirstSibling() const;
+  NodeHandle LastSibling() const;
+  NodeHandle Next() const;
+  NodeHandle Previous() const;
+  /// The depth below the top level, which is 0.
+  int Level() const;
+
+  bool Expanded() const;
+  /// Raises the model's NodeExpanded or NodeCollapsed before it returns, when the state changes.
+  void SetExpanded(bool expanded) const;
+  bool Selected() const;
+  /// Selecting from code raises no click.
+  void SetSelected(bool selected) const;
+  /// Expands every ancestor (raising their events) and scrolls the views to the node.
+  void EnsureVisible() const;
+
+  TreeModel* Model() const;
+
+ private:
+  friend class TreeModel;
+  explicit NodeHandle(const std::shared_ptr<detail::Node>& node) : node_(node) {}
+  detail::Node& Get() const;
+  /// True for a handle that once stood for a node, even when that node is gone.
+  bool WasSet() const;
+
+  std::weak_ptr<detail::Node> node_;
+};
+
+class TreeModel : public QAbstractItemModel {
+  Q_OBJECT
+ public:
+  /// Roles beyond Qt's for views and tests.
+  enum Role { KeyRole = Qt::UserRole + 1, TagRole, KindRole, PayloadRole };
+
+  explicit TreeModel(QObject* parent = nullptr);
+  ~TreeModel() override;
+
+  /// Adds a node placed against a relative. With no relative it goes to the top level (first or last of it).
+  /// A key that is not empty must be new to the tree (error 35602); an empty key is allowed for any number of nodes.
+  NodeHandle Add(const NodeHandle& relative, Relationship relationship, const QString& key, const QString& text,
+                 int image = 0, int expanded_image = 0);
+  /// The same with the relative given by key; an empty relative key means the top level. An unknown relative key
+  /// is error 35601.
+  NodeHandle Add(const QString& relative_key, Relationship relationship, const QString& key, const QString& text,
+                 int image = 0, int expanded_image = 0);
+  /// A new last node at the top level.
+  NodeHandle AddTop(const QString& key, const QString& text, int image = 0) {
+    return Add(NodeHandle(), Relationship::Last, key, text, image);
+  }
+
+  /// The node of a key, or an empty handle.
+  NodeHandle Find(const QString& key) const;
+  /// The node of a key; error 35601 when there is none.
+  NodeHandle At(const QString& key) const;
+  /// Removes a node and everything below it. Error 424 for an empty handle.
+  void Remove(const NodeHandle& node);
+  /// Error 35601 when no node has the key.
+  void Remove(const QString& key);
+  void Clear();
+  /// Every node in the tree, at any depth.
+  int Count() const { return count_; }
+  /// The first node at the top level, or empty.
+  NodeHandle FirstTop() const;
+  std::vector<NodeHandle> TopNodes() const;
+  /// The node's children in order.
+  std::vector<NodeHandle> ChildrenOf(const NodeHandle& node) const;
+
+  /// Many changes at once: views hear of them as one reset when the outermost update ends, and no row signals are
+  /// sent between. Expansion, selection and scroll position survive.
+  void BeginUpdate();
+  void EndUpdate();
+  bool Updating() const { return update_depth_ > 0; }
+  /// Holds an update for its lifetime, so that an error cannot leave the tree frozen.
+  class Update {
+   public:
+    explicit Update(TreeModel& model) : model_(model) { model_.BeginUpdate(); }
+    ~Update() { model_.EndUpdate(); }
+    Update(const Update&) = delete;
+    Update& operator=(const Update&) = delete;
+
+   private:
+    TreeModel& model_;
+  };
+
+  NodeHandle SelectedItem() const;
+  /// Selects from code: no click. An empty handle clears the selection.
+  void SetSelectedItem(const NodeHandle& node);
+  /// The node shown as the target of a drag, or empty.
+  NodeHandle DropHighlight() const;
+  void SetDropHighlight(const NodeHandle& node);
+
+  void SetImageList(const ImageList* images);
+  const ImageList* Images() const { return images_; }
+  /// Whether views may edit labels; the edit asks BeforeLabelEdit of the view and AfterLabelEdit here.
+  void SetLabelEditing(bool enabled) { label_editing_ = enabled; }
+  bool LabelEditing() const { return label_editing_; }
+
+  NodeHandle NodeOf(const QModelIndex& index) const;
+  QModelIndex IndexOf(const NodeHandle& node) const;
+  /// Every node that is expanded, for views that have to show them so again.
+  std::vector<NodeHandle> ExpandedNodes() const;
+
+  // QAbstractItemModel
+  QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+  QModelIndex parent(const QModelIndex& child) const override;
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  bool hasChildren(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ Q_SIGNALS:
+  /// Raised inside SetExpanded, after the state changed and before the setter returns.
+  void NodeExpanded(controls::NodeHandle node);
+  void NodeCollapsed(controls::NodeHandle node);
+  /// A label edit ends: the handler may change the text or cancel; the node keeps its old text when cancelled.
+  void AfterLabelEdit(controls::NodeHandle node, QString* new_text, bool* cancel);
+
+  /// For views: show these states. Sent after the handlers of the public signals have run.
+  void ExpansionChanged(controls::NodeHandle node, bool expanded);
+  void SelectionChanged(controls::NodeHandle node);
+  void ScrollRequested(controls::NodeHandle node);
+
+ private:
+  friend class NodeHandle;
+  using NodePtr = std::shared_ptr<detail::Node>;
+
+  detail::Node* Root() const { return root_.get(); }
+  NodeHandle HandleOf(detail::Node* node) const;
+  QModelIndex IndexOfNode(detail::Node* node) const;
+  int RowOf(detail::Node* node) const;
+  /// Makes the row cache of a parent's children true again.
+  void ValidateRows(detail::Node* parent) const;
+  void Link(detail::Node* node, detail::Node* parent, detail::Node* before);
+  void Unlink(detail::Node* node);
+  void Changed(detail::Node* node, const QList<int>& roles = {});
+  void SetExpanded(detail::Node* node, bool expanded);
+  void EnsureVisible(detail::Node* node);
+  /// Lets go of a node and everything below it; they are freed when the last holder (a caller's list) goes.
+  void Release(detail::Node* top, std::vector<NodePtr>* leaving);
+  /// Takes a node out of the key table, the expanded set and the count.
+  void Forget(detail::Node* node);
+
+  NodePtr root_;
+  /// Every node but the root holds itself until it leaves the tree; handles watch that hold.
+  int count_ = 0;
+  QHash<detail::Key, detail::Node*> keys_;
+  std::unordered_set<detail::Node*> expanded_;
+  std::weak_ptr<detail::Node> selected_;
+  std::weak_ptr<detail::Node> drop_highlight_;
+  const ImageList* images_ = nullptr;
+  bool label_editing_ = false;
+  int update_depth_ = 0;
+};
+
+}  // namespace controls
+
+Q_DECLARE_METATYPE(controls::NodeHandle)

@@ -1,0 +1,336 @@
+#include "platform/controls/tree_view.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace controls {
+
+TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(new TreeModel(this)) {
+  setModel(model_);
+  setHeaderHidden(true);
+  setUniformRowHeights(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setDragEnabled(false);  // nodes are dragged here, as text that the add-in supplies
+  setAcceptDrops(true);
+  setDropIndicatorShown(false);
+  setContextMenuPolicy(Qt::DefaultContextMenu);
+  setIconSize(QSize(16, 16));
+
+  connect(model_, &TreeModel::ExpansionChanged, this, &TreeView::ShowExpansion);
+  connect(model_, &TreeModel::SelectionChanged, this, &TreeView::ShowSelection);
+  connect(model_, &TreeModel::ScrollRequested, this, [this](const NodeHandle& node) {
+    if (!model_->Updating()) scrollTo(model_->IndexOf(node));
+  });
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
+          [this] { scroll_before_reset_ = verticalScrollBar()->value(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, &TreeView::RestoreAfterReset);
+  // Children added below a node that the model holds expanded are shown so, even when it had none before.
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& branch) {
+    const NodeHandle node = model_->NodeOf(branch);
+    if (node && node.Expanded() && !isExpanded(branch)) ShowExpansion(node, true);
+  });
+  connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnViewExpanded(index, true); });
+  connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnViewExpanded(index, false); });
+  // The view moves its current row by itself at times (the selected node was removed, the view took the focus);
+  // the model follows without a click.
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (!showing_ && !model_->Updating()) model_->SetSelectedItem(model_->NodeOf(current));
+  });
+}
+
+NodeHandle TreeView::HitTest(const QPoint& point) const { return model_->NodeOf(indexAt(point)); }
+
+int TreeView::VisibleCount() const {
+  const int row_height = model_->rowCount() > 0 ? std::max(1, rowHeight(model_->index(0, 0))) : 0;
+  const int height = row_height > 0 ? row_height : std::max(1, fontMetrics().height());
+  return viewport()->height() / height;
+}
+
+void TreeView::SetLabelEdit(bool enabled) { model_->SetLabelEditing(enabled); }
+
+void TreeView::ExpandAll(const NodeHandle& node) {
+  std::vector<NodeHandle> pending = node ? std::vector<NodeHandle>{node} : model_->TopNodes();
+  while (!pending.empty()) {
+    NodeHandle next = pending.back();
+    pending.pop_back();
+    if (!next || next.Children() == 0) continue;
+    next.SetExpanded(true);
+    // A handler may fill the branch as it opens; its new children are walked as well.
+    if (next) {
+      for (const NodeHandle& child : model_->ChildrenOf(next)) pending.push_back(child);
+    }
+  }
+}
+
+void TreeView::SelectByUser(const NodeHandle& node, ClickSource source) {
+  if (!node) return;
+  model_->SetSelectedItem(node);
+  if (!node) return;
+  scrollTo(model_->IndexOf(node));
+  Q_EMIT NodeClick(node, source);
+}
+
+void TreeView::ShowExpansion(const NodeHandle& node, bool expanded) {
+  if (model_->Updating() || !node) return;
+  const QModelIndex index = model_->IndexOf(node);
+  if (isExpanded(index) == expanded) return;
+  showing_ = true;
+  setExpanded(index, expanded);
+  showing_ = false;
+}
+
+void TreeView::ShowSelection(const NodeHandle& node) {
+  if (model_->Updating()) return;
+  showing_ = true;
+  if (node) {
+    selectionModel()->setCurrentIndex(model_->IndexOf(node), QItemSelectionModel::ClearAndSelect);
+  } else {
+    selectionModel()->clear();
+  }
+  showing_ = false;
+}
+
+void TreeView::RestoreAfterReset() {
+  showing_ = true;
+  for (const NodeHandle& node : model_->ExpandedNodes()) setExpanded(model_->IndexOf(node), true);
+  showing_ = false;
+  ShowSelection(model_->SelectedItem());
+  executeDelayedItemsLayout();
+  verticalScrollBar()->setValue(scroll_before_reset_);
+}
+
+void TreeView::OnViewExpanded(const QModelIndex& index, bool expanded) {
+  if (showing_) return;
+  NodeHandle node = model_->NodeOf(index);
+  if (node) node.SetExpanded(expanded);
+}
+
+bool TreeView::OnExpandSign(const QModelIndex& index, const QPoint& point) const {
+  if (!index.isValid() || !model_->hasChildren(index)) return false;
+  const QRect item = visualRect(index);
+  return point.x() < item.left() && point.x() >= item.left() - indentation();
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  Q_EMIT MouseDown(event->button(), event->modifiers(), point);
+  pressed_ = {};
+  dragging_ = false;
+  swallow_release_ = false;
+  if (event->button() != Qt::LeftButton) return;
+  setFocus(Qt::MouseFocusReason);
+  const QModelIndex index = indexAt(point);
+  NodeHandle node = model_->NodeOf(index);
+  if (!node) return;
+  if (OnExpandSign(index, point)) {
+    node.SetExpanded(!node.Expanded());
+    return;
+  }
+  pressed_ = node;
+  press_point_ = point;
+}
+
+void TreeView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  Q_EMIT MouseMove(event->buttons(), event->modifiers(), point);
+  if (event->buttons() == Qt::NoButton) {
+    QTreeView::mouseMoveEvent(event);  // hover
+    return;
+  }
+  if (pressed_ && (event->buttons() & Qt::LeftButton) && !dragging_ &&
+      (point - press_point_).manhattanLength() >= QApplication::startDragDistance()) {
+    dragging_ = true;
+    StartDrag(pressed_);
+  }
+}
+
+void TreeView::StartDrag(const NodeHandle& node) {
+  const QString text = drag_text_ ? drag_text_(node) : QString();
+  if (text.isEmpty()) return;
+  auto* mime = new QMimeData;
+  mime->setText(text);
+  auto* drag = new QDrag(this);
+  drag->setMimeData(mime);
+  const QModelIndex index = model_->IndexOf(node);
+  const QIcon icon = qvariant_cast<QIcon>(model_->data(index, Qt::DecorationRole));
+  if (!icon.isNull()) drag->setPixmap(icon.pixmap(iconSize(), devicePixelRatioF()));
+  const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+  // The drag took the release of the button.
+  pressed_ = {};
+  Q_EMIT DragCompleted(node, action);
+}
+
+void TreeView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  Q_EMIT MouseUp(event->button(), event->modifiers(), point);
+  if (event->button() == Qt::RightButton) {
+    Q_EMIT ContextMenuRequested(HitTest(point), viewport()->mapToGlobal(point));
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  const NodeHandle pressed = pressed_;
+  const bool clicked = !swallow_release_ && !dragging_ && pressed && HitTest(point) == pressed;
+  pressed_ = {};
+  dragging_ = false;
+  swallow_release_ = false;
+  if (clicked) SelectByUser(pressed, ClickSource::Mouse);
+}
+
+void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (event->button() != Qt::LeftButton) return;
+  swallow_release_ = true;
+  const QModelIndex index = indexAt(point);
+  NodeHandle node = model_->NodeOf(index);
+  if (!node) return;
+  if (OnExpandSign(index, point)) {
+    node.SetExpanded(!node.Expanded());
+    return;
+  }
+  if (expandsOnDoubleClick() && node.Children() > 0) node.SetExpanded(!node.Expanded());
+  if (node) Q_EMIT DoubleClick(node);
+}
+
+void TreeView::keyPressEvent(QKeyEvent* event) {
+  NodeHandle node = model_->SelectedItem();
+  const auto move = [&](QAbstractItemView::CursorAction action) {
+    const QModelIndex target = moveCursor(action, event->modifiers());
+    const NodeHandle next = model_->NodeOf(target);
+    if (next && next != node) SelectByUser(next, ClickSource::Keyboard);
+  };
+  switch (event->key()) {
+    case Qt::Key_Up:
+      move(MoveUp);
+      break;
+    case Qt::Key_Down:
+      move(MoveDown);
+      break;
+    case Qt::Key_PageUp:
+      move(MovePageUp);
+      break;
+    case Qt::Key_PageDown:
+      move(MovePageDown);
+      break;
+    case Qt::Key_Home:
+      move(MoveHome);
+      break;
+    case Qt::Key_End:
+      move(MoveEnd);
+      break;
+    case Qt::Key_Right:
+      if (!node) {
+        move(MoveDown);
+      } else if (node.Children() > 0 && !node.Expanded()) {
+        node.SetExpanded(true);
+      } else if (node.Expanded() && node.Child()) {
+        SelectByUser(node.Child(), ClickSource::Keyboard);
+      }
+      break;
+    case Qt::Key_Left:
+      if (!node) break;
+      if (node.Expanded() && node.Children() > 0) {
+        node.SetExpanded(false);
+      } else if (node.Parent()) {
+        SelectByUser(node.Parent(), ClickSource::Keyboard);
+      }
+      break;
+    case Qt::Key_Plus:
+      if (node && node.Children() > 0) node.SetExpanded(true);
+      break;
+    case Qt::Key_Minus:
+      if (node) node.SetExpanded(false);
+      break;
+    case Qt::Key_Asterisk:
+      if (node) ExpandAll(node);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (node) {
+        scrollTo(model_->IndexOf(node));
+        Q_EMIT NodeClick(node, ClickSource::Mouse);
+      }
+      break;
+    case Qt::Key_F2:
+      if (node && model_->LabelEditing()) {
+        bool cancel = false;
+        Q_EMIT BeforeLabelEdit(node, &cancel);
+        if (!cancel && node) edit(model_->IndexOf(node));
+      }
+      break;
+    case Qt::Key_Menu: {
+      const QRect rect = node ? visualRect(model_->IndexOf(node)) : QRect();
+      const QPoint point = rect.isValid() ? rect.center() : QPoint(0, 0);
+      Q_EMIT ContextMenuRequested(node, viewport()->mapToGlobal(point));
+      break;
+    }
+    case Qt::Key_F10:
+      if (event->modifiers() & Qt::ShiftModifier) {
+        const QRect rect = node ? visualRect(model_->IndexOf(node)) : QRect();
+        const QPoint point = rect.isValid() ? rect.center() : QPoint(0, 0);
+        Q_EMIT ContextMenuRequested(node, viewport()->mapToGlobal(point));
+        break;
+      }
+      QTreeView::keyPressEvent(event);
+      return;
+    default: {
+      // Typing a name jumps to it, as moving with the arrows does.
+      QTreeView::keyPressEvent(event);
+      const NodeHandle now = model_->NodeOf(currentIndex());
+      if (now && now != node) {
+        model_->SetSelectedItem(now);
+        Q_EMIT NodeClick(now, ClickSource::Keyboard);
+      }
+      return;
+    }
+  }
+  event->accept();
+}
+
+void TreeView::contextMenuEvent(QContextMenuEvent* event) {
+  // The right button's release and the keys already asked for it.
+  event->accept();
+}
+
+void TreeView::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void TreeView::dragMoveEvent(QDragMoveEvent* event) {
+  if (!event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  const QPoint point = event->position().toPoint();
+  bool accept = true;
+  Q_EMIT DragOver(HitTest(point), event->mimeData()->text(), point, &accept);
+  if (accept) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void TreeView::dragLeaveEvent(QDragLeaveEvent* event) { event->accept(); }
+
+void TreeView::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  const QPoint point = event->position().toPoint();
+  event->acceptProposedAction();
+  Q_EMIT TextDropped(HitTest(point), event->mimeData()->text(), point, event->dropAction());
+}
+
+}  // namespace controls

@@ -1,0 +1,91 @@
+#pragma once
+/// The tree that the program's windows show: a view over a TreeModel that behaves as the old tree-view control did
+/// for the add-in. A click comes on release and only when the mouse did not drag; moving the selection with the
+/// keyboard raises a click that says so; selecting from code raises none. Nodes are dragged as plain text that the
+/// add-in supplies, and text dropped onto a node is reported with that node.
+
+#include <QPoint>
+#include <QTreeView>
+#include <functional>
+
+#include "platform/controls/tree_model.h"
+
+namespace controls {
+
+/// Where a node click came from: the arrow keys and their kin move the selection and click with Keyboard; the mouse
+/// and the Enter key click with Mouse.
+enum class ClickSource { Mouse, Keyboard };
+
+class TreeView : public QTreeView {
+  Q_OBJECT
+ public:
+  /// The view owns its model.
+  explicit TreeView(QWidget* parent = nullptr);
+
+  TreeModel& Nodes() { return *model_; }
+  const TreeModel& Nodes() const { return *model_; }
+
+  /// The node at a point of the view's viewport, or empty.
+  NodeHandle HitTest(const QPoint& point) const;
+  /// How many rows the view shows at once, whole or in part.
+  int VisibleCount() const;
+  /// The text a drag of a node carries; an empty text starts no drag.
+  void SetDragText(std::function<QString(const NodeHandle&)> provider) { drag_text_ = std::move(provider); }
+  /// Whether F2 edits a node's label.
+  void SetLabelEdit(bool enabled);
+  /// Expands the node and every node below it, raising NodeExpanded for each; the keyboard's "*" does this.
+  void ExpandAll(const NodeHandle& node);
+
+ Q_SIGNALS:
+  void NodeClick(controls::NodeHandle node, controls::ClickSource source);
+  /// One signal for a double click; the press before it clicked once, the release after it does not.
+  void DoubleClick(controls::NodeHandle node);
+  void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint point);
+  void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint point);
+  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint point);
+  /// The context menu is wanted for a node (empty over blank space) at a point on the screen: right button,
+  /// Shift+F10 or the Menu key.
+  void ContextMenuRequested(controls::NodeHandle node, QPoint global_point);
+  /// F2 on a node while label editing is on; a handler may cancel.
+  void BeforeLabelEdit(controls::NodeHandle node, bool* cancel);
+  /// A drag of a node ended with this action (Qt::IgnoreAction when nothing took it).
+  void DragCompleted(controls::NodeHandle node, Qt::DropAction action);
+  /// Text is dragged over a node (empty over blank space); a handler may refuse it.
+  void DragOver(controls::NodeHandle node, QString text, QPoint point, bool* accept);
+  /// Text was dropped onto a node (empty over blank space).
+  void TextDropped(controls::NodeHandle node, QString text, QPoint point, Qt::DropAction action);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  /// Moves the selection as the user did and tells the add-in.
+  void SelectByUser(const NodeHandle& node, ClickSource source);
+  void ShowExpansion(const NodeHandle& node, bool expanded);
+  void ShowSelection(const NodeHandle& node);
+  void RestoreAfterReset();
+  /// Whether a point lies on the expand sign left of a node's label.
+  bool OnExpandSign(const QModelIndex& index, const QPoint& point) const;
+  void StartDrag(const NodeHandle& node);
+  void OnViewExpanded(const QModelIndex& index, bool expanded);
+
+  TreeModel* model_;
+  std::function<QString(const NodeHandle&)> drag_text_;
+  NodeHandle pressed_;
+  QPoint press_point_;
+  bool dragging_ = false;
+  bool swallow_release_ = false;
+  bool showing_ = false;  // the view is following the model, not the user
+  int scroll_before_reset_ = 0;
+};
+
+}  // namespace controls

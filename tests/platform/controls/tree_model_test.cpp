@@ -1,0 +1,267 @@
+#include "platform/controls/tree_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <random>
+
+#include "platform/vb/error.h"
+
+namespace {
+
+using controls::NodeHandle;
+using controls::Relationship;
+using controls::TreeModel;
+
+/// The texts of a node's children (or of the top level), read through the item-model side, as a view sees them.
+QStringList RowTexts(const TreeModel& model, const NodeHandle& parent = {}) {
+  const QModelIndex parent_index = model.IndexOf(parent);
+  QStringList texts;
+  for (int row = 0; row < model.rowCount(parent_index); ++row)
+    texts << model.index(row, 0, parent_index).data().toString();
+  return texts;
+}
+
+/// The same texts walked through the node properties, Child and Next.
+QStringList WalkedTexts(const TreeModel& model, const NodeHandle& parent = {}) {
+  QStringList texts;
+  for (NodeHandle node = parent ? parent.Child() : model.FirstTop(); node; node = node.Next()) texts << node.Text();
+  return texts;
+}
+
+int ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const vb::Error& error) {
+    return error.Code();
+  }
+  return 0;
+}
+
+TEST(TreeModel, PlacesNodesAgainstTheirRelative) {
+  struct Case {
+    Relationship relationship;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {Relationship::First, {"new", "a", "b", "c"}},
+      {Relationship::Last, {"a", "b", "c", "new"}},
+      {Relationship::Next, {"a", "b", "new", "c"}},
+      {Relationship::Previous, {"a", "new", "b", "c"}},
+  };
+  for (const auto& [relationship, expected] : cases) {
+    TreeModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const NodeHandle top = model.AddTop("top", "top");
+    for (const char* text : {"a", "b", "c"}) model.Add(top, Relationship::Child, text, text);
+    const NodeHandle added = model.Add(model.At("b"), relationship, "new", "new");
+    EXPECT_EQ(WalkedTexts(model, top), expected) << int(relationship);
+    EXPECT_EQ(RowTexts(model, top), expected) << int(relationship);
+    EXPECT_EQ(added.Parent(), top);
+    EXPECT_EQ(model.IndexOf(added).row(), int(expected.indexOf("new")));
+  }
+}
+
+TEST(TreeModel, NavigatesLikeTheOldControl) {
+  TreeModel model;
+  const NodeHandle project = model.AddTop("p", "Project");
+  const NodeHandle forms = model.Add("p", Relationship::Child, "f", "Forms", 3, 4);
+  const NodeHandle first = model.Add("f", Relationship::Child, "f1", "frmMain");
+  const NodeHandle last = model.Add("f", Relationship::Child, "f2", "frmOptions");
+  const NodeHandle other = model.AddTop("q", "Other");
+
+  EXPECT_EQ(project.Parent(), NodeHandle());
+  EXPECT_EQ(project.Next(), other);
+  EXPECT_EQ(other.Previous(), project);
+  EXPECT_EQ(other.FirstSibling(), project);
+  EXPECT_EQ(forms.Children(), 2);
+  EXPECT_EQ(forms.Child(), first);
+  EXPECT_EQ(first.LastSibling(), last);
+  EXPECT_EQ(last.FirstSibling(), first);
+  EXPECT_EQ(first.Previous(), NodeHandle());
+  EXPECT_EQ(last.Next(), NodeHandle());
+  EXPECT_EQ(last.Level(), 2);
+  EXPECT_EQ(forms.Image(), 3);
+  EXPECT_EQ(forms.ExpandedImage(), 4);
+  EXPECT_EQ(model.Count(), 5);
+  EXPECT_EQ(model.Find("f2"), last);
+  EXPECT_EQ(model.Find("nothing"), NodeHandle());
+  EXPECT_EQ(model.Find(""), NodeHandle());
+}
+
+TEST(TreeModel, KeysAreUniqueAndUnknownRelativesRefused) {
+  TreeModel model;
+  model.AddTop("k", "one");
+  EXPECT_EQ(ErrorOf([&] { model.AddTop("k", "two"); }), int(vb::ErrorNumber::KeyNotUnique));
+  EXPECT_EQ(ErrorOf([&] { model.Add("missing", Relationship::Child, "x", "x"); }),
+            int(vb::ErrorNumber::ElementNotFound));
+  EXPECT_EQ(ErrorOf([&] { model.At("missing"); }), int(vb::ErrorNumber::ElementNotFound));
+  EXPECT_EQ(ErrorOf([&] { model.Remove("missing"); }), int(vb::ErrorNumber::ElementNotFound));
+  // Nodes without a key are many; keys are compared exactly.
+  model.AddTop("", "a");
+  model.AddTop("", "b");
+  model.AddTop("K", "other case");
+  EXPECT_EQ(model.Count(), 4);
+  EXPECT_EQ(model.At("K").Text(), "other case");
+}
+
+TEST(TreeModel, RemovingTakesTheDescendantsAndEmptiesTheirHandles) {
+  TreeModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const NodeHandle top = model.AddTop("top", "top");
+  const NodeHandle branch = model.Add(top, Relationship::Child, "branch", "branch");
+  const NodeHandle leaf = model.Add(branch, Relationship::Child, "leaf", "leaf");
+  const NodeHandle sibling = model.Add(top, Relationship::Child, "sibling", "sibling");
+  branch.SetExpanded(true);
+  leaf.SetSelected(true);
+
+  model.Remove(branch);
+  EXPECT_TRUE(branch.IsEmpty());
+  EXPECT_TRUE(leaf.IsEmpty());
+  EXPECT_FALSE(sibling.IsEmpty());
+  EXPECT_EQ(model.Count(), 2);
+  EXPECT_EQ(model.Find("leaf"), NodeHandle());
+  EXPECT_EQ(model.SelectedItem(), NodeHandle());
+  EXPECT_TRUE(model.ExpandedNodes().empty());
+  EXPECT_EQ(WalkedTexts(model, top), QStringList{"sibling"});
+  EXPECT_EQ(sibling.Previous(), NodeHandle());
+
+  // A removed node's handle throws rather than reads freed memory, and a new node with the old key is not it.
+  EXPECT_EQ(ErrorOf([&] { (void)leaf.Text(); }), int(vb::ErrorNumber::ObjectRequired));
+  EXPECT_EQ(ErrorOf([&] { model.Remove(leaf); }), int(vb::ErrorNumber::ObjectRequired));
+  EXPECT_EQ(ErrorOf([&] { model.Add(leaf, Relationship::Child, "x", "x"); }), int(vb::ErrorNumber::ElementNotFound));
+  const NodeHandle again = model.Add(top, Relationship::Child, "leaf", "leaf again");
+  EXPECT_TRUE(leaf.IsEmpty());
+  EXPECT_NE(again, leaf);
+
+  model.Clear();
+  EXPECT_TRUE(top.IsEmpty());
+  EXPECT_TRUE(again.IsEmpty());
+  EXPECT_EQ(model.Count(), 0);
+  EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(TreeModel, SettingExpandedRaisesItsEventBeforeReturning) {
+  TreeModel model;
+  const NodeHandle folder = model.AddTop("f", "Forms");
+  model.Add(folder, Relationship::Child, "dummy", "");
+  std::vector<QString> events;
+  QObject::connect(&model, &TreeModel::NodeExpanded, [&](NodeHandle node) {
+    events.push_back("expand " + node.Key());
+    // The handler fills the branch, as the add-in's branch builders do.
+    model.Remove("dummy");
+    model.Add(node, Relationship::Child, "f1", "frmMain");
+  });
+  QObject::connect(&model, &TreeModel::NodeCollapsed,
+                   [&](NodeHandle node) { events.push_back("collapse " + node.Key()); });
+
+  folder.SetExpanded(true);
+  EXPECT_EQ(events, std::vector<QString>{"expand f"});
+  EXPECT_EQ(WalkedTexts(model, folder), QStringList{"frmMain"}) << "the handler ran inside the setter";
+  folder.SetExpanded(true);
+  EXPECT_EQ(events.size(), 1u) << "no event when nothing changes";
+  folder.SetExpanded(false);
+  EXPECT_EQ(events.back(), "collapse f");
+  EXPECT_FALSE(folder.Expanded());
+}
+
+TEST(TreeModel, EnsureVisibleOpensTheAncestorsFromTheTop) {
+  TreeModel model;
+  const NodeHandle a = model.AddTop("a", "a");
+  const NodeHandle b = model.Add(a, Relationship::Child, "b", "b");
+  const NodeHandle c = model.Add(b, Relationship::Child, "c", "c");
+  QStringList order;
+  QObject::connect(&model, &TreeModel::NodeExpanded, [&](NodeHandle node) { order << node.Key(); });
+  QSignalSpy scrolled(&model, &TreeModel::ScrollRequested);
+  c.EnsureVisible();
+  EXPECT_EQ(order, (QStringList{"a", "b"}));
+  EXPECT_FALSE(c.Expanded());
+  EXPECT_EQ(scrolled.count(), 1);
+}
+
+TEST(TreeModel, BulkUpdatesSendOneResetAndNoRowSignals) {
+  TreeModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const NodeHandle kept = model.AddTop("kept", "kept");
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+  {
+    TreeModel::Update outer(model);
+    {
+      TreeModel::Update inner(model);
+      for (int i = 0; i < 50; ++i) model.Add(kept, Relationship::Child, QString::number(i), QString::number(i));
+    }
+    EXPECT_TRUE(model.Updating()) << "updates nest";
+    for (int i = 0; i < 50; i += 2) model.Remove(QString::number(i));
+    model.Add("1", Relationship::Previous, "first", "first");
+  }
+  EXPECT_FALSE(model.Updating());
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(inserts.count(), 0);
+  EXPECT_EQ(removals.count(), 0);
+  EXPECT_EQ(kept.Children(), 26);
+  EXPECT_EQ(RowTexts(model, kept), WalkedTexts(model, kept));
+  EXPECT_EQ(RowTexts(model, kept).first(), "first");
+}
+
+/// Random adds, removes and moves of the selection, checked by Qt's own model tester and against the node walk.
+TEST(TreeModel, StaysConsistentUnderRandomChanges) {
+  TreeModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  std::mt19937 random(7);
+  std::vector<QString> keys;
+  int next_key = 0;
+  for (int step = 0; step < 600; ++step) {
+    const int choice = int(random() % 10);
+    const bool bulk = step % 100 > 80;
+    if (bulk) model.BeginUpdate();
+    if (choice < 6 || keys.empty()) {
+      const QString key = QString::number(next_key++);
+      const QString relative = keys.empty() || random() % 5 == 0 ? QString() : keys[random() % keys.size()];
+      model.Add(relative, Relationship(random() % 5), key, "n" + key);
+      keys.push_back(key);
+    } else if (choice < 9) {
+      const QString key = keys[random() % keys.size()];
+      if (NodeHandle node = model.Find(key)) model.Remove(node);
+      std::erase_if(keys, [&](const QString& k) { return !model.Find(k); });
+    } else {
+      if (NodeHandle node = model.Find(keys[random() % keys.size()])) node.SetExpanded(!node.Expanded());
+    }
+    if (bulk) model.EndUpdate();
+    ASSERT_EQ(int(keys.size()), model.Count());
+  }
+  // Every branch reads the same through rows as through the links.
+  std::vector<NodeHandle> pending = model.TopNodes();
+  EXPECT_EQ(RowTexts(model), WalkedTexts(model));
+  while (!pending.empty()) {
+    const NodeHandle node = pending.back();
+    pending.pop_back();
+    ASSERT_EQ(RowTexts(model, node), WalkedTexts(model, node));
+    ASSERT_EQ(model.NodeOf(model.IndexOf(node)), node);
+    for (const NodeHandle& child : model.ChildrenOf(node)) pending.push_back(child);
+  }
+}
+
+TEST(TreeModel, ShowsTextPicturesBoldColoursAndDropHighlight) {
+  TreeModel model;
+  NodeHandle node = model.AddTop("k", "text");
+  node.SetTag("tag");
+  node.SetBold(true);
+  node.SetForeColor(Qt::red);
+  node.SetKind(7);
+  node.SetPayload(42);
+  const QModelIndex index = model.IndexOf(node);
+  EXPECT_EQ(index.data(TreeModel::TagRole).toString(), "tag");
+  EXPECT_TRUE(qvariant_cast<QFont>(index.data(Qt::FontRole)).bold());
+  EXPECT_EQ(qvariant_cast<QColor>(index.data(Qt::ForegroundRole)), QColor(Qt::red));
+  EXPECT_EQ(node.Kind(), 7);
+  EXPECT_EQ(node.Payload().toInt(), 42);
+  EXPECT_FALSE(index.data(Qt::BackgroundRole).isValid());
+  model.SetDropHighlight(node);
+  EXPECT_TRUE(index.data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(model.DropHighlight(), node);
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include "platform/controls/tree_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/controls/image_list.h"
+
+namespace {
+
+using controls::ClickSource;
+using controls::NodeHandle;
+using controls::Relationship;
+using controls::TreeView;
+
+struct Click {
+  QString key;
+  ClickSource source;
+  friend bool operator==(const Click&, const Click&) = default;
+};
+
+/// A shown tree of a project with two folders, recording every click.
+class TreeViewTest : public ::testing::Test {
+ protected:
+  TreeViewTest() {
+    view_.resize(320, 240);
+    auto& nodes = view_.Nodes();
+    nodes.AddTop("p", "Project1 (Project1.vbp)");
+    nodes.Add("p", Relationship::Child, "forms", "Forms");
+    nodes.Add("forms", Relationship::Child, "f1", "frmMain");
+    nodes.Add("forms", Relationship::Child, "f2", "frmOptions");
+    nodes.Add("p", Relationship::Child, "modules", "Modules");
+    nodes.Add("modules", Relationship::Child, "m1", "modMain");
+    QObject::connect(&view_, &TreeView::NodeClick, [this](NodeHandle node, ClickSource source) {
+      clicks_.push_back({node.Key(), source});
+    });
+    view_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view_));
+    view_.setFocus();
+  }
+
+  QPoint Centre(const QString& key) { return view_.visualRect(view_.Nodes().IndexOf(view_.Nodes().At(key))).center(); }
+  QWidget* Viewport() { return view_.viewport(); }
+  /// The open label editor; a closed one lingers hidden until it is deleted.
+  QLineEdit* Editor() {
+    for (QLineEdit* editor : view_.findChildren<QLineEdit*>()) {
+      if (editor->isVisible()) return editor;
+    }
+    return nullptr;
+  }
+
+  TreeView view_;
+  std::vector<Click> clicks_;
+};
+
+TEST_F(TreeViewTest, SelectingFromCodeRaisesNoClick) {
+  view_.Nodes().At("p").SetExpanded(true);
+  view_.Nodes().At("forms").SetSelected(true);
+  view_.Nodes().SetSelectedItem(view_.Nodes().At("modules"));
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_EQ(view_.currentIndex(), view_.Nodes().IndexOf(view_.Nodes().At("modules")));
+  EXPECT_TRUE(view_.isExpanded(view_.Nodes().IndexOf(view_.Nodes().At("p"))));
+}
+
+TEST_F(TreeViewTest, TheMouseClicksOnReleaseAndNotAfterADrag) {
+  view_.Nodes().At("p").SetExpanded(true);
+  const QPoint forms = Centre("forms");
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, forms);
+  EXPECT_TRUE(clicks_.empty()) << "nothing on the press";
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, forms);
+  EXPECT_EQ(clicks_, (std::vector<Click>{{"forms", ClickSource::Mouse}}));
+  EXPECT_EQ(view_.Nodes().SelectedItem().Key(), "forms");
+
+  // A drag with no text to carry starts nothing, and still is no click.
+  QStringList asked;
+  view_.SetDragText([&](const NodeHandle& node) {
+    asked << node.Key();
+    return QString();
+  });
+  const QPoint modules = Centre("modules");
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, modules);
+  QMouseEvent move(QEvent::MouseMove, modules + QPoint(0, 30), Viewport()->mapToGlobal(modules + QPoint(0, 30)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &move);
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, modules + QPoint(0, 30));
+  EXPECT_EQ(asked, QStringList{"modules"});
+  EXPECT_EQ(clicks_.size(), 1u);
+  EXPECT_EQ(view_.Nodes().SelectedItem().Key(), "forms");
+
+  // Pressed on one node and released on another: no click either.
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, forms);
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, Centre("p"));
+  EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(TreeViewTest, ADoubleClickIsOneSignalAfterOneClick) {
+  view_.Nodes().At("p").SetExpanded(true);
+  QSignalSpy doubles(&view_, &TreeView::DoubleClick);
+  const QPoint forms = Centre("forms");
+  QTest::mouseClick(Viewport(), Qt::LeftButton, {}, forms);
+  QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, forms);
+  EXPECT_EQ(doubles.count(), 1);
+  EXPECT_EQ(clicks_.size(), 1u);
+  EXPECT_TRUE(view_.Nodes().At("forms").Expanded()) << "a double click opens a branch";
+}
+
+TEST_F(TreeViewTest, TheExpandSignOpensWithoutClicking) {
+  const QRect top = view_.visualRect(view_.Nodes().IndexOf(view_.Nodes().At("p")));
+  const QPoint sign(top.left() - view_.indentation() / 2, top.center().y());
+  QTest::mouseClick(Viewport(), Qt::LeftButton, {}, sign);
+  EXPECT_TRUE(view_.Nodes().At("p").Expanded());
+  EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(TreeViewTest, TheKeyboardMovesClicksAndExpands) {
+  view_.Nodes().At("p").SetSelected(true);
+  QTest::keyClick(&view_, Qt::Key_Right);
+  EXPECT_TRUE(view_.Nodes().At("p").Expanded());
+  EXPECT_TRUE(clicks_.empty()) << "opening is no click";
+  QTest::keyClick(&view_, Qt::Key_Right);
+  QTest::keyClick(&view_, Qt::Key_Down);
+  QTest::keyClick(&view_, Qt::Key_Return);
+  QTest::keyClick(&view_, Qt::Key_Left);
+  EXPECT_EQ(clicks_, (std::vector<Click>{{"forms", ClickSource::Keyboard},
+                                         {"modules", ClickSource::Keyboard},
+                                         {"modules", ClickSource::Mouse},
+                                         {"p", ClickSource::Keyboard}}));
+  QTest::keyClick(&view_, Qt::Key_Left);
+  EXPECT_FALSE(view_.Nodes().At("p").Expanded());
+  QTest::keyClick(&view_, Qt::Key_Asterisk);
+  for (const char* key : {"p", "forms", "modules"}) EXPECT_TRUE(view_.Nodes().At(key).Expanded()) << key;
+  EXPECT_FALSE(view_.Nodes().At("f1").Expanded()) << "a leaf stays as it is";
+  QTest::keyClick(&view_, Qt::Key_End);
+  EXPECT_EQ(clicks_.back(), (Click{"m1", ClickSource::Keyboard}));
+  QTest::keyClick(&view_, Qt::Key_Home);
+  EXPECT_EQ(clicks_.back(), (Click{"p", ClickSource::Keyboard}));
+}
+
+TEST_F(TreeViewTest, ContextMenuFromRightButtonShiftF10AndMenuKey) {
+  view_.Nodes().At("p").SetExpanded(true);
+  QStringList asked;
+  QObject::connect(&view_, &TreeView::ContextMenuRequested,
+                   [&](NodeHandle node, QPoint) { asked << (node ? node.Key() : QString("none")); });
+  QTest::mouseClick(Viewport(), Qt::RightButton, {}, Centre("modules"));
+  view_.Nodes().At("forms").SetSelected(true);
+  QTest::keyClick(&view_, Qt::Key_F10, Qt::ShiftModifier);
+  QTest::keyClick(&view_, Qt::Key_Menu);
+  QTest::mouseClick(Viewport(), Qt::RightButton, {}, QPoint(5, Viewport()->height() - 3));
+  EXPECT_EQ(asked, (QStringList{"modules", "forms", "forms", "none"}));
+}
+
+TEST_F(TreeViewTest, F2EditsALabelWhenAllowed) {
+  auto& nodes = view_.Nodes();
+  nodes.At("p").SetSelected(true);
+  QTest::keyClick(&view_, Qt::Key_F2);
+  EXPECT_EQ(Editor(), nullptr) << "label editing is off";
+
+  view_.SetLabelEdit(true);
+  bool refuse = true;
+  int before = 0;
+  QStringList after;
+  QObject::connect(&view_, &TreeView::BeforeLabelEdit, [&](NodeHandle, bool* cancel) {
+    ++before;
+    *cancel = refuse;
+  });
+  QObject::connect(&nodes, &controls::TreeModel::AfterLabelEdit, [&](NodeHandle, QString* text, bool* cancel) {
+    after << *text;
+    *cancel = text->isEmpty();
+  });
+  QTest::keyClick(&view_, Qt::Key_F2);
+  QApplication::processEvents();
+  EXPECT_EQ(Editor(), nullptr) << "BeforeLabelEdit cancelled";
+
+  refuse = false;
+  QTest::keyClick(&view_, Qt::Key_F2);
+  auto* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "Renamed");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the delegate commits a moment later
+  EXPECT_EQ(nodes.At("p").Text(), "Renamed");
+
+  QTest::keyClick(&view_, Qt::Key_F2);
+  editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  editor->clear();
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(nodes.At("p").Text(), "Renamed") << "AfterLabelEdit cancelled the empty name";
+  EXPECT_EQ(before, 3);
+  EXPECT_EQ(after, (QStringList{"Renamed", ""}));
+}
+
+TEST_F(TreeViewTest, DroppedTextIsReportedWithTheNodeUnderThePointer) {
+  view_.Nodes().At("p").SetExpanded(true);
+  QString dropped_on;
+  QString dropped_text;
+  QObject::connect(&view_, &TreeView::TextDropped, [&](NodeHandle node, QString text, QPoint, Qt::DropAction) {
+    dropped_on = node ? node.Key() : QString();
+    dropped_text = text;
+  });
+  QObject::connect(&view_, &TreeView::DragOver,
+                   [](NodeHandle node, QString, QPoint, bool* accept) { *accept = node && node.Key() != "p"; });
+  QMimeData mime;
+  mime.setText("Private Sub Form_Load()");
+  const QPoint target = Centre("modules");
+  QDragEnterEvent enter(target, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDragMoveEvent refused(Centre("p"), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
+  QDragMoveEvent over(target, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &over);
+  EXPECT_TRUE(over.isAccepted());
+  QDropEvent drop(target, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &drop);
+  EXPECT_EQ(dropped_on, "modules");
+  EXPECT_EQ(dropped_text, "Private Sub Form_Load()");
+}
+
+TEST_F(TreeViewTest, HitTestAndVisibleCount) {
+  view_.Nodes().At("p").SetExpanded(true);
+  EXPECT_EQ(view_.HitTest(Centre("forms")).Key(), "forms");
+  EXPECT_EQ(view_.HitTest(QPoint(5, Viewport()->height() - 2)), NodeHandle());
+  const int rows = Viewport()->height() / view_.visualRect(view_.Nodes().IndexOf(view_.Nodes().At("p"))).height();
+  EXPECT_EQ(view_.VisibleCount(), rows);
+  EXPECT_GT(rows, 5);
+}
+
+TEST_F(TreeViewTest, ABulkUpdateKeepsExpansionSelectionAndTheViewInStep) {
+  auto& nodes = view_.Nodes();
+  nodes.At("p").SetExpanded(true);
+  nodes.At("forms").SetExpanded(true);
+  nodes.At("f2").SetSelected(true);
+  {
+    controls::TreeModel::Update update(nodes);
+    for (int i = 0; i < 100; ++i) nodes.Add("modules", Relationship::Child, "x" + QString::number(i), "extra");
+    nodes.Remove("f1");
+  }
+  EXPECT_TRUE(view_.isExpanded(nodes.IndexOf(nodes.At("forms"))));
+  EXPECT_EQ(view_.currentIndex(), nodes.IndexOf(nodes.At("f2")));
+  EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(TreeViewTest, LooksRightOffScreen) {
+  controls::ImageList images;
+  ASSERT_TRUE(images.SetFromTheme(1, "folder"));
+  ASSERT_TRUE(images.SetFromTheme(2, "folder-open"));
+  ASSERT_TRUE(images.SetFromTheme(3, "text-x-generic"));
+  auto& nodes = view_.Nodes();
+  nodes.SetImageList(&images);
+  for (const char* key : {"p", "forms", "modules"}) {
+    nodes.At(key).SetImage(1);
+    nodes.At(key).SetExpandedImage(2);
+  }
+  for (const char* key : {"f1", "f2", "m1"}) nodes.At(key).SetImage(3);
+  nodes.At("p").SetBold(true);
+  view_.ExpandAll({});
+  nodes.At("f2").SetSelected(true);
+  nodes.SetDropHighlight(nodes.At("m1"));
+  const QImage shot = view_.grab().toImage();
+  shot.save(QDir::temp().filePath("controls-tree.png"));
+  // The pictures are there: the icon cell of a folder row is not blank.
+  const QRect icon_cell = view_.visualRect(nodes.IndexOf(nodes.At("forms")));
+  const QImage icon = shot.copy(QRect(icon_cell.topLeft() + view_.viewport()->pos(), QSize(16, icon_cell.height())));
+  const QColor background = view_.viewport()->palette().color(QPalette::Base);
+  int coloured = 0;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) coloured += icon.pixelColor(x, y) != background ? 1 : 0;
+  }
+  EXPECT_GT(coloured, 20) << "the folder icon was drawn";
+}
+
+}  // namespace
