@@ -109,7 +109,6 @@ void TreeBuilder::FillTree() {
   if (settings_.On(Option::Projects)) {
     AddRoot(keys::kProjects, texts::ProjectsRoot(0), int(Image::ProjectGroup), NodeKind::ProjectsRoot, false);
     for (const auto& project : vbe_.Projects()) {
-      if (project.get() == leaving_project_) continue;
       AddProjectNode(*project);
       StepProgress();
     }
@@ -213,7 +212,7 @@ void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
 
   int files = project.Saved() ? 1 : 0;
   for (const auto& component : project.Components()) {
-    if (component.get() != leaving_component_ && !component->FileName().isEmpty()) ++files;
+    if (!component->FileName().isEmpty()) ++files;
   }
   const NodeHandle file_folder = Add(node, keys::Files(key), texts::Counted(QStringLiteral("Files"), files),
                                      FolderImage(int(Image::Files)), NodeKind::Files, project.Name(), of_project);
@@ -221,9 +220,7 @@ void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
   if (files > 0) AddPlaceholder(file_folder);
 
   std::vector<ide::Component*> components;
-  for (const auto& component : project.Components()) {
-    if (component.get() != leaving_component_) components.push_back(component.get());
-  }
+  for (const auto& component : project.Components()) components.push_back(component.get());
   if (!settings_.On(Option::ComponentFolders)) {
     for (ide::Component* component : components) AddComponentNode(node, *component);
     return;
@@ -308,7 +305,6 @@ void TreeBuilder::BuildFiles(const NodeHandle& folder) {
   }
   int number = 0;
   for (const auto& component : project.Components()) {
-    if (component.get() == leaving_component_) continue;
     ++number;
     const QString path = component->FileName();
     const core::FileKindRecord& kind = core::FileKindText(path);

@@ -72,9 +72,6 @@ class TreeBuilder {
   controls::NodeHandle ProjectNode(const ide::Project* project) const;
   /// The node of a component in the projects branch, or empty.
   controls::NodeHandle ComponentNode(const ide::Component* component) const;
-  /// A component that is leaving: rebuilds leave it out until it is gone.
-  void SetLeaving(const ide::Component* component) { leaving_component_ = component; }
-  void SetLeaving(const ide::Project* project) { leaving_project_ = project; }
 
   // Components
   /// The branch below a component: Controls, Menus, Contained Controls, Component Procedures and Properties as the
@@ -125,8 +122,6 @@ class TreeBuilder {
   int project_number_ = 0;
   int component_number_ = 0;
   int code_pane_number_ = 0;
-  const ide::Component* leaving_component_ = nullptr;
-  const ide::Project* leaving_project_ = nullptr;
 };
 
 }  // namespace tree
