@@ -8,6 +8,7 @@
 namespace tree {
 
 NodeTarget TargetOf(const controls::NodeHandle& node) {
+  if (!node) return {};
   const QVariant payload = node.Payload();
   return payload.canConvert<NodeTarget>() ? payload.value<NodeTarget>() : NodeTarget{};
 }
@@ -16,7 +17,7 @@ void SetTarget(const controls::NodeHandle& node, const NodeTarget& target) {
   node.SetPayload(QVariant::fromValue(target));
 }
 
-NodeKind KindOf(const controls::NodeHandle& node) { return NodeKind(node.Kind()); }
+NodeKind KindOf(const controls::NodeHandle& node) { return node ? NodeKind(node.Kind()) : NodeKind::Unknown; }
 
 namespace keys {
 

@@ -62,7 +62,7 @@ struct NodeTarget {
   QString name;
 };
 
-/// The target a node carries; empty for a node that carries none.
+/// The target a node carries; empty for a node that carries none and for an empty handle.
 NodeTarget TargetOf(const controls::NodeHandle& node);
 void SetTarget(const controls::NodeHandle& node, const NodeTarget& target);
 NodeKind KindOf(const controls::NodeHandle& node);

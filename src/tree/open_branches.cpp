@@ -43,18 +43,26 @@ QString Segment(const NodeHandle& node) {
   return QString::number(int(kind)) + QLatin1Char('|') + what;
 }
 
+/// A closed branch may hold open ones that were opened before it closed: the walk goes through every built node.
 void Collect(const NodeHandle& node, OpenBranches& open) {
   if (node.Selected()) open.selected = NodeIdentity(node);
-  if (!node.Expanded()) return;
-  open.expanded.insert(NodeIdentity(node));
+  if (node.Expanded()) open.expanded.insert(NodeIdentity(node));
   for (NodeHandle child = node.Child(); child; child = child.Next()) Collect(child, open);
+}
+
+void AddAncestors(const QString& identity, OpenBranches& open) {
+  for (qsizetype end = identity.indexOf(QLatin1Char('/')); end >= 0 && end + 1 < identity.size();
+       end = identity.indexOf(QLatin1Char('/'), end + 1)) {
+    open.on_path.insert(identity.left(end + 1));
+  }
 }
 
 void Reopen(controls::TreeModel& nodes, const NodeHandle& node, const OpenBranches& open) {
   const QString identity = NodeIdentity(node);
   if (!open.selected.isEmpty() && identity == open.selected) nodes.SetSelectedItem(node);
-  if (!open.expanded.contains(identity)) return;
-  if (!node.Expanded() && node.Children() > 0) node.SetExpanded(true);
+  const bool was_open = open.expanded.contains(identity);
+  if (!was_open && !open.on_path.contains(identity)) return;
+  if (was_open && !node.Expanded() && node.Children() > 0) node.SetExpanded(true);
   for (const NodeHandle& child : nodes.ChildrenOf(node)) {
     if (child) Reopen(nodes, child, open);
   }
@@ -82,6 +90,8 @@ OpenBranches RememberOpenBranches(const controls::TreeModel& nodes, const NodeHa
     for (const NodeHandle& top : nodes.TopNodes()) Collect(top, open);
   }
   if (open.selected.isEmpty() && nodes.SelectedItem()) open.selected = NodeIdentity(nodes.SelectedItem());
+  for (const QString& identity : open.expanded) AddAncestors(identity, open);
+  AddAncestors(open.selected, open);
   return open;
 }
 

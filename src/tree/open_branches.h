@@ -16,6 +16,8 @@ QString NodeIdentity(const controls::NodeHandle& node);
 struct OpenBranches {
   QSet<QString> expanded;
   QString selected;
+  /// The ancestors of the open and selected nodes: the walk that reopens goes down these.
+  QSet<QString> on_path;
 };
 
 /// The open branches at and below `scope`; the whole tree when `scope` is empty.
