@@ -1,0 +1,158 @@
+// The node images: all 147 are there with their names, and the kinds and scopes that the tree shows look different.
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+
+#include "core/static_tables.h"
+#include "platform/controls/image_list.h"
+#include "tree/node_images.h"
+
+namespace tree_test {
+namespace {
+
+using tree::Image;
+
+QImage Picture(const controls::ImageList& images, Image image) {
+  return images.Pixmap(int(image), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+int OpaquePixels(const QImage& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) count += qAlpha(picture.pixel(x, y)) > 32 ? 1 : 0;
+  }
+  return count;
+}
+
+TEST(NodeImages, AllAreLoadedWithTheirKeys) {
+  controls::ImageList images;
+  tree::FillImageList(images);
+  ASSERT_EQ(images.Count(), tree::kImageCount);
+  QSet<QString> keys;
+  for (int i = 1; i <= tree::kImageCount; ++i) {
+    const QString key = tree::ImageKey(i);
+    EXPECT_FALSE(key.isEmpty()) << i;
+    keys.insert(key);
+    const QImage picture = Picture(images, Image(i));
+    EXPECT_GT(OpaquePixels(picture), picture.width() * picture.height() / 20) << "image " << i << " is blank";
+  }
+  EXPECT_EQ(keys.size(), tree::kImageCount) << "keys name one image each";
+  const std::pair<Image, const char*> named[] = {
+      {Image::Project, "Project"},       {Image::PublicMethod, "Public Method"}, {Image::Class, "Class"},
+      {Image::Event, "Event"},           {Image::Property, "Property"},          {Image::ClosedFolder, "ClosedFolder"},
+      {Image::OpenFolder, "OpenFolder"}, {Image::WithEvent, "WithEvent"},        {Image::HelpString, "HelpString"},
+      {Image::Globals, "Globals"},
+  };
+  for (const auto& [image, key] : named) EXPECT_EQ(tree::ImageKey(int(image)), key);
+  EXPECT_TRUE(tree::ImageKey(0).isEmpty());
+  EXPECT_TRUE(tree::ImageKey(148).isEmpty());
+}
+
+TEST(NodeImages, KindsAndScopesLookDifferent) {
+  controls::ImageList images;
+  tree::FillImageList(images);
+  const Image kinds[] = {
+      Image::PublicMethod,
+      Image::PrivateMethod,
+      Image::FriendMethod,
+      Image::PublicFunction,
+      Image::PrivateFunction,
+      Image::FriendFunction,
+      Image::Property,
+      Image::PrivateProperty,
+      Image::FriendProperty,
+      Image::PublicVariable,
+      Image::PrivateVariable,
+      Image::PublicArray,
+      Image::PrivateArray,
+      Image::PublicConstant,
+      Image::PrivateConstant,
+      Image::Event,
+      Image::WithEvent,
+      Image::Enum,
+      Image::UserType,
+      Image::PublicDeclare,
+      Image::PrivateDeclare,
+      Image::DeclareFunction,
+      Image::Form,
+      Image::MdiForm,
+      Image::Class,
+      Image::Module,
+      Image::UserControl,
+      Image::PropertyPage,
+      Image::UserDocument,
+      Image::Designer,
+      Image::RelatedDocument,
+      Image::ResourceFile,
+      Image::ClosedFolder,
+      Image::OpenFolder,
+      Image::Project,
+      Image::Reference,
+      Image::BrokenReference,
+      Image::Control,
+      Image::Menu,
+      Image::CodePane,
+  };
+  for (std::size_t i = 0; i < std::size(kinds); ++i) {
+    for (std::size_t j = i + 1; j < std::size(kinds); ++j) {
+      EXPECT_NE(Picture(images, kinds[i]), Picture(images, kinds[j]))
+          << tree::ImageKey(int(kinds[i])).toStdString() << " looks like "
+          << tree::ImageKey(int(kinds[j])).toStdString();
+    }
+  }
+}
+
+TEST(StaticTables, KindsGiveTheirTextFolderAndImage) {
+  struct Case {
+    int type;
+    const char* text;
+    int folder;
+    Image image;
+    const char* class_name;
+  };
+  const Case components[] = {
+      {1, "Standard Module", 2, Image::Module, ""},
+      {2, "Class Module", 3, Image::Class, "Class"},
+      {5, "Form", 1, Image::Form, "Form"},
+      {6, "MDI Form", 1, Image::MdiForm, "MDIForm"},
+      {8, "User Control", 4, Image::UserControl, "UserControl"},
+      {10, "Related Document", 8, Image::RelatedDocument, ""},
+      {0, "VB Component", 0, Image::Module, ""},
+      {99, "VB Component", 0, Image::Module, ""},
+  };
+  for (const Case& c : components) {
+    const core::ComponentTypeRecord& record = core::ComponentTypeInfo(c.type);
+    EXPECT_EQ(record.text, c.text);
+    EXPECT_EQ(record.folder, c.folder) << c.type;
+    EXPECT_EQ(record.image, int(c.image)) << c.type;
+    EXPECT_EQ(record.class_name, c.class_name) << c.type;
+  }
+  EXPECT_EQ(core::WindowTypeText(7).text, "Properties Window");
+  EXPECT_EQ(core::WindowTypeText(7).image, 22);
+  EXPECT_EQ(core::WindowTypeText(16).text, "UnKnown");
+  EXPECT_EQ(core::WindowTypeText(-1).image, 27);
+
+  struct FileCase {
+    const char* path;
+    const char* text;
+    bool component_file;
+    bool document;
+  };
+  const FileCase files[] = {
+      {"a/Main.bas", "Module", true, false},
+      {"frmMain.FRX", "Form Binary Storage", false, false},
+      {"notes.txt", "Text", false, true},
+      {"x/Till.vbp", "Project", false, false},
+      {"res.rc", "Resource Template", false, false},
+      {"README", "?", false, false},
+  };
+  for (const FileCase& c : files) {
+    const core::FileKindRecord& record = core::FileKindText(c.path);
+    EXPECT_EQ(record.text, c.text) << c.path;
+    EXPECT_EQ(record.component_file, c.component_file) << c.path;
+    EXPECT_EQ(record.document, c.document) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace tree_test
