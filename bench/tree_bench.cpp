@@ -34,19 +34,6 @@ double MillisecondsSinceProcessStart() {
   return now_ms - start_ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-tree::TreeSettings StartSettings() {
-  using tree::Option;
-  tree::TreeSettings settings;
-  for (Option option : {Option::AddIns, Option::CodePanes, Option::ComponentFolders, Option::ComponentProperties,
-                        Option::ContainedControls, Option::ActiveXControls, Option::SyncProjectEvents,
-                        Option::SyncComponentEvents, Option::SyncReferenceEvents, Option::SyncControlEvents,
-                        Option::IdeWindows, Option::VbIde, Option::ComponentProcedures, Option::MenuControls,
-                        Option::Projects, Option::GlobalTasks, Option::ProjectTasks, Option::ProjectFavorites}) {
-    settings.Set(option, true);
-  }
-  return settings;
-}
-
 /// Every node image at twice its size beside its number and key, in columns.
 bool SaveImageSheet(const controls::ImageList& images, const QString& path) {
   constexpr int kRows = 37;
@@ -90,7 +77,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_tree: %s\n", error.what());
     return 1;
   }
-  const tree::TreeSettings settings = StartSettings();
+  // The options of a first run, as the program starts with them on a fresh machine.
+  const core::Settings settings;
   tree::MainTree tree(vbe, settings);
   tree.resize(360, shot.isEmpty() ? 900 : 1300);
   tree.Init();

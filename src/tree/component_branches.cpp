@@ -12,6 +12,8 @@
 
 namespace tree {
 
+using core::Option;
+
 using controls::NodeHandle;
 
 namespace {
@@ -42,19 +44,19 @@ void TreeBuilder::GetComponentMembers(const NodeHandle& node) {
     int controls = 0;
     int menus = 0;
     for (const auto& control : designer->Controls()) (control->IsMenu() ? menus : controls) += 1;
-    if (type >= 5 && type <= 9 && settings_.On(Option::ActiveXControls)) {
+    if (type >= 5 && type <= 9 && settings_.options[Option::ActiveXControls]) {
       const NodeHandle folder = Add(node, keys::Controls(key), texts::Counted(QStringLiteral("Controls"), controls),
                                     FolderImage(int(Image::Control)), NodeKind::Controls, tag, of_component);
       SetFolderImages(folder);
       if (controls > 0) AddPlaceholder(folder, keys::ControlsPlaceholder(key, counters_.control++));
     }
-    if (settings_.On(Option::MenuControls)) {
+    if (settings_.options[Option::MenuControls]) {
       const NodeHandle folder = Add(node, keys::Menus(key), texts::Counted(QStringLiteral("Menus"), menus),
                                     FolderImage(int(Image::Menu)), NodeKind::Menus, tag, of_component);
       SetFolderImages(folder);
       if (menus > 0) AddPlaceholder(folder);
     }
-    if (settings_.On(Option::ContainedControls)) {
+    if (settings_.options[Option::ContainedControls]) {
       const int contained = int(designer->ContainedControls().size());
       const NodeHandle folder =
           Add(node, keys::ContainedControls(key), texts::Counted(QStringLiteral("Contained Controls"), contained),
@@ -64,14 +66,14 @@ void TreeBuilder::GetComponentMembers(const NodeHandle& node) {
     }
   }
   // A component whose own object raises events (a form, a class, a user control...) lists them.
-  if (settings_.On(Option::ComponentProcedures) && !core::ComponentTypeInfo(type).class_name.isEmpty()) {
+  if (settings_.options[Option::ComponentProcedures] && !core::ComponentTypeInfo(type).class_name.isEmpty()) {
     const NodeHandle folder =
         Add(node, keys::ComponentProcedures(key), QStringLiteral("Component Procedures"),
             FolderImage(int(Image::ComponentProcedures)), NodeKind::ComponentProcedures, tag, of_component);
     SetFolderImages(folder);
     AddPlaceholder(folder);
   }
-  if (settings_.On(Option::ComponentProperties)) {
+  if (settings_.options[Option::ComponentProperties]) {
     const int properties = designer ? int(designer->Root().Properties().size()) : 0;
     const NodeHandle folder =
         Add(node, keys::ComponentProperties(key), texts::Counted(QStringLiteral("Component Properties"), properties),

@@ -6,9 +6,11 @@
 
 namespace tree {
 
+using core::Option;
+
 using controls::NodeHandle;
 
-ExpandDispatch::ExpandDispatch(TreeBuilder& builder, const TreeSettings& settings) : settings_(settings) {
+ExpandDispatch::ExpandDispatch(TreeBuilder& builder, const core::Settings& settings) : settings_(settings) {
   Register(NodeKind::Component, [&builder, this](const NodeHandle& node) {
     builder.GetComponentMembers(node);
     AutoExpandChildren(node);
@@ -37,7 +39,8 @@ void ExpandDispatch::Expand(const NodeHandle& node) {
 }
 
 void ExpandDispatch::AutoScroll(const NodeHandle& node) {
-  if (!settings_.On(Option::AutoScrollOnExpand) || suppress_auto_scroll_ || node.Children() < 1 || !ensure_visible_) {
+  if (!settings_.options[Option::AutoScrollOnExpand] || suppress_auto_scroll_ || node.Children() < 1 ||
+      !ensure_visible_) {
     return;
   }
   const int visible = visible_count_ ? visible_count_() : 0;
@@ -54,7 +57,7 @@ void ExpandDispatch::AutoScroll(const NodeHandle& node) {
 }
 
 void ExpandDispatch::AutoExpandChildren(const NodeHandle& node) {
-  if (settings_.On(Option::AutoExpandComponent)) {
+  if (settings_.options[Option::AutoExpandComponent]) {
     suppress_auto_scroll_ = true;
     try {
       for (NodeHandle child = node.Children() > 0 ? node.Child().LastSibling() : NodeHandle(); child;

@@ -6,9 +6,9 @@
 #include <functional>
 #include <unordered_map>
 
+#include "core/settings.h"
 #include "platform/controls/tree_model.h"
 #include "tree/node_key.h"
-#include "tree/tree_settings.h"
 
 namespace tree {
 
@@ -19,7 +19,7 @@ class ExpandDispatch {
   using Builder = std::function<void(const controls::NodeHandle&)>;
 
   /// Fills the rows of this layer's builders.
-  ExpandDispatch(TreeBuilder& builder, const TreeSettings& settings);
+  ExpandDispatch(TreeBuilder& builder, const core::Settings& settings);
 
   /// Sets or replaces the builder of a kind.
   void Register(NodeKind kind, Builder builder) { builders_[kind] = std::move(builder); }
@@ -40,7 +40,7 @@ class ExpandDispatch {
   void AutoScroll(const controls::NodeHandle& node);
   void AutoExpandChildren(const controls::NodeHandle& node);
 
-  const TreeSettings& settings_;
+  const core::Settings& settings_;
   std::unordered_map<NodeKind, Builder> builders_;
   std::function<int()> visible_count_;
   std::function<void(const controls::NodeHandle&)> ensure_visible_;

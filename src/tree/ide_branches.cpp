@@ -12,6 +12,8 @@
 
 namespace tree {
 
+using core::Option;
+
 using controls::NodeHandle;
 
 namespace {
@@ -23,7 +25,7 @@ QString Pad(const char* name, int width) { return QString::fromLatin1(name).left
 }  // namespace
 
 void TreeBuilder::FillCodePanes() {
-  if (!settings_.On(Option::CodePanes)) return;
+  if (!settings_.options[Option::CodePanes]) return;
   const NodeHandle root = nodes_.Find(keys::kCodePanes);
   if (!root) return;
   controls::TreeModel::Update update(nodes_);
@@ -114,7 +116,7 @@ void TreeBuilder::BuildWindowsBranch(const NodeHandle& node) {
   DeleteChildNodes(nodes_, node);
   int number = 0;
   for (ide::Window* window : vbe_.Windows()) {
-    const core::WindowTypeRecord& type = core::WindowTypeText(int(window->Type()));
+    const core::KindText type = core::WindowTypeText(int(window->Type()));
     const QString mark = window->Visible() ? QStringLiteral("(+) ") : QStringLiteral("(-) ");
     const NodeHandle child =
         Add(node, keys::Window(++number), mark + window->Caption() + QStringLiteral(" - ") + type.text, type.image,

@@ -7,8 +7,10 @@
 
 namespace tree {
 
+using core::Option;
+
 IdeEvents::IdeEvents(ide::Vbe& vbe, TreeBuilder& builder, TreeRefresh& refresh, TreeTimers& timers,
-                     const TreeSettings& settings, QObject* parent)
+                     const core::Settings& settings, QObject* parent)
     : QObject(parent), vbe_(vbe), builder_(builder), refresh_(refresh), timers_(timers), settings_(settings) {}
 
 void IdeEvents::BindIdeEvents(bool release) {
@@ -17,14 +19,14 @@ void IdeEvents::BindIdeEvents(bool release) {
   if (release) return;
   const auto follow = [this](auto signal, auto slot) { connections_.push_back(connect(&vbe_, signal, this, slot)); };
 
-  if (settings_.On(Option::SyncProjectEvents)) {
+  if (settings_.options[Option::SyncProjectEvents]) {
     follow(&ide::Vbe::ProjectAdded, [this](ide::Project* project) { OnProjectAdded(project); });
     follow(&ide::Vbe::ProjectRemoved, [this](ide::Project* project) { OnProjectRemoved(project); });
     follow(&ide::Vbe::ProjectRenamed, [this](ide::Project* project, const QString&) { refresh_.Schedule(project); });
     follow(&ide::Vbe::ProjectActivated, [this](ide::Project*) { ProjectsChanged(); });
     follow(&ide::Vbe::FileWritten, [this](ide::Project* project, const QString&) { refresh_.Schedule(project); });
   }
-  if (settings_.On(Option::SyncComponentEvents)) {
+  if (settings_.options[Option::SyncComponentEvents]) {
     // A removed component is still in its project while the event runs: the rebuild waits until it has gone.
     const auto project_of = [this](ide::Component* component) { refresh_.Schedule(component->Collection()); };
     follow(&ide::Vbe::ComponentAdded, project_of);
@@ -33,12 +35,12 @@ void IdeEvents::BindIdeEvents(bool release) {
            [project_of](ide::Component* component, const QString&) { project_of(component); });
     follow(&ide::Vbe::WindowsChanged, [this] { refresh_.ScheduleCodePanes(); });
   }
-  if (settings_.On(Option::SyncReferenceEvents)) {
+  if (settings_.options[Option::SyncReferenceEvents]) {
     const auto project_of = [this](ide::Project* project, const ide::Reference&) { refresh_.Schedule(project); };
     follow(&ide::Vbe::ReferenceAdded, project_of);
     follow(&ide::Vbe::ReferenceRemoved, project_of);
   }
-  if (settings_.On(Option::SyncControlEvents)) {
+  if (settings_.options[Option::SyncControlEvents]) {
     const auto component_of = [this](ide::Control* control) {
       if (control->Parent()) refresh_.Schedule(control->Parent()->GetComponent());
     };

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/ide/vbe.h"
-#include "tree/tree_settings.h"
 
 namespace tree {
 
@@ -20,8 +20,8 @@ class TreeTimers;
 class IdeEvents : public QObject {
   Q_OBJECT
  public:
-  IdeEvents(ide::Vbe& vbe, TreeBuilder& builder, TreeRefresh& refresh, TreeTimers& timers, const TreeSettings& settings,
-            QObject* parent = nullptr);
+  IdeEvents(ide::Vbe& vbe, TreeBuilder& builder, TreeRefresh& refresh, TreeTimers& timers,
+            const core::Settings& settings, QObject* parent = nullptr);
 
   /// (Re)binds the subscriptions as the options say; with `release` only drops them.
   void BindIdeEvents(bool release = false);
@@ -39,7 +39,7 @@ class IdeEvents : public QObject {
   TreeBuilder& builder_;
   TreeRefresh& refresh_;
   TreeTimers& timers_;
-  const TreeSettings& settings_;
+  const core::Settings& settings_;
   std::vector<QMetaObject::Connection> connections_;
   std::function<void()> projects_changed_;
 };

@@ -6,7 +6,7 @@
 
 namespace tree {
 
-MainTree::MainTree(ide::Vbe& vbe, const TreeSettings& settings, QWidget* parent)
+MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* parent)
     : QWidget(parent),
       settings_(settings),
       view_(new controls::TreeView(this)),

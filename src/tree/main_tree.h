@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/settings.h"
 #include "platform/controls/image_list.h"
 #include "platform/controls/tree_view.h"
 #include "platform/ide/vbe.h"
@@ -16,7 +17,6 @@
 #include "tree/tree_builder.h"
 #include "tree/tree_freeze.h"
 #include "tree/tree_refresh.h"
-#include "tree/tree_settings.h"
 #include "tree/tree_timers.h"
 
 namespace tree {
@@ -25,7 +25,7 @@ class MainTree : public QWidget {
   Q_OBJECT
  public:
   /// The settings are lent: the owner keeps them alive and tells the tree when they change (RefreshTree, Timers).
-  MainTree(ide::Vbe& vbe, const TreeSettings& settings, QWidget* parent = nullptr);
+  MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* parent = nullptr);
   ~MainTree() override;
 
   /// Fills the tree, follows the object model's events and starts the timers.
@@ -50,7 +50,7 @@ class MainTree : public QWidget {
   QProgressBar& ProgressWidget() { return *bar_; }
 
  private:
-  const TreeSettings& settings_;
+  const core::Settings& settings_;
   controls::ImageList images_;
   controls::TreeView* view_;
   QProgressBar* bar_;

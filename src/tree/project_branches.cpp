@@ -1,6 +1,7 @@
 // The roots and the branches of a project: its folders, references, files, properties and components.
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 
 #include "core/static_tables.h"
@@ -12,26 +13,11 @@
 
 namespace tree {
 
+using core::Option;
+
 using controls::NodeHandle;
 
 namespace {
-
-/// The component folders of a project, by the folder number that ComponentTypeInfo gives a kind.
-struct ComponentFolderRecord {
-  const char* caption;
-  Image image;
-};
-constexpr std::array<ComponentFolderRecord, 9> kComponentFolders = {{
-    {"Components", Image::ComponentFolder},
-    {"Forms", Image::Forms},
-    {"Modules", Image::Modules},
-    {"Class Modules", Image::ClassModules},
-    {"User Controls", Image::UserControls},
-    {"Property Pages", Image::PropertyPages},
-    {"User Documents", Image::UserDocuments},
-    {"Designers", Image::Designers},
-    {"Related Documents", Image::RelatedDocuments},
-}};
 
 QString YesNo(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -55,7 +41,7 @@ QString StorageFileOf(const QString& path) {
 
 }  // namespace
 
-TreeBuilder::TreeBuilder(controls::TreeModel& nodes, ide::Vbe& vbe, const TreeSettings& settings, TreeFreeze& freeze)
+TreeBuilder::TreeBuilder(controls::TreeModel& nodes, ide::Vbe& vbe, const core::Settings& settings, TreeFreeze& freeze)
     : nodes_(nodes), vbe_(vbe), settings_(settings), freeze_(freeze) {}
 
 NodeHandle TreeBuilder::Add(const NodeHandle& parent, const QString& key, const QString& text, int image, NodeKind kind,
@@ -83,15 +69,15 @@ void TreeBuilder::AddInformation(const NodeHandle& parent, const QStringList& li
 }
 
 int TreeBuilder::FolderImage(int plain) const {
-  return settings_.On(Option::UseFolderIcons) ? int(Image::ClosedFolder) : plain;
+  return settings_.options[Option::UseFolderIcons] ? int(Image::ClosedFolder) : plain;
 }
 
 void TreeBuilder::SetFolderImages(const NodeHandle& node) const {
-  if (settings_.On(Option::UseFolderIcons)) node.SetExpandedImage(int(Image::OpenFolder));
+  if (settings_.options[Option::UseFolderIcons]) node.SetExpandedImage(int(Image::OpenFolder));
 }
 
 void TreeBuilder::StepProgress() {
-  if (progress_ && settings_.On(Option::ShowProgressBar)) progress_->StepProgress();
+  if (progress_ && settings_.options[Option::ShowProgressBar]) progress_->StepProgress();
 }
 
 void TreeBuilder::AddRoot(const QString& key, const QString& text, int image, NodeKind kind, bool placeholder) {
@@ -105,8 +91,8 @@ void TreeBuilder::FillTree() {
   nodes_.Clear();
   counters_ = {};
   project_number_ = 0;
-  if (progress_ && settings_.On(Option::ShowProgressBar)) progress_->Show(0, int(vbe_.Projects().size()));
-  if (settings_.On(Option::Projects)) {
+  if (progress_ && settings_.options[Option::ShowProgressBar]) progress_->Show(0, int(vbe_.Projects().size()));
+  if (settings_.options[Option::Projects]) {
     AddRoot(keys::kProjects, texts::ProjectsRoot(0), int(Image::ProjectGroup), NodeKind::ProjectsRoot, false);
     for (const auto& project : vbe_.Projects()) {
       AddProjectNode(*project);
@@ -114,21 +100,21 @@ void TreeBuilder::FillTree() {
     }
     UpdateProjectCount();
   }
-  if (settings_.On(Option::AddIns))
+  if (settings_.options[Option::Addins])
     AddRoot(keys::kAddins, texts::AddinsRoot(), int(Image::Addins), NodeKind::AddinsRoot, true);
-  if (settings_.On(Option::CodePanes)) {
+  if (settings_.options[Option::CodePanes]) {
     AddRoot(keys::kCodePanes, texts::CodePanesRoot(0), int(Image::CodePanes), NodeKind::CodePanesRoot, false);
     FillCodePanes();
   }
-  if (settings_.On(Option::IdeWindows)) {
+  if (settings_.options[Option::Windows]) {
     AddRoot(keys::kWindows, texts::WindowsRoot(), int(Image::Windows), NodeKind::WindowsRoot, true);
   }
-  if (settings_.On(Option::VbIde)) AddRoot(keys::kIde, texts::IdeRoot(), int(Image::Ide), NodeKind::IdeRoot, true);
-  if (settings_.On(Option::GlobalTasks)) {
+  if (settings_.options[Option::VbIde]) AddRoot(keys::kIde, texts::IdeRoot(), int(Image::Ide), NodeKind::IdeRoot, true);
+  if (settings_.options[Option::Tasks]) {
     const int tasks = global_task_count_ ? global_task_count_() : 0;
     AddRoot(keys::kTasks, texts::GlobalTasksRoot(tasks), int(Image::Task), NodeKind::TasksRoot, true);
   }
-  if (progress_) progress_->HideProgress(settings_.On(Option::ShowProgressBar));
+  if (progress_) progress_->HideProgress(settings_.options[Option::ShowProgressBar]);
 }
 
 void TreeBuilder::UpdateProjectCount() {
@@ -185,14 +171,14 @@ void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
   node.SetTag(project.Name());
   const NodeTarget of_project{&project, nullptr, nullptr, nullptr, {}};
 
-  if (settings_.On(Option::ProjectFavorites)) {
-    const bool folders = settings_.On(Option::UseFolderIcons);
+  if (settings_.options[Option::ProjectFavorites]) {
+    const bool folders = settings_.options[Option::UseFolderIcons];
     const NodeHandle favorites =
         Add(node, keys::Favorites(key), texts::Counted(QStringLiteral("Favorites"), 0),
             int(folders ? Image::FavoritesFolder : Image::Favorites), NodeKind::Favorites, project.Name(), of_project);
     AddPlaceholder(favorites);
   }
-  if (settings_.On(Option::ProjectTasks)) {
+  if (settings_.options[Option::ProjectTasks]) {
     const NodeHandle tasks = Add(node, keys::Tasks(key), QStringLiteral("Tasks"), int(Image::Tasks), NodeKind::Tasks,
                                  project.Name(), of_project);
     AddPlaceholder(tasks);
@@ -221,34 +207,32 @@ void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
 
   std::vector<ide::Component*> components;
   for (const auto& component : project.Components()) components.push_back(component.get());
-  if (!settings_.On(Option::ComponentFolders)) {
+  if (!settings_.options[Option::UseComponentFolders]) {
     for (ide::Component* component : components) AddComponentNode(node, *component);
     return;
   }
   // Folders come in their number's order, each only when the project has a component of its kind.
-  std::array<int, kComponentFolders.size()> counts{};
-  for (ide::Component* component : components)
-    ++counts[std::size_t(core::ComponentTypeInfo(int(component->Type())).folder)];
-  for (std::size_t folder = 0; folder < counts.size(); ++folder) {
-    if (counts[folder] == 0) continue;
-    const ComponentFolderRecord& record = kComponentFolders[folder];
-    const NodeHandle folder_node = Add(
-        node, keys::ComponentFolder(key, int(folder)), texts::Counted(QLatin1String(record.caption), counts[folder]),
-        FolderImage(int(record.image)), NodeKind::ComponentFolder, project.Name(), of_project);
+  for (const core::ComponentFolderRecord& record : core::ComponentFolderTable()) {
+    const auto in_folder = [&](const ide::Component* component) {
+      return core::ComponentTypeInfo(component->Type()).folder == record.folder;
+    };
+    const int count = int(std::count_if(components.begin(), components.end(), in_folder));
+    if (count == 0) continue;
+    const NodeHandle folder_node =
+        Add(node, keys::ComponentFolder(key, record.folder), texts::Counted(QLatin1String(record.caption), count),
+            FolderImage(record.image), NodeKind::ComponentFolder, project.Name(), of_project);
     SetFolderImages(folder_node);
     for (ide::Component* component : components) {
-      if (std::size_t(core::ComponentTypeInfo(int(component->Type())).folder) == folder) {
-        AddComponentNode(folder_node, *component);
-      }
+      if (in_folder(component)) AddComponentNode(folder_node, *component);
     }
   }
 }
 
 void TreeBuilder::AddComponentNode(const NodeHandle& parent, ide::Component& component) {
-  const core::ComponentTypeRecord& info = core::ComponentTypeInfo(int(component.Type()));
+  const core::ComponentTypeRecord info = core::ComponentTypeInfo(int(component.Type()));
   const NodeHandle node =
       Add(parent, keys::Component(NextComponentNumber()),
-          texts::Component(component, !settings_.On(Option::ComponentFolders)), info.image, NodeKind::Component,
+          texts::Component(component, !settings_.options[Option::UseComponentFolders]), info.image, NodeKind::Component,
           tags::Component(component), NodeTarget{component.Collection(), &component, nullptr, nullptr, {}});
   AddPlaceholder(node);
 }
@@ -295,7 +279,7 @@ void TreeBuilder::BuildFiles(const NodeHandle& folder) {
   const int project_number = keys::ProjectNumber(folder.Key().chopped(3));
   int files = 0;
   if (project.Saved()) {
-    const core::FileKindRecord& kind = core::FileKindText(project.FileName());
+    const core::FileKind kind = core::FileKindText(project.FileName());
     const NodeHandle node = Add(folder, keys::ProjectFile(project_number),
                                 QFileInfo(project.FileName()).fileName() + QStringLiteral(" - ") + kind.text,
                                 kind.image, NodeKind::ProjectFile, tags::ProjectFile(project.FileName()),
@@ -307,7 +291,7 @@ void TreeBuilder::BuildFiles(const NodeHandle& folder) {
   for (const auto& component : project.Components()) {
     ++number;
     const QString path = component->FileName();
-    const core::FileKindRecord& kind = core::FileKindText(path);
+    const core::FileKind kind = core::FileKindText(path);
     const QString text = path.isEmpty() ? QString(component->Name() + QStringLiteral(" - Unsaved"))
                                         : QString(QFileInfo(path).fileName() + QStringLiteral(" - ") + kind.text);
     const NodeHandle node =
@@ -322,7 +306,7 @@ void TreeBuilder::BuildFiles(const NodeHandle& folder) {
     Q_UNUSED(path_node);
     const QString storage = StorageFileOf(path);
     if (!storage.isEmpty()) {
-      const core::FileKindRecord& storage_kind = core::FileKindText(storage);
+      const core::FileKind storage_kind = core::FileKindText(storage);
       Add(node, keys::StorageFile(project_number, number),
           QFileInfo(storage).fileName() + QStringLiteral(" - ") + storage_kind.text, storage_kind.image,
           NodeKind::StorageFile, storage, NodeTarget{&project, component.get(), nullptr, nullptr, storage});

@@ -8,11 +8,11 @@
 #include <QPointer>
 #include <functional>
 
+#include "core/settings.h"
 #include "platform/controls/tree_model.h"
 #include "platform/ide/vbe.h"
 #include "tree/node_key.h"
 #include "tree/tree_freeze.h"
-#include "tree/tree_settings.h"
 
 namespace tree {
 
@@ -37,10 +37,10 @@ struct NodeCounters {
 
 class TreeBuilder {
  public:
-  TreeBuilder(controls::TreeModel& nodes, ide::Vbe& vbe, const TreeSettings& settings, TreeFreeze& freeze);
+  TreeBuilder(controls::TreeModel& nodes, ide::Vbe& vbe, const core::Settings& settings, TreeFreeze& freeze);
 
   controls::TreeModel& Nodes() { return nodes_; }
-  const TreeSettings& Settings() const { return settings_; }
+  const core::Settings& Settings() const { return settings_; }
   NodeCounters& Counters() { return counters_; }
   void SetProgress(Progress* progress) { progress_ = progress; }
 
@@ -113,7 +113,7 @@ class TreeBuilder {
 
   controls::TreeModel& nodes_;
   ide::Vbe& vbe_;
-  const TreeSettings& settings_;
+  const core::Settings& settings_;
   TreeFreeze& freeze_;
   Progress* progress_ = nullptr;
   std::function<void(const MemberBranchRequest&)> member_branch_;

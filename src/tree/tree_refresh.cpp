@@ -8,6 +8,8 @@
 
 namespace tree {
 
+using core::Option;
+
 using controls::NodeHandle;
 
 TreeRefresh::TreeRefresh(TreeBuilder& builder, QObject* parent) : QObject(parent), builder_(builder) {
@@ -50,7 +52,7 @@ void TreeRefresh::RefreshProject(ide::Project* project) {
 void TreeRefresh::RefreshComponent(ide::Component* component) {
   const NodeHandle node = builder_.ComponentNode(component);
   if (!node) return;
-  node.SetText(texts::Component(*component, !builder_.Settings().On(Option::ComponentFolders)));
+  node.SetText(texts::Component(*component, !builder_.Settings().options[Option::UseComponentFolders]));
   node.SetTag(tags::Component(*component));
   const bool built = node.Children() > 1 || (node.Children() == 1 && KindOf(node.Child()) != NodeKind::Placeholder);
   if (!built) return;

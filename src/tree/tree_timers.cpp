@@ -2,7 +2,9 @@
 
 namespace tree {
 
-TreeTimers::TreeTimers(const TreeSettings& settings, QObject* parent) : QObject(parent), settings_(settings) {
+using core::Option;
+
+TreeTimers::TreeTimers(const core::Settings& settings, QObject* parent) : QObject(parent), settings_(settings) {
   refresh_timer_.setSingleShot(true);
   refresh_timer_.setInterval(100);
   backup_timer_.setInterval(60 * 1000);
@@ -13,12 +15,12 @@ TreeTimers::TreeTimers(const TreeSettings& settings, QObject* parent) : QObject(
 
 void TreeTimers::StartTimers() {
   sync_timer_.setInterval(std::max(1, settings_.sync_interval));
-  if (settings_.On(Option::UseIntelliSync)) {
+  if (settings_.options[Option::UseIntelliSync]) {
     sync_timer_.start();
   } else {
     sync_timer_.stop();
   }
-  if (settings_.On(Option::AutoBackup)) {
+  if (settings_.options[Option::AutoBackupProjectFiles]) {
     if (!backup_timer_.isActive()) backup_timer_.start();
   } else {
     backup_timer_.stop();

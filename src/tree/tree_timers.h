@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <functional>
 
-#include "tree/tree_settings.h"
+#include "core/settings.h"
 
 namespace tree {
 
 class TreeTimers : public QObject {
   Q_OBJECT
  public:
-  explicit TreeTimers(const TreeSettings& settings, QObject* parent = nullptr);
+  explicit TreeTimers(const core::Settings& settings, QObject* parent = nullptr);
 
   /// The poll's interval from SyncInterval; the poll runs while IntelliSync is on, the backup tick while the timed
   /// backup is on.
@@ -41,7 +41,7 @@ class TreeTimers : public QObject {
   void RefreshTick();
 
  private:
-  const TreeSettings& settings_;
+  const core::Settings& settings_;
   QTimer sync_timer_;
   QTimer refresh_timer_;
   QTimer backup_timer_;

@@ -165,7 +165,7 @@ TEST(Progress, StepsUpToTheMaximumAndHidesOnlyWithItsOption) {
 }
 
 TEST(TreeTimers, FollowTheirOptionsAndHooks) {
-  tree::TreeSettings settings;
+  core::Settings settings;
   settings.sync_interval = 250;
   settings.auto_backup = 3;
   tree::TreeTimers timers(settings);
@@ -179,11 +179,13 @@ TEST(TreeTimers, FollowTheirOptionsAndHooks) {
   timers.SetBackupHook([&] { ++backups; });
   timers.SetRefreshHook([&] { ++refreshes; });
 
+  settings.options.Set(core::Option::UseIntelliSync, false);
+  settings.options.Set(core::Option::AutoBackupProjectFiles, false);
   timers.StartTimers();
   EXPECT_FALSE(timers.SyncActive());
   EXPECT_FALSE(timers.BackupActive());
-  settings.Set(tree::Option::UseIntelliSync, true);
-  settings.Set(tree::Option::AutoBackup, true);
+  settings.options.Set(core::Option::UseIntelliSync, true);
+  settings.options.Set(core::Option::AutoBackupProjectFiles, true);
   timers.StartTimers();
   EXPECT_TRUE(timers.SyncActive());
   EXPECT_EQ(timers.SyncInterval(), 250);
@@ -212,7 +214,7 @@ TEST(TreeTimers, FollowTheirOptionsAndHooks) {
 }
 
 TEST(TreeTimers, RefreshComesOnceAfterARemoval) {
-  tree::TreeSettings settings;
+  core::Settings settings;
   tree::TreeTimers timers(settings);
   int refreshes = 0;
   timers.SetRefreshHook([&] { ++refreshes; });

@@ -146,8 +146,8 @@ TEST_F(TreeEvents, ControlsAddedAndRemovedRecountTheOpenForm) {
 }
 
 TEST_F(TreeEvents, EventOptionsDecideWhatIsFollowed) {
-  using tree::Option;
-  for (Option option : {Option::SyncComponentEvents, Option::SyncReferenceEvents}) settings_.Set(option, false);
+  using core::Option;
+  for (Option option : {Option::SyncComponentEvents, Option::SyncReferenceEvents}) settings_.options.Set(option, false);
   tree_->Events().BindIdeEvents();
   Till().AddComponent(ide::ComponentType::StdModule);
   tree_->FlushPendingRefresh();

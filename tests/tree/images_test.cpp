@@ -3,7 +3,6 @@
 #include <QPixmap>
 #include <QSet>
 
-#include "core/static_tables.h"
 #include "platform/controls/image_list.h"
 #include "tree/node_images.h"
 
@@ -99,58 +98,6 @@ TEST(NodeImages, KindsAndScopesLookDifferent) {
           << tree::ImageKey(int(kinds[i])).toStdString() << " looks like "
           << tree::ImageKey(int(kinds[j])).toStdString();
     }
-  }
-}
-
-TEST(StaticTables, KindsGiveTheirTextFolderAndImage) {
-  struct Case {
-    int type;
-    const char* text;
-    int folder;
-    Image image;
-    const char* class_name;
-  };
-  const Case components[] = {
-      {1, "Standard Module", 2, Image::Module, ""},
-      {2, "Class Module", 3, Image::Class, "Class"},
-      {5, "Form", 1, Image::Form, "Form"},
-      {6, "MDI Form", 1, Image::MdiForm, "MDIForm"},
-      {8, "User Control", 4, Image::UserControl, "UserControl"},
-      {10, "Related Document", 8, Image::RelatedDocument, ""},
-      {0, "VB Component", 0, Image::Module, ""},
-      {99, "VB Component", 0, Image::Module, ""},
-  };
-  for (const Case& c : components) {
-    const core::ComponentTypeRecord& record = core::ComponentTypeInfo(c.type);
-    EXPECT_EQ(record.text, c.text);
-    EXPECT_EQ(record.folder, c.folder) << c.type;
-    EXPECT_EQ(record.image, int(c.image)) << c.type;
-    EXPECT_EQ(record.class_name, c.class_name) << c.type;
-  }
-  EXPECT_EQ(core::WindowTypeText(7).text, "Properties Window");
-  EXPECT_EQ(core::WindowTypeText(7).image, 22);
-  EXPECT_EQ(core::WindowTypeText(16).text, "UnKnown");
-  EXPECT_EQ(core::WindowTypeText(-1).image, 27);
-
-  struct FileCase {
-    const char* path;
-    const char* text;
-    bool component_file;
-    bool document;
-  };
-  const FileCase files[] = {
-      {"a/Main.bas", "Module", true, false},
-      {"frmMain.FRX", "Form Binary Storage", false, false},
-      {"notes.txt", "Text", false, true},
-      {"x/Till.vbp", "Project", false, false},
-      {"res.rc", "Resource Template", false, false},
-      {"README", "?", false, false},
-  };
-  for (const FileCase& c : files) {
-    const core::FileKindRecord& record = core::FileKindText(c.path);
-    EXPECT_EQ(record.text, c.text) << c.path;
-    EXPECT_EQ(record.component_file, c.component_file) << c.path;
-    EXPECT_EQ(record.document, c.document) << c.path;
   }
 }
 

@@ -170,21 +170,21 @@ TEST_F(SampleTreeLines, CodePanesShowTheOpenPanesWithTheirObjects) {
 }
 
 struct RootCase {
-  std::vector<tree::Option> off;
+  std::vector<core::Option> off;
   QStringList roots;
 };
 
 TEST_F(SampleTreeLines, EachRootFollowsItsOption) {
-  using tree::Option;
+  using core::Option;
   const RootCase cases[] = {
       {{}, {"R", "U", "X", "Q", "V", "T"}},
       {{Option::Projects}, {"U", "X", "Q", "V", "T"}},
-      {{Option::AddIns, Option::CodePanes}, {"R", "Q", "V", "T"}},
-      {{Option::IdeWindows, Option::VbIde, Option::GlobalTasks}, {"R", "U", "X"}},
+      {{Option::Addins, Option::CodePanes}, {"R", "Q", "V", "T"}},
+      {{Option::Windows, Option::VbIde, Option::Tasks}, {"R", "U", "X"}},
   };
   for (const RootCase& c : cases) {
     settings_ = DefaultSettings();
-    for (Option option : c.off) settings_.Set(option, false);
+    for (Option option : c.off) settings_.options.Set(option, false);
     tree_->FillTree();
     QStringList roots;
     for (const NodeHandle& top : tree_->Nodes().TopNodes()) roots << top.Key();
@@ -193,7 +193,7 @@ TEST_F(SampleTreeLines, EachRootFollowsItsOption) {
 }
 
 TEST_F(SampleTreeLines, WithoutComponentFoldersComponentsShowTheirType) {
-  settings_.Set(tree::Option::ComponentFolders, false);
+  settings_.options.Set(core::Option::UseComponentFolders, false);
   tree_->FillTree();
   const NodeHandle till = tree_->Nodes().At(QStringLiteral("P3"));
   EXPECT_TRUE(Child(till, "frmMain - frmMain.frm (MDI Form)"));

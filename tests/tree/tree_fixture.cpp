@@ -4,15 +4,16 @@
 
 namespace tree_test {
 
-tree::TreeSettings DefaultSettings() {
-  using tree::Option;
-  tree::TreeSettings settings;
-  for (Option option : {Option::AddIns, Option::CodePanes, Option::ComponentFolders, Option::ComponentProperties,
+core::Settings DefaultSettings() {
+  using core::Option;
+  core::Settings settings;
+  settings.options = {};
+  for (Option option : {Option::Addins, Option::CodePanes, Option::UseComponentFolders, Option::ComponentProperties,
                         Option::ContainedControls, Option::ActiveXControls, Option::SyncProjectEvents,
                         Option::SyncComponentEvents, Option::SyncReferenceEvents, Option::SyncControlEvents,
-                        Option::IdeWindows, Option::VbIde, Option::ComponentProcedures, Option::MenuControls,
-                        Option::Projects, Option::GlobalTasks, Option::ProjectTasks, Option::ProjectFavorites}) {
-    settings.Set(option, true);
+                        Option::Windows, Option::VbIde, Option::ComponentProcedures, Option::MenuControls,
+                        Option::Projects, Option::Tasks, Option::ProjectTasks, Option::ProjectFavorites}) {
+    settings.options.Set(option, true);
   }
   return settings;
 }

@@ -13,8 +13,8 @@
 
 namespace tree_test {
 
-/// Options as a first run sets them for the tree: every root, component folders, controls, menus, events followed.
-tree::TreeSettings DefaultSettings();
+/// Every root, the project folders, component folders, controls, menus and every kind of event followed.
+core::Settings DefaultSettings();
 
 class SampleTree : public ::testing::Test {
  protected:
@@ -27,7 +27,7 @@ class SampleTree : public ::testing::Test {
   ide::Project& ProjectNamed(const QString& name) { return vbe_.ProjectNamed(name); }
 
   test::ScratchDir scratch_;
-  tree::TreeSettings settings_ = DefaultSettings();
+  core::Settings settings_ = DefaultSettings();
   ide::Vbe vbe_;
   std::unique_ptr<tree::MainTree> tree_;
 };
