@@ -22,6 +22,7 @@ enum class ErrorNumber : int {
   FileChangedOnDisk = 70,  // "Permission denied": the file on disk is not the one that was read
   CannotEncode = 40010,
   ModuleReadOnly = 40198,
+  PrinterError = 482,
   ElementNotFound = 35601,  // a tree or list has no item of that key or index
   KeyNotUnique = 35602,
   SettingsWriteFailed = 26001,  // the settings file refused a write
