@@ -29,11 +29,12 @@ class IdeEvents : public QObject {
 
   /// Run when the projects change (one is added, removed or made active), so that the tasks can follow.
   void SetProjectsChangedHook(std::function<void()> hook) { projects_changed_ = std::move(hook); }
+  /// Runs that hook; also after the refresh that follows a removed project.
+  void ProjectsChanged();
 
  private:
   void OnProjectAdded(ide::Project* project);
   void OnProjectRemoved(ide::Project* project);
-  void ProjectsChanged();
 
   ide::Vbe& vbe_;
   TreeBuilder& builder_;

@@ -36,7 +36,12 @@ MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* paren
   dispatch_.SetEnsureVisible([](const controls::NodeHandle& node) { node.EnsureVisible(); });
   connect(&view_->Nodes(), &controls::TreeModel::NodeExpanded, this,
           [this](controls::NodeHandle node) { dispatch_.Expand(node); });
-  timers_.SetRefreshHook([this] { refresh_.RefreshTree(RefreshScope::Whole); });
+  timers_.SetRefreshHook([this] {
+    refresh_.RefreshTree(RefreshScope::Whole);
+    events_.ProjectsChanged();
+  });
+  // The window gives the bar's room back when it hides.
+  progress_.SetRelayout([this] { this->layout()->activate(); });
 }
 
 MainTree::~MainTree() { Terminate(); }

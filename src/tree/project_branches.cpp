@@ -99,6 +99,7 @@ void TreeBuilder::FillTree() {
       StepProgress();
     }
     UpdateProjectCount();
+    if (projects_added_) projects_added_(nodes_.Find(keys::kProjects));
   }
   if (settings_.options[Option::Addins])
     AddRoot(keys::kAddins, texts::AddinsRoot(), int(Image::Addins), NodeKind::AddinsRoot, true);
@@ -115,6 +116,7 @@ void TreeBuilder::FillTree() {
     AddRoot(keys::kTasks, texts::GlobalTasksRoot(tasks), int(Image::Task), NodeKind::TasksRoot, true);
   }
   if (progress_) progress_->HideProgress(settings_.options[Option::ShowProgressBar]);
+  if (filled_) filled_();
 }
 
 void TreeBuilder::UpdateProjectCount() {
@@ -176,6 +178,7 @@ void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
     const NodeHandle favorites =
         Add(node, keys::Favorites(key), texts::Counted(QStringLiteral("Favorites"), 0),
             int(folders ? Image::FavoritesFolder : Image::Favorites), NodeKind::Favorites, project.Name(), of_project);
+    if (favorites_loader_) favorites_loader_(favorites);
     AddPlaceholder(favorites);
   }
   if (settings_.options[Option::ProjectTasks]) {

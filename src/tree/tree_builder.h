@@ -50,6 +50,17 @@ class TreeBuilder {
   }
   /// The number of tasks shown in the Global Tasks root; the tasks layer tells it.
   void SetGlobalTaskCount(std::function<int()> count) { global_task_count_ = std::move(count); }
+  /// Reads a project's favourites file into its new Favorites folder (the commands layer); the folder then gets
+  /// its placeholder.
+  void SetFavoritesLoader(std::function<void(const controls::NodeHandle&)> loader) {
+    favorites_loader_ = std::move(loader);
+  }
+  /// Run after the projects were added and after the whole tree was filled: the layers above mark tagged nodes,
+  /// reset the history and lay out the toolbar.
+  void SetProjectsAddedHook(std::function<void(const controls::NodeHandle&)> hook) {
+    projects_added_ = std::move(hook);
+  }
+  void SetFilledHook(std::function<void()> hook) { filled_ = std::move(hook); }
 
   // The whole tree
   /// Clears the tree and adds the roots that the options ask for, with the projects and code panes.
@@ -118,6 +129,9 @@ class TreeBuilder {
   Progress* progress_ = nullptr;
   std::function<void(const MemberBranchRequest&)> member_branch_;
   std::function<int()> global_task_count_;
+  std::function<void(const controls::NodeHandle&)> favorites_loader_;
+  std::function<void(const controls::NodeHandle&)> projects_added_;
+  std::function<void()> filled_;
   NodeCounters counters_;
   int project_number_ = 0;
   int component_number_ = 0;

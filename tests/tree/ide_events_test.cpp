@@ -162,6 +162,20 @@ TEST_F(TreeEvents, EventOptionsDecideWhatIsFollowed) {
   EXPECT_EQ(tree_->Nodes().At(QStringLiteral("R")).Text(), "Projects (4)");
 }
 
+TEST_F(TreeEvents, TasksHearOfProjectsComingGoingAndActivated) {
+  int heard = 0;
+  tree_->Events().SetProjectsChangedHook([&] { ++heard; });
+  ide::Project* added = vbe_.NewProject(ide::ProjectType::Exe);
+  EXPECT_GE(heard, 1) << "added (and made active)";
+  int before = heard;
+  vbe_.SetActiveProject(&Till());
+  EXPECT_EQ(heard, before + 1);
+  vbe_.RemoveProject(added);
+  before = heard;
+  tree_->Timers().RefreshTick();
+  EXPECT_EQ(heard, before + 1) << "once the project has gone";
+}
+
 TEST_F(TreeEvents, ChangesWaitForTheEventLoopAndComeOutOnce) {
   Till().AddComponent(ide::ComponentType::StdModule);
   Till().AddComponent(ide::ComponentType::StdModule);

@@ -1,6 +1,7 @@
 // The tree that the sample group shows: keys, texts and tags as the branches are built, and the roots by option.
 #include <QDir>
 
+#include "tree/node_images.h"
 #include "tree/tree_fixture.h"
 
 namespace tree_test {
@@ -167,6 +168,28 @@ TEST_F(SampleTreeLines, CodePanesShowTheOpenPanesWithTheirObjects) {
   EXPECT_TRUE(entries.contains("Z1!%COMP Form")) << entries.join('\n').toStdString();
   for (const QString& entry : entries)
     EXPECT_TRUE(entry.startsWith("Z1!%COMP") || entry.contains("%OBJ") || entry.contains("%COB"));
+}
+
+TEST_F(SampleTreeLines, NodesShowTheImagesOfTheirKinds) {
+  EXPECT_EQ(tree_->Nodes().Images(), &tree_->Images());
+  const std::pair<const char*, tree::Image> cases[] = {
+      {"P3", tree::Image::Project},       {"C8", tree::Image::MdiForm}, {"C9", tree::Image::Form},
+      {"C12", tree::Image::Module},       {"C13", tree::Image::Class},  {"C14", tree::Image::RelatedDocument},
+      {"C15", tree::Image::ResourceFile}, {"T", tree::Image::Task},
+  };
+  for (const auto& [key, image] : cases) EXPECT_EQ(tree_->Nodes().At(QLatin1String(key)).Image(), int(image)) << key;
+}
+
+TEST_F(SampleTreeLines, FillingStepsTheProgressBarAndHidesIt) {
+  settings_.options.Set(core::Option::ShowProgressBar, true);
+  int steps = 0;
+  QObject::connect(&tree_->ProgressWidget(), &QProgressBar::valueChanged, [&](int) { ++steps; });
+  tree_->FillTree();
+  EXPECT_EQ(tree_->ProgressWidget().value(), 3) << "a step a project";
+  EXPECT_GE(steps, 3);
+  EXPECT_TRUE(tree_->ProgressWidget().isHidden());
+  EXPECT_FALSE(tree_->Freeze().Frozen());
+  EXPECT_TRUE(tree_->View().updatesEnabled());
 }
 
 struct RootCase {
