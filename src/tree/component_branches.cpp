@@ -73,8 +73,9 @@ void TreeBuilder::GetComponentMembers(const NodeHandle& node) {
     SetFolderImages(folder);
     AddPlaceholder(folder);
   }
-  if (settings_.options[Option::ComponentProperties]) {
-    const int properties = designer ? int(designer->Root().Properties().size()) : 0;
+  // Only a designer gives a component properties of its own here; a module would show an empty folder.
+  if (settings_.options[Option::ComponentProperties] && designer) {
+    const int properties = int(designer->Root().Properties().size());
     const NodeHandle folder =
         Add(node, keys::ComponentProperties(key), texts::Counted(QStringLiteral("Component Properties"), properties),
             FolderImage(int(Image::Properties)), NodeKind::ComponentProperties, tag, of_component);

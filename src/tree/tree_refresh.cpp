@@ -18,9 +18,25 @@ TreeRefresh::TreeRefresh(TreeBuilder& builder, QObject* parent) : QObject(parent
   connect(&timer_, &QTimer::timeout, this, &TreeRefresh::Flush);
 }
 
+namespace {
+
+/// What the selected node or the nearest of its ancestors stands for.
+NodeTarget SelectedTarget(const controls::TreeModel& nodes) {
+  NodeTarget found;
+  for (NodeHandle node = nodes.SelectedItem(); node; node = node.Parent()) {
+    const NodeTarget target = TargetOf(node);
+    if (!found.component) found.component = target.component;
+    if (!found.project) found.project = target.project;
+    if (found.project) break;
+  }
+  return found;
+}
+
+}  // namespace
+
 void TreeRefresh::RefreshTree(RefreshScope scope) {
   controls::TreeModel& nodes = builder_.Nodes();
-  const NodeTarget selected = TargetOf(nodes.SelectedItem());
+  const NodeTarget selected = SelectedTarget(nodes);
   switch (scope) {
     case RefreshScope::Whole: {
       const OpenBranches open = RememberOpenBranches(nodes);

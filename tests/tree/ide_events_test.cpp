@@ -176,6 +176,33 @@ TEST_F(TreeEvents, TasksHearOfProjectsComingGoingAndActivated) {
   EXPECT_EQ(heard, before + 1) << "once the project has gone";
 }
 
+TEST_F(TreeEvents, RefreshTreeRebuildsTheScopeOfTheSelection) {
+  using tree::RefreshScope;
+  // The object model changes without telling: the tree learns of it only through a refresh.
+  tree_->Events().BindIdeEvents(true);
+  Open(QStringLiteral("P3cCom1"));
+  Open(QStringLiteral("C11"));
+  tree_->Nodes().SetSelectedItem(tree_->Nodes().At(QStringLiteral("C11i6")));  // "Name - frmAbout"
+  Till().ComponentNamed(QStringLiteral("frmAbout")).GetDesigner()->AddControl(QStringLiteral("VB.Label"));
+  Till().AddComponent(ide::ComponentType::StdModule);
+
+  tree_->RefreshTree(RefreshScope::SelectedComponent);
+  EXPECT_TRUE(FindText(QStringLiteral("Controls (5)")));
+  EXPECT_FALSE(FindText(QStringLiteral("Module1 - "))) << "only the component was rebuilt";
+  EXPECT_TRUE(FindText(QStringLiteral("Name - frmAbout")).Selected());
+
+  tree_->RefreshTree(RefreshScope::SelectedProject);
+  EXPECT_TRUE(FindText(QStringLiteral("Module1 - ")));
+  EXPECT_TRUE(FindText(QStringLiteral("frmAbout - ")).Expanded());
+  EXPECT_TRUE(FindText(QStringLiteral("Name - frmAbout")).Selected());
+
+  vbe_.NewProject(ide::ProjectType::Exe);
+  tree_->RefreshTree(RefreshScope::Whole);
+  EXPECT_EQ(tree_->Nodes().At(QStringLiteral("R")).Text(), "Projects (4)");
+  EXPECT_TRUE(FindText(QStringLiteral("frmAbout - ")).Expanded());
+  EXPECT_TRUE(FindText(QStringLiteral("Name - frmAbout")).Selected());
+}
+
 TEST_F(TreeEvents, ChangesWaitForTheEventLoopAndComeOutOnce) {
   Till().AddComponent(ide::ComponentType::StdModule);
   Till().AddComponent(ide::ComponentType::StdModule);
