@@ -25,7 +25,6 @@ void ExpectLines(const QStringList& actual, const QStringList& expected) {
 
 class SampleTreeLines : public SampleTree {
  protected:
-  QString Folder() const { return QDir(vbe_.ProjectNamed(QStringLiteral("Till")).Folder()).absolutePath() + "/.."; }
   QStringList ListingOf(const NodeHandle& node) {
     return Listing(node, QDir::cleanPath(QDir(ProjectNamed(QStringLiteral("Till")).Folder()).filePath("..")));
   }
@@ -163,11 +162,13 @@ TEST_F(SampleTreeLines, CodePanesShowTheOpenPanesWithTheirObjects) {
   objects.SetExpanded(true);
   QStringList entries;
   for (const NodeHandle& entry : tree_->Nodes().ChildrenOf(objects)) entries << entry.Key() + " " + entry.Text();
-  // The form itself, then its controls sorted by name; a control array would show once, with "()".
-  ASSERT_FALSE(entries.isEmpty());
-  EXPECT_TRUE(entries.contains("Z1!%COMP Form")) << entries.join('\n').toStdString();
-  for (const QString& entry : entries)
-    EXPECT_TRUE(entry.startsWith("Z1!%COMP") || entry.contains("%OBJ") || entry.contains("%COB"));
+  // The form itself, its controls (an array once, with "()") and its WithEvents object, sorted by text; the keys
+  // number the controls in the designer's order.
+  EXPECT_EQ(entries, QStringList({"Z1!%OBJ2 cmdDigit()", "Z1!%OBJ14 cmdPay", "Z1!%OBJ3 cmdTimes", "Z1!%OBJ13 cmdVoid",
+                                  "Z1!%OBJ9 ctlTotal", "Z1!%COMP Form", "Z1!%OBJ4 fraBasket", "Z1!%OBJ1 fraKeypad",
+                                  "Z1!%OBJ7 fraPay", "Z1!%OBJ10 lblTotalCaption", "Z1!%OBJ6 lstBasket",
+                                  "Z1!%COB1 mSession As CTillSession", "Z1!%OBJ11 optCard", "Z1!%OBJ12 optCash",
+                                  "Z1!%OBJ8 picTotals", "Z1!%OBJ5 txtSku"}));
 }
 
 TEST_F(SampleTreeLines, NodesShowTheImagesOfTheirKinds) {
