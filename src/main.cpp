@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "addin/addin.h"
 #include "host/session.h"
 #include "platform/ide/vbe.h"
 
@@ -43,16 +44,22 @@ int main(int argc, char* argv[]) {
   host::Session session(std::move(prompts), checking ? host::Session::Places::Forget : host::Session::Places::Remember);
   session.Show();
 
-  // The add-in connects here, once it exists: it is handed the session's model, its window (for its tool windows)
-  // and the bars.
+  // The add-in works on the session's model, asks through its prompts and puts its windows into the workbench's.
+  addin::Addin addin(session.Vbe(), session.Prompts(), [&session](ide::Window* window, QWidget* document) {
+    session.Window().SetToolWindowWidget(window, document);
+  });
+  addin.Connect();
 
   bool opened = true;
   if (!arguments.isEmpty()) opened = session.Open(arguments.first());
   if (checking) {
     QApplication::processEvents();
+    addin.Disconnect();
     session.Vbe().CloseAll();
     session.Window().close();
     return opened ? 0 : 1;
   }
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  addin.Disconnect();
+  return status;
 }

@@ -3,7 +3,8 @@
 namespace addin {
 
 Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock)
-    : store_(std::make_unique<core::SettingsStore>()), connect_(std::make_unique<core::Connect>(vbe, prompts, *store_)) {
+    : store_(std::make_unique<core::SettingsStore>()),
+      connect_(std::make_unique<core::Connect>(vbe, prompts, *store_)) {
   core::WindowHost host;
   host.make_main = [this]() -> QWidget* {
     auto* document = new DocOrvanePlexwork(*connect_);

@@ -155,10 +155,15 @@ void Connect::AddCommandBarEntries() {
   const QString tip = QStringLiteral("Show the Orvane Plexwork+ window");
   AddEntry(QStringLiteral("Add-Ins"), true, QStringLiteral("Orvane &Plexwork+"), tip, [this] { Show(); });
   AddEntry(QStringLiteral("View"), true, QStringLiteral("Orvane Plexwork+ &Window"), tip, [this] { Show(); });
-  AddEntry(QStringLiteral("View"), true, QStringLiteral("Plexwork+ &Tasks"), QStringLiteral("Show the tasks"),
-           [this] { ShowTasksWindow(); });
-  AddEntry(QStringLiteral("View"), true, QStringLiteral("Plexwork+ Code &Library"),
-           QStringLiteral("Show the code library"), [this] { ShowLibWindow(true); });
+  // A window that this build does not make has its entry, disabled.
+  if (auto* tasks = AddEntry(QStringLiteral("View"), true, QStringLiteral("Plexwork+ &Tasks"),
+                             QStringLiteral("Show the tasks"), [this] { ShowTasksWindow(); })) {
+    tasks->SetEnabled(bool(host_.make_tasks));
+  }
+  if (auto* library = AddEntry(QStringLiteral("View"), true, QStringLiteral("Plexwork+ Code &Library"),
+                               QStringLiteral("Show the code library"), [this] { ShowLibWindow(true); })) {
+    library->SetEnabled(bool(host_.make_library));
+  }
 }
 
 void Connect::RemoveCommandBarEntries() {

@@ -62,11 +62,11 @@ ide::CommandBarControl* Pick(const ide::CommandBar& bar, const QString& text) {
 
 const std::vector<Driver::Step>& Driver::Steps() {
   static const std::vector<Step> steps = {
-      {"option", "option:N=0|1", "sets display option N", true, nullptr},
-      {"window", "window:main|library|tasks", "shows that window; later steps act on it", true, nullptr},
-      {"select", "select:PATH", "selects a node, opening the branches on the way", true, nullptr},
+      {"option", "option:N=0|1", "sets display option N", true, &Driver::Option},
+      {"window", "window:main|library|tasks", "shows that window; later steps act on it", true, &Driver::ShowWindow},
+      {"select", "select:PATH", "selects a node, opening the branches on the way", true, &Driver::Select},
       {"click", "click", "clicks the selected node", false, nullptr},
-      {"expand", "expand:N", "opens the selected node N levels deep", true, nullptr},
+      {"expand", "expand:N", "opens the selected node N levels deep", true, &Driver::Expand},
       {"tool", "tool:ID", "runs a tool as a menu of the main window does", true, nullptr},
       {"popup", "popup:PATH", "picks from the selected node's popup menu", true, nullptr},
       {"menu", "menu:PATH", "picks from the workbench's menu bar", true, &Driver::Menu},
@@ -74,7 +74,7 @@ const std::vector<Driver::Step>& Driver::Steps() {
        true, &Driver::Answer},
       {"printer", "printer:FILE", "sends printing to that PDF file", true, &Driver::PrintTo},
       {"save-all", "save-all", "writes every file of every project, changed or not", false, &Driver::SaveAll},
-      {"tree", "tree", "prints the selected node's built branch: depth, key, text, tag", false, nullptr},
+      {"tree", "tree", "prints the selected node's built branch: depth, key, text, tag", false, &Driver::PrintTree},
       {"where", "where", "prints the active pane's project, component and cursor line", false, &Driver::Where},
       {"shot", "shot:FILE", "saves a picture of the whole window", true, &Driver::Shot},
   };
@@ -93,7 +93,15 @@ QString Driver::Usage() {
 }
 
 Driver::Driver(host::Session& session, controls::ScriptedPrompts& prompts, std::FILE* out, std::FILE* err)
-    : session_(session), prompts_(prompts), out_(out), err_(err), canceller_(std::make_unique<DialogCanceller>(err)) {
+    : session_(session),
+      prompts_(prompts),
+      addin_(std::make_unique<addin::Addin>(session.Vbe(), prompts,
+                                            [&session](ide::Window* window, QWidget* document) {
+                                              session.Window().SetToolWindowWidget(window, document);
+                                            })),
+      out_(out),
+      err_(err),
+      canceller_(std::make_unique<DialogCanceller>(err)) {
   prompts_.OnAsked(controls::AskedPrinter(err_));
   QObject::connect(&session_.Window().Commands(), &host::Workbench::ErrorReported, canceller_.get(),
                    [this](const QString& title, const QString& text) {
@@ -101,7 +109,7 @@ Driver::Driver(host::Session& session, controls::ScriptedPrompts& prompts, std::
                    });
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() { addin_->Disconnect(); }
 
 void Driver::Print(std::FILE* stream, const QStringList& fields) {
   QStringList flat;
@@ -120,8 +128,11 @@ StepResult Driver::CheckErrorReport(StepResult result) {
 
 StepResult Driver::Open(const QString& project, const QElapsedTimer& since_start) {
   session_.Show();
+  addin_->Connect();
   StepResult result;
   if (!session_.Open(project)) result = StepResult::Failed(QStringLiteral("the project did not open"));
+  // Open ends when the tree shows the project.
+  if (tree::MainTree* main = MainTree()) main->FlushPendingRefresh();
   QCoreApplication::processEvents();
   Print(err_, {QStringLiteral("time"), QStringLiteral("open"), QString::number(since_start.elapsed())});
   return CheckErrorReport(result);
@@ -228,6 +239,102 @@ int Driver::RunAll(const QString& project, const QStringList& steps, const QElap
     if (const StepResult result = Run(step); !result.done) return fail(step, result);
   }
   return 0;
+}
+
+}  // namespace drive
+
+namespace drive {
+
+tree::MainTree* Driver::MainTree() const {
+  addin::DocOrvanePlexwork* document = addin_->MainDocument();
+  return document ? &document->Tree() : nullptr;
+}
+
+StepResult Driver::Option(const QString& setting) {
+  const QStringList parts = setting.split(u'=');
+  bool number_ok = false;
+  const int option = parts.value(0).toInt(&number_ok);
+  if (parts.size() != 2 || !number_ok || option < 0 || option >= core::OptionFlags::Count() ||
+      (parts[1] != u"0" && parts[1] != u"1")) {
+    return StepResult::Failed(
+        QStringLiteral("is written option:N=0|1 with N from 0 to %1").arg(core::OptionFlags::Count() - 1));
+  }
+  addin_->Connection().GetSettings().options.SetAt(option, parts[1] == u"1");
+  if (tree::MainTree* main = MainTree()) main->RefreshTree(tree::RefreshScope::Whole);
+  return {};
+}
+
+StepResult Driver::ShowWindow(const QString& name) {
+  if (name == u"main") {
+    addin_->Connection().Show();
+    if (!MainTree()) return StepResult::Failed(QStringLiteral("the main window did not open"));
+    return {};
+  }
+  if (name == u"library" || name == u"tasks") {
+    return StepResult::Failed(QStringLiteral("the %1 window is not part of this build").arg(name));
+  }
+  return StepResult::Failed(QStringLiteral("is written window:main|library|tasks"));
+}
+
+StepResult Driver::Select(const QString& path) {
+  tree::MainTree* main = MainTree();
+  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  controls::TreeModel& nodes = main->Nodes();
+  std::vector<controls::NodeHandle> level = nodes.TopNodes();
+  controls::NodeHandle found;
+  for (const QString& part : path.split(u'>')) {
+    const QString wanted = ide::StripAccelerator(part);
+    found = {};
+    for (const controls::NodeHandle& node : level) {
+      if (node.Text().startsWith(wanted)) {
+        found = node;
+        break;
+      }
+    }
+    if (!found) return StepResult::Failed(QStringLiteral("no node begins with \"%1\"").arg(part));
+    // Opening the node builds its branch, as a user's click on its sign does.
+    if (!found.Expanded() && found.Children() > 0) found.SetExpanded(true);
+    level = nodes.ChildrenOf(found);
+  }
+  nodes.SetSelectedItem(found);
+  found.EnsureVisible();
+  return {};
+}
+
+namespace {
+
+void ExpandLevels(const controls::NodeHandle& node, int levels) {
+  if (levels <= 0 || node.Children() == 0) return;
+  if (!node.Expanded()) node.SetExpanded(true);
+  for (const controls::NodeHandle& child : node.Model()->ChildrenOf(node)) ExpandLevels(child, levels - 1);
+}
+
+}  // namespace
+
+StepResult Driver::Expand(const QString& levels) {
+  tree::MainTree* main = MainTree();
+  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  bool ok = false;
+  const int count = levels.toInt(&ok);
+  if (!ok || count < 1) return StepResult::Failed(QStringLiteral("is written expand:N with N from 1"));
+  const controls::NodeHandle selected = main->Nodes().SelectedItem();
+  if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
+  ExpandLevels(selected, count);
+  return {};
+}
+
+StepResult Driver::PrintTree(const QString&) {
+  tree::MainTree* main = MainTree();
+  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  const controls::NodeHandle selected = main->Nodes().SelectedItem();
+  if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
+  // The selected node and what has been built below it, a node a line.
+  std::function<void(const controls::NodeHandle&, int)> print = [&](const controls::NodeHandle& node, int depth) {
+    Print(out_, {QString::number(depth), node.Key(), node.Text(), node.Tag()});
+    for (const controls::NodeHandle& child : node.Model()->ChildrenOf(node)) print(child, depth + 1);
+  };
+  print(selected, 0);
+  return {};
 }
 
 }  // namespace drive

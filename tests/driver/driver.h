@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "addin/addin.h"
+
 namespace controls {
 class ScriptedPrompts;
 }
@@ -71,12 +73,20 @@ class Driver {
   StepResult SaveAll(const QString&);
   StepResult Where(const QString&);
   StepResult Shot(const QString& file);
+  StepResult Option(const QString& setting);
+  StepResult ShowWindow(const QString& name);
+  StepResult Select(const QString& path);
+  StepResult Expand(const QString& levels);
+  StepResult PrintTree(const QString&);
+  /// The main window's tree, once the window is shown; none before.
+  tree::MainTree* MainTree() const;
   /// After a step: it failed when the error report appeared during it.
   StepResult CheckErrorReport(StepResult result);
   void Print(std::FILE* stream, const QStringList& fields);
 
   host::Session& session_;
   controls::ScriptedPrompts& prompts_;
+  std::unique_ptr<addin::Addin> addin_;
   std::FILE* out_;
   std::FILE* err_;
   std::unique_ptr<DialogCanceller> canceller_;

@@ -149,8 +149,11 @@ TEST(Driver, EndsWithStatusOneAtAStepThatCannotBeDone) {
   const Case cases[] = {
       {{"bogus"}, "no such step"},
       {{"shot"}, "shot:FILE"},
-      {{"tree"}, "the add-in is not connected"},
-      {{"window:main"}, "the add-in is not connected"},
+      {{"tree"}, "no node is selected"},
+      {{"click"}, "the add-in is not connected"},
+      {{"select:Projects>Nothing"}, "no node begins with \"Nothing\""},
+      {{"option:84=1"}, "option:N=0|1"},
+      {{"window:tasks"}, "not part of this build"},
       {{"menu:File>Nothing"}, "no item begins with \"Nothing\""},
       {{"menu:Edit"}, "Edit is a menu"},
       {{"menu:"}, "File is a menu"},  // an empty text picks the first
@@ -167,6 +170,20 @@ TEST(Driver, EndsWithStatusOneAtAStepThatCannotBeDone) {
     EXPECT_TRUE(failed[0].contains(QLatin1String(c.says))) << failed[0].toStdString();
     EXPECT_FALSE(run.err.contains("time\tsave-all")) << "the run ends at the failed step";
   }
+}
+
+TEST(Driver, SelectsANodeAndPrintsItsBuiltBranch) {
+  Sample sample;
+  const DriveRun run = Drive(sample.home, {sample.Group(), "window:main", "select:Projects>Till", "expand:2", "tree"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 3);
+  const QStringList first = lines[0].split(u'\t');
+  ASSERT_EQ(first.size(), 4);
+  EXPECT_EQ(first[0], "0");
+  EXPECT_TRUE(first[2].startsWith("Till")) << lines[0].toStdString();
+  EXPECT_TRUE(run.out.contains("\tfrmSale")) << run.out.toStdString();
+  for (const QString& line : lines) EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
 }
 
 TEST(Driver, AProjectThatDoesNotOpenIsStatusOne) {
