@@ -137,15 +137,17 @@ int main(int argc, char** argv) {
       QFile library(tlb);
       return library.open(QIODevice::ReadOnly) ? library.readAll() : QByteArray();
     }();
-    // The small library is listed ten times as often, so that both are timed over about as much work.
-    const int rounds = repeat * (s == 0 ? 50 : 5);
+    // A round of the small library lists it ten times, so that both sizes are timed over about as much work and
+    // over as many rounds: the best of many short rounds would dodge interruptions that a long one cannot.
+    const int per_round = s == 0 ? 10 : 1;
+    const int rounds = repeat * 5;
     double best = 1e18;
     Listing listing;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
       timer.start();
-      listing = List(bytes, tlb);
-      best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+      for (int i = 0; i < per_round; ++i) listing = List(bytes, tlb);
+      best = std::min(best, double(timer.nsecsElapsed()) / 1e6 / per_round);
     }
     times[s] = best;
     std::printf("%s %.3f ms  %lld types, %lld member entries, %lld bytes, best of %d\n", sizes[s].name, best,

@@ -351,4 +351,28 @@ std::optional<QString> ScriptedPrompts::Input(const QString& prompt, const QStri
   return answer;
 }
 
+// ---- unattended runs
+
+QString FlatField(const QString& text) {
+  QString flat = text;
+  flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  for (QChar& c : flat) {
+    if (c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+      c = u' ';
+    }
+  }
+  return flat;
+}
+
+QString AskedLine(const Asked& asked) {
+  return QStringLiteral("asked\t") % FlatField(asked.title) % u'\t' % FlatField(asked.text);
+}
+
+std::function<void(const Asked&)> AskedPrinter(std::FILE* stream) {
+  return [stream](const Asked& asked) {
+    std::fprintf(stream, "%s\n", AskedLine(asked).toUtf8().constData());
+    std::fflush(stream);
+  };
+}
+
 }  // namespace controls

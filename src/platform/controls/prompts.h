@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -146,6 +147,8 @@ class Prompts {
 class DialogPrompts : public Prompts {
  public:
   DialogPrompts(QString default_title, QWidget* parent);
+  /// The window the dialogs belong to, when it is made after its prompts.
+  void SetParent(QWidget* parent) { parent_ = parent; }
 
   Answer Ask(const Message& message) override;
   using Prompts::Ask;
@@ -206,5 +209,13 @@ class ScriptedPrompts : public Prompts {
   std::function<void(const Asked&)> on_unexpected_;
   int unexpected_ = 0;
 };
+
+/// A field of a line of tab-separated output: tabs and line breaks become blanks, so that the line stays one line
+/// of the same number of fields.
+QString FlatField(const QString& text);
+/// "asked", the title and the text of a question, separated by tabs: what an unattended run reports of it.
+QString AskedLine(const Asked& asked);
+/// Writes each question's AskedLine to a stream (standard error by default) as it is asked.
+std::function<void(const Asked&)> AskedPrinter(std::FILE* stream = stderr);
 
 }  // namespace controls

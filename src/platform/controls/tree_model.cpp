@@ -211,6 +211,7 @@ TreeModel::TreeModel(QObject* parent) : QAbstractItemModel(parent), root_(std::m
 }
 
 TreeModel::~TreeModel() {
+  keys_.clear();  // all keys go; no need to take them out one by one
   std::vector<NodePtr> leaving;
   for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
 }
@@ -255,24 +256,28 @@ NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship,
         break;
     }
   }
-  Node** keyed = nullptr;
-  if (!key.isEmpty()) {
-    // One look into the table both tests the key and keeps its place.
-    const qsizetype entries = keys_.size();
-    keyed = &keys_[detail::Key(key)];
-    // An entry that names a node gone in this update is free again.
-    if (keys_.size() == entries && (*keyed)->self) {
-      throw vb::Error(vb::ErrorNumber::KeyNotUnique, QStringLiteral("Key is not unique in collection: ") + key);
-    }
-  }
   auto node = std::make_shared<Node>();
-  node->self = node;
   node->model = this;
   node->key = key;
   node->text = text;
   node->image = image;
   node->expanded_image = expanded_image;
-  if (keyed) *keyed = node.get();
+  if (!key.isEmpty()) {
+    // One look into the table both tests the key and keeps its place.
+    const qsizetype entries = keys_.size();
+    Node*& keyed = keys_[detail::Key(&node->key)];
+    if (keys_.size() == entries) {
+      if (keyed->self) {
+        throw vb::Error(vb::ErrorNumber::KeyNotUnique, QStringLiteral("Key is not unique in collection: ") + key);
+      }
+      // The entry of a node gone in this update looks at that node's text; the new node's entry replaces it.
+      keys_.remove(detail::Key(&node->key));
+      keys_.insert(detail::Key(&node->key), node.get());
+    } else {
+      keyed = node.get();
+    }
+  }
+  node->self = node;
   ++count_;
   Link(node.get(), parent, before);
   return NodeHandle(node);
@@ -335,7 +340,7 @@ void TreeModel::Unlink(Node* node) {
 
 NodeHandle TreeModel::Find(const QString& key) const {
   if (key.isEmpty()) return {};
-  const auto found = keys_.constFind(detail::Key(key));
+  const auto found = keys_.constFind(detail::Key(&key));
   return found == keys_.constEnd() ? NodeHandle() : HandleOf(*found);  // empty for a node gone in this update
 }
 
@@ -380,7 +385,7 @@ void TreeModel::Forget(Node* node) {
     if (Updating()) {
       ++buried_keys_;
     } else {
-      keys_.remove(detail::Key(node->key));
+      keys_.remove(detail::Key(&node->key));
     }
   }
   if (node->expanded) expanded_.erase(node);
@@ -400,14 +405,14 @@ void TreeModel::Bury() {
       Node* node = pending.back();
       pending.pop_back();
       for (Node* child = node->first_child; child; child = child->next) pending.push_back(child);
-      if (!node->key.isEmpty()) live.insert(detail::Key(node->key), node);
+      if (!node->key.isEmpty()) live.insert(detail::Key(&node->key), node);
     }
     keys_.swap(live);
   } else {
     for (const NodePtr& node : graveyard_) {
       if (node->key.isEmpty()) continue;
       // A key given to a new node in the same update stays.
-      const auto entry = keys_.find(detail::Key(node->key));
+      const auto entry = keys_.find(detail::Key(&node->key));
       if (entry != keys_.end() && *entry == node.get()) keys_.erase(entry);
     }
   }
@@ -429,10 +434,10 @@ void TreeModel::Release(Node* top, std::vector<NodePtr>* leaving) {
 void TreeModel::Clear() {
   const bool signal = !Updating();
   if (signal) beginResetModel();
+  keys_.clear();  // before the nodes, so that they need not take their keys out one by one
   std::vector<NodePtr> leaving;
   leaving.reserve(std::size_t(count_));
   for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
-  keys_.clear();
   graveyard_.clear();
   buried_keys_ = 0;
   expanded_.clear();

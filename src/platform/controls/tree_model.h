@@ -20,13 +20,14 @@ class TreeModel;
 namespace detail {
 struct Node;
 
-/// A node's key with its hash kept beside it: the table moves and re-hashes entries as others leave, and should not
-/// have to read their text for that.
+/// A node's key as the key table holds it: a look at the node's own text, which never changes, and its hash kept
+/// beside it. The table moves and re-hashes entries as others come and go, and is dropped whole after a large
+/// removal; neither has to reach the texts for that.
 struct Key {
-  explicit Key(const QString& key) : text(key), hash(qHash(key)) {}
-  QString text;
+  explicit Key(const QString* key) : text(key), hash(qHash(*key)) {}
+  const QString* text;
   size_t hash;
-  friend bool operator==(const Key& a, const Key& b) { return a.hash == b.hash && a.text == b.text; }
+  friend bool operator==(const Key& a, const Key& b) { return a.hash == b.hash && *a.text == *b.text; }
 };
 inline size_t qHash(const Key& key, size_t seed = 0) { return key.hash ^ seed; }
 }  // namespace detail

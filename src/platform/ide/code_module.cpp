@@ -154,6 +154,7 @@ const vb::ModuleOutline& CodeModule::Outline() const {
   if (!outline_ || outline_revision_ != revision_) {
     outline_ = parent_ ? vb::Outline(lines_, parent_->Collection()->CompileConstants()) : vb::Outline(lines_);
     outline_revision_ = revision_;
+    ++outline_count_;
   }
   return *outline_;
 }

@@ -87,6 +87,10 @@ class CodeModule : public QObject {
   const vb::ModuleOutline& Outline() const;
   /// Raised by one on every change.
   quint64 Revision() const { return revision_; }
+  /// How often the outline has been computed: it is computed only when asked for after a change.
+  int OutlineCount() const { return outline_count_; }
+  /// Forgets the outline, for when what decides it changed outside the lines (the project's conditional constants).
+  void InvalidateOutline() { outline_.reset(); }
 
   /// Every edit is one step; Undo takes back the last.
   bool CanUndo() const { return !undo_.empty(); }
@@ -138,6 +142,7 @@ class CodeModule : public QObject {
   bool read_only_ = false;
   mutable std::optional<vb::ModuleOutline> outline_;
   mutable quint64 outline_revision_ = ~quint64(0);
+  mutable int outline_count_ = 0;
 };
 
 /// Splits text at CRLF, CR or LF into lines, as InsertLines takes it.

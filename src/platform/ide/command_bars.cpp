@@ -21,7 +21,9 @@ QString StripAccelerator(const QString& caption) {
 
 CommandBarControl::CommandBarControl(CommandBar* parent, CommandBarControlType type, bool temporary)
     : parent_(parent), type_(type), temporary_(temporary) {
-  if (type == CommandBarControlType::Popup) controls_ = std::make_unique<CommandBar>(QString(), this);
+  if (type == CommandBarControlType::Popup) {
+    controls_ = std::make_unique<CommandBar>(QString(), this, CommandBarType::Popup);
+  }
 }
 
 CommandBarControl::~CommandBarControl() = default;
@@ -30,6 +32,12 @@ void CommandBarControl::SetCaption(const QString& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   if (controls_) controls_->setObjectName(StripAccelerator(caption));
+  Q_EMIT Changed();
+}
+
+void CommandBarControl::SetShortcut(const QString& shortcut) {
+  if (shortcut == shortcut_) return;
+  shortcut_ = shortcut;
   Q_EMIT Changed();
 }
 
@@ -82,7 +90,8 @@ bool CommandBarControl::Execute() {
 
 void CommandBarControl::Delete() { parent_->Remove(this); }
 
-CommandBar::CommandBar(QString name, CommandBarControl* owner) : name_(std::move(name)), owner_(owner) {}
+CommandBar::CommandBar(QString name, CommandBarControl* owner, CommandBarType type)
+    : name_(std::move(name)), owner_(owner), type_(type) {}
 CommandBar::~CommandBar() = default;
 
 CommandBarControl* CommandBar::FindByCaption(const QString& caption) const {
@@ -159,8 +168,8 @@ CommandBar& CommandBars::Item(const QString& name) const {
   throw vb::Error(vb::ErrorNumber::SubscriptOutOfRange, QStringLiteral("There is no command bar \"%1\"").arg(name));
 }
 
-CommandBar* CommandBars::Add(const QString& name) {
-  bars_.push_back(std::make_unique<CommandBar>(name, nullptr));
+CommandBar* CommandBars::Add(const QString& name, CommandBarType type) {
+  bars_.push_back(std::make_unique<CommandBar>(name, nullptr, type));
   return bars_.back().get();
 }
 

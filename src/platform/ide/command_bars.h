@@ -40,6 +40,12 @@ class CommandBarControl : public QObject {
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
   bool Temporary() const { return temporary_; }
+  /// What the item does, in a sentence; shown where its caption is not (a hidden item in the menus report).
+  QString DescriptionText() const { return description_; }
+  void SetDescriptionText(const QString& text) { description_ = text; }
+  /// The key sequence that runs it, as the workbench shows it ("Ctrl+S"); empty for none.
+  QString Shortcut() const { return shortcut_; }
+  void SetShortcut(const QString& shortcut);
   /// The button's face: the name of a themed icon or an image file's bytes.
   QString FaceIcon() const { return face_icon_; }
   void SetFaceIcon(const QString& name);
@@ -63,19 +69,25 @@ class CommandBarControl : public QObject {
   CommandBarControlType type_;
   bool temporary_;
   std::unique_ptr<CommandBar> controls_;
-  QString caption_, tag_, tool_tip_, face_icon_;
+  QString caption_, tag_, tool_tip_, face_icon_, description_, shortcut_;
   QByteArray face_image_;
   bool visible_ = true, enabled_ = true, begin_group_ = false, checked_ = false;
   std::function<void()> action_;
 };
 
+/// What kind of bar: the IDE's numbers.
+enum class CommandBarType : int { Normal = 0, MenuBar = 1, Popup = 2 };
+
 class CommandBar : public QObject {
   Q_OBJECT
  public:
-  CommandBar(QString name, CommandBarControl* owner);
+  CommandBar(QString name, CommandBarControl* owner, CommandBarType type = CommandBarType::Normal);
   ~CommandBar() override;
 
   QString Name() const { return name_; }
+  /// The name in the user's language; the same as the name here.
+  QString NameLocal() const { return name_; }
+  CommandBarType Type() const { return type_; }
   /// The pop-up that holds this bar; none for a top-level bar.
   CommandBarControl* Owner() const { return owner_; }
   int Count() const { return int(controls_.size()); }
@@ -98,6 +110,7 @@ class CommandBar : public QObject {
  private:
   QString name_;
   CommandBarControl* owner_;
+  CommandBarType type_;
   std::vector<std::unique_ptr<CommandBarControl>> controls_;
 };
 
@@ -111,7 +124,7 @@ class CommandBars : public QObject {
   CommandBar* Find(const QString& name) const;
   /// The bar of that name; error 9 when absent.
   CommandBar& Item(const QString& name) const;
-  CommandBar* Add(const QString& name);
+  CommandBar* Add(const QString& name, CommandBarType type = CommandBarType::Normal);
   const std::vector<std::unique_ptr<CommandBar>>& Bars() const { return bars_; }
 
  private:

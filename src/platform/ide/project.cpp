@@ -136,6 +136,20 @@ QString Project::Folder() const {
 }
 
 QString Project::FileValue(const QString& key) const { return file_.Value(key).value_or(QString()); }
+void Project::SetFileValue(const QString& key, const QString& value) {
+  if (file_.Value(key) == value) return;
+  if (key.compare(u"Name", Qt::CaseInsensitive) == 0) return Rename(value);
+  file_.SetValue(key, value);
+  if (key.compare(u"CondComp", Qt::CaseInsensitive) == 0) {
+    constants_ = vb::CompileConstants::FromProject(value);
+    for (const auto& component : components_) {
+      if (CodeModule* module = component->GetCodeModule()) module->InvalidateOutline();
+    }
+  }
+  dirty_ = true;
+  vbe_->NotifyProjectChanged(this);
+}
+
 QString Project::Description() const { return FileValue(QStringLiteral("Description")); }
 QString Project::HelpFile() const { return FileValue(QStringLiteral("HelpFile")); }
 
@@ -466,6 +480,19 @@ void Project::SaveAs(const QString& path) {
   file_name_ = target;
   dirty_ = true;
   Save();
+}
+
+void Project::SaveComponentAs(Component* component, const QString& path) {
+  const QString old_stored = component->StoredPath();
+  const QString stored = StoredPathFor(path, old_stored);
+  component->SaveAs(path, stored, /*replace=*/true);  // the user chose the file in the dialog
+  if (old_stored.isEmpty() || !file_.SetComponentPath(old_stored, stored)) {
+    file_.AddComponent(ListingOf(*component, InfoOf(component->Type()).kind));
+  }
+  unlisted_.erase(std::remove(unlisted_.begin(), unlisted_.end(), component), unlisted_.end());
+  dirty_ = true;
+  vbe_->NotifyFileWritten(this, component->FileName());
+  vbe_->NotifyProjectChanged(this);
 }
 
 void Project::ComponentChanged(Component* component) {

@@ -44,6 +44,8 @@ class Project : public QObject {
   QString BuildFileName() const;
   /// A key of the project file, as stored (quotes taken off); empty when absent.
   QString FileValue(const QString& key) const;
+  /// Changes a key of the project file (Description, HelpFile, Title, ...) and marks the project changed.
+  void SetFileValue(const QString& key, const QString& value);
   const vb::ProjectFile& File() const { return file_; }
   /// The conditional-compilation constants of the project (its CondComp over the built-in ones), which decide the
   /// `#If` branches that count.
@@ -88,6 +90,9 @@ class Project : public QObject {
   void Save(bool force = false);
   /// Writes the project file under a new name; components keep their files.
   void SaveAs(const QString& path);
+  /// Writes the component under a new path that the user chose (a file there is replaced) and lists it there in the
+  /// project file, which is then unsaved.
+  void SaveComponentAs(Component* component, const QString& path);
 
   /// Resolves a path stored in the project file against the project's folder, in any letter case.
   QString ResolvePath(const QString& stored) const;

@@ -78,13 +78,14 @@ Vbe::Vbe(VbeSettings settings) : settings_(std::move(settings)) {
     if (info.type == WindowType::MainWindow) main_window_ = window.get();
     ide_windows_.push_back(std::move(window));
   }
-  CommandBar* menu = command_bars_.Add(QStringLiteral("Menu Bar"));
+  CommandBar* menu = command_bars_.Add(QStringLiteral("Menu Bar"), CommandBarType::MenuBar);
   for (const char* caption :
        {"&File", "&Edit", "&View", "&Project", "F&ormat", "&Debug", "&Run", "&Tools", "&Add-Ins", "&Window", "&Help"}) {
     menu->Add(CommandBarControlType::Popup)->SetCaption(QLatin1String(caption));
   }
-  for (const char* name : {"Standard", "Code Window", "Controls", "Project Window"}) {
-    command_bars_.Add(QLatin1String(name));
+  command_bars_.Add(QStringLiteral("Standard"));
+  for (const char* name : {"Code Window", "Controls", "Project Window"}) {
+    command_bars_.Add(QLatin1String(name), CommandBarType::Popup);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 
 namespace {
 
@@ -70,6 +71,23 @@ TEST(ScriptedPrompts, CancelsAndReportsAQuestionWithoutAnswer) {
   EXPECT_EQ(prompts.ChooseFont("Font", QFont()), std::nullopt);
   EXPECT_EQ(unexpected, (std::vector<QString>{"Sure?", "Go on?", "Failed", "", "Name", QFont().toString()}));
   EXPECT_FALSE(prompts.Record().back().answered);
+}
+
+TEST(AskedLine, KeepsTitleAndTextOneFieldEachOnOneLine) {
+  controls::ScriptedPrompts prompts("Plexwork");
+  std::FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  prompts.OnAsked(controls::AskedPrinter(stream));
+  prompts.Ask("Some parts could not be read:\r\na.bas:\tmissing\nb.cls", Buttons::Ok, Icon::Exclamation,
+              "Open\tProject");
+  prompts.Ask("Second", Buttons::YesNo, Icon::Question);
+  std::rewind(stream);
+  char buffer[512] = {};
+  const std::size_t read = std::fread(buffer, 1, sizeof buffer - 1, stream);
+  std::fclose(stream);
+  EXPECT_EQ(QString::fromUtf8(buffer, qsizetype(read)),
+            "asked\tOpen Project\tSome parts could not be read: a.bas: missing b.cls\n"
+            "asked\tPlexwork\tSecond\n");
 }
 
 TEST(ScriptedPrompts, AnAnswerThatFitsNoButtonIsUnexpected) {

@@ -161,11 +161,11 @@ TEST(Database, ReadOnlyOpensForReadingAndRefusesWrites) {
 }
 
 TEST(Database, AFileThatCannotBeWrittenOpensReadOnlyAndSaysSo) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   const test::ScratchDir dir;
   const QString path = dir.Path("store.db");
   CreateWithItems(path);
-  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+  const test::Unwritable locked(path);
+  if (!locked.Active()) GTEST_SKIP() << "this file system cannot make a file unwritable";
   auto database = db::Database::Open(path, kPassword);
   EXPECT_TRUE(database->FellBackToReadOnly());
   EXPECT_EQ(ErrorOf([&] { database->Execute(u"INSERT INTO Items (Name) VALUES ('x')"); }).Number(),
@@ -299,19 +299,18 @@ TEST(Database, AFailedCompactionLeavesTheDatabaseAsItWas) {
 }
 
 TEST(Database, AFailedCompactionInAFolderThatCannotBeWrittenLeavesTheDatabase) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   const test::ScratchDir dir;
   const QString folder = dir.Path("locked");
   QDir().mkpath(folder);
   const QString path = folder + "/store.db";
   CreateWithItems(path)->Execute(u"INSERT INTO Items (Name) VALUES ('kept')");
   const QByteArray before = test::ReadFile(path);
-  ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+  const test::Unwritable locked(folder);
+  if (!locked.Active()) GTEST_SKIP() << "this file system cannot make a folder unwritable";
   auto database = db::Database::Open(path, kPassword);
   EXPECT_TRUE(database->FellBackToReadOnly()) << "the journal could not be written beside it";
   EXPECT_EQ(ErrorOf([&] { database->Compact(); }).Number(), db::ErrorNumber::ReadOnly);
   EXPECT_EQ(test::ReadFile(path), before);
-  chmod(QFile::encodeName(folder).constData(), 0755);
 }
 
 // A file in the other major version's page size and key derivation opens too.

@@ -177,6 +177,16 @@ TEST_F(CodeModuleTest, FindTakesRangesWordsCaseAndPatterns) {
   EXPECT_FALSE(module_->Find("Total", 6, 1, -1, -1));  // after the property
 }
 
+TEST_F(CodeModuleTest, EditsDoNotOutlineUntilSomeoneAsks) {
+  (void)module_->Outline();
+  const int computed = module_->OutlineCount();
+  for (int i = 0; i < 50; ++i) module_->ReplaceLine(5, QStringLiteral("    Total = %1").arg(i));
+  EXPECT_EQ(module_->OutlineCount(), computed);
+  EXPECT_EQ(module_->ProcOfLine(5).name, "Total");
+  (void)module_->Members();
+  EXPECT_EQ(module_->OutlineCount(), computed + 1);
+}
+
 TEST_F(CodeModuleTest, UndoTakesBackEachEditInTurnAndEveryEditMarksTheComponent) {
   component_->SetDirty(false);
   const QStringList original = module_->AllLines();

@@ -1,0 +1,32 @@
+#include "addin/addin.h"
+
+namespace addin {
+
+Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock)
+    : store_(std::make_unique<core::SettingsStore>()),
+      connect_(std::make_unique<core::Connect>(vbe, prompts, *store_)) {
+  core::WindowHost host;
+  host.make_main = [this]() -> QWidget* {
+    auto* document = new DocOrvanePlexwork(*connect_);
+    main_ = document;
+    return document;
+  };
+  // The tasks and code-library windows are not part of this build: their entries stay disabled.
+  host.dock = [dock = std::move(dock), this](ide::Window* window, QWidget* document) {
+    dock(window, document);
+    if (document == main_) main_->Init();
+  };
+  connect_->SetWindowHost(std::move(host));
+}
+
+Addin::~Addin() { Disconnect(); }
+
+void Addin::Connect() {
+  if (!connect_->Connected()) connect_->OnConnection(/*ide_running=*/true);
+}
+
+void Addin::Disconnect() {
+  if (connect_->Connected()) connect_->OnDisconnection();
+}
+
+}  // namespace addin

@@ -1,0 +1,40 @@
+#include "addin/doc_orvane_plexwork.h"
+
+#include <QVBoxLayout>
+
+namespace addin {
+
+DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
+    : QWidget(parent), connect_(connect), tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(tree_);
+  setMinimumWidth(220);
+}
+
+DocOrvanePlexwork::~DocOrvanePlexwork() { Terminate(); }
+
+void DocOrvanePlexwork::Init() {
+  RegisterOperations();
+  connect_.layout_suspended = true;
+  tree_->Init();
+  connect_.layout_suspended = false;
+}
+
+void DocOrvanePlexwork::Terminate() { tree_->Terminate(); }
+
+void DocOrvanePlexwork::RegisterOperations() {
+  connect_.RegisterBrowser(core::BrowserCall::FillTree, [this](core::BrowserArgs&) {
+    tree_->FillTree();
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::GetWidth, [this](core::BrowserArgs&) { return QVariant(width()); });
+  connect_.RegisterBrowser(core::BrowserCall::GetHeight, [this](core::BrowserArgs&) { return QVariant(height()); });
+  // The options changed: the tree is filled again under them.
+  connect_.RegisterBrowser(core::BrowserCall::UpdateOptions, [this](core::BrowserArgs&) {
+    tree_->RefreshTree(tree::RefreshScope::Whole);
+    return QVariant();
+  });
+}
+
+}  // namespace addin

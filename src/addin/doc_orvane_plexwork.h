@@ -1,0 +1,33 @@
+#pragma once
+/// The add-in's main tool window: the project tree and what hangs off it. It only owns and wires the collaborators
+/// below it; each of them does its own work.
+
+#include <QWidget>
+#include <memory>
+
+#include "core/connect.h"
+#include "tree/main_tree.h"
+
+namespace addin {
+
+class DocOrvanePlexwork : public QWidget {
+  Q_OBJECT
+ public:
+  DocOrvanePlexwork(core::Connect& connect, QWidget* parent = nullptr);
+  ~DocOrvanePlexwork() override;
+
+  /// Fills the tree and starts following the object model, as the window's start-up does.
+  void Init();
+  void Terminate();
+
+  tree::MainTree& Tree() { return *tree_; }
+
+ private:
+  /// The operations that the other windows reach through the connection's dispatcher.
+  void RegisterOperations();
+
+  core::Connect& connect_;
+  tree::MainTree* tree_;
+};
+
+}  // namespace addin

@@ -1,0 +1,186 @@
+#include "host/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "host/command_bar_view.h"
+#include "host/document_area.h"
+#include "host/project_explorer.h"
+#include "host/properties_view.h"
+#include "platform/ide/project.h"
+
+namespace host {
+
+namespace {
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kStateKey = QStringLiteral("window/state");
+}  // namespace
+
+MainWindow::MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, QSettings* settings, QWidget* parent)
+    : QMainWindow(parent), vbe_(vbe), settings_(settings), workbench_(vbe, prompts), dialogs_(this, workbench_) {
+  setObjectName(QStringLiteral("MainWindow"));
+  workbench_.SetDialogs(&dialogs_);
+  menus_ = std::make_unique<IdeMenus>(workbench_);
+  const ErrorSink errors = [this](const QString& title, const QString& text) { ShowError(title, text); };
+
+  documents_ = new DocumentArea(vbe_, errors, this);
+  setCentralWidget(documents_);
+  ide::CommandBars& bars = vbe_.GetCommandBars();
+  CommandBarView::ForMenuBar(bars.Item(QStringLiteral("Menu Bar")), menuBar(), errors);
+  auto* standard = new QToolBar(QStringLiteral("Standard"), this);
+  standard->setObjectName(QStringLiteral("StandardToolBar"));
+  addToolBar(standard);
+  CommandBarView::ForToolBar(bars.Item(QStringLiteral("Standard")), standard, errors);
+  BuildDocks();
+  BindWindowCommands();
+  statusBar();
+
+  connect(&vbe_, &ide::Vbe::ProjectAdded, this, &MainWindow::UpdateTitle);
+  connect(&vbe_, &ide::Vbe::ProjectRemoved, this, &MainWindow::UpdateTitle, Qt::QueuedConnection);
+  connect(&vbe_, &ide::Vbe::ProjectChanged, this, &MainWindow::UpdateTitle);
+  connect(&vbe_, &ide::Vbe::ComponentChanged, this, &MainWindow::UpdateTitle);
+  connect(&vbe_, &ide::Vbe::WindowsChanged, this, &MainWindow::SyncToolWindows);
+  UpdateTitle();
+  resize(1100, 720);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildDocks() {
+  const ErrorSink errors = [this](const QString& title, const QString& text) { ShowError(title, text); };
+  explorer_ = new ProjectExplorer(vbe_, this);
+  explorer_dock_ = new QDockWidget(QStringLiteral("Project"), this);
+  explorer_dock_->setObjectName(QStringLiteral("ProjectDock"));
+  explorer_dock_->setWidget(explorer_);
+  addDockWidget(Qt::RightDockWidgetArea, explorer_dock_);
+
+  properties_ = new PropertiesView(vbe_, errors, this);
+  properties_dock_ = new QDockWidget(QStringLiteral("Properties"), this);
+  properties_dock_->setObjectName(QStringLiteral("PropertiesDock"));
+  properties_dock_->setWidget(properties_);
+  addDockWidget(Qt::RightDockWidgetArea, properties_dock_);
+  splitDockWidget(explorer_dock_, properties_dock_, Qt::Vertical);
+
+  // The model's IDE windows follow the docks' visibility.
+  const auto follow = [this](QDockWidget* dock, ide::WindowType type) {
+    if (ide::Window* window = vbe_.IdeWindow(type)) {
+      connect(dock, &QDockWidget::visibilityChanged, window, [window, dock] { window->SetVisible(dock->isVisible()); });
+      connect(window, &ide::Window::Changed, dock, [window, dock] {
+        if (window->Visible() != dock->isVisible()) dock->setVisible(window->Visible());
+      });
+    }
+  };
+  follow(explorer_dock_, ide::WindowType::ProjectWindow);
+  follow(properties_dock_, ide::WindowType::PropertyWindow);
+}
+
+QWidget* MainWindow::FocusedEditor() const { return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()); }
+
+void MainWindow::BindWindowCommands() {
+  menus_->SetHandler(Command::Exit, [this] { close(); });
+  const auto edit = [this](void (QPlainTextEdit::*member)()) {
+    return [this, member] {
+      if (auto* editor = qobject_cast<QPlainTextEdit*>(FocusedEditor())) (editor->*member)();
+    };
+  };
+  menus_->SetHandler(Command::Cut, edit(&QPlainTextEdit::cut));
+  menus_->SetHandler(Command::Copy, edit(&QPlainTextEdit::copy));
+  menus_->SetHandler(Command::Paste, edit(&QPlainTextEdit::paste));
+  menus_->SetHandler(Command::ProjectExplorer, [this] {
+    explorer_dock_->show();
+    explorer_dock_->raise();
+    explorer_->setFocus();
+  });
+  menus_->SetHandler(Command::PropertiesWindow, [this] {
+    properties_dock_->show();
+    properties_dock_->raise();
+    properties_->setFocus();
+  });
+  menus_->SetHandler(Command::Cascade, [this] { documents_->cascadeSubWindows(); });
+  menus_->SetHandler(Command::TileHorizontally, [this] { documents_->tileSubWindows(); });
+  menus_->SetHandler(Command::TileVertically, [this] { documents_->tileSubWindows(); });
+  menus_->SetHandler(Command::About, [this] {
+    workbench_.Prompts().Tell(
+        QStringLiteral("Orvane Plexwork+ Workbench %1\n\nOpens Visual Basic 6 projects and groups, and hosts the "
+                       "Plexwork add-in.")
+            .arg(QApplication::applicationVersion()),
+        controls::Icon::Information, QStringLiteral("About Plexwork Workbench"));
+  });
+}
+
+void MainWindow::ShowError(const QString& title, const QString& text) { workbench_.ReportError(title, text); }
+
+void MainWindow::UpdateTitle() {
+  QString name;
+  if (!vbe_.GroupFileName().isEmpty() && vbe_.Projects().size() > 1) {
+    name = QFileInfo(vbe_.GroupFileName()).completeBaseName();
+  } else if (ide::Project* project = vbe_.ActiveProject()) {
+    name = project->Name();
+  }
+  const bool dirty = workbench_.HasUnsavedWork();
+  setWindowTitle(name.isEmpty() ? QStringLiteral("Plexwork Workbench")
+                                : QStringLiteral("%1%2 - Plexwork Workbench").arg(name, dirty ? u"*" : u""));
+}
+
+QDockWidget* MainWindow::DockFor(ide::Window* tool_window) {
+  if (!tool_window || tool_window->Type() != ide::WindowType::ToolWindow) return nullptr;
+  if (const auto found = tool_docks_.find(tool_window); found != tool_docks_.end()) return found->second;
+  auto* dock = new QDockWidget(tool_window->Caption(), this);
+  // The class's id names the dock, so that its place is remembered across runs.
+  dock->setObjectName(tool_window->objectName().isEmpty() ? tool_window->Caption() : tool_window->objectName());
+  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  dock->setVisible(tool_window->Visible());
+  tool_docks_[tool_window] = dock;
+  connect(tool_window, &ide::Window::Changed, dock, [tool_window, dock] {
+    dock->setWindowTitle(tool_window->Caption());
+    if (dock->isVisible() != tool_window->Visible()) dock->setVisible(tool_window->Visible());
+  });
+  connect(dock, &QDockWidget::visibilityChanged, tool_window,
+          [tool_window, dock] { tool_window->SetVisible(dock->isVisible()); });
+  connect(tool_window, &QObject::destroyed, this, [this, tool_window, dock] {
+    tool_docks_.erase(tool_window);
+    dock->deleteLater();
+  });
+  if (settings_) restoreDockWidget(dock);
+  return dock;
+}
+
+void MainWindow::SetToolWindowWidget(ide::Window* tool_window, QWidget* widget) {
+  if (QDockWidget* dock = DockFor(tool_window)) dock->setWidget(widget);
+}
+
+void MainWindow::SyncToolWindows() {
+  for (ide::Window* window : vbe_.Windows()) {
+    if (window->Type() == ide::WindowType::ToolWindow) DockFor(window);
+  }
+}
+
+void MainWindow::RestorePlaces() {
+  if (!settings_) return;
+  restoreGeometry(settings_->value(kGeometryKey).toByteArray());
+  restoreState(settings_->value(kStateKey).toByteArray());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!workbench_.ConfirmDiscard()) {
+    event->ignore();
+    return;
+  }
+  if (settings_) {
+    settings_->setValue(kGeometryKey, saveGeometry());
+    settings_->setValue(kStateKey, saveState());
+  }
+  for (QMdiSubWindow* sub : documents_->subWindowList()) sub->close();
+  vbe_.CloseAll();
+  event->accept();
+}
+
+}  // namespace host

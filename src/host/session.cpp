@@ -1,0 +1,82 @@
+#include "host/session.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+#include "host/icons.h"
+#include "platform/vb/codepage.h"
+
+namespace host {
+
+namespace {
+
+/// The templates of new components: installed beside the program, or in the source tree for a build.
+QString TemplateFolder() {
+  const QString app = QCoreApplication::applicationDirPath();
+  const QStringList candidates = {app + QStringLiteral("/../share/plexwork/templates"),
+                                  app + QStringLiteral("/templates"), QStringLiteral(PLEXWORK_SOURCE_TEMPLATES)};
+  for (const QString& candidate : candidates) {
+    if (QFileInfo(candidate).isDir()) return QDir(candidate).canonicalPath();
+  }
+  return {};
+}
+
+const QString kTitle = QStringLiteral("Plexwork Workbench");
+
+}  // namespace
+
+void PrepareApplication(const QString& version) {
+  QApplication::setApplicationName(QStringLiteral("plexwork"));
+  QApplication::setApplicationDisplayName(kTitle);
+  QApplication::setOrganizationName(QStringLiteral("Orvane"));
+  QApplication::setApplicationVersion(version);
+  QApplication::setDesktopFileName(QStringLiteral("plexwork"));
+  UseIconTheme();
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("plexwork"), QIcon(QStringLiteral(":/plexwork.svg"))));
+}
+
+std::unique_ptr<QSettings> OpenSettings() {
+  const QString home = qEnvironmentVariable("PLEXWORK_HOME");
+  if (!home.isEmpty()) {
+    return std::make_unique<QSettings>(QDir(home).filePath(QStringLiteral("plexwork.ini")), QSettings::IniFormat);
+  }
+  return std::make_unique<QSettings>();
+}
+
+ide::VbeSettings ModelSettings(const QSettings& settings) {
+  ide::VbeSettings model;
+  model.template_path = TemplateFolder();
+  model.library_folder = settings.value(QStringLiteral("libraries/folder")).toString();
+  // The ANSI code page of the project files: no file names its own, so it is a setting, Windows-1252 by default.
+  if (const auto page = vb::Codepage::FromName(settings.value(QStringLiteral("files/code_page")).toString())) {
+    model.codepage = *page;
+  }
+  model.make_command = settings.value(QStringLiteral("build/make_command")).toStringList();
+  model.start_command = settings.value(QStringLiteral("build/start_command")).toStringList();
+  return model;
+}
+
+Session::Session(std::unique_ptr<controls::Prompts> prompts, Places places)
+    : settings_(OpenSettings()), vbe_(ModelSettings(*settings_)), prompts_(std::move(prompts)) {
+  controls::DialogPrompts* dialogs = nullptr;
+  if (!prompts_) {
+    auto owned = std::make_unique<controls::DialogPrompts>(kTitle, nullptr);
+    dialogs = owned.get();
+    prompts_ = std::move(owned);
+  }
+  window_ = std::make_unique<MainWindow>(vbe_, *prompts_, places == Places::Remember ? settings_.get() : nullptr);
+  if (dialogs) dialogs->SetParent(window_.get());
+}
+
+Session::~Session() = default;
+
+void Session::Show() {
+  window_->RestorePlaces();
+  window_->show();
+}
+
+bool Session::Open(const QString& path) { return window_->Commands().OpenProject(path); }
+
+}  // namespace host

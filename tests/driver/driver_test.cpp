@@ -1,0 +1,206 @@
+// The driver as its users run it: a program given a project and steps, judged by its output and exit status.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <map>
+
+#include "support/fixtures.h"
+
+namespace {
+
+struct DriveRun {
+  int status = -1;
+  QString out;
+  QString err;
+  /// The lines of standard error that begin with a field, e.g. "asked".
+  QStringList Lines(const QString& first) const {
+    QStringList found;
+    for (const QString& line : err.split(u'\n')) {
+      if (line.startsWith(first + u'\t')) found << line;
+    }
+    return found;
+  }
+};
+
+DriveRun Drive(const test::ScratchDir& home, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("PLEXWORK_HOME"), home.Path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(PLEXWORK_DRIVE), arguments);
+  DriveRun run;
+  if (!process.waitForFinished(120000)) {
+    ADD_FAILURE() << "the driver did not finish";
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+/// The sample group copied to a scratch folder, with the driver's home beside it.
+struct Sample {
+  Sample() { folder = scratch.CopyFolder(test::SamplePath(QString())); }
+  QString Group() const { return folder + QStringLiteral("/Shop.vbg"); }
+  /// Every file of the copy with its bytes.
+  std::map<QString, QByteArray> Files() const {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      files[path] = test::ReadFile(path);
+    }
+    return files;
+  }
+
+  /// Dates every file back, so that a run's writes show even where the bytes stay the same.
+  void Age() const {
+    const QDateTime long_ago(QDate(2000, 1, 1), QTime(0, 0));
+    for (const auto& [path, bytes] : Files()) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+    }
+  }
+
+  test::ScratchDir scratch;
+  test::ScratchDir home;
+  QString folder;
+};
+
+TEST(Driver, SavesAndPicturesTheSampleWithoutChangingAByte) {
+  Sample sample;
+  sample.Age();
+  const auto before = sample.Files();
+  const QString shot = sample.scratch.Path("shots/window.png");
+  const QString pdf = sample.scratch.Path("printed.pdf");
+  const DriveRun run =
+      Drive(sample.home, {sample.Group(), "menu:File>Save Project", "printer:" + pdf, "save-all", "shot:" + shot});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(sample.Files(), before);
+  // Every project and component file was written all the same; pictures, resources and notes are left alone.
+  static const QStringList written = {"vbg", "vbp", "bas", "cls", "frm", "ctl", "pag"};
+  for (const auto& [path, bytes] : before) {
+    const bool is_new = QFileInfo(path).lastModified().date().year() > 2000;
+    EXPECT_EQ(is_new, written.contains(QFileInfo(path).suffix())) << path.toStdString();
+  }
+  // Every step is timed, the project's opening first.
+  const QStringList times = run.Lines("time");
+  const QStringList steps = {"open", "menu:File>Save Project", "printer:" + pdf, "save-all", "shot:" + shot};
+  ASSERT_EQ(times.size(), steps.size()) << run.err.toStdString();
+  for (int i = 0; i < steps.size(); ++i) {
+    const QStringList fields = times[i].split(u'\t');
+    ASSERT_EQ(fields.size(), 3) << times[i].toStdString();
+    EXPECT_EQ(fields[1], steps[i]);
+    bool number = false;
+    EXPECT_GE(fields[2].toInt(&number), 0);
+    EXPECT_TRUE(number) << times[i].toStdString();
+  }
+  EXPECT_TRUE(run.Lines("asked").isEmpty()) << run.err.toStdString();
+
+  // The picture is the whole window, and shows more than one colour.
+  const QImage image(shot);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_GE(image.width(), 400);
+  EXPECT_GE(image.height(), 300);
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 7) {
+    for (int x = 0; x < image.width(); x += 7) colours.insert(image.pixel(x, y));
+  }
+  EXPECT_GT(colours.size(), 10);
+}
+
+TEST(Driver, AnswersQueuedQuestionsCancelsTheOthersAndSaysWhereThePaneIs) {
+  Sample sample;
+  const QString module = sample.folder + QStringLiteral("/core/Totals.bas");
+  const DriveRun run = Drive(sample.home, {sample.Group(), "menu:&Project>Add &Module", "where", "answer:" + module,
+                                           "menu:File>Save Module1", "menu:Help>About", "menu:Project>ShopCore Prop"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, "ShopCore\tModule1\t1\n");
+  EXPECT_TRUE(QFileInfo::exists(module));
+  // Each question is one line of three fields, the file dialog with its filter, the About box's text on one line;
+  // the About box and the properties dialog had no answer and were cancelled.
+  const QStringList asked = run.Lines("asked");
+  ASSERT_EQ(asked.size(), 3) << run.err.toStdString();
+  EXPECT_EQ(asked[0], "asked\tSave Module1 As\tModules (*.bas)|*.bas");
+  for (const QString& line : asked) EXPECT_EQ(line.split(u'\t').size(), 3) << line.toStdString();
+  EXPECT_TRUE(asked[1].startsWith("asked\tAbout Plexwork Workbench\t")) << asked[1].toStdString();
+  EXPECT_EQ(asked[2], "asked\tShopCore - Project Properties\t");
+}
+
+TEST(Driver, EndsWithStatusOneAtAStepThatCannotBeDone) {
+  Sample sample;
+  struct Case {
+    QStringList steps;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"bogus"}, "no such step"},
+      {{"shot"}, "shot:FILE"},
+      {{"tree"}, "no node is selected"},
+      {{"click"}, "the add-in is not connected"},
+      {{"select:Projects>Nothing"}, "no node begins with \"Nothing\""},
+      {{"option:84=1"}, "option:N=0|1"},
+      {{"window:tasks"}, "not part of this build"},
+      {{"menu:File>Nothing"}, "no item begins with \"Nothing\""},
+      {{"menu:Edit"}, "Edit is a menu"},
+      {{"menu:"}, "File is a menu"},  // an empty text picks the first
+      {{"where"}, "no code pane is active"},
+      {{"menu:Project>Add Module", "answer:" + sample.scratch.Path("missing/folder/M.bas"), "menu:File>Save Module1"},
+       "the error report appeared"},
+  };
+  for (const Case& c : cases) {
+    const DriveRun run = Drive(sample.home, QStringList{sample.Group()} + c.steps + QStringList{"save-all"});
+    EXPECT_EQ(run.status, 1) << c.says;
+    const QStringList failed = run.Lines("failed");
+    ASSERT_EQ(failed.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(failed[0].startsWith("failed\t" + c.steps.back() + u'\t')) << failed[0].toStdString();
+    EXPECT_TRUE(failed[0].contains(QLatin1String(c.says))) << failed[0].toStdString();
+    EXPECT_FALSE(run.err.contains("time\tsave-all")) << "the run ends at the failed step";
+  }
+}
+
+TEST(Driver, SelectsANodeAndPrintsItsBuiltBranch) {
+  Sample sample;
+  const DriveRun run = Drive(sample.home, {sample.Group(), "window:main", "select:Projects>Till", "expand:2", "tree"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GT(lines.size(), 3);
+  const QStringList first = lines[0].split(u'\t');
+  ASSERT_EQ(first.size(), 4);
+  EXPECT_EQ(first[0], "0");
+  EXPECT_TRUE(first[2].startsWith("Till")) << lines[0].toStdString();
+  EXPECT_TRUE(run.out.contains("\tfrmSale")) << run.out.toStdString();
+  for (const QString& line : lines) EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
+}
+
+TEST(Driver, AProjectThatDoesNotOpenIsStatusOne) {
+  Sample sample;
+  const DriveRun run = Drive(sample.home, {sample.scratch.Path("missing.vbp"), "save-all"});
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.Lines("asked").size(), 1) << run.err.toStdString();
+  EXPECT_TRUE(run.Lines("asked")[0].contains("missing.vbp"));
+  ASSERT_EQ(run.Lines("failed").size(), 1);
+  EXPECT_TRUE(run.Lines("failed")[0].startsWith("failed\topen\t"));
+  EXPECT_TRUE(run.Lines("time").size() == 1 && run.Lines("time")[0].startsWith("time\topen\t"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
