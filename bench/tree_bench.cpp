@@ -1,6 +1,7 @@
 /// Opens a project or group and fills the main tree, as the program does at start, and prints
 /// `open+tree MILLISECONDS ms` counted from the start of the process. One figure a run: scripts/bench runs it
-/// several times and takes the median. With `--shot FILE` it also opens every project's branches and saves a picture
+/// several times and takes the median. With `--shot FILE` it also opens every project's branches (or, with
+/// `--open KEY,KEY`, the nodes of those keys in turn) and saves a picture
 /// of the tree; with `--images FILE` a sheet of the 147 node images with their numbers and keys.
 #include <time.h>
 #include <unistd.h>
@@ -61,11 +62,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 2) {
-    std::fprintf(stderr, "usage: bench_tree PROJECT [--shot FILE]\n");
+    std::fprintf(stderr, "usage: bench_tree PROJECT [--shot FILE [--open KEY,KEY...]] [--images FILE]\n");
     return 2;
   }
   const qsizetype shot_at = arguments.indexOf(QStringLiteral("--shot"));
   const QString shot = shot_at > 0 && shot_at + 1 < arguments.size() ? arguments[shot_at + 1] : QString();
+  const qsizetype open_at = arguments.indexOf(QStringLiteral("--open"));
+  const QStringList open_keys =
+      open_at > 0 && open_at + 1 < arguments.size() ? arguments[open_at + 1].split(QLatin1Char(',')) : QStringList();
   const qsizetype images_at = arguments.indexOf(QStringLiteral("--images"));
   const QString image_sheet = images_at > 0 && images_at + 1 < arguments.size() ? arguments[images_at + 1] : QString();
 
@@ -89,15 +93,21 @@ int main(int argc, char** argv) {
 
   if (!shot.isEmpty()) {
     tree.show();
-    // Every project open, and in the last one each component folder with its first component.
-    tree.Nodes().At(QStringLiteral("R")).SetExpanded(true);
-    const auto projects = tree.Nodes().ChildrenOf(tree.Nodes().At(QStringLiteral("R")));
-    for (const controls::NodeHandle& project : projects) project.SetExpanded(true);
-    if (!projects.empty()) {
-      for (const controls::NodeHandle& child : tree.Nodes().ChildrenOf(projects.back())) {
-        if (tree::KindOf(child) != tree::NodeKind::ComponentFolder) continue;
-        child.SetExpanded(true);
-        if (child.Children() > 0) child.Child().SetExpanded(true);
+    if (!open_keys.isEmpty()) {
+      for (const QString& key : open_keys) {
+        if (const controls::NodeHandle node = tree.Nodes().Find(key)) node.SetExpanded(true);
+      }
+    } else {
+      // Every project open, and in the last one each component folder with its first component.
+      tree.Nodes().At(QStringLiteral("R")).SetExpanded(true);
+      const auto projects = tree.Nodes().ChildrenOf(tree.Nodes().At(QStringLiteral("R")));
+      for (const controls::NodeHandle& project : projects) project.SetExpanded(true);
+      if (!projects.empty()) {
+        for (const controls::NodeHandle& child : tree.Nodes().ChildrenOf(projects.back())) {
+          if (tree::KindOf(child) != tree::NodeKind::ComponentFolder) continue;
+          child.SetExpanded(true);
+          if (child.Children() > 0) child.Child().SetExpanded(true);
+        }
       }
     }
     QApplication::processEvents();

@@ -33,6 +33,8 @@ void IdeEvents::BindIdeEvents(bool release) {
     follow(&ide::Vbe::ComponentRemoved, project_of);
     follow(&ide::Vbe::ComponentRenamed,
            [project_of](ide::Component* component, const QString&) { project_of(component); });
+    // A component that becomes changed or saved shows it in its branch.
+    follow(&ide::Vbe::ComponentChanged, [this](ide::Component* component) { refresh_.Schedule(component); });
     follow(&ide::Vbe::WindowsChanged, [this] { refresh_.ScheduleCodePanes(); });
   }
   if (settings_.options[Option::SyncReferenceEvents]) {

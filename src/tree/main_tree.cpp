@@ -1,5 +1,6 @@
 #include "tree/main_tree.h"
 
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include "tree/node_images.h"
@@ -26,6 +27,12 @@ MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* paren
   bar_->setVisible(false);
   bar_->setTextVisible(false);
   bar_->setMaximumHeight(fontMetrics().height());
+
+  // Long texts (paths, declarations) scroll sideways instead of being cut short in a narrow tool window.
+  view_->setTextElideMode(Qt::ElideNone);
+  view_->header()->setStretchLastSection(false);
+  view_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   FillImageList(images_);
   view_->Nodes().SetImageList(&images_);

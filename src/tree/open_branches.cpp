@@ -68,9 +68,17 @@ void Reopen(controls::TreeModel& nodes, const NodeHandle& node, const OpenBranch
   }
 }
 
+/// A field of a listing line: tabs and line breaks inside it become blanks, so that a line stays one record.
+QString Field(QString text) {
+  for (QChar& c : text) {
+    if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+  }
+  return text;
+}
+
 void List(const NodeHandle& node, int depth, QStringList& lines) {
-  lines << QString::number(depth) + QLatin1Char('\t') + node.Key() + QLatin1Char('\t') + node.Text() +
-               QLatin1Char('\t') + node.Tag();
+  lines << QString::number(depth) + QLatin1Char('\t') + Field(node.Key()) + QLatin1Char('\t') + Field(node.Text()) +
+               QLatin1Char('\t') + Field(node.Tag());
   for (NodeHandle child = node.Child(); child; child = child.Next()) List(child, depth + 1, lines);
 }
 

@@ -26,7 +26,8 @@ OpenBranches RememberOpenBranches(const controls::TreeModel& nodes, const contro
 /// selects the node that was selected when it is there again.
 void ReopenBranches(controls::TreeModel& nodes, const OpenBranches& open, const controls::NodeHandle& scope = {});
 
-/// The built branch of a node, a node a line: depth below the node, key, text and tag, separated by tabs.
+/// The built branch of a node, a node a line: depth below the node, key, text and tag, separated by tabs (tabs and
+/// line breaks inside a field become blanks).
 QStringList ListBranch(const controls::NodeHandle& node);
 
 }  // namespace tree

@@ -6,6 +6,7 @@
 
 #include "platform/controls/tree_view.h"
 #include "tree/node_lookup.h"
+#include "tree/open_branches.h"
 #include "tree/progress.h"
 #include "tree/tree_fixture.h"
 #include "tree/tree_freeze.h"
@@ -140,6 +141,14 @@ TEST_F(Lookups, DeleteChildNodesCanKeepTheFirst) {
   tree::DeleteChildNodes(nodes_, lists);
   EXPECT_EQ(lists.Children(), 0);
   EXPECT_FALSE(nodes_.Find("L1"));
+}
+
+TEST_F(Lookups, ListBranchWritesOneLineANode) {
+  nodes_.At("C1i1").SetTag("a\tb\nc");
+  EXPECT_EQ(tree::ListBranch(nodes_.At("P2")),
+            QStringList({"0\tP2\tBeta - Beta.vbp\tBeta", "1\tP2cCom1\tForms (1)\t", "2\tC1\tfrmMain - frmMain.frm\t",
+                         "3\tC1i1\tName - frmMain\ta b c"}));
+  EXPECT_TRUE(tree::ListBranch({}).isEmpty());
 }
 
 TEST(Progress, StepsUpToTheMaximumAndHidesOnlyWithItsOption) {

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "platform/ide/code_module.h"
 #include "platform/ide/designer.h"
 #include "tree/tree_fixture.h"
 
@@ -77,6 +78,16 @@ TEST_F(TreeEvents, RemovedComponentLeavesAndTheRestStaysOpen) {
   EXPECT_TRUE(FindText(QStringLiteral("Forms (3)")));
   EXPECT_TRUE(FindText(QStringLiteral("Files (8)")).Expanded());
   ExpectBranchesStillOpen();
+}
+
+TEST_F(TreeEvents, EditedComponentShowsThatItChanged) {
+  Open(QStringLiteral("P3cCom2"));
+  Open(QStringLiteral("C12"));
+  Till().ComponentNamed(QStringLiteral("modMain")).GetCodeModule()->InsertLines(1, QStringLiteral("' edited"));
+  tree_->FlushPendingRefresh();
+  EXPECT_TRUE(FindText(QStringLiteral("IsDirty - True")));
+  EXPECT_TRUE(FindText(QStringLiteral("CodeModule - 102 lines")));
+  EXPECT_TRUE(FindText(QStringLiteral("modMain - ")).Expanded());
 }
 
 TEST_F(TreeEvents, SavedComponentShowsItsFile) {

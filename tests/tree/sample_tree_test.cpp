@@ -171,6 +171,16 @@ TEST_F(SampleTreeLines, CodePanesShowTheOpenPanesWithTheirObjects) {
                                   "Z1!%OBJ8 picTotals", "Z1!%OBJ5 txtSku"}));
 }
 
+TEST_F(SampleTreeLines, OpeningANodeInTheViewBuildsItsBranch) {
+  tree_->show();
+  const NodeHandle form = tree_->Nodes().At(QStringLiteral("C11"));
+  form.EnsureVisible();
+  tree_->View().expand(tree_->Nodes().IndexOf(form));
+  EXPECT_TRUE(form.Expanded());
+  EXPECT_TRUE(tree_->Nodes().Find(QStringLiteral("C11Ctl"))) << "the user's expand reached the builder";
+  EXPECT_FALSE(tree_->Nodes().Find(QStringLiteral("C11EX"))) << "the placeholder made room for the branch";
+}
+
 TEST_F(SampleTreeLines, NodesShowTheImagesOfTheirKinds) {
   EXPECT_EQ(tree_->Nodes().Images(), &tree_->Images());
   const std::pair<const char*, tree::Image> cases[] = {
