@@ -21,6 +21,8 @@ class DocOrvanePlexwork : public QWidget {
   void Terminate();
 
   tree::MainTree& Tree() { return *tree_; }
+  /// Wide enough for a component's name and file beside its icon when the window first docks.
+  QSize sizeHint() const override { return {320, 600}; }
 
  private:
   /// The operations that the other windows reach through the connection's dispatcher.
