@@ -18,11 +18,11 @@ using controls::NodeHandle;
 
 namespace {
 
-/// The source file's lines, as the file has them; empty when it cannot be read.
-QStringList SourceLines(const QString& path) {
+/// The source file's lines, as the file has them, in the project's code page; empty when it cannot be read.
+QStringList SourceLines(const QString& path, const vb::Codepage& codepage) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
-  return QString::fromLatin1(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  return codepage.Decode(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ void TreeBuilder::GetBinaryContents(const NodeHandle& node) {
   DeleteChildNodes(nodes_, node);
   static const QRegularExpression kPropertyLine(QStringLiteral(R"(^[A-Za-z_][\w.()]*\s*=)"));
   int count = 0;
-  for (const QString& raw : SourceLines(target.component->FileName())) {
+  for (const QString& raw : SourceLines(target.component->FileName(), vbe_.Settings().codepage)) {
     const QString line = raw.trimmed();
     const bool listed = line.startsWith(QLatin1String("BeginProperty")) || line.startsWith(QLatin1String("Begin ")) ||
                         line.startsWith(QLatin1String("Attribute ")) || kPropertyLine.match(line).hasMatch();
