@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "module_fixture.h"
+
 namespace {
 
 struct Case {

@@ -2,10 +2,14 @@
 /// A module's code for the rule tests: its lines and their outline, from a fixture or from literal lines.
 
 #include <QStringList>
+#include <ostream>
 
 #include "branches/classification.h"
 #include "platform/vb/outline.h"
 #include "support/fixtures.h"
+
+/// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace test {
 
