@@ -56,10 +56,16 @@ namespace {
 
 // ---- NodeHandle
 
-Node& NodeHandle::Get() const {
+Node* NodeHandle::Live() const {
   const std::shared_ptr<Node> node = node_.lock();
+  // A node that left during a bulk update is still in memory, but no longer holds itself.
+  return node && node->self ? node.get() : nullptr;  // the node holds itself; the handle only watches
+}
+
+Node& NodeHandle::Get() const {
+  Node* node = Live();
   if (!node) ThrowRemoved();
-  return *node;  // the model owns it; the handle only watches
+  return *node;
 }
 
 bool NodeHandle::WasSet() const {
@@ -181,7 +187,7 @@ void NodeHandle::SetExpanded(bool expanded) const {
 
 bool NodeHandle::Selected() const {
   Node& node = Get();
-  return node.model->selected_.lock().get() == &node;
+  return node.model->SelectedItem().Live() == &node;
 }
 
 void NodeHandle::SetSelected(bool selected) const {
@@ -254,7 +260,8 @@ NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship,
     // One look into the table both tests the key and keeps its place.
     const qsizetype entries = keys_.size();
     keyed = &keys_[detail::Key(key)];
-    if (keys_.size() == entries) {
+    // An entry that names a node gone in this update is free again.
+    if (keys_.size() == entries && (*keyed)->self) {
       throw vb::Error(vb::ErrorNumber::KeyNotUnique, QStringLiteral("Key is not unique in collection: ") + key);
     }
   }
@@ -329,7 +336,7 @@ void TreeModel::Unlink(Node* node) {
 NodeHandle TreeModel::Find(const QString& key) const {
   if (key.isEmpty()) return {};
   const auto found = keys_.constFind(detail::Key(key));
-  return found == keys_.constEnd() ? NodeHandle() : HandleOf(*found);
+  return found == keys_.constEnd() ? NodeHandle() : HandleOf(*found);  // empty for a node gone in this update
 }
 
 NodeHandle TreeModel::At(const QString& key) const {
@@ -352,21 +359,60 @@ void TreeModel::Remove(const NodeHandle& handle) {
   }
   Unlink(top);
   // The nodes stay alive until the views have heard of the removal; handles and keys let go of them at once.
+  // During a bulk update they wait for its end.
   NodePtr leaf;
   std::vector<NodePtr> leaving;
   if (top->first_child) {
-    Release(top, &leaving);
+    Release(top, signal ? &leaving : &graveyard_);
   } else {
     Forget(top);
-    leaf = std::move(top->self);
+    if (signal) {
+      leaf = std::move(top->self);
+    } else {
+      graveyard_.push_back(std::move(top->self));
+    }
   }
   if (signal) endRemoveRows();
 }
 
 void TreeModel::Forget(Node* node) {
-  if (!node->key.isEmpty()) keys_.remove(detail::Key(node->key));
+  if (!node->key.isEmpty()) {
+    if (Updating()) {
+      ++buried_keys_;
+    } else {
+      keys_.remove(detail::Key(node->key));
+    }
+  }
   if (node->expanded) expanded_.erase(node);
   --count_;
+}
+
+void TreeModel::Bury() {
+  if (graveyard_.empty()) return;
+  const qsizetype live_keys = keys_.size() - buried_keys_;
+  if (buried_keys_ > live_keys) {
+    // Most keys have gone: walking what is left is cheaper than taking each gone key out.
+    QHash<detail::Key, Node*> live;
+    live.reserve(std::max<qsizetype>(live_keys, 0));
+    std::vector<Node*> pending;
+    for (Node* top = root_->first_child; top; top = top->next) pending.push_back(top);
+    while (!pending.empty()) {
+      Node* node = pending.back();
+      pending.pop_back();
+      for (Node* child = node->first_child; child; child = child->next) pending.push_back(child);
+      if (!node->key.isEmpty()) live.insert(detail::Key(node->key), node);
+    }
+    keys_.swap(live);
+  } else {
+    for (const NodePtr& node : graveyard_) {
+      if (node->key.isEmpty()) continue;
+      // A key given to a new node in the same update stays.
+      const auto entry = keys_.find(detail::Key(node->key));
+      if (entry != keys_.end() && *entry == node.get()) keys_.erase(entry);
+    }
+  }
+  buried_keys_ = 0;
+  graveyard_.clear();
 }
 
 void TreeModel::Release(Node* top, std::vector<NodePtr>* leaving) {
@@ -387,6 +433,8 @@ void TreeModel::Clear() {
   leaving.reserve(std::size_t(count_));
   for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
   keys_.clear();
+  graveyard_.clear();
+  buried_keys_ = 0;
   expanded_.clear();
   root_->first_child = root_->last_child = nullptr;
   root_->child_count = 0;
@@ -415,12 +463,15 @@ void TreeModel::BeginUpdate() {
 
 void TreeModel::EndUpdate() {
   if (update_depth_ == 0) return;
-  if (--update_depth_ == 0) endResetModel();
+  if (--update_depth_ == 0) {
+    Bury();
+    endResetModel();
+  }
 }
 
 NodeHandle TreeModel::SelectedItem() const {
   const auto node = selected_.lock();
-  return node ? NodeHandle(node) : NodeHandle();
+  return node && node->self ? NodeHandle(node) : NodeHandle();
 }
 
 void TreeModel::SetSelectedItem(const NodeHandle& handle) {
@@ -432,7 +483,7 @@ void TreeModel::SetSelectedItem(const NodeHandle& handle) {
 
 NodeHandle TreeModel::DropHighlight() const {
   const auto node = drop_highlight_.lock();
-  return node ? NodeHandle(node) : NodeHandle();
+  return node && node->self ? NodeHandle(node) : NodeHandle();
 }
 
 void TreeModel::SetDropHighlight(const NodeHandle& handle) {
@@ -554,7 +605,7 @@ bool TreeModel::hasChildren(const QModelIndex& parent) const { return rowCount(p
 QVariant TreeModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const Node* node = static_cast<Node*>(index.internalPointer());
-  const bool drop_target = drop_highlight_.lock().get() == node;
+  const bool drop_target = DropHighlight().Live() == node;
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:

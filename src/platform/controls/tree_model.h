@@ -47,10 +47,10 @@ class NodeHandle {
  public:
   NodeHandle() = default;
 
-  bool IsEmpty() const { return node_.expired(); }
+  bool IsEmpty() const { return Live() == nullptr; }
   explicit operator bool() const { return !IsEmpty(); }
   /// Handles are equal when they stand for the same node; all empty handles are equal.
-  friend bool operator==(const NodeHandle& a, const NodeHandle& b) { return a.node_.lock() == b.node_.lock(); }
+  friend bool operator==(const NodeHandle& a, const NodeHandle& b) { return a.Live() == b.Live(); }
 
   QString Key() const;
   QString Text() const;
@@ -102,6 +102,8 @@ class NodeHandle {
   friend class TreeModel;
   explicit NodeHandle(const std::shared_ptr<detail::Node>& node) : node_(node) {}
   detail::Node& Get() const;
+  /// The node while it is in the tree, else null.
+  detail::Node* Live() const;
   /// True for a handle that once stood for a node, even when that node is gone.
   bool WasSet() const;
 
@@ -223,11 +225,17 @@ class TreeModel : public QAbstractItemModel {
   void Release(detail::Node* top, std::vector<NodePtr>* leaving);
   /// Takes a node out of the key table, the expanded set and the count.
   void Forget(detail::Node* node);
+  /// Ends what a bulk update put off: the keys of the nodes that left, and the nodes themselves.
+  void Bury();
 
   NodePtr root_;
   /// Every node but the root holds itself until it leaves the tree; handles watch that hold.
   int count_ = 0;
   QHash<detail::Key, detail::Node*> keys_;
+  /// Nodes that left during a bulk update. Their keys stay in the table, marked by the node as gone, until the
+  /// update ends: then the table loses them one by one, or is built again from the tree when most have gone.
+  std::vector<NodePtr> graveyard_;
+  qsizetype buried_keys_ = 0;
   std::unordered_set<detail::Node*> expanded_;
   std::weak_ptr<detail::Node> selected_;
   std::weak_ptr<detail::Node> drop_highlight_;

@@ -151,7 +151,7 @@ void TreeView::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
-void TreeView::StartDrag(const NodeHandle& node) {
+void TreeView::StartDrag(NodeHandle node) {
   const QString text = drag_text_ ? drag_text_(node) : QString();
   if (text.isEmpty()) return;
   auto* mime = new QMimeData;
@@ -264,17 +264,12 @@ void TreeView::keyPressEvent(QKeyEvent* event) {
         if (!cancel && node) edit(model_->IndexOf(node));
       }
       break;
-    case Qt::Key_Menu: {
-      const QRect rect = node ? visualRect(model_->IndexOf(node)) : QRect();
-      const QPoint point = rect.isValid() ? rect.center() : QPoint(0, 0);
-      Q_EMIT ContextMenuRequested(node, viewport()->mapToGlobal(point));
+    case Qt::Key_Menu:
+      AskForMenu(node);
       break;
-    }
     case Qt::Key_F10:
       if (event->modifiers() & Qt::ShiftModifier) {
-        const QRect rect = node ? visualRect(model_->IndexOf(node)) : QRect();
-        const QPoint point = rect.isValid() ? rect.center() : QPoint(0, 0);
-        Q_EMIT ContextMenuRequested(node, viewport()->mapToGlobal(point));
+        AskForMenu(node);
         break;
       }
       QTreeView::keyPressEvent(event);
@@ -291,6 +286,12 @@ void TreeView::keyPressEvent(QKeyEvent* event) {
     }
   }
   event->accept();
+}
+
+void TreeView::AskForMenu(const NodeHandle& node) {
+  // The menu opens over the node, as it would under the pointer.
+  const QRect rect = node ? visualRect(model_->IndexOf(node)) : QRect();
+  Q_EMIT ContextMenuRequested(node, viewport()->mapToGlobal(rect.isValid() ? rect.center() : QPoint(0, 0)));
 }
 
 void TreeView::contextMenuEvent(QContextMenuEvent* event) {

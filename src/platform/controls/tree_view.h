@@ -75,7 +75,10 @@ class TreeView : public QTreeView {
   void RestoreAfterReset();
   /// Whether a point lies on the expand sign left of a node's label.
   bool OnExpandSign(const QModelIndex& index, const QPoint& point) const;
-  void StartDrag(const NodeHandle& node);
+  /// Takes the node by value: the press that it came from is forgotten while the drag runs.
+  void StartDrag(NodeHandle node);
+  /// Shift+F10 and the Menu key.
+  void AskForMenu(const NodeHandle& node);
   void OnViewExpanded(const QModelIndex& index, bool expanded);
 
   TreeModel* model_;

@@ -25,6 +25,7 @@ enum class ErrorNumber : int {
   PrinterError = 482,
   ElementNotFound = 35601,  // a tree or list has no item of that key or index
   KeyNotUnique = 35602,
+  SettingsWriteFailed = 26001,  // the settings file refused a write
 };
 
 class Error : public std::runtime_error {

@@ -206,6 +206,39 @@ TEST(TreeModel, BulkUpdatesSendOneResetAndNoRowSignals) {
   EXPECT_EQ(RowTexts(model, kept).first(), "first");
 }
 
+/// Inside an update nodes leave at once for every caller, though the model tidies up only at its end; both ways of
+/// tidying (a few keys out, or the table built again when most have gone) keep keys that were given again.
+TEST(TreeModel, NodesRemovedInAnUpdateAreGoneAtOnce) {
+  for (const int removed : {3, 90}) {
+    TreeModel model;
+    const NodeHandle top = model.AddTop("top", "top");
+    for (int i = 0; i < 100; ++i) model.Add(top, Relationship::Child, QString::number(i), QString::number(i));
+    NodeHandle first = model.At("0");
+    first.SetSelected(true);
+    model.SetDropHighlight(first);
+    {
+      TreeModel::Update update(model);
+      for (int i = 0; i < removed; ++i) model.Remove(QString::number(i));
+      EXPECT_TRUE(first.IsEmpty());
+      EXPECT_EQ(model.Find("0"), NodeHandle());
+      EXPECT_EQ(model.SelectedItem(), NodeHandle());
+      EXPECT_EQ(model.DropHighlight(), NodeHandle());
+      EXPECT_EQ(ErrorOf([&] { model.Remove("1"); }), int(vb::ErrorNumber::ElementNotFound));
+      const NodeHandle again = model.Add(top, Relationship::Child, "1", "one again");
+      EXPECT_EQ(model.Find("1"), again);
+      EXPECT_EQ(ErrorOf([&] { model.Add(top, Relationship::Child, "1", "twice"); }),
+                int(vb::ErrorNumber::KeyNotUnique));
+    }
+    EXPECT_EQ(model.Count(), 1 + 100 - removed + 1);
+    EXPECT_EQ(model.Find("1").Text(), "one again") << removed;
+    EXPECT_EQ(model.Find("2"), NodeHandle()) << removed;
+    EXPECT_EQ(model.Find(QString::number(removed)).Text(), QString::number(removed)) << removed;
+    EXPECT_EQ(model.Find("99").Text(), "99");
+    model.AddTop("0", "zero again");
+    EXPECT_EQ(model.Find("0").Text(), "zero again");
+  }
+}
+
 /// Random adds, removes and moves of the selection, checked by Qt's own model tester and against the node walk.
 TEST(TreeModel, StaysConsistentUnderRandomChanges) {
   TreeModel model;

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/controls/image_list.h"
 
@@ -65,6 +66,11 @@ TEST_F(TreeViewTest, SelectingFromCodeRaisesNoClick) {
   EXPECT_TRUE(clicks_.empty());
   EXPECT_EQ(view_.currentIndex(), view_.Nodes().IndexOf(view_.Nodes().At("modules")));
   EXPECT_TRUE(view_.isExpanded(view_.Nodes().IndexOf(view_.Nodes().At("p"))));
+
+  // Removing the selected node lets the view choose another, still without a click.
+  view_.Nodes().Remove("modules");
+  EXPECT_TRUE(clicks_.empty());
+  EXPECT_EQ(view_.Nodes().IndexOf(view_.Nodes().SelectedItem()), view_.currentIndex());
 }
 
 TEST_F(TreeViewTest, TheMouseClicksOnReleaseAndNotAfterADrag) {
@@ -96,6 +102,30 @@ TEST_F(TreeViewTest, TheMouseClicksOnReleaseAndNotAfterADrag) {
   QTest::mousePress(Viewport(), Qt::LeftButton, {}, forms);
   QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, Centre("p"));
   EXPECT_EQ(clicks_.size(), 1u);
+}
+
+TEST_F(TreeViewTest, DraggingANodeCarriesTheTextTheAddInGives) {
+  view_.Nodes().At("p").SetExpanded(true);
+  view_.SetDragText([](const NodeHandle& node) -> QString { return "Dim " + node.Text() + " As Form"; });
+  QString carried;
+  Qt::DropAction ended = Qt::CopyAction;
+  QObject::connect(&view_, &TreeView::DragCompleted, [&](NodeHandle node, Qt::DropAction action) {
+    carried = node.Key();
+    ended = action;
+  });
+  // The drag runs its own loop until the button is let go; Escape ends it with nothing dropped.
+  QTimer::singleShot(50, [] {
+    if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, Qt::Key_Escape);
+  });
+  const QPoint forms = Centre("forms");
+  QTest::mousePress(Viewport(), Qt::LeftButton, {}, forms);
+  QMouseEvent move(QEvent::MouseMove, forms + QPoint(0, 30), Viewport()->mapToGlobal(forms + QPoint(0, 30)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &move);
+  QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, forms + QPoint(0, 30));
+  EXPECT_EQ(carried, "forms");
+  EXPECT_EQ(ended, Qt::IgnoreAction);
+  EXPECT_TRUE(clicks_.empty()) << "a drag is no click";
 }
 
 TEST_F(TreeViewTest, ADoubleClickIsOneSignalAfterOneClick) {
@@ -139,6 +169,28 @@ TEST_F(TreeViewTest, TheKeyboardMovesClicksAndExpands) {
   EXPECT_EQ(clicks_.back(), (Click{"m1", ClickSource::Keyboard}));
   QTest::keyClick(&view_, Qt::Key_Home);
   EXPECT_EQ(clicks_.back(), (Click{"p", ClickSource::Keyboard}));
+  QTest::keyClicks(&view_, "mod");
+  EXPECT_EQ(clicks_.back(), (Click{"modules", ClickSource::Keyboard})) << "typing a name goes to it";
+  EXPECT_EQ(view_.Nodes().SelectedItem().Key(), "modules");
+}
+
+TEST_F(TreeViewTest, ABranchFilledAsItOpensIsShownOpen) {
+  auto& nodes = view_.Nodes();
+  nodes.Add("m1", Relationship::Child, "m1-dummy", "");
+  QObject::connect(&nodes, &controls::TreeModel::NodeExpanded, [&](NodeHandle node) {
+    if (node.Key() != "m1") return;
+    nodes.Remove("m1-dummy");
+    for (const char* member : {"Main", "Helper"}) nodes.Add(node, Relationship::Child, member, member);
+  });
+  nodes.At("p").SetExpanded(true);
+  nodes.At("modules").SetExpanded(true);
+  nodes.At("m1").SetSelected(true);
+  QTest::keyClick(&view_, Qt::Key_Right);
+  const QModelIndex module = nodes.IndexOf(nodes.At("m1"));
+  EXPECT_TRUE(view_.isExpanded(module));
+  EXPECT_EQ(nodes.rowCount(module), 2);
+  EXPECT_EQ(view_.HitTest(Centre("Helper")).Key(), "Helper");
+  EXPECT_TRUE(view_.visualRect(nodes.IndexOf(nodes.At("Helper"))).isValid()) << "the new children are on screen";
 }
 
 TEST_F(TreeViewTest, ContextMenuFromRightButtonShiftF10AndMenuKey) {

@@ -1,0 +1,60 @@
+#include "tree/main_tree.h"
+
+#include <QVBoxLayout>
+
+#include "tree/node_images.h"
+
+namespace tree {
+
+MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* parent)
+    : QWidget(parent),
+      settings_(settings),
+      view_(new controls::TreeView(this)),
+      bar_(new QProgressBar(this)),
+      freeze_(view_),
+      progress_(bar_),
+      builder_(view_->Nodes(), vbe, settings, freeze_),
+      dispatch_(builder_, settings),
+      refresh_(builder_),
+      timers_(settings),
+      events_(vbe, builder_, refresh_, timers_, settings) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(view_, 1);
+  layout->addWidget(bar_);
+  bar_->setVisible(false);
+  bar_->setTextVisible(false);
+  bar_->setMaximumHeight(fontMetrics().height());
+
+  FillImageList(images_);
+  view_->Nodes().SetImageList(&images_);
+  view_->setIconSize(images_.Size());
+  builder_.SetProgress(&progress_);
+
+  dispatch_.SetVisibleCount([this] { return view_->VisibleCount(); });
+  dispatch_.SetEnsureVisible([](const controls::NodeHandle& node) { node.EnsureVisible(); });
+  connect(&view_->Nodes(), &controls::TreeModel::NodeExpanded, this,
+          [this](controls::NodeHandle node) { dispatch_.Expand(node); });
+  timers_.SetRefreshHook([this] {
+    refresh_.RefreshTree(RefreshScope::Whole);
+    events_.ProjectsChanged();
+  });
+  // The window gives the bar's room back when it hides.
+  progress_.SetRelayout([this] { this->layout()->activate(); });
+}
+
+MainTree::~MainTree() { Terminate(); }
+
+void MainTree::Init() {
+  builder_.FillTree();
+  events_.BindIdeEvents();
+  timers_.StartTimers();
+}
+
+void MainTree::Terminate() {
+  timers_.StopTimers();
+  events_.BindIdeEvents(true);
+}
+
+}  // namespace tree

@@ -1,0 +1,163 @@
+#pragma once
+/// The keys, texts and tags of the main tree's nodes, made and read here alone. Beside them a node carries its kind
+/// and what it stands for (a NodeTarget of handles that empty when their object goes); code acts on those.
+
+#include <QMetaType>
+#include <QPointer>
+#include <QString>
+
+#include "platform/controls/tree_model.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
+#include "platform/ide/window.h"
+
+namespace tree {
+
+enum class NodeKind : int {
+  Unknown = 0,
+  Placeholder,
+  ProjectsRoot,
+  AddinsRoot,
+  CodePanesRoot,
+  WindowsRoot,
+  IdeRoot,
+  TasksRoot,
+  Project,
+  Favorites,
+  Tasks,
+  ProjectProperties,
+  References,
+  Reference,
+  ReferenceObjects,
+  Files,
+  ProjectFile,
+  ComponentFile,
+  StorageFile,
+  ComponentFolder,
+  Component,
+  Controls,
+  Menus,
+  ContainedControls,
+  ComponentProcedures,
+  ComponentProperties,
+  ComponentPropertyList,
+  BinaryContents,
+  CodePane,
+  ObjectProcedures,
+  ObjectProcedure,
+  Window,
+  Addin,
+  LocalVariables,
+  /// A line that only tells something ("Name - Form1"); it builds nothing.
+  Information,
+};
+
+/// What a node stands for. Each handle is empty once its object is gone; `name` names what has no object of its own
+/// (a reference, an add-in, a file).
+struct NodeTarget {
+  QPointer<ide::Project> project;
+  QPointer<ide::Component> component;
+  QPointer<ide::CodePane> pane;
+  QPointer<ide::Window> window;
+  QString name;
+};
+
+/// The target a node carries; empty for a node that carries none and for an empty handle.
+NodeTarget TargetOf(const controls::NodeHandle& node);
+void SetTarget(const controls::NodeHandle& node, const NodeTarget& target);
+NodeKind KindOf(const controls::NodeHandle& node);
+
+namespace keys {
+
+/// The six roots, in the order the tree shows them.
+inline const QString kProjects = QStringLiteral("R");
+inline const QString kAddins = QStringLiteral("U");
+inline const QString kCodePanes = QStringLiteral("X");
+inline const QString kWindows = QStringLiteral("Q");
+inline const QString kIde = QStringLiteral("V");
+inline const QString kTasks = QStringLiteral("T");
+
+/// The placeholder below a branch that is built when it is opened.
+QString Placeholder(const QString& parent_key);
+/// The roots name their placeholders with one letter: "UX", "QX", "VX", "TX".
+QString RootPlaceholder(const QString& root_key);
+
+QString Project(int number);
+/// The number of a project key ("P12" gives 12); 0 for a key of another kind.
+int ProjectNumber(const QString& key);
+QString Favorites(const QString& project_key);
+QString Tasks(const QString& project_key);
+QString ProjectProperties(const QString& project_key);
+QString References(const QString& project_key);
+QString Reference(const QString& project_key, int number);
+QString ReferenceObjects(const QString& reference_key);
+QString ReferenceObjectsPlaceholder(const QString& reference_key);
+QString Files(const QString& project_key);
+QString ProjectFile(int project_number);
+QString ComponentFile(int project_number, int number);
+QString StorageFile(int project_number, int number);
+QString ComponentFolder(const QString& project_key, int folder);
+
+QString Component(int number);
+QString Controls(const QString& component_key);
+/// The placeholder below a Controls node, numbered by the tree's control-node counter.
+QString ControlsPlaceholder(const QString& component_key, int counter);
+QString Menus(const QString& component_key);
+QString ContainedControls(const QString& component_key);
+QString ComponentProcedures(const QString& component_key);
+QString ComponentProperties(const QString& component_key);
+QString ComponentPropertyList(const QString& component_key);
+QString BinaryContents(const QString& component_key);
+
+QString CodePane(int number);
+QString ObjectProcedures(const QString& pane_key);
+QString ObjectProcedureOfComponent(const QString& pane_key);
+QString ObjectProcedureOfControl(const QString& pane_key, int number);
+QString ObjectProcedureOfObject(const QString& pane_key, int number);
+
+QString Window(int number);
+QString Addin(int number);
+/// The IDE root's seventeen children, "VA" to "VQ"; `index` counts from 0.
+QString IdeProperty(int index);
+/// A numbered line below any node.
+QString Information(const QString& parent_key, int number);
+
+}  // namespace keys
+
+namespace texts {
+
+inline const QString kPlaceholder = QStringLiteral("Expander");
+
+QString ProjectsRoot(int count);
+QString CodePanesRoot(int count);
+QString GlobalTasksRoot(int count);
+QString AddinsRoot();
+QString WindowsRoot();
+QString IdeRoot();
+/// "Name - value": the informational lines of the builders.
+QString Info(const QString& name, const QString& value);
+/// "Caption (n)".
+QString Counted(const QString& caption, int count);
+/// A component: "frmMain - frmMain.frm", with " (Form)" when component folders are off.
+QString Component(const ide::Component& component, bool with_type);
+/// A code pane: the window's caption and " (n lines)".
+QString CodePane(const ide::CodePane& pane);
+
+}  // namespace texts
+
+namespace tags {
+
+/// A component node: "Component" and the type number, "FileComp" and the type for documents and resource files.
+QString Component(const ide::Component& component);
+/// The nodes below a component: project ";" component.
+QString InComponent(const ide::Component& component);
+/// A project file node: its path and "ProjectFile".
+QString ProjectFile(const QString& path);
+/// The code window's name from its caption: the part before " (".
+QString CodePane(const ide::CodePane& pane);
+
+}  // namespace tags
+
+}  // namespace tree
+
+Q_DECLARE_METATYPE(tree::NodeTarget)

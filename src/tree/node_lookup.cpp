@@ -1,0 +1,67 @@
+#include "tree/node_lookup.h"
+
+#include "tree/node_key.h"
+
+namespace tree {
+
+using controls::NodeHandle;
+
+namespace {
+
+bool Matches(const NodeHandle& child, ChildMatch match, const QString& first, const QString& second) {
+  switch (match) {
+    case ChildMatch::TextContains:
+      return child.Text().contains(first);
+    case ChildMatch::TextContainsBoth:
+      return child.Text().contains(first) && child.Text().contains(second);
+    case ChildMatch::KeyEquals:
+      return child.Key() == first;
+  }
+  return false;
+}
+
+bool IsChildOfRoot(const NodeHandle& node, const QString& root_key) {
+  const NodeHandle parent = node.Parent();
+  return parent && parent.Key() == root_key;
+}
+
+}  // namespace
+
+NodeHandle FindChildNode(const NodeHandle& parent, ChildMatch match, const QString& first, const QString& second) {
+  if (!parent || parent.Children() < 1) return {};
+  for (NodeHandle child = parent.Child().LastSibling(); child; child = child.Previous()) {
+    if (Matches(child, match, first, second)) return child;
+  }
+  return {};
+}
+
+NodeHandle FindProjectNode(const controls::TreeModel& nodes, const QString& project_name) {
+  const NodeHandle root = nodes.Find(keys::kProjects);
+  if (!root || root.Children() < 1) return {};
+  for (NodeHandle child = root.Child().LastSibling(); child; child = child.Previous()) {
+    if (child.Tag() == project_name) return child;
+  }
+  return {};
+}
+
+NodeHandle ProjectNodeOf(const controls::TreeModel& nodes, const NodeHandle& node) {
+  if (!node || !node.Parent()) return {};
+  if (node.Parent().Key() == keys::kProjects) return node;
+  for (NodeHandle ancestor = node.Parent(); ancestor; ancestor = ancestor.Parent()) {
+    if (!ancestor.Parent()) return {};
+    if (ancestor.Key().startsWith(QLatin1Char('P')) && IsChildOfRoot(ancestor, keys::kProjects)) return ancestor;
+    if (ancestor.Key().startsWith(QLatin1Char('Z')) && IsChildOfRoot(ancestor, keys::kCodePanes)) {
+      const qsizetype dash = ancestor.Text().indexOf(QStringLiteral(" - "));
+      return dash < 0 ? NodeHandle() : FindProjectNode(nodes, ancestor.Text().left(dash));
+    }
+  }
+  return {};
+}
+
+void DeleteChildNodes(controls::TreeModel& nodes, const NodeHandle& node, bool keep_first) {
+  if (!node) return;
+  const int keep = keep_first ? 1 : 0;
+  while (node.Children() > keep) nodes.Remove(node.Child().LastSibling());
+}
+
+}  // namespace tree

@@ -1,0 +1,29 @@
+#pragma once
+/// The main window's progress bar, which long builds and the formatter step. It is hidden while nothing runs; the
+/// callers show and step it only while the "Show Progress Bar" option is on, and Hide asks that option itself.
+
+#include <QPointer>
+#include <QProgressBar>
+#include <functional>
+
+namespace tree {
+
+class Progress {
+ public:
+  explicit Progress(QProgressBar* bar) : bar_(bar) {}
+
+  /// Shows the bar at its lower bound; a range that the bar refuses leaves it as it was, visible.
+  void Show(int lower, int upper);
+  /// One step, never past the maximum; the bar is repainted either way.
+  void StepProgress();
+  /// Hides the bar and lets the window lay itself out again, when `option_on`; otherwise nothing.
+  void HideProgress(bool option_on);
+  /// Run after the bar was hidden, so that the window can give its room back.
+  void SetRelayout(std::function<void()> relayout) { relayout_ = std::move(relayout); }
+
+ private:
+  QPointer<QProgressBar> bar_;
+  std::function<void()> relayout_;
+};
+
+}  // namespace tree

@@ -1,0 +1,108 @@
+#include "tree/tree_refresh.h"
+
+#include <algorithm>
+
+#include "tree/node_key.h"
+#include "tree/open_branches.h"
+#include "tree/tree_builder.h"
+
+namespace tree {
+
+using core::Option;
+
+using controls::NodeHandle;
+
+TreeRefresh::TreeRefresh(TreeBuilder& builder, QObject* parent) : QObject(parent), builder_(builder) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(0);
+  connect(&timer_, &QTimer::timeout, this, &TreeRefresh::Flush);
+}
+
+void TreeRefresh::RefreshTree(RefreshScope scope) {
+  controls::TreeModel& nodes = builder_.Nodes();
+  const NodeTarget selected = TargetOf(nodes.SelectedItem());
+  switch (scope) {
+    case RefreshScope::Whole: {
+      const OpenBranches open = RememberOpenBranches(nodes);
+      builder_.FillTree();
+      ReopenBranches(nodes, open);
+      return;
+    }
+    case RefreshScope::SelectedComponent:
+      if (selected.component) RefreshComponent(selected.component);
+      return;
+    case RefreshScope::SelectedProject:
+      if (selected.project) RefreshProject(selected.project);
+      return;
+    case RefreshScope::CodePanes:
+      RefreshCodePanes();
+      return;
+  }
+}
+
+void TreeRefresh::RefreshProject(ide::Project* project) {
+  const NodeHandle node = builder_.ProjectNode(project);
+  if (!node) return;
+  controls::TreeModel& nodes = builder_.Nodes();
+  const OpenBranches open = RememberOpenBranches(nodes, node);
+  builder_.RebuildProject(node);
+  ReopenBranches(nodes, open, node);
+}
+
+void TreeRefresh::RefreshComponent(ide::Component* component) {
+  const NodeHandle node = builder_.ComponentNode(component);
+  if (!node) return;
+  node.SetText(texts::Component(*component, !builder_.Settings().options[Option::UseComponentFolders]));
+  node.SetTag(tags::Component(*component));
+  const bool built = node.Children() > 1 || (node.Children() == 1 && KindOf(node.Child()) != NodeKind::Placeholder);
+  if (!built) return;
+  controls::TreeModel& nodes = builder_.Nodes();
+  const OpenBranches open = RememberOpenBranches(nodes, node);
+  builder_.GetComponentMembers(node);
+  ReopenBranches(nodes, open, node);
+}
+
+void TreeRefresh::RefreshCodePanes() {
+  controls::TreeModel& nodes = builder_.Nodes();
+  const NodeHandle root = nodes.Find(keys::kCodePanes);
+  if (!root) return;
+  const OpenBranches open = RememberOpenBranches(nodes, root);
+  builder_.FillCodePanes();
+  ReopenBranches(nodes, open, root);
+}
+
+void TreeRefresh::Schedule(ide::Project* project) {
+  if (std::find(projects_.begin(), projects_.end(), project) == projects_.end()) projects_.emplace_back(project);
+  timer_.start();
+}
+
+void TreeRefresh::Schedule(ide::Component* component) {
+  if (std::find(components_.begin(), components_.end(), component) == components_.end()) {
+    components_.emplace_back(component);
+  }
+  timer_.start();
+}
+
+void TreeRefresh::ScheduleCodePanes() {
+  code_panes_ = true;
+  timer_.start();
+}
+
+void TreeRefresh::Flush() {
+  timer_.stop();
+  const auto projects = std::exchange(projects_, {});
+  const auto components = std::exchange(components_, {});
+  const bool code_panes = std::exchange(code_panes_, false);
+  for (const QPointer<ide::Project>& project : projects) {
+    if (project) RefreshProject(project);
+  }
+  // A component of a project that was just rebuilt has a new node already.
+  for (const QPointer<ide::Component>& component : components) {
+    if (component && std::find(projects.begin(), projects.end(), component->Collection()) == projects.end()) {
+      RefreshComponent(component);
+    }
+  }
+  if (code_panes) RefreshCodePanes();
+}
+
+}  // namespace tree

@@ -1,0 +1,231 @@
+// The freeze that brackets bulk changes, the node lookups, clearing children, the progress bar and the timers.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <stdexcept>
+
+#include "platform/controls/tree_view.h"
+#include "tree/node_lookup.h"
+#include "tree/progress.h"
+#include "tree/tree_fixture.h"
+#include "tree/tree_freeze.h"
+#include "tree/tree_timers.h"
+
+namespace tree_test {
+namespace {
+
+using controls::NodeHandle;
+using controls::Relationship;
+using tree::ChildMatch;
+
+TEST(TreeFreeze, IsAFlagThatTheFirstReleaseEnds) {
+  QWidget view;
+  tree::TreeFreeze freeze(&view);
+  freeze.Freeze(true);
+  freeze.Freeze(true);
+  EXPECT_TRUE(freeze.Frozen());
+  EXPECT_FALSE(view.updatesEnabled());
+  EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+
+  freeze.Freeze(false);
+  EXPECT_FALSE(freeze.Frozen()) << "one release ends two freezes";
+  EXPECT_TRUE(view.updatesEnabled());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer was set once and is gone";
+
+  freeze.Freeze(false);  // a release without a freeze is harmless
+  EXPECT_TRUE(view.updatesEnabled());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(TreeFreeze, IsReleasedWhenTheChangeFails) {
+  QWidget view;
+  tree::TreeFreeze freeze(&view);
+  try {
+    tree::FrozenTree outer(freeze);
+    { tree::FrozenTree inner(freeze); }
+    EXPECT_FALSE(freeze.Frozen()) << "the inner release ends the freeze while the outer change still runs";
+    freeze.Freeze(true);
+    throw std::runtime_error("builder failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(freeze.Frozen());
+  EXPECT_TRUE(view.updatesEnabled());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+class Lookups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nodes_.AddTop("R", "Projects (2)");
+    Project("P1", "Alpha");
+    Project("P2", "Beta");
+    nodes_.Add("P2", Relationship::Child, "P2cCom1", "Forms (1)");
+    nodes_.Add("P2cCom1", Relationship::Child, "C1", "frmMain - frmMain.frm");
+    nodes_.Add("C1", Relationship::Child, "C1i1", "Name - frmMain");
+    nodes_.AddTop("X", "CodePanes (2)");
+    nodes_.Add("X", Relationship::Child, "Z1!", "Beta - frmMain (Code) (12 lines)");
+    nodes_.Add("Z1!", Relationship::Child, "Z1!%", "Object Procedures");
+    nodes_.Add("X", Relationship::Child, "Z2!", "Gamma - modMain (Code) (3 lines)");
+    nodes_.Add("Z2!", Relationship::Child, "Z2!%", "Object Procedures");
+    nodes_.Add("X", Relationship::Child, "Z3!", "Untitled");
+    nodes_.Add("Z3!", Relationship::Child, "Z3!%", "Object Procedures");
+    nodes_.AddTop("L", "Lists");
+    nodes_.Add("L", Relationship::Child, "L1", "Controls (3)");
+    nodes_.Add("L", Relationship::Child, "L2", "Menus (2)");
+    nodes_.Add("L", Relationship::Child, "L3", "Controls (3)");
+  }
+  void Project(const QString& key, const QString& name) {
+    nodes_.Add("R", Relationship::Child, key, name + " - " + name + ".vbp").SetTag(name);
+  }
+  QString KeyOf(const NodeHandle& node) const { return node ? node.Key() : QStringLiteral("none"); }
+
+  controls::TreeModel nodes_;
+};
+
+TEST_F(Lookups, FindChildNodeTakesTheLastMatch) {
+  struct Case {
+    ChildMatch match;
+    QString first;
+    QString second;
+    QString found;
+  };
+  const Case cases[] = {
+      {ChildMatch::TextContains, "Controls", {}, "L3"},  // of two equal texts the later wins
+      {ChildMatch::TextContains, "Menus", {}, "L2"},
+      {ChildMatch::TextContains, "controls", {}, "none"},  // letter case counts
+      {ChildMatch::TextContainsBoth, "Menus", "(2)", "L2"},
+      {ChildMatch::TextContainsBoth, "Menus", "(3)", "none"},
+      {ChildMatch::KeyEquals, "L1", {}, "L1"},
+      {ChildMatch::KeyEquals, "l1", {}, "none"},
+  };
+  const NodeHandle parent = nodes_.At("L");
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeyOf(tree::FindChildNode(parent, c.match, c.first, c.second)), c.found)
+        << c.first.toStdString() << " " << c.second.toStdString();
+  }
+  EXPECT_EQ(KeyOf(tree::FindChildNode(nodes_.At("C1i1"), ChildMatch::TextContains, "")), "none") << "no children";
+}
+
+TEST_F(Lookups, FindProjectNodeByTag) {
+  EXPECT_EQ(KeyOf(tree::FindProjectNode(nodes_, "Beta")), "P2");
+  EXPECT_EQ(KeyOf(tree::FindProjectNode(nodes_, "beta")), "none");
+  nodes_.Remove("R");
+  EXPECT_EQ(KeyOf(tree::FindProjectNode(nodes_, "Beta")), "none") << "without the projects root";
+}
+
+TEST_F(Lookups, ProjectNodeOfAnyNode) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"R", "none"},      // a root
+      {"P1", "P1"},       // a project node itself
+      {"C1i1", "P2"},     // deep below a project
+      {"P2cCom1", "P2"},  // a folder
+      {"Z1!%", "P2"},     // below a code pane: the project named in the pane's text
+      {"Z1!", "none"},    // the code pane node itself
+      {"Z2!%", "none"},   // a pane of a project that has no node
+      {"Z3!%", "none"},   // a pane whose text names no project
+      {"L1", "none"},     // another root's branch
+  };
+  for (const auto& [key, project] : cases) {
+    EXPECT_EQ(KeyOf(tree::ProjectNodeOf(nodes_, nodes_.At(key))), project) << key;
+  }
+}
+
+TEST_F(Lookups, DeleteChildNodesCanKeepTheFirst) {
+  const NodeHandle lists = nodes_.At("L");
+  tree::DeleteChildNodes(nodes_, lists, true);
+  ASSERT_EQ(lists.Children(), 1);
+  EXPECT_EQ(lists.Child().Key(), "L1");
+  tree::DeleteChildNodes(nodes_, lists, true);
+  EXPECT_EQ(lists.Children(), 1) << "nothing happens when only the kept child is there";
+  tree::DeleteChildNodes(nodes_, lists);
+  EXPECT_EQ(lists.Children(), 0);
+  EXPECT_FALSE(nodes_.Find("L1"));
+}
+
+TEST(Progress, StepsUpToTheMaximumAndHidesOnlyWithItsOption) {
+  QProgressBar bar;
+  int relayouts = 0;
+  tree::Progress progress(&bar);
+  progress.SetRelayout([&] { ++relayouts; });
+  progress.Show(0, 3);
+  EXPECT_FALSE(bar.isHidden());
+  for (int i = 0; i < 5; ++i) progress.StepProgress();
+  EXPECT_EQ(bar.value(), 3) << "never past the maximum";
+
+  progress.HideProgress(false);
+  EXPECT_FALSE(bar.isHidden()) << "with the option off the bar is left alone";
+  EXPECT_EQ(relayouts, 0);
+  progress.HideProgress(true);
+  EXPECT_TRUE(bar.isHidden());
+  EXPECT_EQ(relayouts, 1);
+
+  progress.Show(5, 5);  // a range the bar refuses: visible, as it was
+  EXPECT_FALSE(bar.isHidden());
+  EXPECT_EQ(bar.maximum(), 3);
+}
+
+TEST(TreeTimers, FollowTheirOptionsAndHooks) {
+  core::Settings settings;
+  settings.sync_interval = 250;
+  settings.auto_backup = 3;
+  tree::TreeTimers timers(settings);
+  int syncs = 0;
+  int backups = 0;
+  int refreshes = 0;
+  timers.SetSyncHook([&] {
+    EXPECT_FALSE(timers.SyncActive()) << "no poll comes while one runs";
+    ++syncs;
+  });
+  timers.SetBackupHook([&] { ++backups; });
+  timers.SetRefreshHook([&] { ++refreshes; });
+
+  settings.options.Set(core::Option::UseIntelliSync, false);
+  settings.options.Set(core::Option::AutoBackupProjectFiles, false);
+  timers.StartTimers();
+  EXPECT_FALSE(timers.SyncActive());
+  EXPECT_FALSE(timers.BackupActive());
+  settings.options.Set(core::Option::UseIntelliSync, true);
+  settings.options.Set(core::Option::AutoBackupProjectFiles, true);
+  timers.StartTimers();
+  EXPECT_TRUE(timers.SyncActive());
+  EXPECT_EQ(timers.SyncInterval(), 250);
+  EXPECT_TRUE(timers.BackupActive());
+
+  timers.ProjectRemoved();
+  timers.SyncTick();
+  EXPECT_EQ(syncs, 1);
+  EXPECT_TRUE(timers.SyncActive());
+  EXPECT_TRUE(timers.RefreshPending()) << "a poll does not lose the refresh that is due";
+
+  timers.BackupTick();
+  timers.BackupTick();
+  EXPECT_EQ(backups, 0);
+  timers.BackupTick();
+  EXPECT_EQ(backups, 1) << "every AutoBackup minutes";
+  EXPECT_EQ(timers.BackupMinutes(), 0);
+
+  timers.RefreshTick();
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_FALSE(timers.RefreshPending());
+
+  timers.StopTimers();
+  EXPECT_FALSE(timers.SyncActive());
+  EXPECT_FALSE(timers.BackupActive());
+}
+
+TEST(TreeTimers, RefreshComesOnceAfterARemoval) {
+  core::Settings settings;
+  tree::TreeTimers timers(settings);
+  int refreshes = 0;
+  timers.SetRefreshHook([&] { ++refreshes; });
+  timers.ProjectRemoved();
+  timers.ProjectRemoved();
+  QElapsedTimer clock;
+  clock.start();
+  while (refreshes == 0 && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_GE(clock.elapsed(), 90);
+}
+
+}  // namespace
+}  // namespace tree_test
