@@ -101,18 +101,7 @@ void Connect::OnDisconnection() {
   layout_suspended = true;
   for (ToolWindow window : {ToolWindow::Main, ToolWindow::Tasks, ToolWindow::Library}) CloseWindow(window);
   RemoveCommandBarEntries();
-  const bool compact = settings_.options[Option::CompactDatabaseOnExit] && database_.Loaded();
-  CloseDatabase();
-  if (compact) {
-    // Compaction needs the file open; it is opened again for that alone.
-    try {
-      database_.Open(DatabasePath(), DatabasePassword(settings_.db_password), true);
-      database_.CompactDb();
-    } catch (const std::exception&) {
-      // The file stays as it was; there is nobody left to tell at disconnection.
-    }
-    database_.Close();
-  }
+  CloseDatabase(settings_.options[Option::CompactDatabaseOnExit]);
   settings_.first_run = false;
   SaveSettings();
   if (ide::Window* explorer = vbe_.IdeWindow(ide::WindowType::ProjectWindow)) explorer->SetVisible(true);
@@ -389,30 +378,18 @@ void Connect::TellDatabaseError(const QString& title, const std::exception& erro
   prompts_.Tell(text, controls::Icon::Exclamation, title);
 }
 
-bool Connect::EnsureDatabase() {
-  if (database_.Loaded()) return true;
-  // One try a connection: a database that failed is told once, and the windows go on without it.
-  if (database_tried_) return false;
-  database_tried_ = true;
-  try {
-    database_.Open(DatabasePath(), DatabasePassword(settings_.db_password),
-                   settings_.options[Option::OpenDatabaseExclusively]);
-    const DatabaseDefaults defaults = database_.Db()->ReadDefaults();
-    settings_.default_handler = defaults.default_handler;
-    settings_.default_header = defaults.default_header;
-    settings_.default_package = defaults.default_package;
-    for (std::size_t i = 0; i < settings_.favorite_snips.size(); ++i) {
-      settings_.favorite_snips[i] = {defaults.favorites[i].func_id, defaults.favorites[i].title};
-    }
-    return true;
-  } catch (const std::exception& error) {
-    TellDatabaseError(QStringLiteral("Open Database"), error);
-    return false;
+void Connect::ReadDatabaseDefaults() {
+  const DatabaseDefaults defaults = database_.Db()->ReadDefaults();
+  settings_.default_handler = defaults.default_handler;
+  settings_.default_header = defaults.default_header;
+  settings_.default_package = defaults.default_package;
+  for (std::size_t i = 0; i < settings_.favorite_snips.size(); ++i) {
+    settings_.favorite_snips[i] = {defaults.favorites[i].func_id, defaults.favorites[i].title};
   }
 }
 
-void Connect::CloseDatabase() {
-  if (!database_.Loaded()) return;
+void Connect::WriteDatabaseDefaults() {
+  if (!database_.Loaded() || database_.Db()->Db().IsReadOnly()) return;
   try {
     DatabaseDefaults defaults;
     defaults.default_handler = settings_.default_handler;
@@ -421,9 +398,37 @@ void Connect::CloseDatabase() {
     for (std::size_t i = 0; i < settings_.favorite_snips.size(); ++i) {
       defaults.favorites[i] = {settings_.favorite_snips[i].id, settings_.favorite_snips[i].title};
     }
-    if (!database_.Db()->Db().IsReadOnly()) database_.Db()->WriteDefaults(defaults);
+    database_.Db()->WriteDefaults(defaults);
   } catch (const std::exception&) {
     // The defaults are in the settings as well; the database keeps what it had.
+  }
+}
+
+bool Connect::EnsureDatabase() {
+  if (database_.Loaded()) return true;
+  // One try a connection: a database that failed is told once, and the windows go on without it.
+  if (database_tried_) return false;
+  database_tried_ = true;
+  try {
+    database_.Open(DatabasePath(), DatabasePassword(settings_.db_password),
+                   settings_.options[Option::OpenDatabaseExclusively]);
+    ReadDatabaseDefaults();
+    return true;
+  } catch (const std::exception& error) {
+    TellDatabaseError(QStringLiteral("Open Database"), error);
+    return false;
+  }
+}
+
+void Connect::CloseDatabase(bool compact) {
+  if (!database_.Loaded()) return;
+  WriteDatabaseDefaults();
+  if (compact) {
+    try {
+      database_.CompactDb();
+    } catch (const std::exception&) {
+      // A failed compaction leaves the file as it was, and at disconnection there is nobody left to tell.
+    }
   }
   database_.Close();
 }
@@ -456,21 +461,26 @@ void Connect::CompactDb(int mode) {
 }
 
 void Connect::OpenDatabase(const QString& path) {
+  EnsureDatabase();
+  WriteDatabaseDefaults();
   try {
-    CloseDatabase();
-    database_tried_ = false;
-    database_.Open(path, DatabasePassword(settings_.db_password), settings_.options[Option::OpenDatabaseExclusively]);
-    database_tried_ = true;
+    // The other file is checked before the current one is let go; on failure the current one stays.
+    if (!database_.OpenDatabase(path)) return;
   } catch (const std::exception& error) {
     TellDatabaseError(QStringLiteral("Open Database"), error);
-    // Back to the database that was in use; it was untouched.
-    EnsureDatabase();
     return;
   }
-  if (QFileInfo(path).absoluteFilePath() != QFileInfo(DatabasePath()).absoluteFilePath() &&
+  database_tried_ = true;
+  try {
+    ReadDatabaseDefaults();
+  } catch (const std::exception& error) {
+    TellDatabaseError(QStringLiteral("Open Database"), error);
+  }
+  const QString chosen = QFileInfo(path).absoluteFilePath();
+  if (chosen != QFileInfo(DatabasePath()).absoluteFilePath() &&
       prompts_.Ask(QStringLiteral("Make this database the default?"), controls::Buttons::YesNo,
                    controls::Icon::Question, QStringLiteral("Open Database")) == controls::Answer::Yes) {
-    settings_.db_path = QFileInfo(path).absoluteFilePath();
+    settings_.db_path = chosen;
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/database_link.h"
 #include "core/error_report.h"
+#include "core/options_dialog.h"
 #include "core/settings.h"
 #include "core/static_tables.h"
 
@@ -202,8 +203,11 @@ class Connect : public QObject {
   void ShowErrorReport(const ErrorReport& report);
   void SetErrorReporter(std::function<void(const ErrorReport&)> reporter) { error_reporter_ = std::move(reporter); }
   QString DataFolder() const { return data_folder_; }
+  /// The pages that other parts of the program add to the options dialog.
+  OptionsPages& OptionPages() { return option_pages_; }
 
   // Process-wide states that more than one window reads.
+  /// Set before the main window is made; the window clears it before its first layout.
   bool layout_suspended = false;
   bool code_window_bar_built = false;
   bool options_refresh_needed = false;
@@ -228,7 +232,10 @@ class Connect : public QObject {
   /// Makes the window once; false when no document could be made.
   bool CreateWindow(ToolWindow window);
   void CloseWindow(ToolWindow window);
-  void CloseDatabase();
+  /// Writes the defaults and favourites back, compacts when asked, and closes.
+  void CloseDatabase(bool compact = false);
+  void ReadDatabaseDefaults();
+  void WriteDatabaseDefaults();
   void TellDatabaseError(const QString& title, const std::exception& error);
   WindowSlot& Slot(ToolWindow window) { return windows_[std::size_t(int(window) - 1)]; }
   const WindowSlot& Slot(ToolWindow window) const { return windows_[std::size_t(int(window) - 1)]; }
@@ -253,6 +260,7 @@ class Connect : public QObject {
   std::map<int, TasksHandler> tasks_;
   std::function<bool(const QUrl&)> url_opener_;
   std::function<void(const ErrorReport&)> error_reporter_;
+  OptionsPages option_pages_;
 };
 
 }  // namespace core

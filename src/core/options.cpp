@@ -37,7 +37,7 @@ constexpr OptionInfo kOptions[] = {
     {Option::Properties, "Properties", Members},
     {Option::PropertyValues, "Property Values", Controls},
     {Option::SortAlphabetically, "Sort Alphabetically", Tree},
-    {Option::DisplayToolbar, "Display Toolbar", Behaviour},
+    {Option::DisplayToolbar, "Display Toolbar", Toolbar},
     {Option::AutoScrollOnExpand, "Auto Scroll on Expand", Tree},
     {Option::Variables, "Variables", Members},
     {Option::VariableTypes, "Variable Types", Members},
@@ -76,7 +76,7 @@ constexpr OptionInfo kOptions[] = {
     {Option::ConfirmChangesMadeInCodeLibraryEditor, "Confirm Changes made in Code Library Editor", Library},
     {Option::Reserved64, "Option 64", Hidden},
     {Option::UseIntelliSync, "Use IntelliSync", Behaviour},
-    {Option::AutoHideToolbar, "Auto Hide Toolbar", Behaviour},
+    {Option::AutoHideToolbar, "Auto Hide Toolbar", Toolbar},
     {Option::DisplayEmptyFolders, "Display Empty Folders", Tree},
     {Option::ShowProgressBar, "Show Progress Bar", Behaviour},
     {Option::OpenDatabaseExclusively, "Open Database Exclusively", Library},
@@ -136,8 +136,8 @@ constexpr PrintOptionInfo kPrintOptions[] = {
 };
 static_assert(std::size(kPrintOptions) == kPrintOptionCount);
 
-constexpr const char* kPageCaptions[] = {"Tree",    "Members", "Controls", "Behaviour", "Code",
-                                         "Library", "Tasks",   "Printing", ""};
+constexpr const char* kPageCaptions[] = {"Tree", "Members", "Controls", "Behaviour", "Toolbar",
+                                         "Code", "Library", "Tasks",    "Printing",  ""};
 
 }  // namespace
 

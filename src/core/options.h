@@ -131,7 +131,7 @@ enum class PrintOption : int {
 };
 
 /// The pages of the options dialog.
-enum class OptionPage : int { Tree, Members, Controls, Behaviour, Code, Library, Tasks, Printing, Hidden };
+enum class OptionPage : int { Tree, Members, Controls, Behaviour, Toolbar, Code, Library, Tasks, Printing, Hidden };
 
 struct OptionInfo {
   Option option;

@@ -163,6 +163,7 @@ Settings LoadSettings(const SettingsStore& store) {
   in.Read(kSettings, QStringLiteral("FileExt"), s.file_ext);
   in.Read(kSettings, QStringLiteral("FileExt2"), s.file_ext2);
   in.Read(kSettings, QStringLiteral("ShowTips"), s.show_tips);
+  in.Read(kSettings, QStringLiteral("TipIndex"), s.tip_index, 0);
   in.Read(kSettings, QStringLiteral("TaskCount"), s.task_count, 0);
   in.Read(kSettings, QStringLiteral("ReportDepth"), s.report_depth, 0, 2);
   in.Read(kSettings, QStringLiteral("SupportMail"), s.support_mail);
@@ -250,6 +251,7 @@ void SaveSettings(const Settings& s, SettingsStore& out) {
   put(kSettings, QStringLiteral("FileExt"), Bool(s.file_ext));
   put(kSettings, QStringLiteral("FileExt2"), Bool(s.file_ext2));
   put(kSettings, QStringLiteral("ShowTips"), Bool(s.show_tips));
+  put(kSettings, QStringLiteral("TipIndex"), num(s.tip_index));
   put(kSettings, QStringLiteral("TaskCount"), num(s.task_count));
   put(kSettings, QStringLiteral("ReportDepth"), num(s.report_depth));
   put(kSettings, QStringLiteral("SupportMail"), s.support_mail);

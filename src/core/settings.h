@@ -111,6 +111,8 @@ struct Settings {
   bool file_ext = false;
   bool file_ext2 = false;
   bool show_tips = true;
+  /// The tip that the tip of the day shows next.
+  int tip_index = 0;
   int task_count = 0;
   /// 0 report all, 1 report main, 2 report current.
   int report_depth = 2;

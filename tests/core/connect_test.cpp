@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -221,12 +222,45 @@ TEST_F(ConnectTest, DefaultsAndFavouritesGoBackToTheDatabase) {
   ASSERT_TRUE(c.DbLoaded());
   c.GetSettings().default_header = 3;
   c.GetSettings().favorite_snips[2] = {7, "Loop"};
+  c.GetSettings().options.Set(Option::CompactDatabaseOnExit, true);
   c.OnDisconnection();
+  EXPECT_FALSE(c.DbLoaded());
   Connect& again = Make();
   again.OnConnection();
   ASSERT_TRUE(again.DbLoaded());
   EXPECT_EQ(again.GetSettings().favorite_snips[2], (SnipRef{7, "Loop"}));
   EXPECT_EQ(again.GetSettings().default_header, 3);
+}
+
+TEST_F(ConnectTest, SwitchingDatabasesKeepsTheCurrentOneOnFailure) {
+  Connect& c = Make();
+  c.OnConnection();
+  ASSERT_TRUE(c.DbLoaded());
+  const QString first = c.Database().Db()->Path();
+  const QString foreign = dir_.Path("foreign.db");
+  test::WriteFile(foreign, "plain text");
+  prompts_.Queue("OK");
+  c.OpenDatabase(foreign);
+  ASSERT_EQ(prompts_.Record().size(), 1u);
+  EXPECT_EQ(prompts_.Record()[0].title, "Open Database");
+  ASSERT_TRUE(c.DbLoaded());
+  EXPECT_EQ(c.Database().Db()->Path(), first);
+  EXPECT_EQ(test::ReadFile(foreign), "plain text");
+
+  const QString other = dir_.Path("other.db");
+  MasterDatabase::Create(other, DatabasePassword(QString()));
+  prompts_.Queue("Yes");
+  c.OpenDatabase(other);
+  EXPECT_EQ(QFileInfo(c.Database().Db()->Path()).absoluteFilePath(), QFileInfo(other).absoluteFilePath());
+  EXPECT_EQ(c.GetSettings().db_path, QFileInfo(other).absoluteFilePath());
+  EXPECT_EQ(prompts_.Record().back().text, "Make this database the default?");
+
+  prompts_.Queue("No");
+  c.CompactDb(0);
+  EXPECT_EQ(prompts_.Record().back().title, "Compact Database");
+  c.CompactDb(1);  // silently
+  EXPECT_EQ(prompts_.Pending(), 0);
+  EXPECT_TRUE(c.DbLoaded());
 }
 
 TEST_F(ConnectTest, DockStateByWindowNumber) {
@@ -256,6 +290,18 @@ TEST_F(ConnectTest, CaptionsFollowTheActiveProject) {
   EXPECT_EQ(c.ToolWindowOf(ToolWindow::Main)->Caption(), "Orvane Plexwork+ - " + project->Name());
   EXPECT_EQ(c.ToolWindowOf(ToolWindow::Tasks)->Caption(), "Tasks - " + project->Name());
   EXPECT_EQ(c.GetProjID(project->Name()), -1) << "a project that was never saved has no id";
+}
+
+TEST_F(ConnectTest, ProjectIdsComeFromTheDatabaseAndStayWithTheProject) {
+  Connect& c = Make();
+  c.OnConnection();
+  ide::Project* project = vbe_.NewProject(ide::ProjectType::Exe);
+  project->SaveAs(dir_.Path("Shop.vbp"));
+  const qint64 id = c.GetProjID(project->Name());
+  EXPECT_GE(id, 1);
+  EXPECT_EQ(c.GetProjID(project->Name()), id) << "the stored id finds the same row";
+  EXPECT_FALSE(project->ReadProperty("Kelmora", "Id").isEmpty());
+  EXPECT_EQ(c.GetProjID("NoSuchProject"), -1);
 }
 
 class MenuCommand : public ConnectTest {

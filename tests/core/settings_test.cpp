@@ -75,6 +75,15 @@ TEST(FlagSet, ReadsOnlyWellFormedStrings) {
   EXPECT_EQ(flags.ToString(), good);
 }
 
+TEST(Settings, DefaultEditorColours) {
+  const std::pair<int, qint64> cases[] = {{1, 0x0},      {2, 0x800000}, {3, 0x800080}, {4, 0x8000},
+                                          {5, 0x808000}, {6, 0xFF},     {0, 0},        {7, 0}};
+  for (const auto& [n, colour] : cases) EXPECT_EQ(DefaultColor(n), colour) << n;
+  const Settings s;
+  for (int n = 1; n <= kEditorColorCount; ++n) EXPECT_EQ(s.editor_colors[std::size_t(n - 1)], DefaultColor(n));
+  for (const SavedView& view : s.saved_views) EXPECT_EQ(view, (SavedView{-1, "ZZZZ", ""}));
+}
+
 class SettingsFiles : public ::testing::Test {
  protected:
   test::ScratchDir dir_;

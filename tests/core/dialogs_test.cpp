@@ -1,0 +1,309 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include "core/about_dialog.h"
+#include "core/color_palette.h"
+#include "core/connect.h"
+#include "core/error_report_dialog.h"
+#include "core/options_dialog.h"
+#include "core/settings_store.h"
+#include "core/tip_dialog.h"
+#include "platform/controls/prompts.h"
+#include "platform/ide/vbe.h"
+#include "support/fixtures.h"
+
+namespace core {
+namespace {
+
+/// Saves a picture of a widget when PLEXWORK_SHOTS names a folder, so that the layouts can be looked at.
+void Shot(QWidget& widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("PLEXWORK_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  widget.show();
+  widget.adjustSize();
+  QCoreApplication::processEvents();
+  widget.grab().save(folder + u'/' + name + u".png");
+}
+
+TEST(Mnemonics, EveryCaptionGetsALetterOfItsOwn) {
+  const QStringList marked = AssignMnemonics(
+      {"Sort Alphabetically", "Show Progress Bar", "S", "&Keep", "Sync", "Find && Replace", ""}, {u'a'});
+  EXPECT_EQ(marked,
+            (QStringList{"&Sort Alphabetically", "Show &Progress Bar", "S", "&Keep", "S&ync", "&Find && Replace", ""}));
+  QSet<QChar> letters;
+  for (const QString& caption : AssignMnemonics({"Types", "Types", "Types", "Types", "Types", "Types"})) {
+    const qsizetype at = caption.indexOf(u'&');
+    if (at < 0) continue;
+    EXPECT_FALSE(letters.contains(caption[at + 1].toLower())) << caption.toStdString();
+    letters.insert(caption[at + 1].toLower());
+  }
+  EXPECT_EQ(letters.size(), 5) << "five letters, then none are left";
+}
+
+TEST(ColorPalette, TableQuestions) {
+  EXPECT_EQ(PaletteColors().size(), 40u);
+  EXPECT_EQ(GetColorName(255), "Bright Red");
+  EXPECT_EQ(GetColorName(16777215), "White");
+  EXPECT_EQ(GetColorName(1), "");
+  for (qint64 dark : {0, 8421504, 128, 16512}) EXPECT_TRUE(IsDarkShade(dark)) << dark;
+  for (qint64 light : {12632256, 255, 1, 14737632}) EXPECT_FALSE(IsDarkShade(light)) << light;
+  EXPECT_EQ(ToQColor(8421631), QColor(255, 128, 128));
+  EXPECT_EQ(FromQColor(QColor(255, 224, 192)), 12640511);
+}
+
+TEST(ColorPalette, LayoutAndHits) {
+  EXPECT_EQ(PaletteCellSize({157, 101}), QSize(19, 19));
+  EXPECT_EQ(PaletteCellSize({60, 40}), QSize(10, 10));
+  const QSize cell(19, 19);
+  EXPECT_EQ(PalettePositionAt(0, 0, cell), 1);
+  EXPECT_EQ(PalettePositionAt(19, 0, cell), 6) << "x at one cell's width lies in column 2";
+  EXPECT_EQ(PalettePositionAt(1000, 1000, cell), 40);
+  EXPECT_EQ(PalettePositionAt(0, 1000, cell), 5);
+  EXPECT_EQ(PalettePositionAt(-5, -5, cell), 1);
+}
+
+TEST(ColorPalette, PicksRefusesReservedRedAndCancels) {
+  controls::ScriptedPrompts prompts;
+  prompts.Queue("OK");
+  ColorPalette palette(prompts);
+  palette.resize(157, 101);
+  palette.reserve_red = true;
+  const QSize cell = palette.CellSize();
+  const QPoint bright_red(cell.width() / 2, cell.height() * 2 + cell.height() / 2);
+  EXPECT_FALSE(palette.PickAt(bright_red, Qt::LeftButton));
+  ASSERT_EQ(prompts.Record().size(), 1u);
+  EXPECT_EQ(prompts.Record()[0].text, "Bright Red is reserved for group tasks");
+  EXPECT_EQ(prompts.Record()[0].title, "Tasks");
+  EXPECT_TRUE(palette.picked_name.isEmpty());
+
+  EXPECT_TRUE(palette.PickAt({cell.width() * 7 + 1, cell.height() * 4 + 1}, Qt::LeftButton));
+  EXPECT_EQ(palette.picked_name, "White");
+  EXPECT_EQ(palette.picked_color, 16777215);
+  EXPECT_TRUE(palette.PickAt({1, 1}, Qt::RightButton));
+  EXPECT_TRUE(palette.picked_name.isEmpty());
+  EXPECT_EQ(palette.picked_color, 16777215) << "a cancel keeps the colour";
+  Shot(palette, "color_palette");
+}
+
+TEST(TipDialog, ShippedTipsInTurn) {
+  const QStringList tips = ReadTips(TipsFilePath({}));
+  ASSERT_EQ(tips.size(), 12);
+  TipDialog dialog(tips, 11, true);
+  EXPECT_EQ(dialog.CurrentTip(), tips[11]);
+  EXPECT_EQ(dialog.NextIndex(), 0);
+  dialog.findChild<QPushButton*>("cmdNextTip")->click();
+  EXPECT_EQ(dialog.CurrentTip(), tips[0]);
+  EXPECT_EQ(dialog.findChild<QLabel*>("lblTipText")->text(), tips[0]);
+  dialog.findChild<QCheckBox*>("chkLoadTipsAtStartup")->click();
+  EXPECT_FALSE(dialog.ShowAtStartup());
+  Shot(dialog, "tip_of_the_day");
+
+  test::ScratchDir dir;
+  test::WriteFile(dir.Path("tips.txt"), "# ours\nOne\n\n  Two  \n");
+  EXPECT_EQ(ReadTips(TipsFilePath(dir.Path())), (QStringList{"One", "Two"}));
+  TipDialog empty({}, 3, false);
+  EXPECT_FALSE(empty.findChild<QPushButton*>("cmdNextTip")->isEnabled());
+  EXPECT_FALSE(empty.findChild<QLabel*>("lblTipText")->text().isEmpty());
+}
+
+TEST(ErrorReport, LinesAndMail) {
+  const ErrorReport report = MakeErrorReport(91, "Object variable not set", "docOrvanePlexwork", "FillTree", 120);
+  EXPECT_EQ(report.title, "Error in FillTree");
+  EXPECT_EQ(ErrorReportText(report),
+            "Error Number: 91\nDescription: Object variable not set\nComponent: docOrvanePlexwork\n"
+            "Procedure: FillTree\nLine Number: 120");
+  EXPECT_EQ(ErrorReportMailLink(report, "  "), "");
+  const QUrl link(ErrorReportMailLink(report, "help@example.org"));
+  EXPECT_EQ(link.scheme(), "mailto");
+  EXPECT_EQ(link.path(), "help@example.org");
+  EXPECT_TRUE(link.query(QUrl::FullyDecoded).contains("Error Number: 91"));
+
+  controls::ScriptedPrompts prompts;
+  prompts.Queue("OK");
+  std::vector<QUrl> opened;
+  const auto opener = [&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  };
+  ErrorReportDialog without(report, "", opener, prompts);
+  EXPECT_TRUE(without.Text().contains("Line Number: 120"));
+  without.SendButton()->click();
+  ASSERT_EQ(prompts.Record().size(), 1u);
+  EXPECT_TRUE(prompts.Record()[0].text.startsWith("No support mail address is set"));
+  EXPECT_TRUE(opened.empty());
+  ErrorReportDialog with(report, "help@example.org", opener, prompts);
+  with.SendButton()->click();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].scheme(), "mailto");
+  Shot(with, "error_report");
+}
+
+TEST(AboutDialog, NamesTheProduct) {
+  AboutDialog dialog;
+  bool named = false;
+  for (QLabel* label : dialog.findChildren<QLabel*>()) named |= label->text().contains("Orvane Plexwork+");
+  EXPECT_TRUE(named);
+  Shot(dialog, "about");
+}
+
+class OptionsDialogTest : public ::testing::Test {
+ protected:
+  OptionsDialogTest() : store_(dir_.Path()) {
+    qputenv("PLEXWORK_HOME", dir_.Path().toUtf8());
+    connect_ = std::make_unique<Connect>(vbe_, prompts_, store_);
+    WindowHost host;
+    host.make_main = [] { return new QLabel("main"); };
+    connect_->SetWindowHost(host);
+    QObject::connect(connect_.get(), &Connect::WindowCreated, connect_.get(), [this](ToolWindow window, QWidget*) {
+      if (window != ToolWindow::Main) return;
+      connect_->RegisterBrowser(BrowserCall::UpdateOptions, [this](BrowserArgs& args) {
+        updates_.push_back({args.b1, args.b2});
+        return QVariant();
+      });
+    });
+    connect_->OnConnection();
+  }
+  ~OptionsDialogTest() override {
+    connect_.reset();
+    qunsetenv("PLEXWORK_HOME");
+  }
+
+  test::ScratchDir dir_;
+  ide::Vbe vbe_;
+  controls::ScriptedPrompts prompts_;
+  SettingsStore store_;
+  std::unique_ptr<Connect> connect_;
+  std::vector<std::pair<bool, bool>> updates_;
+};
+
+TEST_F(OptionsDialogTest, EveryReadOptionHasItsBox) {
+  OptionsDialog dialog(*connect_);
+  for (const OptionInfo& info : OptionTable()) {
+    const auto* box = dialog.findChild<QCheckBox*>("chkOptions" + QString::number(Index(info.option)));
+    if (info.page == OptionPage::Hidden) {
+      EXPECT_EQ(box, nullptr) << info.caption;
+      continue;
+    }
+    ASSERT_NE(box, nullptr) << info.caption;
+    QString shown = box->text();
+    shown.remove(u'&');
+    EXPECT_EQ(shown, info.caption);
+    EXPECT_EQ(box->isChecked(), connect_->GetSettings().options[info.option]);
+  }
+  for (int i = 0; i < kPrintOptionCount; ++i) {
+    EXPECT_NE(dialog.findChild<QCheckBox*>("chkPrinting" + QString::number(i)), nullptr) << i;
+  }
+  QStringList tabs;
+  for (int i = 0; i < dialog.Tabs()->count(); ++i) tabs << dialog.Tabs()->tabText(i);
+  EXPECT_TRUE(tabs.contains("Printing"));
+  EXPECT_TRUE(tabs.contains("Reports"));
+
+  // No two buttons of a page share a mnemonic.
+  for (int i = 0; i < dialog.Tabs()->count(); ++i) {
+    QSet<QChar> letters;
+    for (QAbstractButton* button : dialog.Tabs()->widget(i)->findChildren<QAbstractButton*>()) {
+      const qsizetype at = button->text().indexOf(u'&');
+      if (at < 0) continue;
+      const QChar letter = button->text()[at + 1].toLower();
+      EXPECT_FALSE(letters.contains(letter)) << button->text().toStdString();
+      letters.insert(letter);
+    }
+  }
+}
+
+TEST_F(OptionsDialogTest, ApplySavesAndRefreshesOnlyWhenTheTreeChanged) {
+  OptionsDialog dialog(*connect_);
+  EXPECT_FALSE(dialog.ApplyButton()->isEnabled());
+  const bool sorted = connect_->GetSettings().options[Option::SortAlphabetically];
+  dialog.OptionBox(Option::SortAlphabetically)->click();
+  EXPECT_TRUE(connect_->options_refresh_needed);
+  EXPECT_EQ(connect_->GetSettings().options[Option::SortAlphabetically], sorted) << "nothing changes before Apply";
+  QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
+  EXPECT_EQ(connect_->GetSettings().options[Option::SortAlphabetically], !sorted);
+  EXPECT_FALSE(connect_->options_refresh_needed);
+  ASSERT_EQ(updates_.size(), 1u);
+  EXPECT_EQ(updates_[0], std::make_pair(false, false));
+  EXPECT_EQ(store_.Read("Settings", "Options"), connect_->GetSettings().options.ToString());
+
+  // A setting that the tree does not show is saved without a refresh.
+  dialog.PrintBox(PrintOption::PrintTaggedOnly)->click();
+  QTest::mouseClick(dialog.ApplyButton(), Qt::LeftButton);
+  EXPECT_EQ(updates_.size(), 1u);
+  EXPECT_EQ(connect_->GetSettings().print_options[PrintOption::PrintTaggedOnly],
+            dialog.PrintBox(PrintOption::PrintTaggedOnly)->isChecked());
+}
+
+TEST_F(OptionsDialogTest, ReportsToolbarPositionAndSourceControlChanges) {
+  OptionsDialog dialog(*connect_);
+  dialog.show();
+  dialog.findChild<QRadioButton*>("optToolbarPos1")->click();
+  dialog.OptionBox(Option::EnableSourceSafeAwareness)->click();
+  EXPECT_TRUE(dialog.toolbar_position_changed);
+  EXPECT_TRUE(dialog.reset_source_safe);
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(updates_.size(), 1u);
+  EXPECT_EQ(updates_[0], std::make_pair(true, true));
+  EXPECT_EQ(connect_->GetSettings().toolbar.position, ToolbarEdge::Top);
+}
+
+TEST_F(OptionsDialogTest, CancelAndEscapeChangeNothing) {
+  const Settings before = connect_->GetSettings();
+  {
+    OptionsDialog dialog(*connect_);
+    dialog.OptionBox(Option::Projects)->click();
+    dialog.findChild<QPushButton*>("cmdCancel")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
+  EXPECT_FALSE(connect_->options_refresh_needed);
+  {
+    OptionsDialog dialog(*connect_);
+    dialog.show();
+    dialog.OptionBox(Option::Windows)->click();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
+  EXPECT_EQ(connect_->GetSettings(), before);
+  EXPECT_TRUE(updates_.empty());
+  EXPECT_FALSE(connect_->options_refresh_needed);
+}
+
+TEST_F(OptionsDialogTest, NamedSettingsAndAddedPages) {
+  OptionsPages pages;
+  pages.Add({"Extra", [](OptionsDialog& dialog) {
+               auto* box = new QCheckBox("Extra thing");
+               QObject::connect(box, &QCheckBox::toggled, &dialog, [&dialog](bool on) {
+                 dialog.Working().task_view = on ? 3 : 0;
+                 dialog.MarkChanged();
+               });
+               return box;
+             }});
+  OptionsDialog dialog(*connect_, pages);
+  ASSERT_EQ(dialog.Tabs()->tabText(dialog.Tabs()->count() - 1), "Extra");
+  dialog.findChild<QCheckBox*>("chkShowTips")->click();
+  dialog.findChild<QRadioButton*>("optReport0")->click();
+  QTest::keyClicks(dialog.findChild<QLineEdit*>("txtProgrammersName"), "Ada");
+  qobject_cast<QCheckBox*>(dialog.Tabs()->widget(dialog.Tabs()->count() - 1))->click();
+  for (int i = 0; i < dialog.Tabs()->count(); ++i) {
+    dialog.Tabs()->setCurrentIndex(i);
+    Shot(dialog, "options_" + QString::number(i));
+  }
+  dialog.findChild<QPushButton*>("cmdOK")->click();
+  const Settings& s = connect_->GetSettings();
+  EXPECT_FALSE(s.show_tips);
+  EXPECT_EQ(s.report_depth, 0);
+  EXPECT_EQ(s.programmers_name, "Ada");
+  EXPECT_EQ(s.task_view, 3);
+  EXPECT_EQ(store_.Read("Settings", "ProgrammersName"), "Ada");
+}
+
+}  // namespace
+}  // namespace core
