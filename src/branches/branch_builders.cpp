@@ -1,0 +1,286 @@
+#include "branches/branch_builders.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QHash>
+#include <QPalette>
+#include <exception>
+
+#include "branches/branch_kinds.h"
+#include "branches/classification.h"
+#include "branches/declare_parts.h"
+#include "branches/library_rules.h"
+#include "branches/member_branch.h"
+#include "branches/menu_branch.h"
+#include "branches/properties.h"
+#include "core/static_tables.h"
+#include "platform/ide/code_module.h"
+#include "platform/ide/component.h"
+#include "platform/ide/designer.h"
+#include "platform/vb/designer.h"
+#include "tree/tree_freeze.h"
+
+namespace branches {
+namespace {
+
+using controls::NodeHandle;
+using core::Option;
+
+bool IsPlaceholder(const NodeSpec& node) {
+  return node.tag.isEmpty() && (node.text == QLatin1StringView("Expander") || node.text == QLatin1StringView("Ex") ||
+                                node.text == QLatin1StringView("ex"));
+}
+
+/// A colour as the tree paints it: stored colours are blue, green, red from the low byte up; a system colour is
+/// the desktop's own.
+QColor ColorOf(qint64 value) {
+  if (value & 0x80000000LL) {
+    static const QHash<int, QPalette::ColorRole> roles = {
+        {0x05, QPalette::Base},
+        {0x08, QPalette::Text},
+        {0x0D, QPalette::Highlight},
+        {0x0E, QPalette::HighlightedText},
+        {0x0F, QPalette::Button},
+        {0x12, QPalette::ButtonText},
+        {0x11, QPalette::PlaceholderText},
+        {0x18, QPalette::ToolTipBase},
+        {0x17, QPalette::ToolTipText},
+    };
+    return QApplication::palette().color(roles.value(int(value & 0xFF), QPalette::Window));
+  }
+  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+/// The properties of a form itself, as its designer block holds them.
+std::vector<ide::ControlProperty> RootProperties(const ide::Designer& designer) {
+  std::vector<ide::ControlProperty> properties;
+  properties.push_back({QStringLiteral("Name"), designer.Root().Name(), designer.Root().Name(), 0});
+  for (const vb::DesignerProperty& property : designer.Root().Properties()) {
+    if (property.is_group) continue;
+    const vb::DesignerValue value = property.Value();
+    QString text = property.raw.trimmed();
+    if (value.kind == vb::DesignerValue::Kind::String || value.kind == vb::DesignerValue::Kind::Shortcut) {
+      text = value.text;
+    } else if (value.kind == vb::DesignerValue::Kind::Integer) {
+      text = QString::number(value.integer);
+    }
+    properties.push_back({property.key, text, property.raw, 0});
+  }
+  return properties;
+}
+
+}  // namespace
+
+BranchBuilders::BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe) : tree_(tree), vbe_(vbe) {
+  tree_.Builder().SetMemberBranchBuilder(
+      [this](const tree::MemberBranchRequest& request) { BuildMemberBranch(request); });
+  tree::ExpandDispatch& dispatch = tree_.Dispatch();
+  dispatch.Register(TreeKind(BranchKind::Declare), [this](const NodeHandle& node) { ParseDeclare(node); });
+  dispatch.Register(tree::NodeKind::Menus, [this](const NodeHandle& node) { BuildMenuBranch(node); });
+  dispatch.Register(tree::NodeKind::ComponentPropertyList,
+                    [this](const NodeHandle& node) { BuildPropertyBranch(node); });
+  dispatch.Register(TreeKind(BranchKind::PropertyList), [this](const NodeHandle& node) { BuildPropertyBranch(node); });
+  dispatch.Register(tree::NodeKind::ReferenceObjects, [this](const NodeHandle& node) { GetRefClasses(node); });
+  dispatch.Register(TreeKind(BranchKind::ReferenceClass), [this](const NodeHandle& node) { GetClassMembers(node); });
+}
+
+void BranchBuilders::RemoveChildren(const NodeHandle& node) {
+  for (const NodeHandle& child : tree_.Nodes().ChildrenOf(node)) tree_.Nodes().Remove(child);
+}
+
+void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
+                              const std::function<BranchKind(const NodeSpec&)>& kind_of) {
+  controls::TreeModel& model = tree_.Nodes();
+  // A key already in the tree (another branch that counted the same way) is made unique; its children follow it.
+  QHash<QString, QString> renamed;
+  for (const NodeSpec& spec : nodes) {
+    const NodeHandle parent = model.Find(renamed.value(spec.parent_key, spec.parent_key));
+    if (!parent) continue;
+    QString key = spec.key;
+    for (int suffix = 1; model.Find(key); ++suffix) key = spec.key + u'~' + QString::number(suffix);
+    if (key != spec.key) renamed.insert(spec.key, key);
+    const NodeHandle node = model.Add(parent, controls::Relationship::Child, key, spec.text, int(spec.image));
+    if (!spec.tag.isEmpty()) node.SetTag(spec.tag);
+    if (spec.expanded_image != Image::None) node.SetExpandedImage(int(spec.expanded_image));
+    if (IsPlaceholder(spec)) {
+      node.SetKind(int(tree::NodeKind::Placeholder));
+      continue;
+    }
+    node.SetKind(int(kind_of(spec)));
+    tree::SetTarget(node, target);
+  }
+}
+
+void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request) {
+  if (!request.module) return;
+  ide::CodeModule& module = *request.module;
+  ide::Component* component = module.Parent();
+  const ide::ComponentType type = component->Type();
+  const ModuleCode code{module.AllLines(), module.Outline(), type == ide::ComponentType::ClassModule};
+  ide::Designer* designer = component->GetDesigner();
+  ComponentContext context{core::ComponentTypeInfo(type).class_name,
+                           [designer](const QString& name) -> std::optional<QString> {
+                             if (!designer) return std::nullopt;
+                             const ide::Control* control = designer->FindControl(name);
+                             if (!control) return std::nullopt;
+                             return control->ClassName();
+                           }};
+  MemberBranchOptions options;
+  options.constants = On(Option::Constants);
+  options.constant_values = On(Option::ConstantValues);
+  options.events = On(Option::Events);
+  options.folder_icons = On(Option::UseFolderIcons);
+  options.local_variables = On(Option::LocalVariables);
+  options.member_folders = On(Option::UseMemberFolders);
+  options.method_parameters = On(Option::MethodParameters);
+  options.methods = On(Option::Methods);
+  options.properties = On(Option::Properties);
+  options.sorted = On(Option::SortAlphabetically);
+  options.variables = On(Option::Variables);
+  options.variable_types = On(Option::VariableTypes);
+  options.enums = On(Option::Enums);
+  options.types = On(Option::Types);
+  for (int i = 1; i <= 7; ++i) {
+    options.member_folder_used[std::size_t(i)] = Settings().options[Option(int(Option::ConstantsFolder) + i - 1)];
+  }
+  options.method_categories = On(Option::MethodCategories);
+  options.empty_folders = On(Option::DisplayEmptyFolders);
+
+  tree::NodeCounters& counters = tree_.Builder().Counters();
+  const MemberBranch branch = branches::BuildMemberBranch(request.parent_key, request.parent_tag, request.object_name,
+                                                          code, context, options, counters.member);
+  counters.member = branch.next_counter;
+  tree::FrozenTree frozen(tree_.Freeze());
+  AddNodes(branch.nodes, tree::NodeTarget{component->Collection(), component, nullptr, nullptr, {}},
+           [](const NodeSpec& node) {
+             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
+             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
+             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
+             if (node.parent_key.startsWith(QLatin1StringView("MN")) ||
+                 node.parent_key.startsWith(QLatin1StringView("MT"))) {
+               return BranchKind::BlockLine;
+             }
+             if (node.key.startsWith(QLatin1StringView("MN")) || node.key.startsWith(QLatin1StringView("MT"))) {
+               return BranchKind::Block;
+             }
+             return BranchKind::Member;
+           });
+}
+
+void BranchBuilders::ParseDeclare(const NodeHandle& node) {
+  tree::FrozenTree frozen(tree_.Freeze());
+  RemoveChildren(node);
+  AddNodes(DeclareDetailNodes(node.Key(), ParseDeclareText(node.Text())), tree::TargetOf(node),
+           [](const NodeSpec&) { return BranchKind::Detail; });
+}
+
+void BranchBuilders::BuildMenuBranch(const NodeHandle& node) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  if (!target.component || !target.component->GetDesigner()) return;
+  tree::FrozenTree frozen(tree_.Freeze());
+  RemoveChildren(node);
+  const std::vector<MenuControl> controls = MenuControlsOf(*target.component->GetDesigner());
+  const MenuBranchOptions options{On(Option::ControlProperties), On(Option::UseFolderIcons),
+                                  On(Option::ComponentProcedures)};
+  const std::vector<NodeSpec> nodes = MenuBranchNodes(node.Key(), node.Tag(), controls, options);
+  // Each "Properties" node stands for the control of its item, named with its index for an element of an array.
+  std::size_t control = 0;
+  for (const NodeSpec& spec : nodes) {
+    if (!spec.key.endsWith(QLatin1StringView("Prop4"))) {
+      AddNodes({spec}, target, [](const NodeSpec& item) {
+        return item.image == Image::Property || item.key.endsWith(u'$') ? BranchKind::Detail : BranchKind::MenuItem;
+      });
+      continue;
+    }
+    while (control < controls.size() && spec.tag != controls[control].name) ++control;
+    tree::NodeTarget of_control = target;
+    if (control < controls.size()) {
+      of_control.name =
+          controls[control].name +
+          (controls[control].index >= 0 ? u'(' + QString::number(controls[control].index) + u')' : QString());
+      ++control;
+    }
+    AddNodes({spec}, of_control, [](const NodeSpec&) { return BranchKind::PropertyList; });
+  }
+}
+
+void BranchBuilders::BuildPropertyBranch(const NodeHandle& node) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  if (!target.component || !target.component->GetDesigner()) return;
+  const ide::Designer& designer = *target.component->GetDesigner();
+  std::vector<ide::ControlProperty> properties;
+  if (target.name.isEmpty()) {
+    properties = RootProperties(designer);
+  } else {
+    QString name = target.name;
+    std::optional<int> index;
+    if (name.endsWith(u')') && name.contains(u'(')) {
+      const qsizetype open = name.indexOf(u'(');
+      index = name.mid(open + 1, name.size() - open - 2).toInt();
+      name = name.left(open);
+    }
+    const ide::Control* control = designer.FindControl(name, index);
+    if (!control) return;
+    properties = control->Properties();
+  }
+  const PropertyBranchOptions options{On(Option::PropertyValues),      On(Option::PropertyCategories),
+                                      On(Option::SortAlphabetically),  On(Option::UseFolderIcons),
+                                      On(Option::DisplayEmptyFolders), On(Option::DisplayColorPropertiesInActualColor)};
+  tree::NodeCounters& counters = tree_.Builder().Counters();
+  const PropertyBranch branch = PropertyBranchNodes(node.Key(), node.Tag(), properties, options, counters.property);
+  counters.property = branch.next_number;
+  tree::FrozenTree frozen(tree_.Freeze());
+  RemoveChildren(node);
+  for (const PropertyNode& property : branch.nodes) {
+    AddNodes({property.node}, target, [](const NodeSpec& spec) {
+      return spec.key.contains(QLatin1StringView("PCAT")) ? BranchKind::PropertyFolder : BranchKind::Property;
+    });
+    if (!property.paint) continue;
+    if (const NodeHandle painted = tree_.Nodes().Find(property.node.key)) {
+      painted.SetBackColor(ColorOf(property.paint->back));
+      painted.SetForeColor(property.paint->IsSystemColor() ? ColorOf(0x80000000LL | 0x08)
+                                                           : ColorOf(property.paint->fore));
+    }
+  }
+}
+
+void BranchBuilders::GetRefClasses(const NodeHandle& node) {
+  tree::FrozenTree frozen(tree_.Freeze());
+  RemoveChildren(node);
+  if (node.Tag().isEmpty()) return;
+  std::shared_ptr<const typelib::TypeLibrary> library;
+  try {
+    library = vbe_.OpenLibrary(node.Tag());
+  } catch (const std::exception&) {
+    return;  // a file that is no type library leaves the node empty
+  }
+  if (!library) return;
+  AddNodes(ReferenceClassNodes(node.Key(), *library), tree::TargetOf(node),
+           [](const NodeSpec&) { return BranchKind::ReferenceClass; });
+}
+
+void BranchBuilders::GetClassMembers(const NodeHandle& node) {
+  tree::FrozenTree frozen(tree_.Freeze());
+  RemoveChildren(node);
+  const QString path = node.Parent() ? node.Parent().Tag() : QString();
+  if (path.isEmpty()) return;
+  std::shared_ptr<const typelib::TypeLibrary> library;
+  try {
+    library = vbe_.OpenLibrary(path);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (!library) return;
+  int type = -1;
+  if (node.Text() != QLatin1StringView("<Globals>")) {
+    const std::optional<int> found = library->FindType(node.Text());
+    if (!found) return;
+    type = *found;
+  }
+  const QString key = node.Key();
+  AddNodes(ClassMemberNodes(key, *library, type), tree::TargetOf(node), [&key](const NodeSpec& spec) {
+    return spec.parent_key == key ? BranchKind::ClassMember : BranchKind::Detail;
+  });
+}
+
+}  // namespace branches

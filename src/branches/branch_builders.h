@@ -1,0 +1,43 @@
+#pragma once
+/// Puts the branch rules into the main tree: it gives the tree its member-branch builder and registers the builders
+/// of the branches that open below members, menus, properties and references. Each builder replaces the children of
+/// the node it opens with the nodes its rule makes; a key that is already in the tree gets a suffix.
+
+#include <vector>
+
+#include "branches/branch_kinds.h"
+#include "branches/node_spec.h"
+#include "tree/main_tree.h"
+
+namespace branches {
+
+class BranchBuilders {
+ public:
+  BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe);
+
+  /// The member branch of a component or code pane.
+  void BuildMemberBranch(const tree::MemberBranchRequest& request);
+  /// The six parts of an external declaration.
+  void ParseDeclare(const controls::NodeHandle& node);
+  /// A form's menus.
+  void BuildMenuBranch(const controls::NodeHandle& node);
+  /// The properties of a component, or of a menu item's control.
+  void BuildPropertyBranch(const controls::NodeHandle& node);
+  /// The classes of a reference's library.
+  void GetRefClasses(const controls::NodeHandle& node);
+  /// The members of one class of a library.
+  void GetClassMembers(const controls::NodeHandle& node);
+
+ private:
+  /// Adds the nodes in order; `kind_of` gives each node's kind; they stand for `target`.
+  void AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
+                const std::function<BranchKind(const NodeSpec&)>& kind_of);
+  void RemoveChildren(const controls::NodeHandle& node);
+  const core::Settings& Settings() const { return tree_.Builder().Settings(); }
+  bool On(core::Option option) const { return Settings().options[option]; }
+
+  tree::MainTree& tree_;
+  ide::Vbe& vbe_;
+};
+
+}  // namespace branches

@@ -1,0 +1,125 @@
+#include "branches/branch_builders.h"
+
+#include <gtest/gtest.h>
+
+#include "module_fixture.h"
+#include "platform/ide/code_module.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
+#include "tree/tree_fixture.h"
+
+namespace {
+
+using controls::NodeHandle;
+using core::Option;
+
+class BranchTree : public tree_test::SampleTree {
+ protected:
+  void SetUp() override {
+    for (Option option : {Option::Methods, Option::Properties, Option::Variables, Option::Events, Option::Constants,
+                          Option::ConstantValues, Option::MethodParameters, Option::LocalVariables, Option::Enums,
+                          Option::Types, Option::ControlProperties, Option::PropertyValues}) {
+      settings_.options.Set(option, true);
+    }
+    SampleTree::SetUp();
+    builders_ = std::make_unique<branches::BranchBuilders>(*tree_, vbe_);
+  }
+
+  NodeHandle ComponentNode(const char* project, const char* component) {
+    const NodeHandle node = tree_->Builder().ComponentNode(
+        &ProjectNamed(QString::fromUtf8(project)).ComponentNamed(QString::fromUtf8(component)));
+    EXPECT_TRUE(node) << component;
+    return node;
+  }
+
+  QStringList Texts(const NodeHandle& node) {
+    QStringList texts;
+    for (const NodeHandle& child : tree_->Nodes().ChildrenOf(node)) texts << child.Text();
+    return texts;
+  }
+
+  std::unique_ptr<branches::BranchBuilders> builders_;
+};
+
+TEST_F(BranchTree, AModuleOpensIntoItsMembersAndADeclareIntoItsParts) {
+  const NodeHandle main = ComponentNode("Till", "modMain");
+  ASSERT_TRUE(main);
+  main.SetExpanded(true);
+  NodeHandle tick;
+  int members = 0;
+  for (const NodeHandle& child : tree_->Nodes().ChildrenOf(main)) {
+    if (tree::KindOf(child) == branches::TreeKind(branches::BranchKind::Member) ||
+        tree::KindOf(child) == branches::TreeKind(branches::BranchKind::Declare)) {
+      ++members;
+    }
+    if (child.Text().startsWith("GetTickCount - ")) tick = child;
+  }
+  const ide::CodeModule* module = ProjectNamed("Till").ComponentNamed("modMain").GetCodeModule();
+  int accessors = 0;
+  for (const vb::Member& member : module->Outline().Members()) {
+    if (member.type != vb::MemberType::Property) {
+      ++accessors;
+      continue;
+    }
+    for (vb::ProcKind kind : {vb::ProcKind::Get, vb::ProcKind::Let, vb::ProcKind::Set}) {
+      accessors += module->Outline().FindProcedure(member.name, kind) != nullptr;
+    }
+  }
+  EXPECT_EQ(members, accessors);
+  ASSERT_TRUE(tick);
+  EXPECT_EQ(tick.Text(), R"(GetTickCount - Private Declare Function  Lib "kernel32" () As Long)");
+  EXPECT_TRUE(tick.Key().startsWith("MDXMB"));
+  EXPECT_EQ(tick.Image(), int(branches::Image::DeclareFunction));
+  tick.SetExpanded(true);
+  EXPECT_EQ(Texts(tick), (QStringList{"Alias - None", R"(Library - "kernel32")", "Parameters (0)", "Return Type - Long",
+                                      "Scope - Private", "Type - Function"}));
+  // Opening it again gives the same six.
+  tick.SetExpanded(false);
+  tick.SetExpanded(true);
+  EXPECT_EQ(Texts(tick).size(), 6);
+}
+
+TEST_F(BranchTree, MenusOpenIntoTheFormsMenusAndTheirProperties) {
+  const NodeHandle form = ComponentNode("Till", "frmMain");
+  ASSERT_TRUE(form);
+  form.SetExpanded(true);
+  const NodeHandle menus = Child(form, "Menus (");
+  ASSERT_TRUE(menus);
+  menus.SetExpanded(true);
+  const NodeHandle file = Child(menus, "&File - mnuFile");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(tree::KindOf(file), branches::TreeKind(branches::BranchKind::MenuItem));
+  const NodeHandle properties = Child(file, "Properties (");
+  ASSERT_TRUE(properties);
+  properties.SetExpanded(true);
+  EXPECT_TRUE(Texts(properties).contains("Caption - &File"));
+  const NodeHandle recent = Child(file, "  Recent report - mnuFileRecent");
+  ASSERT_TRUE(recent);
+}
+
+TEST_F(BranchTree, AReferenceOpensIntoItsClassesAndAClassIntoItsMembers) {
+  const NodeHandle project = tree_->Builder().ProjectNode(&ProjectNamed("Till"));
+  ASSERT_TRUE(project);
+  project.SetExpanded(true);
+  const NodeHandle references = Child(project, "References");
+  ASSERT_TRUE(references);
+  references.SetExpanded(true);
+  NodeHandle objects;
+  for (const NodeHandle& reference : tree_->Nodes().ChildrenOf(references)) {
+    if (!reference.Text().startsWith("VB")) continue;
+    for (const NodeHandle& child : tree_->Nodes().ChildrenOf(reference)) {
+      if (child.Text() == "Objects") objects = child;
+    }
+  }
+  ASSERT_TRUE(objects);
+  objects.SetExpanded(true);
+  const NodeHandle form = Child(objects, "Form");
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form.Tag(), "REFCLASSESEXPANDER");
+  form.SetExpanded(true);
+  const QStringList members = Texts(form);
+  EXPECT_TRUE(members.contains("Show")) << members.join(", ").toStdString();
+  EXPECT_TRUE(members.contains("Caption As String"));
+}
+
+}  // namespace
