@@ -8,6 +8,8 @@
 
 #include "branches/branch_kinds.h"
 #include "branches/classification.h"
+#include "branches/control_branch.h"
+#include "branches/control_icons.h"
 #include "branches/declare_parts.h"
 #include "branches/library_rules.h"
 #include "branches/member_branch.h"
@@ -27,8 +29,9 @@ using controls::NodeHandle;
 using core::Option;
 
 bool IsPlaceholder(const NodeSpec& node) {
-  return node.tag.isEmpty() && (node.text == QLatin1StringView("Expander") || node.text == QLatin1StringView("Ex") ||
-                                node.text == QLatin1StringView("ex"));
+  return node.tag.isEmpty() &&
+         (node.text == QLatin1StringView("Expander") || node.text == QLatin1StringView("Ex") ||
+          node.text == QLatin1StringView("ex") || (node.text.isEmpty() && node.key.endsWith(QLatin1StringView("EX"))));
 }
 
 /// A colour as the tree paints it: stored colours are blue, green, red from the low byte up; a system colour is
@@ -80,6 +83,10 @@ BranchBuilders::BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe) : tree_(tree
   dispatch.Register(tree::NodeKind::ComponentPropertyList,
                     [this](const NodeHandle& node) { BuildPropertyBranch(node); });
   dispatch.Register(TreeKind(BranchKind::PropertyList), [this](const NodeHandle& node) { BuildPropertyBranch(node); });
+  dispatch.Register(tree::NodeKind::Controls, [this](const NodeHandle& node) { BuildControlBranch(node, 1); });
+  dispatch.Register(tree::NodeKind::ContainedControls, [this](const NodeHandle& node) { BuildControlBranch(node, 0); });
+  dispatch.Register(TreeKind(BranchKind::ContainedList),
+                    [this](const NodeHandle& node) { BuildControlBranch(node, 2); });
   dispatch.Register(tree::NodeKind::ReferenceObjects, [this](const NodeHandle& node) { GetRefClasses(node); });
   dispatch.Register(TreeKind(BranchKind::ReferenceClass), [this](const NodeHandle& node) { GetClassMembers(node); });
 }
@@ -241,6 +248,81 @@ void BranchBuilders::BuildPropertyBranch(const NodeHandle& node) {
       painted.SetForeColor(property.paint->IsSystemColor() ? ColorOf(0x80000000LL | 0x08)
                                                            : ColorOf(property.paint->fore));
     }
+  }
+}
+
+int BranchBuilders::ControlImage(const QString& class_name, const QString& prog_id) {
+  const auto found = class_images_.constFind(class_name);
+  if (found != class_images_.cend() && *found <= tree_.Images().Count()) return *found;
+  int image = int(kControlFallbackImage);
+  if (const std::optional<QString> icon = ControlClassIcon(class_name, prog_id)) {
+    const QIcon theme_icon = QIcon::fromTheme(*icon);
+    if (!theme_icon.isNull()) image = tree_.Images().Add(theme_icon);
+  }
+  class_images_.insert(class_name, image);
+  return image;
+}
+
+void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  if (!target.component || !target.component->GetDesigner()) return;
+  const ide::Designer& designer = *target.component->GetDesigner();
+  std::vector<ide::Control*> listed;
+  if (mode == 1) {
+    for (const std::unique_ptr<ide::Control>& control : designer.Controls()) {
+      if (!control->IsMenu()) listed.push_back(control.get());
+    }
+  } else if (target.name.isEmpty()) {
+    listed = designer.ContainedControls();
+  } else {
+    QString name = target.name;
+    std::optional<int> index;
+    if (name.endsWith(u')') && name.contains(u'(')) {
+      const qsizetype open = name.indexOf(u'(');
+      index = name.mid(open + 1, name.size() - open - 2).toInt();
+      name = name.left(open);
+    }
+    const ide::Control* container = designer.FindControl(name, index);
+    if (!container) return;
+    listed = container->ContainedControls();
+  }
+  std::vector<ControlValues> values;
+  values.reserve(listed.size());
+  for (const ide::Control* control : listed) values.push_back(ControlValuesOf(*control));
+
+  const ControlBranchOptions options{On(Option::UseControlArrayFolders), On(Option::SortAlphabetically),
+                                     On(Option::ControlProperties), On(Option::ComponentProcedures),
+                                     On(Option::UseFolderIcons)};
+  tree::NodeCounters& counters = tree_.Builder().Counters();
+  const ControlBranch branch = ControlBranchNodes(
+      node.Key(), node.Tag(), values, mode == 1 ? ControlBranchMode::Flat : ControlBranchMode::Contained, options,
+      counters.control,
+      [this](const ControlValues& control) { return ControlImage(control.class_name, control.prog_id); });
+  counters.control = branch.next_counter;
+
+  tree::FrozenTree frozen(tree_.Freeze());
+  RemoveChildren(node);
+  // The nodes below a control stand for that control: its properties and the controls inside it.
+  tree::NodeTarget of_control = tree::NodeTarget{target.project, target.component, nullptr, nullptr, {}};
+  for (const NodeSpec& spec : branch.nodes) {
+    const auto control = branch.control_of_key.constFind(spec.key);
+    if (control != branch.control_of_key.cend()) {
+      const ControlValues& values_of = values[std::size_t(*control)];
+      of_control.name =
+          values_of.name + (values_of.index >= 0 ? u'(' + QString::number(values_of.index) + u')' : QString());
+      AddNodes({spec}, of_control, [](const NodeSpec&) { return BranchKind::Control; });
+      continue;
+    }
+    AddNodes({spec}, of_control, [](const NodeSpec& item) {
+      if (item.key.contains(QLatin1StringView("CAX")) && !item.key.contains(QLatin1StringView("AC"))) {
+        return BranchKind::ControlArray;
+      }
+      if (item.key.endsWith(QLatin1StringView("/2"))) return BranchKind::ContainedList;
+      if (item.key.endsWith(QLatin1StringView("Prop1")) || item.key.endsWith(QLatin1StringView("Prop2"))) {
+        return BranchKind::PropertyList;
+      }
+      return BranchKind::Detail;
+    });
   }
 }
 

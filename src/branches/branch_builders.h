@@ -3,6 +3,7 @@
 /// of the branches that open below members, menus, properties and references. Each builder replaces the children of
 /// the node it opens with the nodes its rule makes; a key that is already in the tree gets a suffix.
 
+#include <QHash>
 #include <vector>
 
 #include "branches/branch_kinds.h"
@@ -23,6 +24,8 @@ class BranchBuilders {
   void BuildMenuBranch(const controls::NodeHandle& node);
   /// The properties of a component, or of a menu item's control.
   void BuildPropertyBranch(const controls::NodeHandle& node);
+  /// The controls of a designer (mode Flat), the controls directly on it or inside a container (mode Contained).
+  void BuildControlBranch(const controls::NodeHandle& node, int mode);
   /// The classes of a reference's library.
   void GetRefClasses(const controls::NodeHandle& node);
   /// The members of one class of a library.
@@ -36,8 +39,12 @@ class BranchBuilders {
   const core::Settings& Settings() const { return tree_.Builder().Settings(); }
   bool On(core::Option option) const { return Settings().options[option]; }
 
+  /// The picture of a control class, added to the tree's images the first time the class is met.
+  int ControlImage(const QString& class_name, const QString& prog_id);
+
   tree::MainTree& tree_;
   ide::Vbe& vbe_;
+  QHash<QString, int> class_images_;
 };
 
 }  // namespace branches

@@ -20,6 +20,9 @@ enum class BranchKind : int {
   ReferenceClass,
   ClassMember,
   Detail,  // a line that tells something about its parent
+  Control,
+  ControlArray,
+  ContainedList,  // a container control's "Contained Controls" node
 };
 
 inline tree::NodeKind TreeKind(BranchKind kind) { return static_cast<tree::NodeKind>(int(kind)); }

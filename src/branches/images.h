@@ -18,6 +18,7 @@ enum class Image : int {
   PrivateConstant = 21,
   Properties = 22,
   Object = 24,
+  ContainedControls = 30,
   ObjectBrowser = 36,
   ClosedFolder = 54,
   OpenFolder = 55,

@@ -5,6 +5,7 @@
 #include "module_fixture.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
+#include "platform/ide/designer.h"
 #include "platform/ide/project.h"
 #include "tree/tree_fixture.h"
 
@@ -120,6 +121,42 @@ TEST_F(BranchTree, AReferenceOpensIntoItsClassesAndAClassIntoItsMembers) {
   const QStringList members = Texts(form);
   EXPECT_TRUE(members.contains("Show")) << members.join(", ").toStdString();
   EXPECT_TRUE(members.contains("Caption As String"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BranchTree, ControlsOpenFlatOrByContainer) {
+  const NodeHandle form = ComponentNode("Till", "frmSale");
+  ASSERT_TRUE(form);
+  form.SetExpanded(true);
+  const NodeHandle controls = Child(form, "Controls (");
+  ASSERT_TRUE(controls);
+  controls.SetExpanded(true);
+  const ide::Designer* designer = ProjectNamed("Till").ComponentNamed("frmSale").GetDesigner();
+  int expected = 0;
+  for (const auto& control : designer->Controls()) expected += !control->IsMenu();
+  int shown = 0;
+  NodeHandle seven;
+  for (const NodeHandle& child : tree_->Nodes().ChildrenOf(controls)) {
+    if (tree::KindOf(child) != branches::TreeKind(branches::BranchKind::Control)) continue;
+    ++shown;
+    if (child.Text().startsWith("cmdDigit(7)")) seven = child;
+  }
+  EXPECT_EQ(shown, expected);
+  ASSERT_TRUE(seven);
+  EXPECT_EQ(seven.Text(), "cmdDigit(7) - [7]");
+  EXPECT_NE(seven.Image(), int(branches::Image::Control));  // a command button has a picture of its own
+  const NodeHandle properties = Child(seven, "Properties (");
+  ASSERT_TRUE(properties);
+  properties.SetExpanded(true);
+  EXPECT_TRUE(Texts(properties).contains("Caption - 7"));
+
+  const NodeHandle contained = Child(form, "Contained Controls (");
+  ASSERT_TRUE(contained);
+  contained.SetExpanded(true);
+  EXPECT_EQ(int(tree_->Nodes().ChildrenOf(contained).size()), int(designer->ContainedControls().size()));
 }
 
 }  // namespace
