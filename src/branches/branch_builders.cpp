@@ -87,6 +87,13 @@ BranchBuilders::BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe) : tree_(tree
   dispatch.Register(tree::NodeKind::ContainedControls, [this](const NodeHandle& node) { BuildControlBranch(node, 0); });
   dispatch.Register(TreeKind(BranchKind::ContainedList),
                     [this](const NodeHandle& node) { BuildControlBranch(node, 2); });
+  dispatch.Register(tree::NodeKind::ComponentProcedures,
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, 1); });
+  dispatch.Register(TreeKind(BranchKind::Procedures),
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, node.Key().endsWith(u'$') ? 3 : 2); });
+  dispatch.Register(tree::NodeKind::ObjectProcedure,
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, 4); });
+  dispatch.Register(TreeKind(BranchKind::ObjectMembers), [this](const NodeHandle& node) { BuildObjectMembers(node); });
   dispatch.Register(tree::NodeKind::ReferenceObjects, [this](const NodeHandle& node) { GetRefClasses(node); });
   dispatch.Register(TreeKind(BranchKind::ReferenceClass), [this](const NodeHandle& node) { GetClassMembers(node); });
 }
@@ -190,24 +197,22 @@ void BranchBuilders::BuildMenuBranch(const NodeHandle& node) {
   const MenuBranchOptions options{On(Option::ControlProperties), On(Option::UseFolderIcons),
                                   On(Option::ComponentProcedures)};
   const std::vector<NodeSpec> nodes = MenuBranchNodes(node.Key(), node.Tag(), controls, options);
-  // Each "Properties" node stands for the control of its item, named with its index for an element of an array.
-  std::size_t control = 0;
+  // The nodes below an item stand for its control, named with its index for an element of an array: the item
+  // nodes come in the order of the controls.
+  std::size_t next_control = 0;
+  tree::NodeTarget of_control = target;
   for (const NodeSpec& spec : nodes) {
-    if (!spec.key.endsWith(QLatin1StringView("Prop4"))) {
-      AddNodes({spec}, target, [](const NodeSpec& item) {
-        return item.image == Image::Property || item.key.endsWith(u'$') ? BranchKind::Detail : BranchKind::MenuItem;
-      });
-      continue;
+    const bool below_item = spec.image == Image::Property || spec.key.endsWith(QLatin1StringView("Prop4")) ||
+                            spec.key.endsWith(u'$') || spec.key.endsWith(QLatin1StringView("EX"));
+    if (!below_item && next_control < controls.size()) {
+      const MenuControl& control = controls[next_control++];
+      of_control.name = control.name + (control.index >= 0 ? u'(' + QString::number(control.index) + u')' : QString());
     }
-    while (control < controls.size() && spec.tag != controls[control].name) ++control;
-    tree::NodeTarget of_control = target;
-    if (control < controls.size()) {
-      of_control.name =
-          controls[control].name +
-          (controls[control].index >= 0 ? u'(' + QString::number(controls[control].index) + u')' : QString());
-      ++control;
-    }
-    AddNodes({spec}, of_control, [](const NodeSpec&) { return BranchKind::PropertyList; });
+    AddNodes({spec}, of_control, [](const NodeSpec& item) {
+      if (item.key.endsWith(QLatin1StringView("Prop4"))) return BranchKind::PropertyList;
+      if (item.key.endsWith(u'$')) return BranchKind::Procedures;
+      return item.image == Image::Property ? BranchKind::Detail : BranchKind::MenuItem;
+    });
   }
 }
 
@@ -318,12 +323,145 @@ void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
         return BranchKind::ControlArray;
       }
       if (item.key.endsWith(QLatin1StringView("/2"))) return BranchKind::ContainedList;
+      if (item.key.endsWith(u'&')) return BranchKind::Procedures;
       if (item.key.endsWith(QLatin1StringView("Prop1")) || item.key.endsWith(QLatin1StringView("Prop2"))) {
         return BranchKind::PropertyList;
       }
       return BranchKind::Detail;
     });
   }
+}
+
+std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const NodeHandle& node, int mode) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  ide::Component* component = target.component;
+  if (!component || !component->GetCodeModule()) return std::nullopt;
+  ResolvedClass resolved;
+  QString qualified;
+  QString class_name;
+  const QString key = node.Key();
+  const bool own_object = mode == 1 || (mode == 4 && key.endsWith(QLatin1StringView("COMP")));
+  const bool object_entry = mode == 4 && !own_object && key.contains(QLatin1StringView("COB"));
+  if (own_object) {
+    class_name = core::ComponentTypeInfo(component->Type()).class_name;
+    qualified = component->DesignerID();
+    if (class_name.isEmpty()) class_name = qualified;
+    resolved.prefix = class_name;
+    resolved.class_module = class_name == QLatin1StringView("Class");
+    if (resolved.class_module) return resolved;
+  } else if (object_entry) {
+    // "mDoc As Document" or "IPriceRule (Implements)": the object's name, and its class from the entry's tag.
+    const QString text = node.Text();
+    const qsizetype blank = text.indexOf(u' ');
+    resolved.prefix = blank < 0 ? text : text.left(blank);
+    qualified = node.Tag();
+    resolved.members_instead = node.Image() == int(Image::PublicImplements);
+    if (!qualified.contains(u'.')) {
+      // An unqualified class is looked for in the project's references.
+      const QString library =
+          FindClassLibrary(component->Collection()->References(), qualified, [this](const ide::Reference& reference) {
+            return vbe_.OpenLibrary(reference.full_path, reference.resource);
+          });
+      if (!library.isEmpty()) qualified = library + u'.' + qualified;
+    }
+  } else {
+    const ide::Designer* designer = component->GetDesigner();
+    if (!designer) return std::nullopt;
+    QString name = mode == 4 ? node.Text() : target.name;
+    if (const qsizetype brace = name.indexOf(QLatin1StringView(" {")); brace >= 0) name = name.left(brace);
+    std::optional<int> index;
+    if (name.endsWith(u')') && name.contains(u'(')) {
+      const qsizetype open = name.indexOf(u'(');
+      const QString number = name.mid(open + 1, name.size() - open - 2);
+      if (!number.isEmpty()) index = number.toInt();
+      name = name.left(open);
+    }
+    const ide::Control* control = designer->FindControl(name, index);
+    if (!control && mode == 4) {
+      // A whole control array stands for its lowest element, whichever that is.
+      for (const std::unique_ptr<ide::Control>& candidate : designer->Controls()) {
+        if (candidate->Name().compare(name, Qt::CaseInsensitive) != 0 || !candidate->Index()) continue;
+        if (!control || *candidate->Index() < *control->Index()) control = candidate.get();
+      }
+    }
+    if (!control) return std::nullopt;
+    qualified = control->ProgId();
+    class_name = control->ClassName();
+    resolved.prefix = control->Name();
+  }
+  const LibraryClass library_class = LibraryAndClass(qualified, class_name);
+  for (const ide::Reference& reference : component->Collection()->References()) {
+    if (reference.IsBroken() || reference.name != library_class.library) continue;
+    try {
+      resolved.library = vbe_.OpenLibrary(reference.full_path, reference.resource);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    break;
+  }
+  if (!resolved.library) return std::nullopt;
+  const std::optional<int> type = resolved.library->FindType(library_class.class_name);
+  if (!type) return std::nullopt;
+  resolved.type = *type;
+  return resolved;
+}
+
+void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  if (!target.component || !target.component->GetCodeModule()) return;
+  const ide::CodeModule* module = target.component->GetCodeModule();
+  tree::FrozenTree frozen(tree_.Freeze());
+  RemoveChildren(node);
+  if (mode != 4 && On(Option::ObjectMembers)) {
+    const QString separator = mode == 1 ? QStringLiteral("@") : mode == 2 ? QStringLiteral("&") : QStringLiteral("$");
+    const QString key = node.Key() + separator;
+    AddNodes({{node.Key(), key, QStringLiteral("Object Members"),
+               On(Option::UseFolderIcons) ? Image::ClosedFolder : Image::ObjectMembers, node.Tag(),
+               On(Option::UseFolderIcons) ? Image::OpenFolder : Image::None},
+              Placeholder(key, key + QStringLiteral("EX"), QStringLiteral("Ex"), Image::FriendMethod)},
+             target, [](const NodeSpec&) { return BranchKind::ObjectMembers; });
+  }
+  const auto has_procedure = [module](const QString& name) { return module->Outline().FindMember(name) != nullptr; };
+  EventNodes events;
+  if (const std::optional<ResolvedClass> resolved = ResolveClass(node, mode)) {
+    if (resolved->class_module) {
+      events = ClassModuleEventNodes(node.Key(), has_procedure, 0);
+    } else {
+      events = ClassEventNodes(
+          node.Key(), *resolved->library,
+          ClassEvents(*resolved->library, resolved->type, resolved->prefix, has_procedure, resolved->members_instead),
+          0);
+    }
+  }
+  AddNodes(events.nodes, target, [&node](const NodeSpec& spec) {
+    return spec.parent_key == node.Key() ? BranchKind::Event : BranchKind::Detail;
+  });
+  const QString count = QString::number(events.next_number);
+  if (mode == 4) {
+    if (!node.Text().contains(u'{')) node.SetText(node.Text() + QStringLiteral(" {") + count + u'}');
+  } else {
+    node.SetText((mode == 1 ? QStringLiteral("Component Procedures (") : QStringLiteral("Procedures (")) + count +
+                 u')');
+  }
+}
+
+void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {
+  if (folder.Text() != QLatin1StringView("Object Members")) return;  // filled once, on its first opening
+  const NodeHandle procedures = folder.Parent();
+  if (!procedures) return;
+  const int mode = tree::KindOf(procedures) == tree::NodeKind::ComponentProcedures ? 1
+                   : procedures.Key().endsWith(u'$')                               ? 3
+                                                                                   : 2;
+  tree::FrozenTree frozen(tree_.Freeze());
+  RemoveChildren(folder);
+  ObjectMembers members;
+  if (const std::optional<ResolvedClass> resolved = ResolveClass(procedures, mode); resolved && resolved->library) {
+    members = ObjectMemberNodes(folder.Key(), *resolved->library, resolved->type, 0);
+  }
+  AddNodes(members.nodes, tree::TargetOf(folder), [&folder](const NodeSpec& spec) {
+    return spec.parent_key == folder.Key() ? BranchKind::ObjectMember : BranchKind::Detail;
+  });
+  folder.SetText(QStringLiteral("Object Members (") + QString::number(members.count) + u')');
 }
 
 void BranchBuilders::GetRefClasses(const NodeHandle& node) {

@@ -26,6 +26,11 @@ class BranchBuilders {
   void BuildPropertyBranch(const controls::NodeHandle& node);
   /// The controls of a designer (mode Flat), the controls directly on it or inside a container (mode Contained).
   void BuildControlBranch(const controls::NodeHandle& node, int mode);
+  /// The events of a component's own object, a control, a menu item or a code pane's object entry, each marked by
+  /// whether its procedure exists; `mode` 1 component, 2 control, 3 menu item, 4 an Object Procedures entry.
+  void BuildProceduresBranch(const controls::NodeHandle& node, int mode);
+  /// The members of the object whose events a Procedures node lists, from its class's type data.
+  void BuildObjectMembers(const controls::NodeHandle& folder);
   /// The classes of a reference's library.
   void GetRefClasses(const controls::NodeHandle& node);
   /// The members of one class of a library.
@@ -39,6 +44,15 @@ class BranchBuilders {
   const core::Settings& Settings() const { return tree_.Builder().Settings(); }
   bool On(core::Option option) const { return Settings().options[option]; }
 
+  struct ResolvedClass {
+    std::shared_ptr<const typelib::TypeLibrary> library;
+    int type = -1;
+    QString prefix;  // of the event procedures' names
+    bool class_module = false;
+    bool members_instead = false;  // an implemented interface lists its members
+  };
+  /// The class of the object that a Procedures node or Object Procedures entry stands for.
+  std::optional<ResolvedClass> ResolveClass(const controls::NodeHandle& node, int mode);
   /// The picture of a control class, added to the tree's images the first time the class is met.
   int ControlImage(const QString& class_name, const QString& prog_id);
 

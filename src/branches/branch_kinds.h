@@ -23,6 +23,10 @@ enum class BranchKind : int {
   Control,
   ControlArray,
   ContainedList,  // a container control's "Contained Controls" node
+  Procedures,     // a control's or menu item's "Procedures" node
+  ObjectMembers,  // the "Object Members" folder of a Procedures node
+  Event,
+  ObjectMember,
 };
 
 inline tree::NodeKind TreeKind(BranchKind kind) { return static_cast<tree::NodeKind>(int(kind)); }

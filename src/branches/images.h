@@ -36,6 +36,7 @@ enum class Image : int {
   PrivateType = 67,
   MenuCommand = 68,
   EnumMember = 69,
+  ObjectMembers = 70,
   FriendMethod = 71,
   EventHandlers = 95,
   MenuSeparator = 104,

@@ -541,6 +541,14 @@ QString FindClassLibrary(const std::vector<ide::Reference>& references, const QS
   return {};
 }
 
+LibraryClass LibraryAndClass(const QString& qualified, const QString& class_name) {
+  for (const QString& name : {qualified, class_name}) {
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) return {name.left(dot), name.mid(dot + 1)};
+  }
+  return {QStringLiteral("VB"), class_name};
+}
+
 ObjectMembers ObjectMemberNodes(const QString& parent_key, const TypeLibrary& library, int type, int first_count) {
   ObjectMembers result;
   int interface_index = type;

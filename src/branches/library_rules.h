@@ -105,6 +105,14 @@ EventNodes ClassModuleEventNodes(const QString& node_key, const std::function<bo
 QString FindClassLibrary(const std::vector<ide::Reference>& references, const QString& class_name,
                          const std::function<std::shared_ptr<const typelib::TypeLibrary>(const ide::Reference&)>& open);
 
+/// The library and class of an object: from its qualified name ("VB.CommandButton", "MSComctlLib.TreeCtrl.2"),
+/// else from its class name when that is qualified, else the class in "VB".
+struct LibraryClass {
+  QString library;
+  QString class_name;
+};
+LibraryClass LibraryAndClass(const QString& qualified, const QString& class_name);
+
 struct ObjectMembers {
   std::vector<NodeSpec> nodes;
   int count = 0;  // the member nodes added

@@ -160,3 +160,81 @@ TEST_F(BranchTree, ControlsOpenFlatOrByContainer) {
 }
 
 }  // namespace
+
+namespace {
+
+int Marked(const std::vector<NodeHandle>& nodes) {
+  int marked = 0;
+  for (const NodeHandle& node : nodes) marked += node.Image() == int(branches::Image::WithEvent);
+  return marked;
+}
+
+TEST_F(BranchTree, ProceduresBranchesMarkTheEventsThatHaveTheirProcedure) {
+  settings_.options.Set(Option::ObjectMembers, true);
+  const NodeHandle form = ComponentNode("Till", "frmSale");
+  ASSERT_TRUE(form);
+  form.SetExpanded(true);
+  const NodeHandle component = Child(form, "Component Procedures");
+  ASSERT_TRUE(component);
+  component.SetExpanded(true);
+  EXPECT_TRUE(component.Text().startsWith("Component Procedures ("));
+  std::vector<NodeHandle> events = tree_->Nodes().ChildrenOf(component);
+  ASSERT_GT(events.size(), 10u);
+  EXPECT_TRUE(events[0].Text().startsWith("Object Members"));
+  NodeHandle load;
+  for (const NodeHandle& event : events) {
+    if (event.Text() == "Load") load = event;
+  }
+  ASSERT_TRUE(load);
+  EXPECT_EQ(load.Image(), int(branches::Image::WithEvent));
+  EXPECT_EQ(load.Tag(), "Sub Load");
+  EXPECT_EQ(Marked(events), 3);  // Load, Unload and KeyPress have their procedures
+  events[0].SetExpanded(true);
+  EXPECT_TRUE(events[0].Text().startsWith("Object Members ("));
+  EXPECT_TRUE(Texts(events[0]).contains("Show(Modal As Variant, OwnerForm As Variant)") ||
+              Texts(events[0]).contains("Show([Modal As Variant], [OwnerForm As Variant])"))
+      << Texts(events[0]).join(", ").toStdString();
+
+  const NodeHandle controls = Child(form, "Controls (");
+  controls.SetExpanded(true);
+  const NodeHandle seven = Child(controls, "cmdDigit(7)");
+  ASSERT_TRUE(seven);
+  const NodeHandle procedures = Child(seven, "Procedures");
+  ASSERT_TRUE(procedures);
+  procedures.SetExpanded(true);
+  EXPECT_TRUE(procedures.Text().startsWith("Procedures ("));
+  const std::vector<NodeHandle> clicks = tree_->Nodes().ChildrenOf(procedures);
+  EXPECT_EQ(Marked(clicks), 1);  // cmdDigit_Click
+  NodeHandle click;
+  for (const NodeHandle& event : clicks) {
+    if (event.Text() == "Click") click = event;
+  }
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click.Image(), int(branches::Image::WithEvent));
+}
+
+TEST_F(BranchTree, MenuProceduresAndAClassModulesTwoEvents) {
+  const NodeHandle form = ComponentNode("Till", "frmMain");
+  form.SetExpanded(true);
+  const NodeHandle menus = Child(form, "Menus (");
+  menus.SetExpanded(true);
+  const NodeHandle file = Child(menus, "&File - mnuFile");
+  const NodeHandle exit_item = Child(file, "  E&xit - mnuFileExit");
+  ASSERT_TRUE(exit_item);
+  const NodeHandle procedures = Child(exit_item, "Procedures");
+  ASSERT_TRUE(procedures);
+  procedures.SetExpanded(true);
+  EXPECT_EQ(procedures.Text(), "Procedures (1)");
+  ASSERT_EQ(tree_->Nodes().ChildrenOf(procedures).size(), 1u);
+  EXPECT_EQ(tree_->Nodes().ChildrenOf(procedures)[0].Image(), int(branches::Image::WithEvent));
+
+  const NodeHandle session = ComponentNode("Till", "CTillSession");
+  ASSERT_TRUE(session);
+  session.SetExpanded(true);
+  const NodeHandle own = Child(session, "Component Procedures");
+  ASSERT_TRUE(own);
+  own.SetExpanded(true);
+  EXPECT_EQ(Texts(own), (QStringList{"Class_Initialize", "Class_Terminate"}));
+}
+
+}  // namespace
