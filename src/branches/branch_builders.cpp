@@ -181,6 +181,68 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
            });
 }
 
+NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
+                                         const NodeHandle& node, bool grandparent) {
+  if (!node || !node.Parent()) return {};
+  NodeHandle owner = grandparent ? node.Parent().Parent() : node.Parent();
+  if (!grandparent) {
+    while (owner && tree::KindOf(owner) != tree::NodeKind::Component) owner = owner.Parent();
+  }
+  if (!owner) return {};
+  const QString folder_tag = grandparent ? owner.Tag() : (owner.Parent() ? owner.Parent().Tag() : QString());
+  const tree::NodeTarget target = tree::TargetOf(owner);
+  const bool folder_icons = On(Option::UseFolderIcons);
+  controls::TreeModel& model = tree_.Nodes();
+  auto child_with_key = [&model](const NodeHandle& parent, const QString& key) -> NodeHandle {
+    for (const NodeHandle& child : model.ChildrenOf(parent)) {
+      if (child.Key() == key) return child;
+    }
+    return {};
+  };
+  auto add_folder = [&](const NodeHandle& parent, const QString& key, const QString& caption, Image plain,
+                        BranchKind kind) {
+    const NodeHandle added =
+        model.Add(parent, controls::Relationship::Child, key, caption, int(folder_icons ? Image::ClosedFolder : plain));
+    if (folder_icons) added.SetExpandedImage(int(Image::OpenFolder));
+    added.SetTag(folder_tag);
+    added.SetKind(int(TreeKind(kind)));
+    tree::SetTarget(added, target);
+    return added;
+  };
+
+  tree::FrozenTree frozen(tree_.Freeze());
+  NodeHandle container = child_with_key(owner, owner.Key() + QStringLiteral("cMem4"));
+  if (!container && On(Option::UseMemberFolders) && On(Option::MethodsFolder)) {
+    container = add_folder(owner, owner.Key() + QStringLiteral("cMem4"), QStringLiteral("Methods (1)"),
+                           Image::PublicMethod, BranchKind::MemberFolder);
+  }
+  if (!container) container = owner;
+  const QString handler_key = owner.Key() + QStringLiteral("cTyp") + QString::number(int(folder));
+  if (const NodeHandle handler = child_with_key(container, handler_key)) {
+    container = handler;
+  } else if (On(Option::MethodCategories)) {
+    container = add_folder(container, handler_key, HandlerFolderCaption(folder), HandlerFolderImage(folder),
+                           BranchKind::HandlerFolder);
+  }
+  int& counter = tree_.Builder().Counters().member;
+  ++counter;
+  const bool local_variables = On(Option::LocalVariables);
+  const QString base = (local_variables ? QStringLiteral("MMX") : QStringLiteral("MM")) + QStringLiteral("MB") +
+                       QString::number(counter);
+  QString key = base;
+  for (int suffix = 1; model.Find(key); ++suffix) key = base + u'~' + QString::number(suffix);
+  const NodeHandle method = model.Add(container, controls::Relationship::Child, key, text, image);
+  method.SetTag(tag);
+  method.SetKind(int(TreeKind(BranchKind::Member)));
+  tree::SetTarget(method, target);
+  if (local_variables) {
+    const NodeHandle placeholder =
+        model.Add(method, controls::Relationship::Child, key + QStringLiteral("EX"), QStringLiteral("Expander"), 0);
+    placeholder.SetKind(int(tree::NodeKind::Placeholder));
+  }
+  return method;
+}
+
 void BranchBuilders::ParseDeclare(const NodeHandle& node) {
   tree::FrozenTree frozen(tree_.Freeze());
   RemoveChildren(node);

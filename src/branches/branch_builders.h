@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "branches/branch_kinds.h"
+#include "branches/classification.h"
 #include "branches/node_spec.h"
 #include "tree/main_tree.h"
 
@@ -18,6 +19,11 @@ class BranchBuilders {
 
   /// The member branch of a component or code pane.
   void BuildMemberBranch(const tree::MemberBranchRequest& request);
+  /// Adds one method node (an event procedure just written) to a member branch that is on screen, where the member
+  /// branch would have put it, making its Methods and handler-type folders when the options ask for them. The owner
+  /// is `node`'s grandparent, or else the component above it. Folders found keep their captions.
+  controls::NodeHandle AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
+                                     const controls::NodeHandle& node, bool grandparent);
   /// The six parts of an external declaration.
   void ParseDeclare(const controls::NodeHandle& node);
   /// A form's menus.

@@ -238,3 +238,36 @@ TEST_F(BranchTree, MenuProceduresAndAClassModulesTwoEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BranchTree, AMethodNodeJoinsTheBranchInItsFolders) {
+  const NodeHandle form = ComponentNode("Till", "frmSale");
+  form.SetExpanded(true);
+  const NodeHandle events = Child(form, "Component Procedures");
+  events.SetExpanded(true);
+  const NodeHandle resize = Child(events, "Resize");
+  ASSERT_TRUE(resize);
+  settings_.options.Set(Option::UseMemberFolders, true);
+  settings_.options.Set(Option::MethodsFolder, true);
+  settings_.options.Set(Option::MethodCategories, true);
+  const NodeHandle added =
+      builders_->AddMethodNode(branches::HandlerFolder::ComponentProcedures, "Form_Resize - Private Sub  ()",
+                               "Till%frmSale@Form_Resize", int(branches::Image::PrivateMethod), resize, true);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added.Tag(), "Till%frmSale@Form_Resize");
+  EXPECT_EQ(added.Child().Text(), "Expander");  // local variables are on
+  const NodeHandle handlers = added.Parent();
+  EXPECT_EQ(handlers.Key(), form.Key() + "cTyp2");
+  EXPECT_EQ(handlers.Text(), "Component Procedures");
+  EXPECT_EQ(handlers.Parent().Text(), "Methods (1)");
+  EXPECT_EQ(handlers.Parent().Parent(), form);
+  // A second node finds both folders and leaves their captions; its key is new.
+  const NodeHandle second = builders_->AddMethodNode(branches::HandlerFolder::ComponentProcedures, "Form_Paint", "t",
+                                                     int(branches::Image::PrivateMethod), resize, true);
+  EXPECT_EQ(second.Parent(), handlers);
+  EXPECT_NE(second.Key(), added.Key());
+  EXPECT_EQ(handlers.Parent().Text(), "Methods (1)");
+}
+
+}  // namespace
