@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/static_tables.h"
 #include "platform/vb/lexer.h"
 
 namespace branches {
@@ -343,51 +344,9 @@ Image ConstantImage(vb::Scope scope) {
   return scope == vb::Scope::Public ? Image::PublicConstant : Image::PrivateConstant;
 }
 
-Image HandlerFolderImage(HandlerFolder folder) {
-  switch (folder) {
-    case HandlerFolder::CommandButtonHandlers:
-      return Image::EventHandlers;
-    case HandlerFolder::ComponentProcedures:
-      return Image::ComponentProcedures;
-    case HandlerFolder::ControlProcedures:
-      return Image::ControlProcedures;
-    case HandlerFolder::ExternalDeclares:
-      return Image::PublicDeclare;
-    case HandlerFolder::ImplementedProcedures:
-      return Image::PublicImplements;
-    case HandlerFolder::MenuCommandHandlers:
-      return Image::NestedMenu;
-    case HandlerFolder::UserDefinedMethods:
-      return Image::PublicMethod;
-    case HandlerFolder::WithEventsHandlers:
-      return Image::WithEventsHandler;
-    case HandlerFolder::None:
-      break;
-  }
-  return Image::None;
-}
+Image HandlerFolderImage(HandlerFolder folder) { return Image(core::HandlerFolderTable()[std::size_t(folder)].image); }
 
-Image MemberFolderImage(MemberFolder folder) {
-  switch (folder) {
-    case MemberFolder::Members:
-      return Image::PublicVariable;
-    case MemberFolder::Constants:
-      return Image::PrivateConstant;
-    case MemberFolder::Enums:
-      return Image::Enum;
-    case MemberFolder::Events:
-      return Image::Event;
-    case MemberFolder::Methods:
-      return Image::PublicMethod;
-    case MemberFolder::Properties:
-      return Image::Property;
-    case MemberFolder::Types:
-      return Image::ObjectBrowser;
-    case MemberFolder::Variables:
-      return Image::PublicVariable;
-  }
-  return Image::None;
-}
+Image MemberFolderImage(MemberFolder folder) { return Image(core::MemberFolderTable()[std::size_t(folder)].image); }
 
 Image ReportImage(const ModuleCode& code, const vb::Member& member, const QString& object_class, bool method_categories,
                   bool variable_types) {

@@ -4,6 +4,7 @@
 
 #include "branches/blocks.h"
 #include "branches/sort_record.h"
+#include "core/static_tables.h"
 
 namespace branches {
 namespace {
@@ -29,51 +30,9 @@ struct Pending {
 
 }  // namespace
 
-QString MemberFolderCaption(MemberFolder folder) {
-  switch (folder) {
-    case MemberFolder::Members:
-      return QStringLiteral("Members");
-    case MemberFolder::Constants:
-      return QStringLiteral("Constants");
-    case MemberFolder::Enums:
-      return QStringLiteral("Enums");
-    case MemberFolder::Events:
-      return QStringLiteral("Events");
-    case MemberFolder::Methods:
-      return QStringLiteral("Methods");
-    case MemberFolder::Properties:
-      return QStringLiteral("Properties");
-    case MemberFolder::Types:
-      return QStringLiteral("Types");
-    case MemberFolder::Variables:
-      return QStringLiteral("Variables");
-  }
-  return {};
-}
+QString MemberFolderCaption(MemberFolder folder) { return core::MemberFolderTable()[std::size_t(folder)].caption; }
 
-QString HandlerFolderCaption(HandlerFolder folder) {
-  switch (folder) {
-    case HandlerFolder::CommandButtonHandlers:
-      return QStringLiteral("Command Button Handlers");
-    case HandlerFolder::ComponentProcedures:
-      return QStringLiteral("Component Procedures");
-    case HandlerFolder::ControlProcedures:
-      return QStringLiteral("Control Procedures");
-    case HandlerFolder::ExternalDeclares:
-      return QStringLiteral("External Declares");
-    case HandlerFolder::ImplementedProcedures:
-      return QStringLiteral("Implemented Procedures");
-    case HandlerFolder::MenuCommandHandlers:
-      return QStringLiteral("Menu Command Handlers");
-    case HandlerFolder::UserDefinedMethods:
-      return QStringLiteral("User Defined Methods");
-    case HandlerFolder::WithEventsHandlers:
-      return QStringLiteral("WithEvents Handlers");
-    case HandlerFolder::None:
-      break;
-  }
-  return {};
-}
+QString HandlerFolderCaption(HandlerFolder folder) { return core::HandlerFolderTable()[std::size_t(folder)].caption; }
 
 MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_tag, const QString& object_name,
                                const ModuleCode& code, const ComponentContext& context,

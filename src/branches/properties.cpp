@@ -3,6 +3,7 @@
 #include <array>
 
 #include "branches/sort_record.h"
+#include "core/static_tables.h"
 #include "platform/vb/designer.h"
 
 namespace branches {
@@ -61,12 +62,7 @@ PropertyCategory CategoryOf(const QString& property_name) {
 }
 
 QString CategoryCaption(PropertyCategory category) {
-  static const std::array<QString, 10> captions = {
-      QStringLiteral("Appearance"), QStringLiteral("Behavior"), QStringLiteral("Data"), QStringLiteral("DDE"),
-      QStringLiteral("Font"),       QStringLiteral("List"),     QStringLiteral("Misc"), QStringLiteral("Position"),
-      QStringLiteral("Scale"),      QStringLiteral("Text"),
-  };
-  return captions[std::size_t(int(category) - 1)];
+  return QString::fromLatin1(core::PropertyCategoryTable()[std::size_t(category)]);
 }
 
 QString PropertyValueText(const ide::ControlProperty& property, bool show_values) {

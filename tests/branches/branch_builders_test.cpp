@@ -271,3 +271,42 @@ TEST_F(BranchTree, AMethodNodeJoinsTheBranchInItsFolders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BranchTree, AFormsOwnPropertiesAndALibrarysGlobals) {
+  settings_.options.Set(Option::PropertyCategories, true);
+  const NodeHandle form = ComponentNode("Till", "frmSale");
+  form.SetExpanded(true);
+  const NodeHandle folder = Child(form, "Component Properties (");
+  ASSERT_TRUE(folder);
+  folder.SetExpanded(true);
+  const NodeHandle list = Child(folder, "Properties (");
+  ASSERT_TRUE(list);
+  list.SetExpanded(true);
+  const NodeHandle text = Child(list, "Text (");
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(Texts(text).contains("Name - frmSale")) << Texts(text).join(", ").toStdString();
+  const NodeHandle first_property = Child(text, "Name - ");
+  EXPECT_TRUE(first_property.Key().startsWith(list.Key() + "PP"));
+
+  const NodeHandle project = tree_->Builder().ProjectNode(&ProjectNamed("Till"));
+  project.SetExpanded(true);
+  const NodeHandle references = Child(project, "References");
+  references.SetExpanded(true);
+  NodeHandle objects;
+  for (const NodeHandle& reference : tree_->Nodes().ChildrenOf(references)) {
+    if (!reference.Text().startsWith("VB")) continue;
+    for (const NodeHandle& child : tree_->Nodes().ChildrenOf(reference)) {
+      if (child.Text() == "Objects") objects = child;
+    }
+  }
+  ASSERT_TRUE(objects);
+  objects.SetExpanded(true);
+  const std::vector<NodeHandle> classes = tree_->Nodes().ChildrenOf(objects);
+  ASSERT_FALSE(classes.empty());
+  EXPECT_EQ(tree::KindOf(classes.front()), branches::TreeKind(branches::BranchKind::ReferenceClass));
+  EXPECT_EQ(classes.front().Child().Text(), "Ex");
+}
+
+}  // namespace

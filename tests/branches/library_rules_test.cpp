@@ -153,6 +153,33 @@ TEST(ReferenceClassNodes, SortedTypesWithGlobalsAndPlaceholders) {
   EXPECT_EQ(nodes[2 * 10].key, "P1Ref3X10");  // no leading zeros
 }
 
+TEST(ReferenceClassNodes, AModulesMembersStandUnderGlobals) {
+  TypeLibrary base = ShopLibrary();
+  std::vector<TypeInfo> types = base.Types();
+  TypeInfo helpers;
+  helpers.name = "Helpers";
+  helpers.kind = TypeKind::Module;
+  helpers.members = {typelib::ParseDeclaration("Function Twice(ByVal n As Long) As Long", {})};
+  types.push_back(helpers);
+  const TypeLibrary library(base.Attributes(), types, {}, {});
+  const std::vector<branches::NodeSpec> nodes = branches::ReferenceClassNodes("R", library);
+  ASSERT_FALSE(nodes.empty());
+  // "<" sorts before the letters.
+  EXPECT_EQ(nodes[0].text, "<Globals>");
+  EXPECT_EQ(nodes[0].image, branches::Image::Globals);
+  EXPECT_EQ(nodes[0].key, "R0");
+  const std::vector<branches::NodeSpec> globals = branches::ClassMemberNodes("R0", library, -1);
+  // The enum's constants and the module's functions, by name.
+  QStringList names;
+  QString twice_reference;
+  for (const branches::NodeSpec& node : globals) {
+    if (node.parent_key == "R0") names << node.text;
+    if (node.parent_key.endsWith("CM3") && node.key.endsWith("P3")) twice_reference = node.text;
+  }
+  EXPECT_EQ(names, (QStringList{"None = -1 ", "Red = 255 ", "Small = 5", "Twice"}));
+  EXPECT_EQ(twice_reference, "Reference - Member of Shop.Helpers");
+}
+
 TEST(ClassMemberNodes, FourDetailsAndNoParametersForConstants) {
   const TypeLibrary library = ShopLibrary();
   const std::vector<branches::NodeSpec> nodes = branches::ClassMemberNodes("K", library, 0);
