@@ -1,11 +1,13 @@
-/// Opens a project, fills the main tree, then opens every component with its controls and menus, as a user who
-/// expands everything would, and prints the time of the fill (the scan), of the expansion, their ratio, the nodes
-/// made and the process's peak memory. With `--shot FILE` it saves a picture of the tree afterwards, with
-/// `--sorted` and `--folders` the branches are sorted and put into their folders.
+/// Opens a project, fills the main tree, then opens every component (with `--deep` also its controls, menus and
+/// folders), and prints the time of the fill (the scan), of the expansion, their ratio, the nodes made and the
+/// process's peak memory. With `--shot FILE` it saves a picture of the tree afterwards (of the components named
+/// after `--show`), with `--sorted` and `--folders` the branches are sorted and put into their folders.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "branches/branch_builders.h"
 #include "platform/controls/image_list.h"
@@ -24,15 +26,19 @@ double PeakMegabytes() {
   return -1;
 }
 
-void OpenAll(tree::MainTree& tree, const controls::NodeHandle& node, int depth) {
+/// Opens the component folders and components below a node; with `deep` also their controls, menus and folders.
+void OpenAll(tree::MainTree& tree, const controls::NodeHandle& node, int depth, bool deep) {
   if (depth == 0) return;
   for (const controls::NodeHandle& child : tree.Nodes().ChildrenOf(node)) {
     const tree::NodeKind kind = tree::KindOf(child);
-    const bool wanted = kind == tree::NodeKind::ComponentFolder || kind == tree::NodeKind::Component ||
-                        kind == tree::NodeKind::Controls || kind == tree::NodeKind::Menus;
+    const bool sub_branch = kind == tree::NodeKind::Controls || kind == tree::NodeKind::Menus ||
+                            kind == branches::TreeKind(branches::BranchKind::MemberFolder) ||
+                            kind == branches::TreeKind(branches::BranchKind::HandlerFolder);
+    const bool wanted =
+        kind == tree::NodeKind::ComponentFolder || kind == tree::NodeKind::Component || (deep && sub_branch);
     if (!wanted || child.Children() == 0) continue;
     child.SetExpanded(true);
-    OpenAll(tree, child, depth - 1);
+    OpenAll(tree, child, depth - 1, deep);
   }
 }
 
@@ -43,7 +49,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 2) {
-    std::fprintf(stderr, "usage: bench_branches PROJECT [--sorted] [--folders] [--shot FILE]\n");
+    std::fprintf(stderr,
+                 "usage: bench_branches PROJECT [--deep] [--sorted] [--folders] [--shot FILE [--show NAME...]]\n");
     return 2;
   }
   const qsizetype shot_at = arguments.indexOf(QStringLiteral("--shot"));
@@ -79,12 +86,13 @@ int main(int argc, char** argv) {
   tree.Init();
   const qint64 scan_ms = scan.elapsed();
 
+  const bool deep = arguments.contains(QStringLiteral("--deep"));
   QElapsedTimer expand;
   expand.start();
   const controls::NodeHandle projects = tree.Nodes().At(QStringLiteral("R"));
   for (const controls::NodeHandle& project : tree.Nodes().ChildrenOf(projects)) {
     project.SetExpanded(true);
-    OpenAll(tree, project, 3);
+    OpenAll(tree, project, 5, deep);
   }
   const qint64 expand_ms = expand.elapsed();
   std::printf("scan %lld ms  expand-all %lld ms  ratio %.2f  %d nodes  peak %.0f MB\n", static_cast<long long>(scan_ms),
@@ -92,6 +100,33 @@ int main(int argc, char** argv) {
               tree.Nodes().Count(), PeakMegabytes());
 
   if (!shot.isEmpty()) {
+    // The picture shows the components named after --show (frmMain and modMain unless told), the others closed.
+    QStringList shown;
+    for (qsizetype i = arguments.indexOf(QStringLiteral("--show")) + 1; i > 0 && i < arguments.size(); ++i) {
+      if (arguments[i].startsWith(QStringLiteral("--"))) break;
+      shown << arguments[i];
+    }
+    if (shown.isEmpty()) shown = {QStringLiteral("frmMain"), QStringLiteral("modMain")};
+    std::function<bool(const controls::NodeHandle&)> keep_open = [&](const controls::NodeHandle& node) {
+      bool keep = false;
+      for (const controls::NodeHandle& child : tree.Nodes().ChildrenOf(node)) {
+        const tree::NodeKind kind = tree::KindOf(child);
+        if (kind == tree::NodeKind::Component) {
+          const bool wanted = std::any_of(shown.begin(), shown.end(), [&](const QString& name) {
+            return child.Text().startsWith(name + QStringLiteral(" - "));
+          });
+          if (!wanted) child.SetExpanded(false);
+          keep = keep || wanted;
+        } else if (kind == tree::NodeKind::ComponentFolder || kind == tree::NodeKind::Project) {
+          const bool inside = keep_open(child);
+          if (!inside) child.SetExpanded(false);
+          keep = keep || inside;
+        }
+      }
+      return keep;
+    };
+    keep_open(projects);
+    projects.SetExpanded(true);
     tree.show();
     QApplication::processEvents();
     if (!tree.grab().save(shot)) {

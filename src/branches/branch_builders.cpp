@@ -165,6 +165,7 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
                                                           code, context, options, counters.member);
   counters.member = branch.next_counter;
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   AddNodes(branch.nodes, tree::NodeTarget{component->Collection(), component, nullptr, nullptr, {}},
            [](const NodeSpec& node) {
              if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
@@ -211,6 +212,7 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
   };
 
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   NodeHandle container = child_with_key(owner, owner.Key() + QStringLiteral("cMem4"));
   if (!container && On(Option::UseMemberFolders) && On(Option::MethodsFolder)) {
     container = add_folder(owner, owner.Key() + QStringLiteral("cMem4"), QStringLiteral("Methods (1)"),
@@ -245,6 +247,7 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
 
 void BranchBuilders::ParseDeclare(const NodeHandle& node) {
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
   AddNodes(DeclareDetailNodes(node.Key(), ParseDeclareText(node.Text())), tree::TargetOf(node),
            [](const NodeSpec&) { return BranchKind::Detail; });
@@ -254,6 +257,7 @@ void BranchBuilders::BuildMenuBranch(const NodeHandle& node) {
   const tree::NodeTarget target = tree::TargetOf(node);
   if (!target.component || !target.component->GetDesigner()) return;
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
   const std::vector<MenuControl> controls = MenuControlsOf(*target.component->GetDesigner());
   const MenuBranchOptions options{On(Option::ControlProperties), On(Option::UseFolderIcons),
@@ -304,6 +308,7 @@ void BranchBuilders::BuildPropertyBranch(const NodeHandle& node) {
   const PropertyBranch branch = PropertyBranchNodes(node.Key(), node.Tag(), properties, options, counters.property);
   counters.property = branch.next_number;
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
   for (const PropertyNode& property : branch.nodes) {
     AddNodes({property.node}, target, [](const NodeSpec& spec) {
@@ -368,6 +373,7 @@ void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
   counters.control = branch.next_counter;
 
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
   // The nodes below a control stand for that control: its properties and the controls inside it.
   tree::NodeTarget of_control = tree::NodeTarget{target.project, target.component, nullptr, nullptr, {}};
@@ -473,6 +479,7 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
   if (!target.component || !target.component->GetCodeModule()) return;
   const ide::CodeModule* module = target.component->GetCodeModule();
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
   if (mode != 4 && On(Option::ObjectMembers)) {
     const QString separator = mode == 1 ? QStringLiteral("@") : mode == 2 ? QStringLiteral("&") : QStringLiteral("$");
@@ -515,6 +522,7 @@ void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {
                    : procedures.Key().endsWith(u'$')                               ? 3
                                                                                    : 2;
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(folder);
   ObjectMembers members;
   if (const std::optional<ResolvedClass> resolved = ResolveClass(procedures, mode); resolved && resolved->library) {
@@ -528,6 +536,7 @@ void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {
 
 void BranchBuilders::GetRefClasses(const NodeHandle& node) {
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
   if (node.Tag().isEmpty()) return;
   std::shared_ptr<const typelib::TypeLibrary> library;
@@ -543,6 +552,7 @@ void BranchBuilders::GetRefClasses(const NodeHandle& node) {
 
 void BranchBuilders::GetClassMembers(const NodeHandle& node) {
   tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
   const QString path = node.Parent() ? node.Parent().Tag() : QString();
   if (path.isEmpty()) return;
