@@ -95,9 +95,9 @@ int main(int argc, char** argv) {
     OpenAll(tree, project, 5, deep);
   }
   const qint64 expand_ms = expand.elapsed();
-  std::printf("scan %lld ms  expand-all %lld ms  ratio %.2f  %d nodes  peak %.0f MB\n", static_cast<long long>(scan_ms),
-              static_cast<long long>(expand_ms), scan_ms > 0 ? double(expand_ms) / double(scan_ms) : 0.0,
-              tree.Nodes().Count(), PeakMegabytes());
+  // One figure a line, "NAME VALUE UNIT", as scripts/bench reads them.
+  std::printf("scan %lld ms\nexpand-all %lld ms\nnodes %d\npeak-memory %.0f MB\n", static_cast<long long>(scan_ms),
+              static_cast<long long>(expand_ms), tree.Nodes().Count(), PeakMegabytes());
 
   if (!shot.isEmpty()) {
     // The picture shows the components named after --show (frmMain and modMain unless told), the others closed.
