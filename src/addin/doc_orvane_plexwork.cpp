@@ -5,7 +5,10 @@
 namespace addin {
 
 DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
-    : QWidget(parent), connect_(connect), tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)) {
+    : QWidget(parent),
+      connect_(connect),
+      tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)),
+      branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tree_);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "branches/branch_builders.h"
 #include "core/connect.h"
 #include "tree/main_tree.h"
 
@@ -30,6 +31,8 @@ class DocOrvanePlexwork : public QWidget {
 
   core::Connect& connect_;
   tree::MainTree* tree_;
+  /// What opens below components, code panes and references.
+  std::unique_ptr<branches::BranchBuilders> branches_;
 };
 
 }  // namespace addin

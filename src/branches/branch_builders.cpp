@@ -1,0 +1,578 @@
+#include "branches/branch_builders.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QHash>
+#include <QPalette>
+#include <exception>
+
+#include "branches/branch_kinds.h"
+#include "branches/classification.h"
+#include "branches/control_branch.h"
+#include "branches/control_icons.h"
+#include "branches/declare_parts.h"
+#include "branches/library_rules.h"
+#include "branches/member_branch.h"
+#include "branches/menu_branch.h"
+#include "branches/properties.h"
+#include "core/static_tables.h"
+#include "platform/ide/code_module.h"
+#include "platform/ide/component.h"
+#include "platform/ide/designer.h"
+#include "platform/vb/designer.h"
+#include "tree/tree_freeze.h"
+
+namespace branches {
+namespace {
+
+using controls::NodeHandle;
+using core::Option;
+
+bool IsPlaceholder(const NodeSpec& node) {
+  return node.tag.isEmpty() &&
+         (node.text == QLatin1StringView("Expander") || node.text == QLatin1StringView("Ex") ||
+          node.text == QLatin1StringView("ex") || (node.text.isEmpty() && node.key.endsWith(QLatin1StringView("EX"))));
+}
+
+/// A colour as the tree paints it: stored colours are blue, green, red from the low byte up; a system colour is
+/// the desktop's own.
+QColor ColorOf(qint64 value) {
+  if (value & 0x80000000LL) {
+    static const QHash<int, QPalette::ColorRole> roles = {
+        {0x05, QPalette::Base},
+        {0x08, QPalette::Text},
+        {0x0D, QPalette::Highlight},
+        {0x0E, QPalette::HighlightedText},
+        {0x0F, QPalette::Button},
+        {0x12, QPalette::ButtonText},
+        {0x11, QPalette::PlaceholderText},
+        {0x18, QPalette::ToolTipBase},
+        {0x17, QPalette::ToolTipText},
+    };
+    return QApplication::palette().color(roles.value(int(value & 0xFF), QPalette::Window));
+  }
+  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+/// The properties of a form itself, as its designer block holds them.
+std::vector<ide::ControlProperty> RootProperties(const ide::Designer& designer) {
+  std::vector<ide::ControlProperty> properties;
+  properties.push_back({QStringLiteral("Name"), designer.Root().Name(), designer.Root().Name(), 0});
+  for (const vb::DesignerProperty& property : designer.Root().Properties()) {
+    if (property.is_group) continue;
+    const vb::DesignerValue value = property.Value();
+    QString text = property.raw.trimmed();
+    if (value.kind == vb::DesignerValue::Kind::String || value.kind == vb::DesignerValue::Kind::Shortcut) {
+      text = value.text;
+    } else if (value.kind == vb::DesignerValue::Kind::Integer) {
+      text = QString::number(value.integer);
+    }
+    properties.push_back({property.key, text, property.raw, 0});
+  }
+  return properties;
+}
+
+}  // namespace
+
+BranchBuilders::BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe) : tree_(tree), vbe_(vbe) {
+  tree_.Builder().SetMemberBranchBuilder(
+      [this](const tree::MemberBranchRequest& request) { BuildMemberBranch(request); });
+  tree::ExpandDispatch& dispatch = tree_.Dispatch();
+  dispatch.Register(TreeKind(BranchKind::Declare), [this](const NodeHandle& node) { ParseDeclare(node); });
+  dispatch.Register(tree::NodeKind::Menus, [this](const NodeHandle& node) { BuildMenuBranch(node); });
+  dispatch.Register(tree::NodeKind::ComponentPropertyList,
+                    [this](const NodeHandle& node) { BuildPropertyBranch(node); });
+  dispatch.Register(TreeKind(BranchKind::PropertyList), [this](const NodeHandle& node) { BuildPropertyBranch(node); });
+  dispatch.Register(tree::NodeKind::Controls, [this](const NodeHandle& node) { BuildControlBranch(node, 1); });
+  dispatch.Register(tree::NodeKind::ContainedControls, [this](const NodeHandle& node) { BuildControlBranch(node, 0); });
+  dispatch.Register(TreeKind(BranchKind::ContainedList),
+                    [this](const NodeHandle& node) { BuildControlBranch(node, 2); });
+  dispatch.Register(tree::NodeKind::ComponentProcedures,
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, 1); });
+  dispatch.Register(TreeKind(BranchKind::Procedures),
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, node.Key().endsWith(u'$') ? 3 : 2); });
+  dispatch.Register(tree::NodeKind::ObjectProcedure,
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, 4); });
+  dispatch.Register(TreeKind(BranchKind::ObjectMembers), [this](const NodeHandle& node) { BuildObjectMembers(node); });
+  dispatch.Register(tree::NodeKind::ReferenceObjects, [this](const NodeHandle& node) { GetRefClasses(node); });
+  dispatch.Register(TreeKind(BranchKind::ReferenceClass), [this](const NodeHandle& node) { GetClassMembers(node); });
+}
+
+void BranchBuilders::RemoveChildren(const NodeHandle& node) {
+  for (const NodeHandle& child : tree_.Nodes().ChildrenOf(node)) tree_.Nodes().Remove(child);
+}
+
+void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
+                              const std::function<BranchKind(const NodeSpec&)>& kind_of) {
+  controls::TreeModel& model = tree_.Nodes();
+  // A key already in the tree (another branch that counted the same way) is made unique; its children follow it.
+  QHash<QString, QString> renamed;
+  for (const NodeSpec& spec : nodes) {
+    const NodeHandle parent = model.Find(renamed.value(spec.parent_key, spec.parent_key));
+    if (!parent) continue;
+    QString key = spec.key;
+    for (int suffix = 1; model.Find(key); ++suffix) key = spec.key + u'~' + QString::number(suffix);
+    if (key != spec.key) renamed.insert(spec.key, key);
+    const NodeHandle node = model.Add(parent, controls::Relationship::Child, key, spec.text, int(spec.image));
+    if (!spec.tag.isEmpty()) node.SetTag(spec.tag);
+    if (spec.expanded_image != Image::None) node.SetExpandedImage(int(spec.expanded_image));
+    if (IsPlaceholder(spec)) {
+      node.SetKind(int(tree::NodeKind::Placeholder));
+      continue;
+    }
+    node.SetKind(int(kind_of(spec)));
+    tree::SetTarget(node, target);
+  }
+}
+
+void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request) {
+  if (!request.module) return;
+  ide::CodeModule& module = *request.module;
+  ide::Component* component = module.Parent();
+  const ide::ComponentType type = component->Type();
+  const ModuleCode code{module.AllLines(), module.Outline(), type == ide::ComponentType::ClassModule};
+  ide::Designer* designer = component->GetDesigner();
+  ComponentContext context{core::ComponentTypeInfo(type).class_name,
+                           [designer](const QString& name) -> std::optional<QString> {
+                             if (!designer) return std::nullopt;
+                             const ide::Control* control = designer->FindControl(name);
+                             if (!control) return std::nullopt;
+                             return control->ClassName();
+                           }};
+  MemberBranchOptions options;
+  options.constants = On(Option::Constants);
+  options.constant_values = On(Option::ConstantValues);
+  options.events = On(Option::Events);
+  options.folder_icons = On(Option::UseFolderIcons);
+  options.local_variables = On(Option::LocalVariables);
+  options.member_folders = On(Option::UseMemberFolders);
+  options.method_parameters = On(Option::MethodParameters);
+  options.methods = On(Option::Methods);
+  options.properties = On(Option::Properties);
+  options.sorted = On(Option::SortAlphabetically);
+  options.variables = On(Option::Variables);
+  options.variable_types = On(Option::VariableTypes);
+  options.enums = On(Option::Enums);
+  options.types = On(Option::Types);
+  for (int i = 1; i <= 7; ++i) {
+    options.member_folder_used[std::size_t(i)] = Settings().options[Option(int(Option::ConstantsFolder) + i - 1)];
+  }
+  options.method_categories = On(Option::MethodCategories);
+  options.empty_folders = On(Option::DisplayEmptyFolders);
+
+  tree::NodeCounters& counters = tree_.Builder().Counters();
+  const MemberBranch branch = branches::BuildMemberBranch(request.parent_key, request.parent_tag, request.object_name,
+                                                          code, context, options, counters.member);
+  counters.member = branch.next_counter;
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  AddNodes(branch.nodes, tree::NodeTarget{component->Collection(), component, nullptr, nullptr, {}},
+           [](const NodeSpec& node) {
+             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
+             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
+             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
+             if (node.parent_key.startsWith(QLatin1StringView("MN")) ||
+                 node.parent_key.startsWith(QLatin1StringView("MT"))) {
+               return BranchKind::BlockLine;
+             }
+             if (node.key.startsWith(QLatin1StringView("MN")) || node.key.startsWith(QLatin1StringView("MT"))) {
+               return BranchKind::Block;
+             }
+             return BranchKind::Member;
+           });
+}
+
+NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
+                                         const NodeHandle& node, bool grandparent) {
+  if (!node || !node.Parent()) return {};
+  NodeHandle owner = grandparent ? node.Parent().Parent() : node.Parent();
+  if (!grandparent) {
+    while (owner && tree::KindOf(owner) != tree::NodeKind::Component) owner = owner.Parent();
+  }
+  if (!owner) return {};
+  const QString folder_tag = grandparent ? owner.Tag() : (owner.Parent() ? owner.Parent().Tag() : QString());
+  const tree::NodeTarget target = tree::TargetOf(owner);
+  const bool folder_icons = On(Option::UseFolderIcons);
+  controls::TreeModel& model = tree_.Nodes();
+  auto child_with_key = [&model](const NodeHandle& parent, const QString& key) -> NodeHandle {
+    for (const NodeHandle& child : model.ChildrenOf(parent)) {
+      if (child.Key() == key) return child;
+    }
+    return {};
+  };
+  auto add_folder = [&](const NodeHandle& parent, const QString& key, const QString& caption, Image plain,
+                        BranchKind kind) {
+    const NodeHandle added =
+        model.Add(parent, controls::Relationship::Child, key, caption, int(folder_icons ? Image::ClosedFolder : plain));
+    if (folder_icons) added.SetExpandedImage(int(Image::OpenFolder));
+    added.SetTag(folder_tag);
+    added.SetKind(int(TreeKind(kind)));
+    tree::SetTarget(added, target);
+    return added;
+  };
+
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  NodeHandle container = child_with_key(owner, owner.Key() + QStringLiteral("cMem4"));
+  if (!container && On(Option::UseMemberFolders) && On(Option::MethodsFolder)) {
+    container = add_folder(owner, owner.Key() + QStringLiteral("cMem4"), QStringLiteral("Methods (1)"),
+                           Image::PublicMethod, BranchKind::MemberFolder);
+  }
+  if (!container) container = owner;
+  const QString handler_key = owner.Key() + QStringLiteral("cTyp") + QString::number(int(folder));
+  if (const NodeHandle handler = child_with_key(container, handler_key)) {
+    container = handler;
+  } else if (On(Option::MethodCategories)) {
+    container = add_folder(container, handler_key, HandlerFolderCaption(folder), HandlerFolderImage(folder),
+                           BranchKind::HandlerFolder);
+  }
+  int& counter = tree_.Builder().Counters().member;
+  ++counter;
+  const bool local_variables = On(Option::LocalVariables);
+  const QString base = (local_variables ? QStringLiteral("MMX") : QStringLiteral("MM")) + QStringLiteral("MB") +
+                       QString::number(counter);
+  QString key = base;
+  for (int suffix = 1; model.Find(key); ++suffix) key = base + u'~' + QString::number(suffix);
+  const NodeHandle method = model.Add(container, controls::Relationship::Child, key, text, image);
+  method.SetTag(tag);
+  method.SetKind(int(TreeKind(BranchKind::Member)));
+  tree::SetTarget(method, target);
+  if (local_variables) {
+    const NodeHandle placeholder =
+        model.Add(method, controls::Relationship::Child, key + QStringLiteral("EX"), QStringLiteral("Expander"), 0);
+    placeholder.SetKind(int(tree::NodeKind::Placeholder));
+  }
+  return method;
+}
+
+void BranchBuilders::ParseDeclare(const NodeHandle& node) {
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  RemoveChildren(node);
+  AddNodes(DeclareDetailNodes(node.Key(), ParseDeclareText(node.Text())), tree::TargetOf(node),
+           [](const NodeSpec&) { return BranchKind::Detail; });
+}
+
+void BranchBuilders::BuildMenuBranch(const NodeHandle& node) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  if (!target.component || !target.component->GetDesigner()) return;
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  RemoveChildren(node);
+  const std::vector<MenuControl> controls = MenuControlsOf(*target.component->GetDesigner());
+  const MenuBranchOptions options{On(Option::ControlProperties), On(Option::UseFolderIcons),
+                                  On(Option::ComponentProcedures)};
+  const std::vector<NodeSpec> nodes = MenuBranchNodes(node.Key(), node.Tag(), controls, options);
+  // The nodes below an item stand for its control, named with its index for an element of an array: the item
+  // nodes come in the order of the controls.
+  std::size_t next_control = 0;
+  tree::NodeTarget of_control = target;
+  for (const NodeSpec& spec : nodes) {
+    const bool below_item = spec.image == Image::Property || spec.key.endsWith(QLatin1StringView("Prop4")) ||
+                            spec.key.endsWith(u'$') || spec.key.endsWith(QLatin1StringView("EX"));
+    if (!below_item && next_control < controls.size()) {
+      const MenuControl& control = controls[next_control++];
+      of_control.name = control.name + (control.index >= 0 ? u'(' + QString::number(control.index) + u')' : QString());
+    }
+    AddNodes({spec}, of_control, [](const NodeSpec& item) {
+      if (item.key.endsWith(QLatin1StringView("Prop4"))) return BranchKind::PropertyList;
+      if (item.key.endsWith(u'$')) return BranchKind::Procedures;
+      return item.image == Image::Property ? BranchKind::Detail : BranchKind::MenuItem;
+    });
+  }
+}
+
+void BranchBuilders::BuildPropertyBranch(const NodeHandle& node) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  if (!target.component || !target.component->GetDesigner()) return;
+  const ide::Designer& designer = *target.component->GetDesigner();
+  std::vector<ide::ControlProperty> properties;
+  if (target.name.isEmpty()) {
+    properties = RootProperties(designer);
+  } else {
+    QString name = target.name;
+    std::optional<int> index;
+    if (name.endsWith(u')') && name.contains(u'(')) {
+      const qsizetype open = name.indexOf(u'(');
+      index = name.mid(open + 1, name.size() - open - 2).toInt();
+      name = name.left(open);
+    }
+    const ide::Control* control = designer.FindControl(name, index);
+    if (!control) return;
+    properties = control->Properties();
+  }
+  const PropertyBranchOptions options{On(Option::PropertyValues),      On(Option::PropertyCategories),
+                                      On(Option::SortAlphabetically),  On(Option::UseFolderIcons),
+                                      On(Option::DisplayEmptyFolders), On(Option::DisplayColorPropertiesInActualColor)};
+  tree::NodeCounters& counters = tree_.Builder().Counters();
+  const PropertyBranch branch = PropertyBranchNodes(node.Key(), node.Tag(), properties, options, counters.property);
+  counters.property = branch.next_number;
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  RemoveChildren(node);
+  for (const PropertyNode& property : branch.nodes) {
+    AddNodes({property.node}, target, [](const NodeSpec& spec) {
+      return spec.key.contains(QLatin1StringView("PCAT")) ? BranchKind::PropertyFolder : BranchKind::Property;
+    });
+    if (!property.paint) continue;
+    if (const NodeHandle painted = tree_.Nodes().Find(property.node.key)) {
+      painted.SetBackColor(ColorOf(property.paint->back));
+      painted.SetForeColor(property.paint->IsSystemColor() ? ColorOf(0x80000000LL | 0x08)
+                                                           : ColorOf(property.paint->fore));
+    }
+  }
+}
+
+int BranchBuilders::ControlImage(const QString& class_name, const QString& prog_id) {
+  const auto found = class_images_.constFind(class_name);
+  if (found != class_images_.cend() && *found <= tree_.Images().Count()) return *found;
+  int image = int(kControlFallbackImage);
+  if (const std::optional<QString> icon = ControlClassIcon(class_name, prog_id)) {
+    const QIcon theme_icon = QIcon::fromTheme(*icon);
+    if (!theme_icon.isNull()) image = tree_.Images().Add(theme_icon);
+  }
+  class_images_.insert(class_name, image);
+  return image;
+}
+
+void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  if (!target.component || !target.component->GetDesigner()) return;
+  const ide::Designer& designer = *target.component->GetDesigner();
+  std::vector<ide::Control*> listed;
+  if (mode == 1) {
+    for (const std::unique_ptr<ide::Control>& control : designer.Controls()) {
+      if (!control->IsMenu()) listed.push_back(control.get());
+    }
+  } else if (target.name.isEmpty()) {
+    listed = designer.ContainedControls();
+  } else {
+    QString name = target.name;
+    std::optional<int> index;
+    if (name.endsWith(u')') && name.contains(u'(')) {
+      const qsizetype open = name.indexOf(u'(');
+      index = name.mid(open + 1, name.size() - open - 2).toInt();
+      name = name.left(open);
+    }
+    const ide::Control* container = designer.FindControl(name, index);
+    if (!container) return;
+    listed = container->ContainedControls();
+  }
+  std::vector<ControlValues> values;
+  values.reserve(listed.size());
+  for (const ide::Control* control : listed) values.push_back(ControlValuesOf(*control));
+
+  const ControlBranchOptions options{On(Option::UseControlArrayFolders), On(Option::SortAlphabetically),
+                                     On(Option::ControlProperties), On(Option::ComponentProcedures),
+                                     On(Option::UseFolderIcons)};
+  tree::NodeCounters& counters = tree_.Builder().Counters();
+  const ControlBranch branch = ControlBranchNodes(
+      node.Key(), node.Tag(), values, mode == 1 ? ControlBranchMode::Flat : ControlBranchMode::Contained, options,
+      counters.control,
+      [this](const ControlValues& control) { return ControlImage(control.class_name, control.prog_id); });
+  counters.control = branch.next_counter;
+
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  RemoveChildren(node);
+  // The nodes below a control stand for that control: its properties and the controls inside it.
+  tree::NodeTarget of_control = tree::NodeTarget{target.project, target.component, nullptr, nullptr, {}};
+  for (const NodeSpec& spec : branch.nodes) {
+    const auto control = branch.control_of_key.constFind(spec.key);
+    if (control != branch.control_of_key.cend()) {
+      const ControlValues& values_of = values[std::size_t(*control)];
+      of_control.name =
+          values_of.name + (values_of.index >= 0 ? u'(' + QString::number(values_of.index) + u')' : QString());
+      AddNodes({spec}, of_control, [](const NodeSpec&) { return BranchKind::Control; });
+      continue;
+    }
+    AddNodes({spec}, of_control, [](const NodeSpec& item) {
+      if (item.key.contains(QLatin1StringView("CAX")) && !item.key.contains(QLatin1StringView("AC"))) {
+        return BranchKind::ControlArray;
+      }
+      if (item.key.endsWith(QLatin1StringView("/2"))) return BranchKind::ContainedList;
+      if (item.key.endsWith(u'&')) return BranchKind::Procedures;
+      if (item.key.endsWith(QLatin1StringView("Prop1")) || item.key.endsWith(QLatin1StringView("Prop2"))) {
+        return BranchKind::PropertyList;
+      }
+      return BranchKind::Detail;
+    });
+  }
+}
+
+std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const NodeHandle& node, int mode) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  ide::Component* component = target.component;
+  if (!component || !component->GetCodeModule()) return std::nullopt;
+  ResolvedClass resolved;
+  QString qualified;
+  QString class_name;
+  const QString key = node.Key();
+  const bool own_object = mode == 1 || (mode == 4 && key.endsWith(QLatin1StringView("COMP")));
+  const bool object_entry = mode == 4 && !own_object && key.contains(QLatin1StringView("COB"));
+  if (own_object) {
+    class_name = core::ComponentTypeInfo(component->Type()).class_name;
+    qualified = component->DesignerID();
+    if (class_name.isEmpty()) class_name = qualified;
+    resolved.prefix = class_name;
+    resolved.class_module = class_name == QLatin1StringView("Class");
+    if (resolved.class_module) return resolved;
+  } else if (object_entry) {
+    // "mDoc As Document" or "IPriceRule (Implements)": the object's name, and its class from the entry's tag.
+    const QString text = node.Text();
+    const qsizetype blank = text.indexOf(u' ');
+    resolved.prefix = blank < 0 ? text : text.left(blank);
+    qualified = node.Tag();
+    resolved.members_instead = node.Image() == int(Image::PublicImplements);
+    if (!qualified.contains(u'.')) {
+      // An unqualified class is looked for in the project's references.
+      const QString library =
+          FindClassLibrary(component->Collection()->References(), qualified, [this](const ide::Reference& reference) {
+            return vbe_.OpenLibrary(reference.full_path, reference.resource);
+          });
+      if (!library.isEmpty()) qualified = library + u'.' + qualified;
+    }
+  } else {
+    const ide::Designer* designer = component->GetDesigner();
+    if (!designer) return std::nullopt;
+    QString name = mode == 4 ? node.Text() : target.name;
+    if (const qsizetype brace = name.indexOf(QLatin1StringView(" {")); brace >= 0) name = name.left(brace);
+    std::optional<int> index;
+    if (name.endsWith(u')') && name.contains(u'(')) {
+      const qsizetype open = name.indexOf(u'(');
+      const QString number = name.mid(open + 1, name.size() - open - 2);
+      if (!number.isEmpty()) index = number.toInt();
+      name = name.left(open);
+    }
+    const ide::Control* control = designer->FindControl(name, index);
+    if (!control && mode == 4) {
+      // A whole control array stands for its lowest element, whichever that is.
+      for (const std::unique_ptr<ide::Control>& candidate : designer->Controls()) {
+        if (candidate->Name().compare(name, Qt::CaseInsensitive) != 0 || !candidate->Index()) continue;
+        if (!control || *candidate->Index() < *control->Index()) control = candidate.get();
+      }
+    }
+    if (!control) return std::nullopt;
+    qualified = control->ProgId();
+    class_name = control->ClassName();
+    resolved.prefix = control->Name();
+  }
+  const LibraryClass library_class = LibraryAndClass(qualified, class_name);
+  for (const ide::Reference& reference : component->Collection()->References()) {
+    if (reference.IsBroken() || reference.name != library_class.library) continue;
+    try {
+      resolved.library = vbe_.OpenLibrary(reference.full_path, reference.resource);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+    break;
+  }
+  if (!resolved.library) return std::nullopt;
+  const std::optional<int> type = resolved.library->FindType(library_class.class_name);
+  if (!type) return std::nullopt;
+  resolved.type = *type;
+  return resolved;
+}
+
+void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  if (!target.component || !target.component->GetCodeModule()) return;
+  const ide::CodeModule* module = target.component->GetCodeModule();
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  RemoveChildren(node);
+  if (mode != 4 && On(Option::ObjectMembers)) {
+    const QString separator = mode == 1 ? QStringLiteral("@") : mode == 2 ? QStringLiteral("&") : QStringLiteral("$");
+    const QString key = node.Key() + separator;
+    AddNodes({{node.Key(), key, QStringLiteral("Object Members"),
+               On(Option::UseFolderIcons) ? Image::ClosedFolder : Image::ObjectMembers, node.Tag(),
+               On(Option::UseFolderIcons) ? Image::OpenFolder : Image::None},
+              Placeholder(key, key + QStringLiteral("EX"), QStringLiteral("Ex"), Image::FriendMethod)},
+             target, [](const NodeSpec&) { return BranchKind::ObjectMembers; });
+  }
+  const auto has_procedure = [module](const QString& name) { return module->Outline().FindMember(name) != nullptr; };
+  EventNodes events;
+  if (const std::optional<ResolvedClass> resolved = ResolveClass(node, mode)) {
+    if (resolved->class_module) {
+      events = ClassModuleEventNodes(node.Key(), has_procedure, 0);
+    } else {
+      events = ClassEventNodes(
+          node.Key(), *resolved->library,
+          ClassEvents(*resolved->library, resolved->type, resolved->prefix, has_procedure, resolved->members_instead),
+          0);
+    }
+  }
+  AddNodes(events.nodes, target, [&node](const NodeSpec& spec) {
+    return spec.parent_key == node.Key() ? BranchKind::Event : BranchKind::Detail;
+  });
+  const QString count = QString::number(events.next_number);
+  if (mode == 4) {
+    if (!node.Text().contains(u'{')) node.SetText(node.Text() + QStringLiteral(" {") + count + u'}');
+  } else {
+    node.SetText((mode == 1 ? QStringLiteral("Component Procedures (") : QStringLiteral("Procedures (")) + count +
+                 u')');
+  }
+}
+
+void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {
+  if (folder.Text() != QLatin1StringView("Object Members")) return;  // filled once, on its first opening
+  const NodeHandle procedures = folder.Parent();
+  if (!procedures) return;
+  const int mode = tree::KindOf(procedures) == tree::NodeKind::ComponentProcedures ? 1
+                   : procedures.Key().endsWith(u'$')                               ? 3
+                                                                                   : 2;
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  RemoveChildren(folder);
+  ObjectMembers members;
+  if (const std::optional<ResolvedClass> resolved = ResolveClass(procedures, mode); resolved && resolved->library) {
+    members = ObjectMemberNodes(folder.Key(), *resolved->library, resolved->type, 0);
+  }
+  AddNodes(members.nodes, tree::TargetOf(folder), [&folder](const NodeSpec& spec) {
+    return spec.parent_key == folder.Key() ? BranchKind::ObjectMember : BranchKind::Detail;
+  });
+  folder.SetText(QStringLiteral("Object Members (") + QString::number(members.count) + u')');
+}
+
+void BranchBuilders::GetRefClasses(const NodeHandle& node) {
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  RemoveChildren(node);
+  if (node.Tag().isEmpty()) return;
+  std::shared_ptr<const typelib::TypeLibrary> library;
+  try {
+    library = vbe_.OpenLibrary(node.Tag());
+  } catch (const std::exception&) {
+    return;  // a file that is no type library leaves the node empty
+  }
+  if (!library) return;
+  AddNodes(ReferenceClassNodes(node.Key(), *library), tree::TargetOf(node),
+           [](const NodeSpec&) { return BranchKind::ReferenceClass; });
+}
+
+void BranchBuilders::GetClassMembers(const NodeHandle& node) {
+  tree::FrozenTree frozen(tree_.Freeze());
+  controls::TreeModel::Update update(tree_.Nodes());
+  RemoveChildren(node);
+  const QString path = node.Parent() ? node.Parent().Tag() : QString();
+  if (path.isEmpty()) return;
+  std::shared_ptr<const typelib::TypeLibrary> library;
+  try {
+    library = vbe_.OpenLibrary(path);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (!library) return;
+  int type = -1;
+  if (node.Text() != QLatin1StringView("<Globals>")) {
+    const std::optional<int> found = library->FindType(node.Text());
+    if (!found) return;
+    type = *found;
+  }
+  const QString key = node.Key();
+  AddNodes(ClassMemberNodes(key, *library, type), tree::TargetOf(node), [&key](const NodeSpec& spec) {
+    return spec.parent_key == key ? BranchKind::ClassMember : BranchKind::Detail;
+  });
+}
+
+}  // namespace branches

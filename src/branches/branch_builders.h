@@ -1,0 +1,70 @@
+#pragma once
+/// Puts the branch rules into the main tree: it gives the tree its member-branch builder and registers the builders
+/// of the branches that open below members, menus, properties and references. Each builder replaces the children of
+/// the node it opens with the nodes its rule makes; a key that is already in the tree gets a suffix.
+
+#include <QHash>
+#include <vector>
+
+#include "branches/branch_kinds.h"
+#include "branches/classification.h"
+#include "branches/node_spec.h"
+#include "tree/main_tree.h"
+
+namespace branches {
+
+class BranchBuilders {
+ public:
+  BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe);
+
+  /// The member branch of a component or code pane.
+  void BuildMemberBranch(const tree::MemberBranchRequest& request);
+  /// Adds one method node (an event procedure just written) to a member branch that is on screen, where the member
+  /// branch would have put it, making its Methods and handler-type folders when the options ask for them. The owner
+  /// is `node`'s grandparent, or else the component above it. Folders found keep their captions.
+  controls::NodeHandle AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
+                                     const controls::NodeHandle& node, bool grandparent);
+  /// The six parts of an external declaration.
+  void ParseDeclare(const controls::NodeHandle& node);
+  /// A form's menus.
+  void BuildMenuBranch(const controls::NodeHandle& node);
+  /// The properties of a component, or of a menu item's control.
+  void BuildPropertyBranch(const controls::NodeHandle& node);
+  /// The controls of a designer (mode Flat), the controls directly on it or inside a container (mode Contained).
+  void BuildControlBranch(const controls::NodeHandle& node, int mode);
+  /// The events of a component's own object, a control, a menu item or a code pane's object entry, each marked by
+  /// whether its procedure exists; `mode` 1 component, 2 control, 3 menu item, 4 an Object Procedures entry.
+  void BuildProceduresBranch(const controls::NodeHandle& node, int mode);
+  /// The members of the object whose events a Procedures node lists, from its class's type data.
+  void BuildObjectMembers(const controls::NodeHandle& folder);
+  /// The classes of a reference's library.
+  void GetRefClasses(const controls::NodeHandle& node);
+  /// The members of one class of a library.
+  void GetClassMembers(const controls::NodeHandle& node);
+
+ private:
+  /// Adds the nodes in order; `kind_of` gives each node's kind; they stand for `target`.
+  void AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
+                const std::function<BranchKind(const NodeSpec&)>& kind_of);
+  void RemoveChildren(const controls::NodeHandle& node);
+  const core::Settings& Settings() const { return tree_.Builder().Settings(); }
+  bool On(core::Option option) const { return Settings().options[option]; }
+
+  struct ResolvedClass {
+    std::shared_ptr<const typelib::TypeLibrary> library;
+    int type = -1;
+    QString prefix;  // of the event procedures' names
+    bool class_module = false;
+    bool members_instead = false;  // an implemented interface lists its members
+  };
+  /// The class of the object that a Procedures node or Object Procedures entry stands for.
+  std::optional<ResolvedClass> ResolveClass(const controls::NodeHandle& node, int mode);
+  /// The picture of a control class, added to the tree's images the first time the class is met.
+  int ControlImage(const QString& class_name, const QString& prog_id);
+
+  tree::MainTree& tree_;
+  ide::Vbe& vbe_;
+  QHash<QString, int> class_images_;
+};
+
+}  // namespace branches

@@ -1,0 +1,29 @@
+#pragma once
+/// A node that a branch rule asks for, before it is in the tree: where it goes, its key, text, tag and images.
+/// Builders add these in order; the rules that make them need no tree.
+
+#include <QString>
+
+#include "branches/images.h"
+
+namespace branches {
+
+struct NodeSpec {
+  QString parent_key;
+  QString key;
+  QString text;
+  Image image = Image::None;
+  QString tag;
+  /// The picture shown while the node is open; None keeps its image.
+  Image expanded_image = Image::None;
+
+  friend bool operator==(const NodeSpec&, const NodeSpec&) = default;
+};
+
+/// The placeholder child of a branch that is built when it is opened.
+inline NodeSpec Placeholder(const QString& parent_key, const QString& key,
+                            const QString& text = QStringLiteral("Expander"), Image image = Image::None) {
+  return {parent_key, key, text, image, {}, Image::None};
+}
+
+}  // namespace branches

@@ -1,0 +1,312 @@
+#include "branches/branch_builders.h"
+
+#include <gtest/gtest.h>
+
+#include "module_fixture.h"
+#include "platform/ide/code_module.h"
+#include "platform/ide/component.h"
+#include "platform/ide/designer.h"
+#include "platform/ide/project.h"
+#include "tree/tree_fixture.h"
+
+namespace {
+
+using controls::NodeHandle;
+using core::Option;
+
+class BranchTree : public tree_test::SampleTree {
+ protected:
+  void SetUp() override {
+    for (Option option : {Option::Methods, Option::Properties, Option::Variables, Option::Events, Option::Constants,
+                          Option::ConstantValues, Option::MethodParameters, Option::LocalVariables, Option::Enums,
+                          Option::Types, Option::ControlProperties, Option::PropertyValues}) {
+      settings_.options.Set(option, true);
+    }
+    SampleTree::SetUp();
+    builders_ = std::make_unique<branches::BranchBuilders>(*tree_, vbe_);
+  }
+
+  NodeHandle ComponentNode(const char* project, const char* component) {
+    const NodeHandle node = tree_->Builder().ComponentNode(
+        &ProjectNamed(QString::fromUtf8(project)).ComponentNamed(QString::fromUtf8(component)));
+    EXPECT_TRUE(node) << component;
+    return node;
+  }
+
+  QStringList Texts(const NodeHandle& node) {
+    QStringList texts;
+    for (const NodeHandle& child : tree_->Nodes().ChildrenOf(node)) texts << child.Text();
+    return texts;
+  }
+
+  std::unique_ptr<branches::BranchBuilders> builders_;
+};
+
+TEST_F(BranchTree, AModuleOpensIntoItsMembersAndADeclareIntoItsParts) {
+  const NodeHandle main = ComponentNode("Till", "modMain");
+  ASSERT_TRUE(main);
+  main.SetExpanded(true);
+  NodeHandle tick;
+  int members = 0;
+  for (const NodeHandle& child : tree_->Nodes().ChildrenOf(main)) {
+    if (tree::KindOf(child) == branches::TreeKind(branches::BranchKind::Member) ||
+        tree::KindOf(child) == branches::TreeKind(branches::BranchKind::Declare)) {
+      ++members;
+    }
+    if (child.Text().startsWith("GetTickCount - ")) tick = child;
+  }
+  const ide::CodeModule* module = ProjectNamed("Till").ComponentNamed("modMain").GetCodeModule();
+  int accessors = 0;
+  for (const vb::Member& member : module->Outline().Members()) {
+    if (member.type != vb::MemberType::Property) {
+      ++accessors;
+      continue;
+    }
+    for (vb::ProcKind kind : {vb::ProcKind::Get, vb::ProcKind::Let, vb::ProcKind::Set}) {
+      accessors += module->Outline().FindProcedure(member.name, kind) != nullptr;
+    }
+  }
+  EXPECT_EQ(members, accessors);
+  ASSERT_TRUE(tick);
+  EXPECT_EQ(tick.Text(), R"(GetTickCount - Private Declare Function  Lib "kernel32" () As Long)");
+  EXPECT_TRUE(tick.Key().startsWith("MDXMB"));
+  EXPECT_EQ(tick.Image(), int(branches::Image::DeclareFunction));
+  tick.SetExpanded(true);
+  EXPECT_EQ(Texts(tick), (QStringList{"Alias - None", R"(Library - "kernel32")", "Parameters (0)", "Return Type - Long",
+                                      "Scope - Private", "Type - Function"}));
+  // Opening it again gives the same six.
+  tick.SetExpanded(false);
+  tick.SetExpanded(true);
+  EXPECT_EQ(Texts(tick).size(), 6);
+}
+
+TEST_F(BranchTree, MenusOpenIntoTheFormsMenusAndTheirProperties) {
+  const NodeHandle form = ComponentNode("Till", "frmMain");
+  ASSERT_TRUE(form);
+  form.SetExpanded(true);
+  const NodeHandle menus = Child(form, "Menus (");
+  ASSERT_TRUE(menus);
+  menus.SetExpanded(true);
+  const NodeHandle file = Child(menus, "&File - mnuFile");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(tree::KindOf(file), branches::TreeKind(branches::BranchKind::MenuItem));
+  const NodeHandle properties = Child(file, "Properties (");
+  ASSERT_TRUE(properties);
+  properties.SetExpanded(true);
+  EXPECT_TRUE(Texts(properties).contains("Caption - &File"));
+  const NodeHandle recent = Child(file, "  Recent report - mnuFileRecent");
+  ASSERT_TRUE(recent);
+}
+
+TEST_F(BranchTree, AReferenceOpensIntoItsClassesAndAClassIntoItsMembers) {
+  const NodeHandle project = tree_->Builder().ProjectNode(&ProjectNamed("Till"));
+  ASSERT_TRUE(project);
+  project.SetExpanded(true);
+  const NodeHandle references = Child(project, "References");
+  ASSERT_TRUE(references);
+  references.SetExpanded(true);
+  NodeHandle objects;
+  for (const NodeHandle& reference : tree_->Nodes().ChildrenOf(references)) {
+    if (!reference.Text().startsWith("VB")) continue;
+    for (const NodeHandle& child : tree_->Nodes().ChildrenOf(reference)) {
+      if (child.Text() == "Objects") objects = child;
+    }
+  }
+  ASSERT_TRUE(objects);
+  objects.SetExpanded(true);
+  const NodeHandle form = Child(objects, "Form");
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form.Tag(), "REFCLASSESEXPANDER");
+  form.SetExpanded(true);
+  const QStringList members = Texts(form);
+  EXPECT_TRUE(members.contains("Show")) << members.join(", ").toStdString();
+  EXPECT_TRUE(members.contains("Caption As String"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BranchTree, ControlsOpenFlatOrByContainer) {
+  const NodeHandle form = ComponentNode("Till", "frmSale");
+  ASSERT_TRUE(form);
+  form.SetExpanded(true);
+  const NodeHandle controls = Child(form, "Controls (");
+  ASSERT_TRUE(controls);
+  controls.SetExpanded(true);
+  const ide::Designer* designer = ProjectNamed("Till").ComponentNamed("frmSale").GetDesigner();
+  int expected = 0;
+  for (const auto& control : designer->Controls()) expected += !control->IsMenu();
+  int shown = 0;
+  NodeHandle seven;
+  for (const NodeHandle& child : tree_->Nodes().ChildrenOf(controls)) {
+    if (tree::KindOf(child) != branches::TreeKind(branches::BranchKind::Control)) continue;
+    ++shown;
+    if (child.Text().startsWith("cmdDigit(7)")) seven = child;
+  }
+  EXPECT_EQ(shown, expected);
+  ASSERT_TRUE(seven);
+  EXPECT_EQ(seven.Text(), "cmdDigit(7) - [7]");
+  EXPECT_NE(seven.Image(), int(branches::Image::Control));  // a command button has a picture of its own
+  const NodeHandle properties = Child(seven, "Properties (");
+  ASSERT_TRUE(properties);
+  properties.SetExpanded(true);
+  EXPECT_TRUE(Texts(properties).contains("Caption - 7"));
+
+  const NodeHandle contained = Child(form, "Contained Controls (");
+  ASSERT_TRUE(contained);
+  contained.SetExpanded(true);
+  EXPECT_EQ(int(tree_->Nodes().ChildrenOf(contained).size()), int(designer->ContainedControls().size()));
+}
+
+}  // namespace
+
+namespace {
+
+int Marked(const std::vector<NodeHandle>& nodes) {
+  int marked = 0;
+  for (const NodeHandle& node : nodes) marked += node.Image() == int(branches::Image::WithEvent);
+  return marked;
+}
+
+TEST_F(BranchTree, ProceduresBranchesMarkTheEventsThatHaveTheirProcedure) {
+  settings_.options.Set(Option::ObjectMembers, true);
+  const NodeHandle form = ComponentNode("Till", "frmSale");
+  ASSERT_TRUE(form);
+  form.SetExpanded(true);
+  const NodeHandle component = Child(form, "Component Procedures");
+  ASSERT_TRUE(component);
+  component.SetExpanded(true);
+  EXPECT_TRUE(component.Text().startsWith("Component Procedures ("));
+  std::vector<NodeHandle> events = tree_->Nodes().ChildrenOf(component);
+  ASSERT_GT(events.size(), 10u);
+  EXPECT_TRUE(events[0].Text().startsWith("Object Members"));
+  NodeHandle load;
+  for (const NodeHandle& event : events) {
+    if (event.Text() == "Load") load = event;
+  }
+  ASSERT_TRUE(load);
+  EXPECT_EQ(load.Image(), int(branches::Image::WithEvent));
+  EXPECT_EQ(load.Tag(), "Sub Load");
+  EXPECT_EQ(Marked(events), 3);  // Load, Unload and KeyPress have their procedures
+  events[0].SetExpanded(true);
+  EXPECT_TRUE(events[0].Text().startsWith("Object Members ("));
+  EXPECT_TRUE(Texts(events[0]).contains("Show(Modal As Variant, OwnerForm As Variant)") ||
+              Texts(events[0]).contains("Show([Modal As Variant], [OwnerForm As Variant])"))
+      << Texts(events[0]).join(", ").toStdString();
+
+  const NodeHandle controls = Child(form, "Controls (");
+  controls.SetExpanded(true);
+  const NodeHandle seven = Child(controls, "cmdDigit(7)");
+  ASSERT_TRUE(seven);
+  const NodeHandle procedures = Child(seven, "Procedures");
+  ASSERT_TRUE(procedures);
+  procedures.SetExpanded(true);
+  EXPECT_TRUE(procedures.Text().startsWith("Procedures ("));
+  const std::vector<NodeHandle> clicks = tree_->Nodes().ChildrenOf(procedures);
+  EXPECT_EQ(Marked(clicks), 1);  // cmdDigit_Click
+  NodeHandle click;
+  for (const NodeHandle& event : clicks) {
+    if (event.Text() == "Click") click = event;
+  }
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click.Image(), int(branches::Image::WithEvent));
+}
+
+TEST_F(BranchTree, MenuProceduresAndAClassModulesTwoEvents) {
+  const NodeHandle form = ComponentNode("Till", "frmMain");
+  form.SetExpanded(true);
+  const NodeHandle menus = Child(form, "Menus (");
+  menus.SetExpanded(true);
+  const NodeHandle file = Child(menus, "&File - mnuFile");
+  const NodeHandle exit_item = Child(file, "  E&xit - mnuFileExit");
+  ASSERT_TRUE(exit_item);
+  const NodeHandle procedures = Child(exit_item, "Procedures");
+  ASSERT_TRUE(procedures);
+  procedures.SetExpanded(true);
+  EXPECT_EQ(procedures.Text(), "Procedures (1)");
+  ASSERT_EQ(tree_->Nodes().ChildrenOf(procedures).size(), 1u);
+  EXPECT_EQ(tree_->Nodes().ChildrenOf(procedures)[0].Image(), int(branches::Image::WithEvent));
+
+  const NodeHandle session = ComponentNode("Till", "CTillSession");
+  ASSERT_TRUE(session);
+  session.SetExpanded(true);
+  const NodeHandle own = Child(session, "Component Procedures");
+  ASSERT_TRUE(own);
+  own.SetExpanded(true);
+  EXPECT_EQ(Texts(own), (QStringList{"Class_Initialize", "Class_Terminate"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BranchTree, AMethodNodeJoinsTheBranchInItsFolders) {
+  const NodeHandle form = ComponentNode("Till", "frmSale");
+  form.SetExpanded(true);
+  const NodeHandle events = Child(form, "Component Procedures");
+  events.SetExpanded(true);
+  const NodeHandle resize = Child(events, "Resize");
+  ASSERT_TRUE(resize);
+  settings_.options.Set(Option::UseMemberFolders, true);
+  settings_.options.Set(Option::MethodsFolder, true);
+  settings_.options.Set(Option::MethodCategories, true);
+  const NodeHandle added =
+      builders_->AddMethodNode(branches::HandlerFolder::ComponentProcedures, "Form_Resize - Private Sub  ()",
+                               "Till%frmSale@Form_Resize", int(branches::Image::PrivateMethod), resize, true);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added.Tag(), "Till%frmSale@Form_Resize");
+  EXPECT_EQ(added.Child().Text(), "Expander");  // local variables are on
+  const NodeHandle handlers = added.Parent();
+  EXPECT_EQ(handlers.Key(), form.Key() + "cTyp2");
+  EXPECT_EQ(handlers.Text(), "Component Procedures");
+  EXPECT_EQ(handlers.Parent().Text(), "Methods (1)");
+  EXPECT_EQ(handlers.Parent().Parent(), form);
+  // A second node finds both folders and leaves their captions; its key is new.
+  const NodeHandle second = builders_->AddMethodNode(branches::HandlerFolder::ComponentProcedures, "Form_Paint", "t",
+                                                     int(branches::Image::PrivateMethod), resize, true);
+  EXPECT_EQ(second.Parent(), handlers);
+  EXPECT_NE(second.Key(), added.Key());
+  EXPECT_EQ(handlers.Parent().Text(), "Methods (1)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BranchTree, AFormsOwnPropertiesAndALibrarysGlobals) {
+  settings_.options.Set(Option::PropertyCategories, true);
+  const NodeHandle form = ComponentNode("Till", "frmSale");
+  form.SetExpanded(true);
+  const NodeHandle folder = Child(form, "Component Properties (");
+  ASSERT_TRUE(folder);
+  folder.SetExpanded(true);
+  const NodeHandle list = Child(folder, "Properties (");
+  ASSERT_TRUE(list);
+  list.SetExpanded(true);
+  const NodeHandle text = Child(list, "Text (");
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(Texts(text).contains("Name - frmSale")) << Texts(text).join(", ").toStdString();
+  const NodeHandle first_property = Child(text, "Name - ");
+  EXPECT_TRUE(first_property.Key().startsWith(list.Key() + "PP"));
+
+  const NodeHandle project = tree_->Builder().ProjectNode(&ProjectNamed("Till"));
+  project.SetExpanded(true);
+  const NodeHandle references = Child(project, "References");
+  references.SetExpanded(true);
+  NodeHandle objects;
+  for (const NodeHandle& reference : tree_->Nodes().ChildrenOf(references)) {
+    if (!reference.Text().startsWith("VB")) continue;
+    for (const NodeHandle& child : tree_->Nodes().ChildrenOf(reference)) {
+      if (child.Text() == "Objects") objects = child;
+    }
+  }
+  ASSERT_TRUE(objects);
+  objects.SetExpanded(true);
+  const std::vector<NodeHandle> classes = tree_->Nodes().ChildrenOf(objects);
+  ASSERT_FALSE(classes.empty());
+  EXPECT_EQ(tree::KindOf(classes.front()), branches::TreeKind(branches::BranchKind::ReferenceClass));
+  EXPECT_EQ(classes.front().Child().Text(), "Ex");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "branches/control_icons.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QSet>
+#include <QStandardPaths>
+
+#include "module_fixture.h"
+
+namespace {
+
+TEST(ControlClassIcon, ByClassWithTheLibraryThatDefinesIt) {
+  EXPECT_EQ(branches::ControlClassIcon("CommandButton", "VB.CommandButton"), "dialog-ok-apply");
+  EXPECT_EQ(branches::ControlClassIcon("TreeView", "MSComctlLib.TreeView"), "view-list-tree");
+  EXPECT_EQ(branches::ControlClassIcon("textbox", "vb.textbox"), "insert-text");  // letter case ignored
+  EXPECT_EQ(branches::ControlClassIcon("Timer", "Timer"), "chronometer");         // no library named
+  // A class of the same name in another library is not ours; an unknown class has no picture.
+  EXPECT_EQ(branches::ControlClassIcon("TextBox", "Forms.TextBox"), std::nullopt);
+  EXPECT_EQ(branches::ControlClassIcon("ctlAmount", "ShopKit.ctlAmount"), std::nullopt);
+  EXPECT_EQ(branches::ControlClassIcon("", ""), std::nullopt);
+  EXPECT_EQ(branches::kControlFallbackImage, branches::Image::Control);
+}
+
+TEST(ControlClassIcon, EveryIconOfTheTableIsInTheTheme) {
+  const QString theme =
+      QStandardPaths::locate(QStandardPaths::GenericDataLocation, "icons/breeze", QStandardPaths::LocateDirectory);
+  if (theme.isEmpty()) GTEST_SKIP() << "the Breeze icon theme is not installed";
+  QSet<QString> names;
+  for (QDirIterator it(theme, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    names.insert(it.nextFileInfo().completeBaseName());
+  }
+  ASSERT_GT(branches::ControlIconTable().size(), 20u);
+  for (const branches::ControlIconEntry& entry : branches::ControlIconTable()) {
+    EXPECT_TRUE(names.contains(entry.icon)) << entry.icon;
+  }
+}
+
+}  // namespace
