@@ -1,6 +1,8 @@
+#include "library/panes/library_images.h"
 #include "library/panes/library_node_key.h"
 #include "library/panes/library_tree.h"
 #include "library_fixture.h"
+#include "platform/controls/image_list.h"
 #include "platform/controls/tree_model.h"
 #include "platform/vb/error.h"
 
@@ -159,6 +161,12 @@ TEST(LibraryNodeKey, KindsFromKeys) {
   LibraryKeyCounters counters;
   counters.snips = 32767;
   EXPECT_THROW(LibraryNodeKey(counters).NextSnip(), vb::Error);
+}
+
+TEST(LibraryImages, EveryNumberHasAPictureOfTheTheme) {
+  controls::ImageList images;
+  EXPECT_EQ(FillLibraryImages(images), 0);
+  EXPECT_EQ(images.Count(), kLibraryImageCount);
 }
 
 }  // namespace

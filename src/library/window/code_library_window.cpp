@@ -203,9 +203,17 @@ std::unique_ptr<LibraryStore> CodeLibraryWindow::Store() const {
 
 void CodeLibraryWindow::SetStatus(const QString& text) { status_->showMessage(text); }
 
+QString CodeLibraryWindow::EditorText() const {
+  QString text = editor_->toPlainText();
+  if (line_break_ != u"\n") text.replace(u'\n', line_break_);
+  return text;
+}
+
 QString CodeLibraryWindow::StatusText() const { return status_->currentMessage(); }
 
 void CodeLibraryWindow::LoadEditor(const QString& text) {
+  // The editor keeps bare line feeds; the item's own line breaks come back when its text is read.
+  line_break_ = text.contains(u"\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
   loading_ = true;
   editor_->setPlainText(text);
   loading_ = false;
@@ -245,7 +253,7 @@ void CodeLibraryWindow::ForgetCurrentItems() {
 
 bool CodeLibraryWindow::SaveShown() {
   const std::unique_ptr<LibraryStore> store = Store();
-  const QString text = editor_->toPlainText();
+  const QString text = EditorText();
   bool saved = false;
   QString failure;
   try {
@@ -376,7 +384,7 @@ void CodeLibraryWindow::ShowSnip(const NodeHandle& node) {
   SetStatus(QString::fromLatin1(scopes[std::size_t(snip->scope)]) + u' ' +
             QString::fromLatin1(kinds[std::size_t(snip->type)].keyword) + u' ' + snip->name + u'(' + snip->parameters +
             u')');
-  items_.snip = {editor_->toPlainText(), snip->func_id, node.Text()};
+  items_.snip = {EditorText(), snip->func_id, node.Text()};
   items_.shown = ShownKind::Snip;
   items_.shown_id = snip->func_id;
   items_.shown_name = node.Text();
@@ -390,7 +398,7 @@ void CodeLibraryWindow::ShowTemplate(const NodeHandle& node, bool handler) {
     items_.shown_id = -1;
     items_.shown_name = node.Text();
     // The built-in handler is chosen like any other, so it becomes the current handler.
-    items_.handler = {editor_->toPlainText(), -1, node.Text()};
+    items_.handler = {EditorText(), -1, node.Text()};
     SetStatus(node.Text());
     return;
   }

@@ -60,6 +60,8 @@ class CodeLibraryWindow : public QWidget {
   controls::TreeView& Tree() const { return *tree_; }
   QPlainTextEdit& Editor() const { return *editor_; }
   QString StatusText() const;
+  /// The editor's text with the line breaks of the item it shows.
+  QString EditorText() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -94,6 +96,7 @@ class CodeLibraryWindow : public QWidget {
   LibraryKeyCounters counters_;
   CurrentItems items_;
   bool loading_ = false;
+  QString line_break_ = QStringLiteral("\n");
 };
 
 }  // namespace library
