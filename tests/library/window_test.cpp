@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -109,6 +110,9 @@ TEST_F(LibraryWindowTest, ClickingASnipShowsItAndMakesItCurrentThroughCallCodeLi
   EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddFunction)).toBool());
   Click(LibraryNodeKind::Snip, pad_);
   EXPECT_EQ(window_->Editor().toPlainText(), "Sub Pad()\nEnd Sub");
+  // Colouring changes no text: the item is not marked changed.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window_->Items().changed);
   EXPECT_EQ(window_->StatusText(), "Public Sub Pad(s As String)");
   EXPECT_TRUE(connect_->CallCodeLib(int(CodeLibCall::AddFunction)).toBool());
   EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::Functon)).toString(), "Sub Pad()\nEnd Sub");
@@ -263,6 +267,9 @@ TEST_F(LibraryWindowTest, Picture) {
   window_->Tree().Nodes().At(QStringLiteral("R5")).SetExpanded(true);
   window_->Tree().Nodes().SetSelectedItem(pad);
   window_->ClickNode(pad);
+  window_->Editor().appendPlainText(
+      QStringLiteral("' by [%%NAME%%] on \"it's\"\nDim s As String: s = Left$(\"x\", 1)"));
+  QCoreApplication::processEvents();
   const QImage picture = window_->grab().toImage();
   EXPECT_EQ(picture.width(), 720 * int(picture.devicePixelRatio()));
   EXPECT_TRUE(picture.save(QStringLiteral("/tmp/code_library_window.png")));

@@ -13,6 +13,7 @@
 
 #include "core/connect.h"
 #include "core/static_tables.h"
+#include "library/panes/code_colouring.h"
 #include "library/panes/library_images.h"
 #include "library/panes/library_tree.h"
 #include "library/store/library_store.h"
@@ -125,6 +126,8 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   font.setUnderline(settings.editor_font.underline);
   if (!QFontDatabase::hasFamily(font.family())) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   editor_->setFont(font);
+  highlighter_ = new CodeHighlighter(editor_->document());
+  highlighter_->SetColours(settings.editor_colors);
   splitter_->setSizes({settings.split_location_x, 400});
   QObject::connect(splitter_, &QSplitter::splitterMoved, this,
                    [this](int, int) { connect_.GetSettings().split_location_x = splitter_->sizes().value(0); });
@@ -213,6 +216,15 @@ QString CodeLibraryWindow::StatusText() const { return status_->currentMessage()
 
 void CodeLibraryWindow::LoadEditor(const QString& text) {
   // The editor keeps bare line feeds; the item's own line breaks come back when its text is read.
+  if (const std::unique_ptr<LibraryStore> store = Store(); store && !text.isEmpty()) {
+    QStringList tokens;
+    try {
+      for (const VariableRow& variable : store->Variables()) tokens << variable.tag;
+    } catch (const std::exception&) {
+      // Without the tokens the text is still shown and coloured otherwise.
+    }
+    highlighter_->SetVariableTokens(tokens);
+  }
   line_break_ = text.contains(u"\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
   loading_ = true;
   editor_->setPlainText(text);

@@ -31,6 +31,7 @@ class TreeView;
 namespace library {
 
 class LibraryStore;
+class CodeHighlighter;
 
 class CodeLibraryWindow : public QWidget {
   Q_OBJECT
@@ -58,6 +59,7 @@ class CodeLibraryWindow : public QWidget {
   bool LeaveShownItem();
 
   controls::TreeView& Tree() const { return *tree_; }
+  CodeHighlighter& Highlighter() const { return *highlighter_; }
   QPlainTextEdit& Editor() const { return *editor_; }
   QString StatusText() const;
   /// The editor's text with the line breaks of the item it shows.
@@ -92,6 +94,7 @@ class CodeLibraryWindow : public QWidget {
   QPlainTextEdit* editor_ = nullptr;
   QLineEdit* find_ = nullptr;
   QStatusBar* status_ = nullptr;
+  CodeHighlighter* highlighter_ = nullptr;
   std::vector<controls::SoftButton*> buttons_;
   LibraryKeyCounters counters_;
   CurrentItems items_;
