@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -257,6 +258,40 @@ TEST_F(LibraryWindowTest, HandedOverCodeBecomesASnipOfTheAutoAddCategory) {
   // Other modes are not handed over here.
   connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 0);
   EXPECT_EQ(LibraryStore(Db()).SnipsOf(1, 1).size(), 1u);
+}
+
+TEST_F(LibraryWindowTest, AnArmedPickWaitsForItsTargetAndEscapeCancelsIt) {
+  Click(LibraryNodeKind::Snip, pad_);
+  std::vector<std::pair<qint64, qint64>> moves;
+  const auto arm = [&](PickKind kind) {
+    PendingPick pick;
+    pick.kind = kind;
+    pick.source = pad_;
+    pick.prompt = QStringLiteral("Click the target");
+    pick.complete = [&moves](const PendingPick& armed, LibraryNodeKind, qint64 target) {
+      moves.emplace_back(armed.source, target);
+    };
+    window_->ArmPick(std::move(pick));
+  };
+  arm(PickKind::Package);
+  arm(PickKind::Move);  // replaces the package pick
+  EXPECT_EQ(window_->StatusText(), "Click the target");
+  Click(LibraryNodeKind::Package, 1);
+  Click(LibraryNodeKind::Snip, trim_);
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(window_->Editor().toPlainText(), "Sub Pad()\nEnd Sub");
+  Click(LibraryNodeKind::Category, cat_);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0], std::make_pair(pad_, cat_));
+  EXPECT_FALSE(window_->Pick());
+  EXPECT_EQ(window_->Items().shown_id, pad_);
+
+  arm(PickKind::Move);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(window_, &escape);
+  EXPECT_FALSE(window_->Pick());
+  Click(LibraryNodeKind::Category, cat_);
+  EXPECT_EQ(moves.size(), 1u);
 }
 
 TEST_F(LibraryWindowTest, Picture) {

@@ -340,6 +340,18 @@ void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
     return;
   }
   const LibraryNodeKind kind = KindOf(node);
+  if (pick_) {
+    // Only the target of the armed pick answers; any other click leaves everything as it is.
+    if (kind != pick_->Target()) return;
+    const PendingPick pick = std::move(*pick_);
+    pick_.reset();
+    try {
+      if (pick.complete) pick.complete(pick, kind, RecordOf(node));
+    } catch (const std::exception& error) {
+      connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Node Click"));
+    }
+    return;
+  }
   const bool keeps_editor = kind == LibraryNodeKind::Variable || kind == LibraryNodeKind::VariableValue ||
                             kind == LibraryNodeKind::VariableValue2;
   if (!keeps_editor) {
@@ -524,7 +536,23 @@ void CodeLibraryWindow::OnDatabaseClosing() {
 
 void CodeLibraryWindow::OnDatabaseOpened() { Setup(); }
 
+void CodeLibraryWindow::ArmPick(PendingPick pick) {
+  const QString prompt = pick.prompt;
+  pick_ = std::move(pick);
+  SetStatus(prompt);
+}
+
+void CodeLibraryWindow::CancelPick() {
+  if (!pick_) return;
+  pick_.reset();
+  SetStatus(QStringLiteral("Ready..."));
+}
+
 void CodeLibraryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && pick_) {
+    CancelPick();
+    return;
+  }
   if (event->key() == Qt::Key_Escape && right_->currentWidget() == second_tree_) {
     right_->setCurrentWidget(editor_);
     return;

@@ -11,6 +11,7 @@
 
 #include "library/panes/library_node_key.h"
 #include "library/window/current_item.h"
+#include "library/window/pending_pick.h"
 #include "platform/controls/image_list.h"
 #include "platform/controls/tree_model.h"
 
@@ -58,6 +59,11 @@ class CodeLibraryWindow : public QWidget {
   /// saved: the text and its changed state stay, and the caller must not move on.
   bool LeaveShownItem();
 
+  /// Waits for the user to click the pick's target; replaces any pick armed before.
+  void ArmPick(PendingPick pick);
+  void CancelPick();
+  const std::optional<PendingPick>& Pick() const { return pick_; }
+
   controls::TreeView& Tree() const { return *tree_; }
   CodeHighlighter& Highlighter() const { return *highlighter_; }
   QPlainTextEdit& Editor() const { return *editor_; }
@@ -98,6 +104,7 @@ class CodeLibraryWindow : public QWidget {
   std::vector<controls::SoftButton*> buttons_;
   LibraryKeyCounters counters_;
   CurrentItems items_;
+  std::optional<PendingPick> pick_;
   bool loading_ = false;
   QString line_break_ = QStringLiteral("\n");
 };
