@@ -1,5 +1,7 @@
 #include "addin/addin.h"
 
+#include "library/window/code_library_window.h"
+
 namespace addin {
 
 Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock)
@@ -11,7 +13,8 @@ Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock)
     main_ = document;
     return document;
   };
-  // The tasks and code-library windows are not part of this build: their entries stay disabled.
+  host.make_library = [this]() -> QWidget* { return new library::CodeLibraryWindow(*connect_); };
+  // The tasks window is not part of this build: its entry stays disabled.
   host.dock = [dock = std::move(dock), this](ide::Window* window, QWidget* document) {
     dock(window, document);
     if (document == main_) main_->Init();

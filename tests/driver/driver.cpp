@@ -270,9 +270,12 @@ StepResult Driver::ShowWindow(const QString& name) {
     if (!MainTree()) return StepResult::Failed(QStringLiteral("the main window did not open"));
     return {};
   }
-  if (name == u"library" || name == u"tasks") {
-    return StepResult::Failed(QStringLiteral("the %1 window is not part of this build").arg(name));
+  if (name == u"library") {
+    // Its tree and editor have no steps of their own yet; the tree steps act on the main window's tree.
+    addin_->Connection().ShowLibWindow(true);
+    return {};
   }
+  if (name == u"tasks") return StepResult::Failed(QStringLiteral("the tasks window is not part of this build"));
   return StepResult::Failed(QStringLiteral("is written window:main|library|tasks"));
 }
 

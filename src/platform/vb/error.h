@@ -16,6 +16,7 @@ enum class ErrorNumber : int {
   PathNotFound = 76,
   SubscriptOutOfRange = 9,
   InvalidProcedureCall = 5,
+  Overflow = 6,
   SubOrFunctionNotDefined = 35,
   ObjectRequired = 424,
   BadFileFormat = 321,

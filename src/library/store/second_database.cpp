@@ -1,0 +1,40 @@
+#include "library/store/second_database.h"
+
+#include <QFileInfo>
+
+#include "platform/db/error.h"
+
+namespace library {
+
+bool SameFile(const QString& a, const QString& b) {
+  const QFileInfo first(a);
+  const QFileInfo second(b);
+  if (first.exists() && second.exists()) return first.canonicalFilePath() == second.canonicalFilePath();
+  return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+SecondOpen OpenSecondDatabase(const QString& path, const QString& main_path, const QString& password) {
+  SecondOpen result;
+  if (SameFile(path, main_path)) {
+    result.refusal = SecondRefusal::SameFile;
+    result.text = QStringLiteral("You cannot import from or export to the same database that you have opened");
+    result.title = QStringLiteral("Open Database");
+    return result;
+  }
+  try {
+    result.database = core::MasterDatabase::Open(path, password, {});
+  } catch (const db::Error& error) {
+    if (error.Number() == db::ErrorNumber::NotADatabase) {
+      result.refusal = SecondRefusal::NotOurs;
+      result.text = QStringLiteral("This is not a OrvanePlexwork+ 4.0 database - ") + path;
+      result.title = QStringLiteral("Import / Export Database");
+    } else {
+      result.refusal = SecondRefusal::Failed;
+      result.text = QStringLiteral("Error: %1 - %2").arg(error.Code()).arg(error.Description());
+      result.title = QStringLiteral("GetDatabase2");
+    }
+  }
+  return result;
+}
+
+}  // namespace library

@@ -1,0 +1,35 @@
+#pragma once
+/// The second library database, from which items are imported and to which they are exported: opened beside the
+/// master database only when it is another file and one of ours. A refusal says why in the words the user sees.
+
+#include <QString>
+#include <memory>
+
+#include "core/master_database.h"
+
+namespace library {
+
+/// Why a second database was not opened.
+enum class SecondRefusal {
+  None,
+  SameFile,  // the file that is open as the master database, under any spelling of its path
+  NotOurs,   // opens, but carries no version row of ours
+  Failed,    // missing, wrong password, locked, damaged: the error says which
+};
+
+struct SecondOpen {
+  std::unique_ptr<core::MasterDatabase> database;
+  SecondRefusal refusal = SecondRefusal::None;
+  /// The message for a refusal: its text and title.
+  QString text;
+  QString title;
+};
+
+/// Opens `path` as the second database. `main_path` is the master database's file.
+SecondOpen OpenSecondDatabase(const QString& path, const QString& main_path, const QString& password);
+
+/// Whether two paths name the same file: the same file on disk by any spelling, or the same text when neither
+/// exists.
+bool SameFile(const QString& a, const QString& b);
+
+}  // namespace library

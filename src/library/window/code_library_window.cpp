@@ -1,0 +1,563 @@
+#include "library/window/code_library_window.h"
+
+#include <QBoxLayout>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <array>
+
+#include "core/connect.h"
+#include "core/static_tables.h"
+#include "library/panes/code_colouring.h"
+#include "library/panes/library_images.h"
+#include "library/panes/library_tree.h"
+#include "library/store/library_store.h"
+#include "platform/controls/prompts.h"
+#include "platform/controls/soft_button.h"
+#include "platform/controls/tree_view.h"
+#include "platform/db/error.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
+#include "platform/ide/vbe.h"
+#include "platform/vb/error.h"
+
+namespace library {
+namespace {
+
+using controls::Answer;
+using controls::Buttons;
+using controls::Icon;
+using controls::NodeHandle;
+
+struct ToolButton {
+  const char* tip;
+  const char* description;
+  const char* icon;
+  /// Starts a new group, after an etched line.
+  bool group;
+};
+
+// The toolbar in its order; the commands behind the buttons are enabled by the kind of the selected node.
+constexpr std::array<ToolButton, 17> kToolButtons = {{
+    {"Add New Library...", "Add a new library to the code library", "folder-new", true},
+    {"Delete Library", "Delete the current library", "edit-delete", false},
+    {"Add New Category...", "Add a new category to the current library", "list-add", true},
+    {"Delete Category", "Delete the current category", "list-remove", false},
+    {"Create From File...", "Create Categories in the Selected Library from a file based upon your filter settings",
+     "document-import", false},
+    {"Add New Snipped...", "Add a new snipped to the current category", "document-new", true},
+    {"Delete Snipped", "Delete the current snipped from the code library", "edit-delete-remove", false},
+    {"Edit Snipped...", "Edit the current snipped's code library properties", "document-edit", false},
+    {"Save Snipped", "Save the current snipped to the code library", "document-save", false},
+    {"Add From File...", "Add new snippeds from a file based upon your options settings", "document-open", false},
+    {"Insert Snipped", "Insert the current snipped into the current code module", "insert-text", true},
+    {"Insert Package", "Insert the current package into the current code module", "package", false},
+    {"Add New Package", "Add a new package", "archive-insert", true},
+    {"Add Handler", "Add a new Handler to the Code Library", "dialog-error-symbolic", false},
+    {"Add Header", "Add a new header to the Code Library", "view-list-text", false},
+    {"Find", "Find Items in the database", "edit-find", true},
+    {"Menus...", "Display the Code Library's Menus", "application-menu", true},
+}};
+
+QString ErrorText(const std::exception& error) {
+  if (const auto* vb_error = dynamic_cast<const vb::Error*>(&error)) {
+    return QStringLiteral("Error: %1 - %2").arg(vb_error->Code()).arg(vb_error->Description());
+  }
+  if (const auto* db_error = dynamic_cast<const db::Error*>(&error)) {
+    return QStringLiteral("Error: %1 - %2").arg(db_error->Code()).arg(db_error->Description());
+  }
+  return QStringLiteral("Error: ") + QString::fromLocal8Bit(error.what());
+}
+
+/// The scope of handed-over code from the word it begins with, letter case exact.
+int ScopeOfText(const QString& text) {
+  if (text.startsWith(u"Private")) return 2;
+  if (text.startsWith(u"Friend")) return 0;
+  if (text.startsWith(u"Global")) return 1;
+  if (text.startsWith(u"Static")) return 4;
+  return 3;
+}
+
+}  // namespace
+
+CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : QWidget(parent), connect_(connect) {
+  setObjectName(QStringLiteral("docCodeLibrary"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 0);
+  layout->setSpacing(4);
+
+  auto* bar = new QWidget(this);
+  BuildToolbar(bar);
+  layout->addWidget(bar);
+
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  tree_ = new controls::TreeView(splitter_);
+  tree_->setObjectName(QStringLiteral("TV"));
+  tree_->setAccessibleName(QStringLiteral("Library"));
+  right_ = new QStackedWidget(splitter_);
+  editor_ = new QPlainTextEdit(right_);
+  editor_->setObjectName(QStringLiteral("RTB"));
+  editor_->setAccessibleName(QStringLiteral("Code"));
+  editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  second_tree_ = new controls::TreeView(right_);
+  second_tree_->setObjectName(QStringLiteral("TV2"));
+  right_->addWidget(editor_);
+  right_->addWidget(second_tree_);
+  splitter_->addWidget(tree_);
+  splitter_->addWidget(right_);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setChildrenCollapsible(false);
+  layout->addWidget(splitter_, 1);
+
+  status_ = new QStatusBar(this);
+  status_->setSizeGripEnabled(false);
+  layout->addWidget(status_);
+
+  const core::Settings& settings = connect_.GetSettings();
+  QFont font(settings.editor_font.name, settings.editor_font.size);
+  font.setBold(settings.editor_font.bold);
+  font.setItalic(settings.editor_font.italic);
+  font.setStrikeOut(settings.editor_font.strike);
+  font.setUnderline(settings.editor_font.underline);
+  if (!QFontDatabase::hasFamily(font.family())) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  editor_->setFont(font);
+  highlighter_ = new CodeHighlighter(editor_->document());
+  highlighter_->SetColours(settings.editor_colors);
+  splitter_->setSizes({settings.split_location_x, 400});
+  QObject::connect(splitter_, &QSplitter::splitterMoved, this,
+                   [this](int, int) { connect_.GetSettings().split_location_x = splitter_->sizes().value(0); });
+
+  FillLibraryImages(images_);
+  tree_->Nodes().SetImageList(&images_);
+  second_tree_->Nodes().SetImageList(&images_);
+
+  QObject::connect(tree_, &controls::TreeView::NodeClick, this,
+                   [this](const NodeHandle& node, controls::ClickSource) { ClickNode(node); });
+  QObject::connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!loading_ && items_.ShownIsEditable()) items_.changed = true;
+  });
+
+  core::DatabaseLink& link = connect_.Database();
+  QObject::connect(&link, &core::DatabaseLink::Closing, this, &CodeLibraryWindow::OnDatabaseClosing);
+  QObject::connect(&link, &core::DatabaseLink::Opened, this, &CodeLibraryWindow::OnDatabaseOpened);
+  QObject::connect(&connect_, &core::Connect::WindowClosing, this, [this](core::ToolWindow, QWidget* document) {
+    if (document == this) LeaveShownItem();
+  });
+
+  using core::CodeLibCall;
+  connect_.RegisterCodeLib(CodeLibCall::AddFunction, [this](const QString&, int) { return QVariant(HasFunction()); });
+  connect_.RegisterCodeLib(CodeLibCall::Functon, [this](const QString&, int) { return QVariant(items_.snip.code); });
+  connect_.RegisterCodeLib(CodeLibCall::FunctName, [this](const QString&, int) { return QVariant(items_.snip.name); });
+  connect_.RegisterCodeLib(CodeLibCall::FunctId, [this](const QString&, int) { return QVariant(items_.snip.id); });
+  connect_.RegisterCodeLib(CodeLibCall::AddToCodeLib, [this](const QString& text, int mode) {
+    AddToCodeLib(text, mode);
+    return QVariant();
+  });
+
+  Setup();
+}
+
+CodeLibraryWindow::~CodeLibraryWindow() = default;
+
+void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(1);
+  for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
+    const ToolButton& tool = kToolButtons[i];
+    if (tool.group && i > 0) {
+      row->addSpacing(6);
+      if (i == kToolButtons.size() - 1) row->addStretch(1);
+    }
+    auto* button = new controls::SoftButton(bar);
+    button->SetIndex(int(i));
+    button->SetPicture(QIcon::fromTheme(QString::fromLatin1(tool.icon)));
+    button->setToolTip(QString::fromLatin1(tool.tip));
+    button->setAccessibleName(QString::fromLatin1(tool.tip));
+    button->SetDescription(QString::fromLatin1(tool.description));
+    // The commands behind the buttons come with the command masks; until then none is offered.
+    button->setEnabled(false);
+    QObject::connect(
+        button, &controls::SoftButton::MouseMove, this,
+        [this, button](int, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) { SetStatus(button->Description()); });
+    buttons_.push_back(button);
+    row->addWidget(button);
+    if (i == 15) {
+      find_ = new QLineEdit(bar);
+      find_->setObjectName(QStringLiteral("txtFind"));
+      find_->setPlaceholderText(QStringLiteral("Find What"));
+      find_->setAccessibleName(QStringLiteral("Find What"));
+      find_->setMaximumWidth(160);
+      row->addWidget(find_);
+    }
+  }
+}
+
+std::unique_ptr<LibraryStore> CodeLibraryWindow::Store() const {
+  core::MasterDatabase* master = connect_.Database().Db();
+  if (master == nullptr) return nullptr;
+  return std::make_unique<LibraryStore>(master->Db());
+}
+
+void CodeLibraryWindow::SetStatus(const QString& text) { status_->showMessage(text); }
+
+QString CodeLibraryWindow::EditorText() const {
+  QString text = editor_->toPlainText();
+  if (line_break_ != u"\n") text.replace(u'\n', line_break_);
+  return text;
+}
+
+QString CodeLibraryWindow::StatusText() const { return status_->currentMessage(); }
+
+void CodeLibraryWindow::LoadEditor(const QString& text) {
+  // The editor keeps bare line feeds; the item's own line breaks come back when its text is read.
+  if (const std::unique_ptr<LibraryStore> store = Store(); store && !text.isEmpty()) {
+    QStringList tokens;
+    try {
+      for (const VariableRow& variable : store->Variables()) tokens << variable.tag;
+    } catch (const std::exception&) {
+      // Without the tokens the text is still shown and coloured otherwise.
+    }
+    highlighter_->SetVariableTokens(tokens);
+  }
+  line_break_ = text.contains(u"\r\n") ? QStringLiteral("\r\n") : QStringLiteral("\n");
+  loading_ = true;
+  editor_->setPlainText(text);
+  loading_ = false;
+}
+
+void CodeLibraryWindow::Setup() {
+  ForgetCurrentItems();
+  SetStatus(QStringLiteral("Opening database..."));
+  LoadLibraryTree();
+  const NodeHandle root = tree_->Nodes().Find(LibraryNodeKey::Root(LibraryNodeKind::LibrariesRoot));
+  if (root && root.Children() > 0) {
+    tree_->Nodes().ChildrenOf(root).back().EnsureVisible();
+  }
+  SetStatus(QStringLiteral("Ready..."));
+}
+
+void CodeLibraryWindow::LoadLibraryTree() {
+  const std::unique_ptr<LibraryStore> store = Store();
+  if (!store) {
+    tree_->Nodes().Clear();
+    return;
+  }
+  SetStatus(QStringLiteral("Loading database..."));
+  const core::Settings& settings = connect_.GetSettings();
+  TreeDefaults defaults{settings.default_handler, settings.default_header, settings.default_package, true};
+  try {
+    BuildLibraryTree(tree_->Nodes(), *store, defaults, counters_);
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
+  }
+}
+
+void CodeLibraryWindow::ForgetCurrentItems() {
+  items_ = {};
+  LoadEditor({});
+}
+
+bool CodeLibraryWindow::SaveShown() {
+  const std::unique_ptr<LibraryStore> store = Store();
+  const QString text = EditorText();
+  bool saved = false;
+  QString failure;
+  try {
+    if (!store) throw db::Error(db::ErrorNumber::Failed, QStringLiteral("The database is not loaded"));
+    switch (items_.shown) {
+      case ShownKind::Snip:
+        saved = store->SaveSnipCode(items_.shown_id, text);
+        break;
+      case ShownKind::Handler:
+        saved = store->SaveTemplateBody(TemplateKind::Handler, items_.shown_id, text);
+        break;
+      case ShownKind::Header:
+        saved = store->SaveTemplateBody(TemplateKind::Header, items_.shown_id, text);
+        break;
+      default:
+        return true;
+    }
+    if (!saved) failure = QStringLiteral("Cannot locate ID: %1 in the database!").arg(items_.shown_id);
+  } catch (const std::exception& error) {
+    failure = ErrorText(error);
+  }
+  if (!saved) {
+    connect_.GetPrompts().Tell(failure, Icon::Exclamation, QStringLiteral("Save"));
+    return false;
+  }
+  items_.changed = false;
+  switch (items_.shown) {
+    case ShownKind::Snip:
+      if (items_.snip.id == items_.shown_id) items_.snip.code = text;
+      break;
+    case ShownKind::Handler:
+      if (items_.handler.id == items_.shown_id) items_.handler.body = text;
+      break;
+    case ShownKind::Header:
+      if (items_.header.id == items_.shown_id) items_.header.body = text;
+      break;
+    default:
+      break;
+  }
+  SetStatus(QStringLiteral("Saved ") + items_.shown_name);
+  return true;
+}
+
+bool CodeLibraryWindow::LeaveShownItem() {
+  if (!items_.changed || !items_.ShownIsEditable()) {
+    items_.changed = false;
+    return true;
+  }
+  if (connect_.GetSettings().options[core::Option::ConfirmChangesMadeInCodeLibraryEditor]) {
+    static const char* const kTitles[] = {"", "Save Function", "Save Handler", "Save Header"};
+    const Answer answer =
+        connect_.GetPrompts().Ask(QStringLiteral("Save changes to ") + items_.shown_name + u'?', Buttons::YesNo,
+                                  Icon::Question, QString::fromLatin1(kTitles[int(items_.shown)]));
+    if (answer != Answer::Yes) {
+      items_.changed = false;
+      return true;
+    }
+  }
+  return SaveShown();
+}
+
+void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
+  if (!node) return;
+  if (right_->currentWidget() == second_tree_) right_->setCurrentWidget(editor_);
+  if (!LeaveShownItem()) {
+    // The edit stays where it was: the tree goes back to the item that owns it.
+    const LibraryNodeKind kind = items_.shown == ShownKind::Snip      ? LibraryNodeKind::Snip
+                                 : items_.shown == ShownKind::Handler ? LibraryNodeKind::Handler
+                                                                      : LibraryNodeKind::Header;
+    const NodeHandle owner = FindRecordNode(tree_->Nodes(), kind, items_.shown_id);
+    if (owner) tree_->Nodes().SetSelectedItem(owner);
+    return;
+  }
+  const LibraryNodeKind kind = KindOf(node);
+  if (pick_) {
+    // Only the target of the armed pick answers; any other click leaves everything as it is.
+    if (kind != pick_->Target()) return;
+    const PendingPick pick = std::move(*pick_);
+    pick_.reset();
+    try {
+      if (pick.complete) pick.complete(pick, kind, RecordOf(node));
+    } catch (const std::exception& error) {
+      connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Node Click"));
+    }
+    return;
+  }
+  const bool keeps_editor = kind == LibraryNodeKind::Variable || kind == LibraryNodeKind::VariableValue ||
+                            kind == LibraryNodeKind::VariableValue2;
+  if (!keeps_editor) {
+    items_.shown = ShownKind::Nothing;
+    items_.shown_id = 0;
+    items_.shown_name.clear();
+  }
+  try {
+    switch (kind) {
+      case LibraryNodeKind::Snip:
+      case LibraryNodeKind::PackageSnip:
+        ShowSnip(node);
+        break;
+      case LibraryNodeKind::Handler:
+        ShowTemplate(node, true);
+        break;
+      case LibraryNodeKind::Header:
+        ShowTemplate(node, false);
+        break;
+      case LibraryNodeKind::Package:
+        ShowPackage(node);
+        break;
+      case LibraryNodeKind::Variable:
+      case LibraryNodeKind::VariableValue:
+      case LibraryNodeKind::VariableValue2:
+        InsertVariable(node);
+        return;
+      default:
+        break;
+    }
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Node Click"));
+  }
+  if (items_.shown == ShownKind::Nothing || items_.shown == ShownKind::Package) LoadEditor({});
+  items_.changed = false;
+}
+
+void CodeLibraryWindow::ShowSnip(const NodeHandle& node) {
+  const std::unique_ptr<LibraryStore> store = Store();
+  const qint64 id = RecordOf(node);
+  const std::optional<SnipRow> snip = store ? store->FindSnip(id) : std::nullopt;
+  if (!snip) {
+    items_.snip.code.clear();
+    connect_.GetPrompts().Tell(QStringLiteral("Cannot locate function ID: %1 in the database!").arg(id), Icon::Critical,
+                               QStringLiteral("Retreive Function"));
+    return;
+  }
+  const auto scopes = core::ScopeNameTable();
+  const auto kinds = core::CodeKindTable();
+  if (snip->scope < 0 || snip->scope >= int(scopes.size()) || snip->type < 0 || snip->type >= int(kinds.size())) {
+    throw vb::Error(vb::ErrorNumber::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+  }
+  LoadEditor(snip->code);
+  SetStatus(QString::fromLatin1(scopes[std::size_t(snip->scope)]) + u' ' +
+            QString::fromLatin1(kinds[std::size_t(snip->type)].keyword) + u' ' + snip->name + u'(' + snip->parameters +
+            u')');
+  items_.snip = {EditorText(), snip->func_id, node.Text()};
+  items_.shown = ShownKind::Snip;
+  items_.shown_id = snip->func_id;
+  items_.shown_name = node.Text();
+}
+
+void CodeLibraryWindow::ShowTemplate(const NodeHandle& node, bool handler) {
+  const qint64 id = RecordOf(node);
+  if (handler && id == -1) {
+    LoadEditor(connect_.GetSettings().error_handler.message);
+    items_.shown = ShownKind::Handler;
+    items_.shown_id = -1;
+    items_.shown_name = node.Text();
+    // The built-in handler is chosen like any other, so it becomes the current handler.
+    items_.handler = {EditorText(), -1, node.Text()};
+    SetStatus(node.Text());
+    return;
+  }
+  const std::unique_ptr<LibraryStore> store = Store();
+  const TemplateKind kind = handler ? TemplateKind::Handler : TemplateKind::Header;
+  const std::optional<TemplateRow> row = store ? store->FindTemplate(kind, id) : std::nullopt;
+  if (!row) {
+    if (handler) items_.handler.body.clear();
+    connect_.GetPrompts().Tell(
+        QStringLiteral("Error in database - can't find %1 id [%2]").arg(handler ? u"handler" : u"header").arg(id),
+        Icon::Critical, handler ? QStringLiteral("Edit Handler") : QStringLiteral("Edit Header"));
+    return;
+  }
+  (handler ? items_.handler : items_.header) = {row->body, row->id, row->name};
+  LoadEditor(row->body);
+  SetStatus(row->name + u' ' + QString::number(row->id));
+  items_.shown = handler ? ShownKind::Handler : ShownKind::Header;
+  items_.shown_id = row->id;
+  items_.shown_name = row->name;
+}
+
+void CodeLibraryWindow::ShowPackage(const NodeHandle& node) {
+  const std::unique_ptr<LibraryStore> store = Store();
+  const qint64 id = RecordOf(node);
+  const std::optional<PackageRow> row = store ? store->FindPackage(id) : std::nullopt;
+  if (!row) {
+    connect_.GetPrompts().Tell(QStringLiteral("Error in database - can't find package id [%1]").arg(id), Icon::Critical,
+                               QStringLiteral("View Package"));
+    return;
+  }
+  items_.package = {true, row->package_id, row->name};
+  items_.shown = ShownKind::Package;
+  items_.shown_id = row->package_id;
+  items_.shown_name = row->name;
+  SetStatus(row->name + u' ' + QString::number(row->package_id));
+}
+
+void CodeLibraryWindow::InsertVariable(const NodeHandle& node) {
+  const std::unique_ptr<LibraryStore> store = Store();
+  const qint64 id = RecordOf(node);
+  const std::optional<VariableRow> row = store ? store->FindVariable(id) : std::nullopt;
+  if (!row) {
+    connect_.GetPrompts().Tell(QStringLiteral("Error in database - can't find variable id [%1]").arg(id),
+                               Icon::Critical, QStringLiteral("Edit Variable"));
+    return;
+  }
+  if (!items_.ShownIsEditable()) {
+    SetStatus(QStringLiteral("Show a snip, handler or header to insert ") + row->tag + QStringLiteral(" into it"));
+    return;
+  }
+  // The token is an edit of the item shown: it marks it changed, and leaving it saves or asks.
+  editor_->setFocus();
+  editor_->textCursor().insertText(row->tag);
+  SetStatus(QStringLiteral("Inserted Smart Variable - ") + row->name + u": " + row->value);
+}
+
+void CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
+  if (mode != 1) return;
+  const std::unique_ptr<LibraryStore> store = Store();
+  if (!store) return;
+  try {
+    const std::optional<CategoryRow> category = store->FindAutoAddCategory();
+    if (!category) return;
+    SnipRow snip;
+    snip.cat_id = category->cat_id;
+    snip.lib_id = category->lib_id;
+    snip.code = text;
+    snip.scope = ScopeOfText(text);
+    snip.type = int(core::CodeKind::Other);
+    snip.name = text.left(20);
+    snip.parameters = QStringLiteral("()");
+    const qsizetype line_end = text.indexOf(u"\r\n") >= 0 ? text.indexOf(u"\r\n") : text.indexOf(u'\n');
+    if (line_end >= 0) {
+      const QString first = text.left(line_end);
+      const qsizetype open = first.indexOf(u'(');
+      if (open >= 0) {
+        snip.name = first.left(open);
+        const qsizetype close = first.indexOf(u')', open);
+        if (close >= 0) snip.parameters = first.mid(open, close - open + 1);
+      }
+    }
+    snip.name = snip.name.left(kSnipNameLimit);
+    const ide::Vbe& vbe = connect_.Vbe();
+    snip.path = QStringLiteral("Pasted from ") + (vbe.ActiveProject() ? vbe.ActiveProject()->Name() : QString()) +
+                u'.' + (vbe.SelectedComponent() ? vbe.SelectedComponent()->Name() : QString());
+    const qint64 id = store->AddSnip(snip);
+    const NodeHandle category_node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Category, category->cat_id);
+    if (!category_node) {
+      LoadLibraryTree();
+      return;
+    }
+    LibraryNodeKey keys(counters_);
+    const NodeHandle node =
+        AddSnipNode(tree_->Nodes(), category_node, keys.NextSnip(), id, snip.name, snip.type, LibraryNodeKind::Snip);
+    UpdateNodeCount(node, true);
+    node.EnsureVisible();
+    tree_->Nodes().SetSelectedItem(node);
+    ClickNode(node);
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("New Function"));
+  }
+}
+
+void CodeLibraryWindow::OnDatabaseClosing() {
+  // The edit belongs to the database that is going: it is saved there, or dropped when the user says so, before
+  // anything of the next one is read.
+  LeaveShownItem();
+  ForgetCurrentItems();
+  tree_->Nodes().Clear();
+}
+
+void CodeLibraryWindow::OnDatabaseOpened() { Setup(); }
+
+void CodeLibraryWindow::ArmPick(PendingPick pick) {
+  const QString prompt = pick.prompt;
+  pick_ = std::move(pick);
+  SetStatus(prompt);
+}
+
+void CodeLibraryWindow::CancelPick() {
+  if (!pick_) return;
+  pick_.reset();
+  SetStatus(QStringLiteral("Ready..."));
+}
+
+void CodeLibraryWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && pick_) {
+    CancelPick();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && right_->currentWidget() == second_tree_) {
+    right_->setCurrentWidget(editor_);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace library

@@ -1,0 +1,112 @@
+#pragma once
+/// The code-library tool window: a toolbar of soft buttons with the find box, the library tree beside the editor
+/// (the second tree shares the editor's place), and a status line. It shows the item of a clicked node, saves an
+/// edited item before it leaves it (asking first when the user wants to be asked), never saves an edit into another
+/// record, and answers the connection object's CallCodeLib operations.
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "library/panes/library_node_key.h"
+#include "library/window/current_item.h"
+#include "library/window/pending_pick.h"
+#include "platform/controls/image_list.h"
+#include "platform/controls/tree_model.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QSplitter;
+class QStatusBar;
+class QStackedWidget;
+
+namespace core {
+class Connect;
+}
+namespace controls {
+class SoftButton;
+class TreeView;
+}  // namespace controls
+
+namespace library {
+
+class LibraryStore;
+class CodeHighlighter;
+
+class CodeLibraryWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CodeLibraryWindow(core::Connect& connect, QWidget* parent = nullptr);
+  ~CodeLibraryWindow() override;
+
+  /// Opens the library: clears the current items, builds the tree, scrolls the last library into view.
+  void Setup();
+  /// Builds the library tree again from the database as it is now.
+  void LoadLibraryTree();
+
+  // What CallCodeLib reads.
+  bool HasFunction() const { return !items_.snip.code.isEmpty(); }
+  const CurrentSnip& Snip() const { return items_.snip; }
+  const CurrentPackage& Package() const { return items_.package; }
+  const CurrentItems& Items() const { return items_; }
+  /// Text handed over by the main window: mode 1 makes it a snip of the "AutoAdd" category.
+  void AddToCodeLib(const QString& text, int mode);
+
+  /// Shows the node's item, as a click on it does; saves or asks first when the shown item was edited.
+  void ClickNode(const controls::NodeHandle& node);
+  /// Saves the shown item when it was edited, asking first when option 63 is on. False when its edit could not be
+  /// saved: the text and its changed state stay, and the caller must not move on.
+  bool LeaveShownItem();
+
+  /// Waits for the user to click the pick's target; replaces any pick armed before.
+  void ArmPick(PendingPick pick);
+  void CancelPick();
+  const std::optional<PendingPick>& Pick() const { return pick_; }
+
+  controls::TreeView& Tree() const { return *tree_; }
+  CodeHighlighter& Highlighter() const { return *highlighter_; }
+  QPlainTextEdit& Editor() const { return *editor_; }
+  QString StatusText() const;
+  /// The editor's text with the line breaks of the item it shows.
+  QString EditorText() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildToolbar(QWidget* bar);
+  /// The store of the master database as it is now; null while none is loaded.
+  std::unique_ptr<LibraryStore> Store() const;
+  void SetStatus(const QString& text);
+  /// Puts text into the editor without marking the item changed.
+  void LoadEditor(const QString& text);
+  void ShowSnip(const controls::NodeHandle& node);
+  void ShowTemplate(const controls::NodeHandle& node, bool handler);
+  void ShowPackage(const controls::NodeHandle& node);
+  void InsertVariable(const controls::NodeHandle& node);
+  /// Saves the editor's text into the shown record; tells and returns false on failure.
+  bool SaveShown();
+  void ForgetCurrentItems();
+  void OnDatabaseClosing();
+  void OnDatabaseOpened();
+
+  core::Connect& connect_;
+  controls::ImageList images_;
+  QSplitter* splitter_ = nullptr;
+  controls::TreeView* tree_ = nullptr;
+  controls::TreeView* second_tree_ = nullptr;
+  QStackedWidget* right_ = nullptr;
+  QPlainTextEdit* editor_ = nullptr;
+  QLineEdit* find_ = nullptr;
+  QStatusBar* status_ = nullptr;
+  CodeHighlighter* highlighter_ = nullptr;
+  std::vector<controls::SoftButton*> buttons_;
+  LibraryKeyCounters counters_;
+  CurrentItems items_;
+  std::optional<PendingPick> pick_;
+  bool loading_ = false;
+  QString line_break_ = QStringLiteral("\n");
+};
+
+}  // namespace library

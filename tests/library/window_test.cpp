@@ -1,0 +1,314 @@
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+#include "core/connect.h"
+#include "core/settings_store.h"
+#include "library/panes/library_tree.h"
+#include "library/store/library_store.h"
+#include "library/window/code_library_window.h"
+#include "platform/controls/prompts.h"
+#include "platform/controls/tree_view.h"
+#include "platform/db/database.h"
+#include "platform/ide/vbe.h"
+#include "support/fixtures.h"
+
+namespace library {
+namespace {
+
+using controls::NodeHandle;
+using core::CodeLibCall;
+
+/// The real window through a connection over a fresh workbench, with settings and database in a scratch folder.
+class LibraryWindowTest : public ::testing::Test {
+ protected:
+  LibraryWindowTest() {
+    qputenv("PLEXWORK_HOME", dir_.Path().toUtf8());
+    prompts_.OnUnexpected([](const controls::Asked& asked) {
+      ADD_FAILURE() << "unexpected question: " << asked.title.toStdString() << ": " << asked.text.toStdString();
+    });
+    store_ = std::make_unique<core::SettingsStore>(dir_.Path());
+    connect_ = std::make_unique<core::Connect>(vbe_, prompts_, *store_);
+    core::WindowHost host;
+    host.make_main = [] { return new QLabel(QStringLiteral("main")); };
+    host.make_library = [this]() -> QWidget* { return new CodeLibraryWindow(*connect_); };
+    host.dock = [](ide::Window*, QWidget*) {};
+    connect_->SetWindowHost(host);
+    connect_->OnConnection();
+    Options().Set(core::Option::ConfirmChangesMadeInCodeLibraryEditor, false);
+    EXPECT_TRUE(connect_->EnsureDatabase());
+    // A library of our own beside the seeded rows.
+    db::Database& db = Db();
+    db.Execute(u"INSERT INTO Libraries (Name) VALUES ('Tools')");
+    lib_ = db.LastInsertId();
+    db.Execute(u"INSERT INTO Categories (LibID, CatName) VALUES (?, 'Strings')", {lib_});
+    cat_ = db.LastInsertId();
+    LibraryStore store(db);
+    pad_ = store.AddSnip({0,
+                          cat_,
+                          lib_,
+                          QStringLiteral("Pad"),
+                          {},
+                          QStringLiteral("Sub Pad()\nEnd Sub"),
+                          QStringLiteral("s As String"),
+                          {},
+                          3,
+                          6,
+                          QStringLiteral("000")});
+    trim_ = store.AddSnip({0,
+                           cat_,
+                           lib_,
+                           QStringLiteral("Trim"),
+                           {},
+                           QStringLiteral("Function Trim()\nEnd Function"),
+                           {},
+                           {},
+                           2,
+                           4,
+                           QStringLiteral("000")});
+    db.Execute(u"INSERT INTO Handlers (Name, Body) VALUES ('Log', 'On Error GoTo Log')");
+    handler_ = db.LastInsertId();
+    connect_->ShowLibWindow(true);
+    window_ = qobject_cast<CodeLibraryWindow*>(connect_->DocumentOf(core::ToolWindow::Library));
+  }
+  ~LibraryWindowTest() override {
+    connect_.reset();
+    qunsetenv("PLEXWORK_HOME");
+  }
+
+  db::Database& Db() { return connect_->Database().Db()->Db(); }
+  core::OptionFlags& Options() { return connect_->GetSettings().options; }
+  NodeHandle Node(LibraryNodeKind kind, qint64 id) { return FindRecordNode(window_->Tree().Nodes(), kind, id); }
+  void Click(LibraryNodeKind kind, qint64 id) {
+    const NodeHandle node = Node(kind, id);
+    ASSERT_TRUE(node) << int(kind) << " " << id;
+    window_->ClickNode(node);
+  }
+  /// Types at the end of the editor as the user would.
+  void Type(const QString& text) {
+    QTextCursor cursor = window_->Editor().textCursor();
+    cursor.movePosition(QTextCursor::End);
+    window_->Editor().setTextCursor(cursor);
+    window_->Editor().insertPlainText(text);
+  }
+  QString StoredCode(qint64 id) { return LibraryStore(Db()).FindSnip(id).value_or(SnipRow{}).code; }
+
+  test::ScratchDir dir_;
+  ide::Vbe vbe_;
+  controls::ScriptedPrompts prompts_;
+  std::unique_ptr<core::SettingsStore> store_;
+  std::unique_ptr<core::Connect> connect_;
+  CodeLibraryWindow* window_ = nullptr;
+  qint64 lib_ = 0, cat_ = 0, pad_ = 0, trim_ = 0, handler_ = 0;
+};
+
+TEST_F(LibraryWindowTest, ClickingASnipShowsItAndMakesItCurrentThroughCallCodeLib) {
+  ASSERT_NE(window_, nullptr);
+  EXPECT_EQ(window_->StatusText(), "Ready...");
+  EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddFunction)).toBool());
+  Click(LibraryNodeKind::Snip, pad_);
+  EXPECT_EQ(window_->Editor().toPlainText(), "Sub Pad()\nEnd Sub");
+  // Colouring changes no text: the item is not marked changed.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(window_->Items().changed);
+  EXPECT_EQ(window_->StatusText(), "Public Sub Pad(s As String)");
+  EXPECT_TRUE(connect_->CallCodeLib(int(CodeLibCall::AddFunction)).toBool());
+  EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::Functon)).toString(), "Sub Pad()\nEnd Sub");
+  EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::FunctName)).toString(), "Pad");
+  EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::FunctId)).toLongLong(), pad_);
+
+  // A library shows nothing, and the snip stays current.
+  window_->ClickNode(window_->Tree().Nodes().At(QStringLiteral("R1")));
+  EXPECT_EQ(window_->Editor().toPlainText(), "");
+  EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::FunctId)).toLongLong(), pad_);
+  Click(LibraryNodeKind::Handler, handler_);
+  EXPECT_EQ(window_->Editor().toPlainText(), "On Error GoTo Log");
+  EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::FunctName)).toString(), "Pad");
+}
+
+TEST_F(LibraryWindowTest, AnEditIsSavedIntoTheItemShownWhenItIsLeft) {
+  Click(LibraryNodeKind::Snip, pad_);
+  Type(QStringLiteral("\n' more"));
+  EXPECT_TRUE(window_->Items().changed);
+  // Selecting the other snip first does not make the text its own.
+  window_->Tree().Nodes().SetSelectedItem(Node(LibraryNodeKind::Snip, trim_));
+  Click(LibraryNodeKind::Snip, trim_);
+  EXPECT_EQ(StoredCode(pad_), "Sub Pad()\nEnd Sub\n' more");
+  EXPECT_EQ(StoredCode(trim_), "Function Trim()\nEnd Function");
+  EXPECT_EQ(window_->Editor().toPlainText(), "Function Trim()\nEnd Function");
+  EXPECT_FALSE(window_->Items().changed);
+  EXPECT_TRUE(prompts_.Record().empty());
+}
+
+TEST_F(LibraryWindowTest, AskingFirstSavesOnYesOnly) {
+  Options().Set(core::Option::ConfirmChangesMadeInCodeLibraryEditor, true);
+  Click(LibraryNodeKind::Handler, handler_);
+  Type(QStringLiteral(" ' no"));
+  prompts_.Queue(QStringLiteral("No"));
+  Click(LibraryNodeKind::Snip, pad_);
+  ASSERT_EQ(prompts_.Record().size(), 1u);
+  EXPECT_EQ(prompts_.Record()[0].title, "Save Handler");
+  EXPECT_EQ(prompts_.Record()[0].text, "Save changes to Log?");
+  EXPECT_EQ(LibraryStore(Db()).FindTemplate(TemplateKind::Handler, handler_)->body, "On Error GoTo Log");
+
+  Type(QStringLiteral(" ' yes"));
+  prompts_.Queue(QStringLiteral("Yes"));
+  Click(LibraryNodeKind::Handler, handler_);
+  EXPECT_EQ(prompts_.Record().back().title, "Save Function");
+  EXPECT_EQ(StoredCode(pad_), "Sub Pad()\nEnd Sub ' yes");
+}
+
+TEST_F(LibraryWindowTest, AFailedSaveKeepsTheTextAndItsChangedState) {
+  Click(LibraryNodeKind::Snip, pad_);
+  Type(QStringLiteral(" ' kept"));
+  Db().Execute(u"DELETE FROM Functions WHERE FuncID = ?", {pad_});
+  prompts_.Queue(QStringLiteral("OK"));
+  Click(LibraryNodeKind::Snip, trim_);
+  ASSERT_EQ(prompts_.Record().size(), 1u);
+  EXPECT_EQ(window_->Editor().toPlainText(), "Sub Pad()\nEnd Sub ' kept");
+  EXPECT_TRUE(window_->Items().changed);
+  EXPECT_EQ(window_->Items().shown_id, pad_);
+  EXPECT_EQ(window_->Tree().Nodes().SelectedItem(), Node(LibraryNodeKind::Snip, pad_));
+  EXPECT_EQ(StoredCode(trim_), "Function Trim()\nEnd Function");
+  // Closing cannot save it either, and says so.
+  prompts_.Queue(QStringLiteral("OK"));
+  connect_->SetWindowState(false, 3);
+  EXPECT_EQ(prompts_.Record().size(), 2u);
+}
+
+TEST_F(LibraryWindowTest, ASmartVariableIsAnEditOfTheItemShown) {
+  Click(LibraryNodeKind::Snip, pad_);
+  QTextCursor cursor = window_->Editor().textCursor();
+  cursor.setPosition(4);
+  window_->Editor().setTextCursor(cursor);
+  const NodeHandle date = window_->Tree().Nodes().At(QStringLiteral("V0VX"));  // the Value child of DATE
+  window_->ClickNode(date);
+  EXPECT_EQ(window_->Editor().toPlainText(), "Sub [%%DATE%%]Pad()\nEnd Sub");
+  EXPECT_EQ(window_->StatusText(), "Inserted Smart Variable - DATE: AUTO");
+  EXPECT_TRUE(window_->Items().changed);
+  EXPECT_EQ(window_->Items().shown, ShownKind::Snip);
+  Click(LibraryNodeKind::Snip, trim_);
+  EXPECT_EQ(StoredCode(pad_), "Sub [%%DATE%%]Pad()\nEnd Sub");
+
+  // With nothing editable shown the token goes nowhere.
+  window_->ClickNode(window_->Tree().Nodes().At(QStringLiteral("R1")));
+  window_->ClickNode(date);
+  EXPECT_EQ(window_->Editor().toPlainText(), "");
+  EXPECT_FALSE(window_->Items().changed);
+}
+
+TEST_F(LibraryWindowTest, SystemDefaultBecomesTheCurrentHandlerAndIsNeverSaved) {
+  Click(LibraryNodeKind::Handler, -1);
+  EXPECT_EQ(window_->Editor().toPlainText(), connect_->GetSettings().error_handler.message);
+  EXPECT_EQ(window_->Items().handler.id, -1);
+  EXPECT_EQ(window_->Items().handler.name, "System Default");
+  Type(QStringLiteral("x"));
+  EXPECT_FALSE(window_->Items().changed);
+  Click(LibraryNodeKind::Snip, pad_);
+  EXPECT_TRUE(prompts_.Record().empty());
+}
+
+TEST_F(LibraryWindowTest, ChangingTheDatabaseSavesIntoTheOldOneAndForgetsTheItems) {
+  const QString other = dir_.Path(QStringLiteral("other.db"));
+  core::MasterDatabase::Create(other, core::DatabasePassword(connect_->GetSettings().db_password));
+  const QString first = connect_->Database().Db()->Path();
+  Click(LibraryNodeKind::Snip, pad_);
+  Type(QStringLiteral(" ' old"));
+  prompts_.Queue(QStringLiteral("No"));  // not the default
+  connect_->OpenDatabase(other);
+  ASSERT_EQ(connect_->Database().Db()->Path(), QFileInfo(other).absoluteFilePath());
+  EXPECT_EQ(window_->Editor().toPlainText(), "");
+  EXPECT_FALSE(window_->Items().changed);
+  EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddFunction)).toBool());
+  EXPECT_FALSE(LibraryStore(Db()).FindSnip(pad_));
+  EXPECT_EQ(window_->Tree().Nodes().At(QStringLiteral("R1")).Text(), "Libraries (1)");
+  std::unique_ptr<core::MasterDatabase> old =
+      core::MasterDatabase::Open(first, core::DatabasePassword(connect_->GetSettings().db_password), {});
+  EXPECT_EQ(LibraryStore(old->Db()).FindSnip(pad_)->code, "Sub Pad()\nEnd Sub ' old");
+}
+
+TEST_F(LibraryWindowTest, ClosingTheWindowSavesTheEdit) {
+  Click(LibraryNodeKind::Snip, pad_);
+  Type(QStringLiteral(" ' closing"));
+  connect_->SetWindowState(false, 3);
+  EXPECT_FALSE(connect_->WindowExists(core::ToolWindow::Library));
+  EXPECT_EQ(StoredCode(pad_), "Sub Pad()\nEnd Sub ' closing");
+}
+
+TEST_F(LibraryWindowTest, HandedOverCodeBecomesASnipOfTheAutoAddCategory) {
+  const QString code = QStringLiteral("Private Function Half(x As Long) As Long\r\n  Half = x / 2\r\nEnd Function");
+  connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 1);
+  const qint64 id = connect_->CallCodeLib(int(CodeLibCall::FunctId)).toLongLong();
+  const std::optional<SnipRow> snip = LibraryStore(Db()).FindSnip(id);
+  ASSERT_TRUE(snip);
+  EXPECT_EQ(snip->name, "Private Function Half");
+  EXPECT_EQ(snip->parameters, "(x As Long)");
+  EXPECT_EQ(snip->scope, 2);
+  EXPECT_EQ(snip->cat_id, 1);
+  EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::Functon)).toString(), code);
+  EXPECT_EQ(window_->EditorText(), code);
+  const NodeHandle node = Node(LibraryNodeKind::Snip, id);
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node.Parent().Text(), "AutoAdd (1)");
+  EXPECT_TRUE(node.Selected());
+  EXPECT_TRUE(window_->Tree().Nodes().Find(node.Key() + u"EX"));
+  // Other modes are not handed over here.
+  connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 0);
+  EXPECT_EQ(LibraryStore(Db()).SnipsOf(1, 1).size(), 1u);
+}
+
+TEST_F(LibraryWindowTest, AnArmedPickWaitsForItsTargetAndEscapeCancelsIt) {
+  Click(LibraryNodeKind::Snip, pad_);
+  std::vector<std::pair<qint64, qint64>> moves;
+  const auto arm = [&](PickKind kind) {
+    PendingPick pick;
+    pick.kind = kind;
+    pick.source = pad_;
+    pick.prompt = QStringLiteral("Click the target");
+    pick.complete = [&moves](const PendingPick& armed, LibraryNodeKind, qint64 target) {
+      moves.emplace_back(armed.source, target);
+    };
+    window_->ArmPick(std::move(pick));
+  };
+  arm(PickKind::Package);
+  arm(PickKind::Move);  // replaces the package pick
+  EXPECT_EQ(window_->StatusText(), "Click the target");
+  Click(LibraryNodeKind::Package, 1);
+  Click(LibraryNodeKind::Snip, trim_);
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(window_->Editor().toPlainText(), "Sub Pad()\nEnd Sub");
+  Click(LibraryNodeKind::Category, cat_);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0], std::make_pair(pad_, cat_));
+  EXPECT_FALSE(window_->Pick());
+  EXPECT_EQ(window_->Items().shown_id, pad_);
+
+  arm(PickKind::Move);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(window_, &escape);
+  EXPECT_FALSE(window_->Pick());
+  Click(LibraryNodeKind::Category, cat_);
+  EXPECT_EQ(moves.size(), 1u);
+}
+
+TEST_F(LibraryWindowTest, Picture) {
+  window_->resize(720, 420);
+  window_->show();
+  NodeHandle pad = Node(LibraryNodeKind::Snip, pad_);
+  pad.EnsureVisible();
+  window_->Tree().Nodes().At(QStringLiteral("R5")).SetExpanded(true);
+  window_->Tree().Nodes().SetSelectedItem(pad);
+  window_->ClickNode(pad);
+  window_->Editor().appendPlainText(
+      QStringLiteral("' by [%%NAME%%] on \"it's\"\nDim s As String: s = Left$(\"x\", 1)"));
+  QCoreApplication::processEvents();
+  const QImage picture = window_->grab().toImage();
+  EXPECT_EQ(picture.width(), 720 * int(picture.devicePixelRatio()));
+  EXPECT_TRUE(picture.save(QStringLiteral("/tmp/code_library_window.png")));
+}
+
+}  // namespace
+}  // namespace library
