@@ -1,57 +1,11 @@
 #pragma once
-/// The node images that the branches below a component and a reference choose, by their numbers in the tree's image
-/// list (the stored numbers), each named after the picture it shows.
+/// The node images that the branches below a component and a reference choose: the tree's own table, by their
+/// numbers in the tree's image list.
+
+#include "tree/node_images.h"
 
 namespace branches {
 
-enum class Image : int {
-  None = 0,
-  Project = 1,
-  Module = 2,
-  PublicMethod = 6,
-  Class = 9,
-  Control = 12,
-  Event = 17,
-  Property = 18,
-  PublicVariable = 19,
-  PrivateVariable = 20,
-  PrivateConstant = 21,
-  Properties = 22,
-  Object = 24,
-  ContainedControls = 30,
-  ObjectBrowser = 36,
-  ClosedFolder = 54,
-  OpenFolder = 55,
-  WithEvent = 56,
-  PublicDeclare = 57,
-  PrivateMethod = 58,
-  Menu = 59,
-  PublicFunction = 60,
-  PrivateFunction = 61,
-  DeclareFunction = 62,
-  PrivateEnum = 63,
-  Enum = 64,
-  PrivateArray = 65,
-  PublicArray = 66,
-  PrivateType = 67,
-  MenuCommand = 68,
-  EnumMember = 69,
-  ObjectMembers = 70,
-  FriendMethod = 71,
-  EventHandlers = 95,
-  MenuSeparator = 104,
-  HelpString = 105,
-  NestedMenu = 106,
-  ComponentProcedures = 107,
-  WithEventsHandler = 108,
-  EnumEntry = 109,
-  Structure = 110,
-  PrivateDeclare = 111,
-  PublicImplements = 112,
-  PrivateImplements = 113,
-  Globals = 115,
-  PublicConstant = 116,
-  ControlProcedures = 117,
-};
+using Image = tree::Image;
 
 }  // namespace branches

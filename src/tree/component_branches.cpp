@@ -154,7 +154,7 @@ void TreeBuilder::BuildLocalVariables(const NodeHandle& node, const QStringList&
       const QString part = declaration.mid(from, i - from).trimmed();
       from = i + 1;
       if (part.isEmpty()) continue;
-      Add(node, keys::Information(node.Key(), ++count), part, int(Image::LocalVariable), NodeKind::Information);
+      Add(node, keys::Information(node.Key(), ++count), part, int(Image::PrivateVariable), NodeKind::Information);
     }
   }
   if (count == 0) {

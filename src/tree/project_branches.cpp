@@ -203,8 +203,9 @@ void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
   for (const auto& component : project.Components()) {
     if (!component->FileName().isEmpty()) ++files;
   }
-  const NodeHandle file_folder = Add(node, keys::Files(key), texts::Counted(QStringLiteral("Files"), files),
-                                     FolderImage(int(Image::Files)), NodeKind::Files, project.Name(), of_project);
+  const NodeHandle file_folder =
+      Add(node, keys::Files(key), texts::Counted(QStringLiteral("Files"), files),
+          FolderImage(int(Image::RelatedDocuments)), NodeKind::Files, project.Name(), of_project);
   SetFolderImages(file_folder);
   if (files > 0) AddPlaceholder(file_folder);
 
