@@ -121,7 +121,14 @@ void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::No
       continue;
     }
     node.SetKind(int(kind_of(spec)));
-    tree::SetTarget(node, target);
+    if (spec.member.isEmpty()) {
+      tree::SetTarget(node, target);
+    } else {
+      tree::NodeTarget of_member = target;
+      of_member.member = spec.member;
+      of_member.accessor = spec.accessor;
+      tree::SetTarget(node, of_member);
+    }
   }
 }
 
@@ -183,7 +190,8 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
 }
 
 NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
-                                         const NodeHandle& node, bool grandparent) {
+                                         const NodeHandle& node, bool grandparent, const QString& member,
+                                         vb::ProcKind accessor) {
   if (!node || !node.Parent()) return {};
   NodeHandle owner = grandparent ? node.Parent().Parent() : node.Parent();
   if (!grandparent) {
@@ -191,7 +199,9 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
   }
   if (!owner) return {};
   const QString folder_tag = grandparent ? owner.Tag() : (owner.Parent() ? owner.Parent().Tag() : QString());
-  const tree::NodeTarget target = tree::TargetOf(owner);
+  tree::NodeTarget target = tree::TargetOf(owner);
+  target.member.clear();
+  target.accessor = vb::ProcKind::Proc;
   const bool folder_icons = On(Option::UseFolderIcons);
   controls::TreeModel& model = tree_.Nodes();
   auto child_with_key = [&model](const NodeHandle& parent, const QString& key) -> NodeHandle {
@@ -236,7 +246,10 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
   const NodeHandle method = model.Add(container, controls::Relationship::Child, key, text, image);
   method.SetTag(tag);
   method.SetKind(int(TreeKind(BranchKind::Member)));
-  tree::SetTarget(method, target);
+  tree::NodeTarget of_method = target;
+  of_method.member = member;
+  of_method.accessor = accessor;
+  tree::SetTarget(method, of_method);
   if (local_variables) {
     const NodeHandle placeholder =
         model.Add(method, controls::Relationship::Child, key + QStringLiteral("EX"), QStringLiteral("Expander"), 0);

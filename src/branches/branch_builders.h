@@ -22,8 +22,10 @@ class BranchBuilders {
   /// Adds one method node (an event procedure just written) to a member branch that is on screen, where the member
   /// branch would have put it, making its Methods and handler-type folders when the options ask for them. The owner
   /// is `node`'s grandparent, or else the component above it. Folders found keep their captions.
+  /// The new node stands for `member` (and its accessor).
   controls::NodeHandle AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
-                                     const controls::NodeHandle& node, bool grandparent);
+                                     const controls::NodeHandle& node, bool grandparent, const QString& member = {},
+                                     vb::ProcKind accessor = vb::ProcKind::Proc);
   /// The six parts of an external declaration.
   void ParseDeclare(const controls::NodeHandle& node);
   /// A form's menus.

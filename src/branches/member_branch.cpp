@@ -73,7 +73,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
 
   const QString tag_prefix = parent_tag + u'%' + (object_name.isEmpty() ? QString() : object_name + u'@');
   SortedRecords sorted;
-  auto place = [&](const vb::Member& member, Pending pending) {
+  auto place = [&](const vb::Member& member, Pending pending, vb::ProcKind accessor = vb::ProcKind::Proc) {
     if (pending.image == Image::None) pending.image = MemberFolderImage(pending.folder);
     QString parent = parent_key;
     if (options.member_folders &&
@@ -93,12 +93,15 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
                       tag_prefix + member.name,
                       pending.expander,
                       pending.image,
-                      {}};
+                      {},
+                      member.name,
+                      accessor};
     if (options.sorted) {
       sorted.Add(std::move(record));
       return;
     }
-    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None});
+    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None, record.member,
+                     record.accessor});
     if (record.has_placeholder) nodes.push_back(Placeholder(record.key, record.key + QStringLiteral("EX")));
   };
 
@@ -146,7 +149,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
             accessor_node.text +=
                 QStringLiteral(" - ") + ClassifyDeclaration(code, member.name, member.type, kind).Packed();
           }
-          place(member, std::move(accessor_node));
+          place(member, std::move(accessor_node), kind);
           previous_made_node = true;
         }
         break;
@@ -187,7 +190,8 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
   }
 
   for (const SortRecord& record : sorted.Take()) {
-    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None});
+    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None, record.member,
+                     record.accessor});
     if (record.has_placeholder) nodes.push_back(Placeholder(record.key, record.key + QStringLiteral("EX")));
   }
 
