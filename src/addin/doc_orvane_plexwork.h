@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "branches/branch_builders.h"
+#include "commands/commands.h"
 #include "core/connect.h"
 #include "tree/main_tree.h"
 
@@ -17,11 +18,17 @@ class DocOrvanePlexwork : public QWidget {
   DocOrvanePlexwork(core::Connect& connect, QWidget* parent = nullptr);
   ~DocOrvanePlexwork() override;
 
-  /// Fills the tree and starts following the object model, as the window's start-up does.
+  /// Fills the tree, and starts following the object model, as the window's start-up does.
   void Init();
   void Terminate();
 
   tree::MainTree& Tree() { return *tree_; }
+  /// Every command of the window: RunTool, the popups and the routines behind them.
+  commands::Commands& Commands() { return *commands_; }
+  /// Runs a tool as the window's menus do.
+  commands::RunResult RunTool(int tool_id, int param = commands::kFromMenu) {
+    return commands_->RunTool(tool_id, param);
+  }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -33,6 +40,7 @@ class DocOrvanePlexwork : public QWidget {
   tree::MainTree* tree_;
   /// What opens below components, code panes and references.
   std::unique_ptr<branches::BranchBuilders> branches_;
+  std::unique_ptr<commands::Commands> commands_;
 };
 
 }  // namespace addin

@@ -37,6 +37,7 @@ Owner OwnerOf(Tool tool) {
     case Tool::SortComponent:
     case Tool::AutoIndent:
     case Tool::CompileWithLineNumbers:
+    case Tool::CompileWithoutLineNumbers:
       return Owner::CodeTools;
     case Tool::ShowTaskWindow:
     case Tool::AddToTasks:

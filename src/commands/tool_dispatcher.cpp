@@ -62,7 +62,7 @@ bool ToolDispatcher::IsEnabled(Tool tool) const {
   return tool != Tool::IntelliSync && (!OptionsOf(tool).empty() || tool == Tool::PrintTaggedOnly);
 }
 
-RunResult ToolDispatcher::RunTool(int tool_id, int param) {
+RunResult ToolDispatcher::RunTool(int tool_id, int param, controls::NodeHandle node) {
   from_code_window_ = false;
   int button = -1;
   if (param == kFromMenu) {
@@ -81,7 +81,7 @@ RunResult ToolDispatcher::RunTool(int tool_id, int param) {
   // A disabled command changes nothing, not even its button.
   if (!IsEnabled(tool)) return RunResult::Unconnected;
 
-  ToolCall call{tool, param, button, false, from_code_window_};
+  ToolCall call{tool, param, button, false, from_code_window_, std::move(node)};
   const bool writes_options = !OptionsOf(tool).empty() || tool == Tool::PrintTaggedOnly;
   if (info.is_toggle) {
     if (button > -1 && buttons_.value && buttons_.set_value) {
@@ -106,9 +106,9 @@ RunResult ToolDispatcher::RunTool(int tool_id, int param) {
   return RunResult::Ran;
 }
 
-RunResult ToolDispatcher::ClickButton(int index, int tool_id) {
+RunResult ToolDispatcher::ClickButton(int index, int tool_id, controls::NodeHandle node) {
   if (buttons_.customizing && buttons_.customizing()) return RunResult::Ignored;
-  return RunTool(tool_id, index);
+  return RunTool(tool_id, index, std::move(node));
 }
 
 }  // namespace commands

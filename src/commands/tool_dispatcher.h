@@ -34,10 +34,13 @@ class ToolDispatcher {
   ToolDispatcher(core::Settings& settings, CommandTable& table, std::function<void()> beep,
                  std::function<void(core::Tool, const std::exception&)> report);
 
-  RunResult RunTool(int tool_id, int param);
-  RunResult RunTool(core::Tool tool, int param = kFromMenu) { return RunTool(int(tool), param); }
+  /// `node` is the node the command acts on: the one whose popup ran it, else the tree's selected node.
+  RunResult RunTool(int tool_id, int param, controls::NodeHandle node = {});
+  RunResult RunTool(core::Tool tool, int param = kFromMenu, controls::NodeHandle node = {}) {
+    return RunTool(int(tool), param, std::move(node));
+  }
   /// A click on soft button `index`, which carries `tool_id`; nothing while the customiser is open.
-  RunResult ClickButton(int index, int tool_id);
+  RunResult ClickButton(int index, int tool_id, controls::NodeHandle node = {});
 
   /// Whether the tool does anything in this build: its row is connected, or the dispatcher itself does its work.
   bool IsEnabled(core::Tool tool) const;

@@ -566,6 +566,7 @@ void OptionsDialog::Apply() {
     connect_.options_refresh_needed = false;
   }
   apply_->setEnabled(false);
+  Q_EMIT Applied();
 }
 
 }  // namespace core

@@ -70,6 +70,10 @@ class OptionsDialog : public QDialog {
   /// Cancel, Escape and the close box: nothing is applied, and no refresh is pending any more.
   void reject() override;
 
+ Q_SIGNALS:
+  /// The settings in use have just become the dialog's: what follows them (the timers) can follow at once.
+  void Applied();
+
  private:
   QWidget* MakeOptionPage(OptionPage page, QWidget* extra = nullptr);
   QWidget* MakeGeneralPage();

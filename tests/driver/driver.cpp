@@ -67,8 +67,8 @@ const std::vector<Driver::Step>& Driver::Steps() {
       {"select", "select:PATH", "selects a node, opening the branches on the way", true, &Driver::Select},
       {"click", "click", "clicks the selected node", false, nullptr},
       {"expand", "expand:N", "opens the selected node N levels deep", true, &Driver::Expand},
-      {"tool", "tool:ID", "runs a tool as a menu of the main window does", true, nullptr},
-      {"popup", "popup:PATH", "picks from the selected node's popup menu", true, nullptr},
+      {"tool", "tool:ID", "runs a tool as a menu of the main window does", true, &Driver::Tool},
+      {"popup", "popup:PATH", "picks from the selected node's popup menu", true, &Driver::Popup},
       {"menu", "menu:PATH", "picks from the workbench's menu bar", true, &Driver::Menu},
       {"answer", "answer:TEXT", "queues the answer to the next question: a button's caption, a file name or a text",
        true, &Driver::Answer},
@@ -244,6 +244,34 @@ int Driver::RunAll(const QString& project, const QStringList& steps, const QElap
 }  // namespace drive
 
 namespace drive {
+
+StepResult Driver::Tool(const QString& id) {
+  addin::DocOrvanePlexwork* document = addin_->MainDocument();
+  if (!document) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  bool ok = false;
+  const int tool = id.toInt(&ok);
+  if (!ok) return StepResult::Failed(QStringLiteral("is written tool:ID with a tool's number"));
+  switch (document->RunTool(tool)) {
+    case commands::RunResult::Ran:
+      return {};
+    case commands::RunResult::Beeped:
+      return StepResult::Failed(QStringLiteral("%1 names no tool").arg(tool));
+    case commands::RunResult::Unconnected:
+      return StepResult::Failed(
+          QStringLiteral("%1 (%2) is not connected").arg(tool).arg(core::GetToolInfo(tool).caption));
+    case commands::RunResult::Ignored:
+      return StepResult::Failed(QStringLiteral("the toolbar is being customised"));
+  }
+  return {};
+}
+
+StepResult Driver::Popup(const QString& path) {
+  addin::DocOrvanePlexwork* document = addin_->MainDocument();
+  if (!document) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  const QString why = document->Commands().PickPopup(document->Tree().Nodes().SelectedItem(), path);
+  if (!why.isEmpty()) return StepResult::Failed(why);
+  return {};
+}
 
 tree::MainTree* Driver::MainTree() const {
   addin::DocOrvanePlexwork* document = addin_->MainDocument();

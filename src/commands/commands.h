@@ -1,0 +1,116 @@
+#pragma once
+/// The main window's commands: the dispatcher with its table, the popup menus and what each of their items runs,
+/// the IDE commands, the Add commands and the help. The main window's document owns one and hands it the tree; the
+/// parts of the program that own other commands connect them through Table() and ConnectAction().
+
+#include <QObject>
+#include <QPoint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "commands/command_table.h"
+#include "commands/ide_commands.h"
+#include "commands/popup_menus.h"
+#include "commands/tool_dispatcher.h"
+
+class QWidget;
+
+namespace core {
+class Connect;
+}
+namespace tree {
+class MainTree;
+}
+namespace ide {
+class Project;
+}
+
+namespace commands {
+
+class AddCommands;
+class HelpCommands;
+
+/// A menu item's routine that is not a tool: it gets the item's entry and the node the popup was opened on.
+using ActionHandler = std::function<void(const MenuEntry& entry, const controls::NodeHandle& node)>;
+
+class Commands : public QObject {
+  Q_OBJECT
+ public:
+  /// `window` owns the dialogs that commands open.
+  Commands(core::Connect& connect, tree::MainTree& tree, QWidget* window);
+  ~Commands() override;
+
+  CommandTable& Table() { return table_; }
+  ToolDispatcher& Dispatcher() { return dispatcher_; }
+  PopupMenus& Menus() { return *menus_; }
+  IdeCommands& Ide() { return ide_; }
+  HelpCommands& Help() { return *help_; }
+
+  /// Runs a tool as the window's menus do, on the tree's selected node.
+  RunResult RunTool(int tool_id, int param = kFromMenu);
+  /// Connects a menu routine that another part owns (views, tasks, snippets); an empty one disconnects it.
+  void ConnectAction(MenuAction action, ActionHandler handler);
+
+  /// Sets the popup's items for the node and tells which popup it is; nothing is shown.
+  PopupKind PreparePopup(const controls::NodeHandle& node);
+  /// Shows the node's popup at `global` (the tree's right click, and tool 9); a beep when there is no node.
+  void DisplayPopup(const controls::NodeHandle& node, QPoint global);
+  /// Picks from the popup of `node` by a path of captions, as a user would after a right click. Empty when
+  /// picked, else why not.
+  QString PickPopup(const controls::NodeHandle& node, const QString& path);
+  /// The node the popup that is open, or was opened last, stands on.
+  controls::NodeHandle PopupNode() const { return popup_node_; }
+
+  /// The IDE's Add-Ins menu copied into the add-in popup, the designers into the Add menu, and the Add and project
+  /// commands enabled by the active project.
+  void FillAddinMenu();
+  void FillDesignerMenus();
+  void EnableAddMenu();
+  void EnableProjectCommands();
+
+  /// What the code tools lend the compile commands: numbering and un-numbering the whole of a project. `add` tells
+  /// whether it numbered the lines (the user may decline).
+  struct LineNumbering {
+    std::function<bool(ide::Project&)> add;
+    std::function<void(ide::Project&)> remove;
+  };
+  /// Connects Compile With and Without Line Numbers.
+  void SetLineNumbering(LineNumbering numbering);
+  /// Set before the compile, and only when the lines were numbered, so that the compile's file event reads it.
+  bool LineNumbersAdded() const { return line_numbers_added_; }
+
+ Q_SIGNALS:
+  /// The options dialog switched the add-in's entries on the code window's bar on or off.
+  void CodeWindowMenusChanged();
+
+ private:
+  void ConnectOwnTools();
+  void OnPicked(Menu menu, int index);
+  /// Greys every item whose tool or routine this build cannot run.
+  void EnableByConnection();
+  controls::NodeHandle SelectedNode() const;
+  void ShowOptions(int button);
+  void ShowMenuAt(Menu menu);
+  void ArrangeWindows(int mode);
+  void RemoveSelected(const controls::NodeHandle& node);
+  void CompileMe(int mode);
+
+  core::Connect& connect_;
+  tree::MainTree& tree_;
+  QWidget* window_;
+  CommandTable table_;
+  ToolDispatcher dispatcher_;
+  std::unique_ptr<PopupMenus> menus_;
+  IdeCommands ide_;
+  std::unique_ptr<AddCommands> add_;
+  std::unique_ptr<HelpCommands> help_;
+  std::map<MenuAction, ActionHandler> actions_;
+  controls::NodeHandle popup_node_;
+  /// While a popup's item runs: the node it acts on.
+  controls::NodeHandle acting_on_;
+  bool line_numbers_added_ = false;
+  LineNumbering numbering_;
+};
+
+}  // namespace commands
