@@ -16,6 +16,8 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
                    [this](const controls::NodeHandle& node, QPoint global) {
                      if (node) commands_->DisplayPopup(node, global);
                    });
+  QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
+                   [this] { commands_->ApplyCodeWindowMenus(); });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tree_);
@@ -28,10 +30,14 @@ void DocOrvanePlexwork::Init() {
   RegisterOperations();
   connect_.layout_suspended = true;
   tree_->Init();
+  commands_->ApplyCodeWindowMenus();
   connect_.layout_suspended = false;
 }
 
-void DocOrvanePlexwork::Terminate() { tree_->Terminate(); }
+void DocOrvanePlexwork::Terminate() {
+  commands_->Terminate();
+  tree_->Terminate();
+}
 
 void DocOrvanePlexwork::RegisterOperations() {
   connect_.RegisterBrowser(core::BrowserCall::FillTree, [this](core::BrowserArgs&) {
@@ -40,6 +46,10 @@ void DocOrvanePlexwork::RegisterOperations() {
   });
   connect_.RegisterBrowser(core::BrowserCall::HelpTopics, [this](core::BrowserArgs& args) {
     commands_->Help().HelpTopics(args.i1, tree_->Nodes().SelectedItem());
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::FillCodeMenus, [this](core::BrowserArgs&) {
+    commands_->FillCodeMenus();
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::GetToolDescription,

@@ -66,6 +66,21 @@ Commands::Commands(core::Connect& connect, tree::MainTree& tree, QWidget* window
       ide_(connect),
       add_(std::make_unique<AddCommands>(connect)),
       help_(std::make_unique<HelpCommands>(connect, window)) {
+  CodeWindowBar::Hooks hooks;
+  hooks.run_tool = [this](int tool) { dispatcher_.RunTool(tool, kFromCodeWindow, SelectedNode()); };
+  hooks.tool_enabled = [this](int tool) { return dispatcher_.IsEnabled(static_cast<Tool>(tool)); };
+  hooks.run = [this](BarCommand command, int slot) {
+    if (command == BarCommand::FavoriteSnip || command == BarCommand::RecentSnip) {
+      InsertSnip(command == BarCommand::FavoriteSnip, slot);
+    } else if (const auto found = bar_commands_.find(command); found != bar_commands_.end()) {
+      found->second();
+    }
+  };
+  hooks.enabled = [this](BarCommand command) {
+    if (command == BarCommand::FavoriteSnip || command == BarCommand::RecentSnip) return bool(snip_inserter_);
+    return bar_commands_.contains(command);
+  };
+  code_bar_ = std::make_unique<CodeWindowBar>(connect.Vbe(), std::move(hooks));
   menus_->SetRunnable([this](const MenuEntry& entry) {
     if (entry.action == MenuAction::RunTool) return dispatcher_.IsEnabled(static_cast<Tool>(entry.tool));
     return actions_.contains(entry.action);
@@ -138,12 +153,21 @@ void Commands::ConnectOwnTools() {
     menus_->Action(Menu::TreeView, 1)->setChecked(docked);
   });
   on(Tool::Hide, [this](const ToolCall&) { connect_.SetWindowState(false, 1); });
-  on(Tool::AddForm, [this](const ToolCall&) { add_->AddComponent(0, FormRow()); });
+  on(Tool::AddForm, [this](const ToolCall& call) {
+    ActivateProjectOf(call.node);
+    add_->AddComponent(0, FormRow());
+  });
   for (Tool tool : {Tool::AddMdiForm, Tool::AddModule, Tool::AddClass, Tool::AddUserControl, Tool::AddPropertyPage,
                     Tool::AddActiveXDocument}) {
-    on(tool, [this, tool](const ToolCall& call) { add_->AddComponent(call.param, *AddRowOf(tool)); });
+    on(tool, [this, tool](const ToolCall& call) {
+      ActivateProjectOf(call.node);
+      add_->AddComponent(call.param, *AddRowOf(tool));
+    });
   }
-  on(Tool::AddFile, [this](const ToolCall&) { add_->AddComponent(2, *AddRowOf(Tool::AddFile)); });
+  on(Tool::AddFile, [this](const ToolCall& call) {
+    ActivateProjectOf(call.node);
+    add_->AddComponent(2, *AddRowOf(Tool::AddFile));
+  });
   on(Tool::AddDesigner, [this](const ToolCall& call) {
     if (call.param < 0) return;
     if (call.param < 100) {
@@ -152,7 +176,10 @@ void Commands::ConnectOwnTools() {
       add_->AddDesigner(item->text(), 2);
     }
   });
-  on(Tool::AddResourceFile, [this](const ToolCall&) { add_->AddResourceFile(); });
+  on(Tool::AddResourceFile, [this](const ToolCall& call) {
+    ActivateProjectOf(call.node);
+    add_->AddResourceFile();
+  });
   // The IDE of this workbench may have no command to add a project to the group; then the command stays off.
   if (IdeMenuItem(connect_.Vbe(), QStringLiteral("&File"), QStringLiteral("A&dd Project..."))) {
     on(Tool::AddProject, [this](const ToolCall&) {
@@ -169,10 +196,19 @@ void Commands::ConnectOwnTools() {
   on(Tool::AddinManager, [this](const ToolCall&) { ide_.ShowAddinManager(); });
   on(Tool::Start, [this](const ToolCall&) { ide_.Start(); });
 
+  on(Tool::InsertFavorites, [this](const ToolCall&) {
+    FillCodeMenus();
+    ShowMenuAt(Menu::FavoriteSnips);
+  });
+  on(Tool::InsertRecent, [this](const ToolCall&) {
+    FillCodeMenus();
+    ShowMenuAt(Menu::RecentSnips);
+  });
   actions_[MenuAction::SetAsStartup] = [this](const MenuEntry&, const controls::NodeHandle& node) {
     ide_.SetAsStartup(node);
   };
-  actions_[MenuAction::AddFormFrom] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
+  actions_[MenuAction::AddFormFrom] = [this](const MenuEntry& entry, const controls::NodeHandle& node) {
+    ActivateProjectOf(node);
     add_->AddComponent(entry.param, FormRow());
   };
   actions_[MenuAction::AddinItem] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
@@ -181,6 +217,82 @@ void Commands::ConnectOwnTools() {
   actions_[MenuAction::SourceControl] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
     ide_.RunSourceControl(QString::fromLatin1(entry.caption));
   };
+}
+
+void Commands::ApplyCodeWindowMenus() {
+  code_bar_->Apply(connect_.GetSettings().options[core::Option::UseCodeWindowMenus], connect_.layout_suspended);
+  connect_.code_window_bar_built = code_bar_->Built();
+  FillCodeMenus();
+}
+
+void Commands::Terminate() {
+  if (code_bar_->Built()) code_bar_->SetCodeWindowBar(false);
+}
+
+void Commands::ConnectBarCommand(BarCommand command, std::function<void()> handler) {
+  if (handler) {
+    bar_commands_[command] = std::move(handler);
+  } else {
+    bar_commands_.erase(command);
+  }
+  code_bar_->Refresh([this](BarCommand kind, int slot) {
+    const core::Settings& settings = connect_.GetSettings();
+    const auto& snips = kind == BarCommand::FavoriteSnip ? settings.favorite_snips : settings.recent_snips;
+    return SnipCaption(slot, snips[std::size_t(slot)]);
+  });
+}
+
+void Commands::SetSnipInserter(std::function<void(const core::SnipRef&)> inserter) {
+  snip_inserter_ = std::move(inserter);
+  if (snip_inserter_) {
+    actions_[MenuAction::InsertFavoriteSnip] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
+      InsertSnip(true, entry.param);
+    };
+    actions_[MenuAction::InsertRecentSnip] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
+      InsertSnip(false, entry.param);
+    };
+  } else {
+    actions_.erase(MenuAction::InsertFavoriteSnip);
+    actions_.erase(MenuAction::InsertRecentSnip);
+  }
+  FillCodeMenus();
+}
+
+void Commands::InsertSnip(bool favorite, int slot) {
+  if (slot < 0 || slot >= core::kSnipSlotCount || !snip_inserter_) return;
+  const core::Settings& settings = connect_.GetSettings();
+  const core::SnipRef snip = (favorite ? settings.favorite_snips : settings.recent_snips)[std::size_t(slot)];
+  if (snip.id != 0) snip_inserter_(snip);
+}
+
+void Commands::FillCodeMenus() {
+  core::Settings& settings = connect_.GetSettings();
+  settings.favorite_snips = SortedFavorites(settings.favorite_snips);
+  for (const auto& [menu, snips] : {std::pair{Menu::FavoriteSnips, &settings.favorite_snips},
+                                    std::pair{Menu::RecentSnips, &settings.recent_snips}}) {
+    int used = 0;
+    for (int slot = 0; slot < core::kSnipSlotCount; ++slot) {
+      const QString caption = SnipCaption(slot, (*snips)[std::size_t(slot)]);
+      if (!caption.isEmpty()) {
+        ++used;
+        menus_->Apply(ItemState{menu, slot, true, true, caption});
+      } else if (slot > 0) {
+        menus_->Apply(ItemState{menu, slot, false, {}, {}});
+      }
+    }
+    if (used == 0) menus_->Apply(ItemState{menu, 0, true, false, QStringLiteral("[Empty]")});
+  }
+  code_bar_->Refresh([&settings](BarCommand kind, int slot) {
+    const auto& snips = kind == BarCommand::FavoriteSnip ? settings.favorite_snips : settings.recent_snips;
+    QString caption = SnipCaption(slot, snips[std::size_t(slot)]);
+    // The first entry says when a list is empty, as the menus do.
+    if (caption.isEmpty() && slot == 0 &&
+        std::all_of(snips.begin(), snips.end(), [](const core::SnipRef& s) { return s.id == 0; })) {
+      caption = QStringLiteral("[Empty]");
+    }
+    return caption;
+  });
+  menus_->RefreshEnabled();
 }
 
 void Commands::SetLineNumbering(LineNumbering numbering) {
@@ -212,6 +324,12 @@ void Commands::CompileMe(int mode) {
         result.message, controls::Icon::Exclamation,
         mode == 1 ? QStringLiteral("Compile With Line Numbers") : QStringLiteral("Compile Without Line Numbers"));
   }
+}
+
+void Commands::ActivateProjectOf(const controls::NodeHandle& node) {
+  // What is added from a node's popup goes into that node's project, not into whichever the IDE had active.
+  ide::Project* project = node ? tree::TargetOf(node).project.data() : nullptr;
+  if (project && connect_.Vbe().ActiveProject() != project) connect_.Vbe().SetActiveProject(project);
 }
 
 void Commands::ArrangeWindows(int mode) {

@@ -9,10 +9,12 @@
 #include <map>
 #include <memory>
 
+#include "commands/code_window_bar.h"
 #include "commands/command_table.h"
 #include "commands/ide_commands.h"
 #include "commands/popup_menus.h"
 #include "commands/tool_dispatcher.h"
+#include "core/settings.h"
 
 class QWidget;
 
@@ -69,6 +71,20 @@ class Commands : public QObject {
   void EnableAddMenu();
   void EnableProjectCommands();
 
+  /// The entries on the code window's and the designer's bars, shown by option 51. Init applies it; the options
+  /// dialog applies it again when the option changed; Terminate hides the entries.
+  CodeWindowBar& CodeBar() { return *code_bar_; }
+  void ApplyCodeWindowMenus();
+  void Terminate();
+  /// Connects a command of the code window's bar that another part owns (undo, security, add to library, the
+  /// control array wizard); an empty one disconnects it.
+  void ConnectBarCommand(BarCommand command, std::function<void()> handler);
+  /// Connects the insertion of a snip by the favourite and recent menus; an empty one disconnects it.
+  void SetSnipInserter(std::function<void(const core::SnipRef&)> inserter);
+  /// Sorts the favourites by title, used ones first, and gives the snippet menus and the bar's snippet entries their
+  /// captions.
+  void FillCodeMenus();
+
   /// What the code tools lend the compile commands: numbering and un-numbering the whole of a project. `add` tells
   /// whether it numbered the lines (the user may decline).
   struct LineNumbering {
@@ -86,6 +102,7 @@ class Commands : public QObject {
 
  private:
   void ConnectOwnTools();
+  void InsertSnip(bool favorite, int slot);
   void OnPicked(Menu menu, int index);
   /// Greys every item whose tool or routine this build cannot run.
   void EnableByConnection();
@@ -93,6 +110,7 @@ class Commands : public QObject {
   void ShowOptions(int button);
   void ShowMenuAt(Menu menu);
   void ArrangeWindows(int mode);
+  void ActivateProjectOf(const controls::NodeHandle& node);
   void RemoveSelected(const controls::NodeHandle& node);
   void CompileMe(int mode);
 
@@ -106,6 +124,9 @@ class Commands : public QObject {
   std::unique_ptr<AddCommands> add_;
   std::unique_ptr<HelpCommands> help_;
   std::map<MenuAction, ActionHandler> actions_;
+  std::map<BarCommand, std::function<void()>> bar_commands_;
+  std::function<void(const core::SnipRef&)> snip_inserter_;
+  std::unique_ptr<CodeWindowBar> code_bar_;
   controls::NodeHandle popup_node_;
   /// While a popup's item runs: the node it acts on.
   controls::NodeHandle acting_on_;

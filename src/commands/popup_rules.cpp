@@ -1,5 +1,7 @@
 #include "commands/popup_rules.h"
 
+#include <algorithm>
+
 namespace commands {
 
 namespace mi = main_item;
@@ -173,6 +175,22 @@ Menu MenuOf(PopupKind kind) {
       break;
   }
   return Menu::None;
+}
+
+std::array<core::SnipRef, core::kSnipSlotCount> SortedFavorites(
+    const std::array<core::SnipRef, core::kSnipSlotCount>& snips) {
+  std::array<core::SnipRef, core::kSnipSlotCount> sorted = snips;
+  // Used slots come first, so that the menus, which fill from the top, show every favourite.
+  std::stable_sort(sorted.begin(), sorted.end(), [](const core::SnipRef& a, const core::SnipRef& b) {
+    if ((a.id == 0) != (b.id == 0)) return a.id != 0;
+    return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+  });
+  return sorted;
+}
+
+QString SnipCaption(int slot, const core::SnipRef& snip) {
+  if (snip.id == 0) return {};
+  return u'&' + QString::number(slot) + u' ' + snip.title;
 }
 
 AddAllowance AllowedAdds(ide::ProjectType type, bool has_mdi_form) {

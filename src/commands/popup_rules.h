@@ -3,10 +3,12 @@
 /// checked and what the node-dependent captions read. A rule from the node's facts to a plan; the menus apply it.
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "commands/menu_tables.h"
+#include "core/settings.h"
 #include "platform/ide/kinds.h"
 
 namespace commands {
@@ -71,6 +73,12 @@ std::vector<ItemState> ResetStates();
 PopupPlan PlanPopup(const NodeFacts& node);
 /// The menu that shows for a kind.
 Menu MenuOf(PopupKind kind);
+
+/// The favourites in menu order: used slots by title, without regard to case, then the empty ones.
+std::array<core::SnipRef, core::kSnipSlotCount> SortedFavorites(
+    const std::array<core::SnipRef, core::kSnipSlotCount>& snips);
+/// The caption of a used slot: "&", its number and its title; empty for an empty slot.
+QString SnipCaption(int slot, const core::SnipRef& snip);
 
 /// What the Add menu allows for a project of the IDE's type that does or does not hold an MDI form already.
 struct AddAllowance {
