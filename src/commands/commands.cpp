@@ -7,6 +7,7 @@
 
 #include "branches/branch_kinds.h"
 #include "commands/add_commands.h"
+#include "commands/backup.h"
 #include "commands/help_commands.h"
 #include "core/connect.h"
 #include "core/options_dialog.h"
@@ -105,6 +106,7 @@ Commands::Commands(core::Connect& connect, tree::MainTree& tree, QWidget* window
     }
   });
   ConnectOwnTools();
+  tree_.Timers().SetBackupHook([this] { BackupProjectFiles(); });
   menus_->RefreshEnabled();
 }
 
@@ -217,6 +219,10 @@ void Commands::ConnectOwnTools() {
   actions_[MenuAction::SourceControl] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
     ide_.RunSourceControl(QString::fromLatin1(entry.caption));
   };
+}
+
+void Commands::BackupProjectFiles() {
+  commands::BackupProjectFiles(connect_.Vbe(), connect_.GetPrompts(), &last_backup_failures_);
 }
 
 void Commands::ApplyCodeWindowMenus() {

@@ -85,6 +85,9 @@ class Commands : public QObject {
   /// captions.
   void FillCodeMenus();
 
+  /// The timed backup of every saved project, as the backup timer runs it.
+  void BackupProjectFiles();
+
   /// What the code tools lend the compile commands: numbering and un-numbering the whole of a project. `add` tells
   /// whether it numbered the lines (the user may decline).
   struct LineNumbering {
@@ -131,6 +134,7 @@ class Commands : public QObject {
   /// While a popup's item runs: the node it acts on.
   controls::NodeHandle acting_on_;
   bool line_numbers_added_ = false;
+  QStringList last_backup_failures_;
   LineNumbering numbering_;
 };
 
