@@ -8,6 +8,7 @@
 #include "branches/branch_kinds.h"
 #include "commands/add_commands.h"
 #include "commands/backup.h"
+#include "commands/favorites_branch.h"
 #include "commands/help_commands.h"
 #include "core/connect.h"
 #include "core/options_dialog.h"
@@ -66,7 +67,8 @@ Commands::Commands(core::Connect& connect, tree::MainTree& tree, QWidget* window
       menus_(std::make_unique<PopupMenus>()),
       ide_(connect),
       add_(std::make_unique<AddCommands>(connect)),
-      help_(std::make_unique<HelpCommands>(connect, window)) {
+      help_(std::make_unique<HelpCommands>(connect, window)),
+      favorites_(std::make_unique<FavoritesBranch>(connect, tree)) {
   CodeWindowBar::Hooks hooks;
   hooks.run_tool = [this](int tool) { dispatcher_.RunTool(tool, kFromCodeWindow, SelectedNode()); };
   hooks.tool_enabled = [this](int tool) { return dispatcher_.IsEnabled(static_cast<Tool>(tool)); };
@@ -188,6 +190,12 @@ void Commands::ConnectOwnTools() {
       connect_.RunIdeMenuCommand(QStringLiteral("&File"), QStringLiteral("A&dd Project..."));
     });
   }
+  on(Tool::AddToFavorites, [this](const ToolCall& call) { favorites_->Add(call.node); });
+  on(Tool::ClearFavorites, [this](const ToolCall& call) { favorites_->Clear(call.node); });
+  on(Tool::DeleteFavorite, [this](const ToolCall& call) { favorites_->Delete(call.node); });
+  on(Tool::RefreshFavorites, [this](const ToolCall& call) { favorites_->Refresh(call.node); });
+  on(Tool::LoadFavorites, [this](const ToolCall& call) { favorites_->LoadFrom(call.node); });
+  on(Tool::SaveFavoritesAs, [this](const ToolCall& call) { favorites_->SaveAs(call.node); });
   on(Tool::HelpContents, [this](const ToolCall& call) { help_->HelpTopics(-1, call.node); });
   on(Tool::TipOfTheDay, [this](const ToolCall&) { help_->ShowTipOfTheDay(); });
   on(Tool::NewFeatures, [this](const ToolCall&) { help_->ShowTextFile(TextFile::NewFeatures); });
@@ -381,7 +389,13 @@ void Commands::ShowMenuAt(Menu menu) {
   if (QMenu* widget = menus_->Widget(menu)) widget->popup(QCursor::pos());
 }
 
-PopupKind Commands::PreparePopup(const controls::NodeHandle& node) {
+PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
+  // The line that says a folder holds no favourites stands for its folder.
+  controls::NodeHandle node = clicked;
+  if (node && tree::KindOf(node) == NodeKind::Information && node.Parent() &&
+      tree::KindOf(node.Parent()) == NodeKind::Favorites) {
+    node = node.Parent();
+  }
   NodeFacts facts;
   if (node) {
     facts.key = node.Key();

@@ -31,6 +31,7 @@ class Project;
 namespace commands {
 
 class AddCommands;
+class FavoritesBranch;
 class HelpCommands;
 
 /// A menu item's routine that is not a tool: it gets the item's entry and the node the popup was opened on.
@@ -48,6 +49,7 @@ class Commands : public QObject {
   PopupMenus& Menus() { return *menus_; }
   IdeCommands& Ide() { return ide_; }
   HelpCommands& Help() { return *help_; }
+  FavoritesBranch& Favorites() { return *favorites_; }
 
   /// Runs a tool as the window's menus do, on the tree's selected node.
   RunResult RunTool(int tool_id, int param = kFromMenu);
@@ -126,6 +128,7 @@ class Commands : public QObject {
   IdeCommands ide_;
   std::unique_ptr<AddCommands> add_;
   std::unique_ptr<HelpCommands> help_;
+  std::unique_ptr<FavoritesBranch> favorites_;
   std::map<MenuAction, ActionHandler> actions_;
   std::map<BarCommand, std::function<void()>> bar_commands_;
   std::function<void(const core::SnipRef&)> snip_inserter_;
