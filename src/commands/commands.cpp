@@ -10,6 +10,7 @@
 #include "commands/backup.h"
 #include "commands/favorites_branch.h"
 #include "commands/help_commands.h"
+#include "commands/saved_views.h"
 #include "core/connect.h"
 #include "core/options_dialog.h"
 #include "platform/controls/prompts.h"
@@ -196,6 +197,19 @@ void Commands::ConnectOwnTools() {
   on(Tool::RefreshFavorites, [this](const ToolCall& call) { favorites_->Refresh(call.node); });
   on(Tool::LoadFavorites, [this](const ToolCall& call) { favorites_->LoadFrom(call.node); });
   on(Tool::SaveFavoritesAs, [this](const ToolCall& call) { favorites_->SaveAs(call.node); });
+  on(Tool::Views, [this](const ToolCall&) {
+    FillViewMenu();
+    ShowMenuAt(Menu::Views);
+  });
+  on(Tool::AddNewView, [this](const ToolCall&) { ViewsAddToFav(); });
+  on(Tool::FavoriteViews, [this](const ToolCall&) {
+    FillViewMenu();
+    ShowMenuAt(Menu::ViewFavorites);
+  });
+  actions_[MenuAction::DeleteView] = [this](const MenuEntry&, const controls::NodeHandle&) {
+    DeleteViewsDialog dialog(connect_.GetSettings().saved_views, window_);
+    dialog.exec();
+  };
   on(Tool::HelpContents, [this](const ToolCall& call) { help_->HelpTopics(-1, call.node); });
   on(Tool::TipOfTheDay, [this](const ToolCall&) { help_->ShowTipOfTheDay(); });
   on(Tool::NewFeatures, [this](const ToolCall&) { help_->ShowTextFile(TextFile::NewFeatures); });
@@ -227,6 +241,34 @@ void Commands::ConnectOwnTools() {
   actions_[MenuAction::SourceControl] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
     ide_.RunSourceControl(QString::fromLatin1(entry.caption));
   };
+}
+
+void Commands::FillViewMenu() {
+  core::Settings& settings = connect_.GetSettings();
+  settings.saved_views = PackViews(settings.saved_views);
+  const int used = UsedViews(settings.saved_views);
+  for (int slot = 0; slot < core::kSavedViewCount; ++slot) {
+    if (slot < used) {
+      menus_->Apply(ItemState{Menu::ViewFavorites, slot, true, true,
+                              u'&' + QString::number(slot) + u' ' + settings.saved_views[std::size_t(slot)].name});
+    } else {
+      menus_->Apply(ItemState{Menu::ViewFavorites, slot, false, {}, {}});
+    }
+  }
+  if (used == 0) menus_->Apply(ItemState{Menu::ViewFavorites, 0, true, false, QStringLiteral("[Empty]")});
+  menus_->Apply(ItemState{Menu::ViewFavorites, 11, {}, used > 0, {}});
+  menus_->RefreshEnabled();
+}
+
+void Commands::ViewsAddToFav() {
+  const QString name = GetInput(connect_.GetPrompts(), InputMode::ViewName);
+  if (name.isEmpty()) return;
+  core::Settings& settings = connect_.GetSettings();
+  // The view of the options in use: one digit an option.
+  if (SaveView(settings.saved_views, name, settings.options.ToString()) < 0) {
+    connect_.GetPrompts().Tell(QStringLiteral("Your View Favorites are full"), controls::Icon::Information,
+                               QStringLiteral("Add View To Favorites"));
+  }
 }
 
 void Commands::BackupProjectFiles() {

@@ -87,6 +87,11 @@ class Commands : public QObject {
   /// captions.
   void FillCodeMenus();
 
+  /// Packs the saved views by name and shows them in the Favorite Views menu.
+  void FillViewMenu();
+  /// Asks for a name and saves the current options under it.
+  void ViewsAddToFav();
+
   /// The timed backup of every saved project, as the backup timer runs it.
   void BackupProjectFiles();
 
