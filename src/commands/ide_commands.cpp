@@ -151,6 +151,15 @@ int IdeCommands::ArrangeAllWindows(int mode) {
       windows.emplace_back(window);
     }
   }
+  if (mode == 3) {
+    std::vector<ide::Window*> closing;
+    for (const QPointer<ide::Window>& window : windows) {
+      if (window) closing.push_back(window);
+    }
+    // One pass over the IDE's lists, however many windows are open.
+    connect_.Vbe().CloseWindows(closing);
+    return int(closing.size());
+  }
   for (const QPointer<ide::Window>& window : windows) {
     if (!window) continue;
     switch (mode) {
@@ -184,13 +193,12 @@ int IdeCommands::CloseNodeCodeWindows(const controls::NodeHandle& node) {
     // Judged by the window's component, so that a project named like the start of another keeps its windows.
     if (code_or_designer && window->Owner() && window->Owner()->Collection() == project) windows.emplace_back(window);
   }
-  int closed = 0;
+  std::vector<ide::Window*> closing;
   for (const QPointer<ide::Window>& window : windows) {
-    if (!window) continue;
-    window->Close();
-    ++closed;
+    if (window) closing.push_back(window);
   }
-  return closed;
+  connect_.Vbe().CloseWindows(closing);
+  return int(closing.size());
 }
 
 void IdeCommands::Start() {

@@ -313,3 +313,23 @@ TEST_F(SampleCommands, DisplayTogglesRefillTheTree) {
 
 }  // namespace
 }  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+TEST_F(SampleCommands, ClosingManyWindowsRefreshesTheTreeOnce) {
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  for (int i = 0; i < 500; ++i) {
+    ide::Component* module = till.AddComponent(ide::ComponentType::StdModule);
+    vbe_.WindowFor(module, ide::WindowType::CodeWindow)->SetFocus();
+  }
+  tree_->FlushPendingRefresh();
+  const int before = tree_->Refresher().CodePanesRebuilds();
+  commands_->RunTool(int(core::Tool::CloseAllWindows));
+  tree_->FlushPendingRefresh();
+  EXPECT_EQ(tree_->Refresher().CodePanesRebuilds(), before + 1);
+  for (ide::Window* window : vbe_.Windows()) EXPECT_NE(window->Type(), ide::WindowType::CodeWindow);
+}
+
+}  // namespace
+}  // namespace commands_test
