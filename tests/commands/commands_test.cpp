@@ -1,12 +1,17 @@
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "commands/add_commands.h"
 #include "commands/commands_fixture.h"
 #include "commands/help_commands.h"
+#include "core/options_dialog.h"
 #include "platform/controls/help_viewer.h"
 #include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
@@ -329,6 +334,33 @@ TEST_F(SampleCommands, ClosingManyWindowsRefreshesTheTreeOnce) {
   tree_->FlushPendingRefresh();
   EXPECT_EQ(tree_->Refresher().CodePanesRebuilds(), before + 1);
   for (ide::Window* window : vbe_.Windows()) EXPECT_NE(window->Type(), ide::WindowType::CodeWindow);
+}
+
+}  // namespace
+}  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+TEST_F(SampleCommands, TheTimersFollowTheOptionsAsSoonAsTheDialogApplies) {
+  connect_->GetSettings().options.Set(core::Option::UseIntelliSync, false);
+  tree_->Timers().StartTimers();
+  ASSERT_FALSE(tree_->Timers().SyncActive());
+  bool active_while_open = false;
+  bool saw_dialog = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<core::OptionsDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    saw_dialog = true;
+    dialog->OptionBox(core::Option::UseIntelliSync)->setChecked(true);
+    dialog->ApplyButton()->click();
+    active_while_open = tree_->Timers().SyncActive();
+    dialog->reject();
+  });
+  commands_->RunTool(int(core::Tool::Options));
+  ASSERT_TRUE(saw_dialog);
+  EXPECT_TRUE(active_while_open);
+  EXPECT_TRUE(connect_->GetSettings().options[core::Option::UseIntelliSync]);
 }
 
 }  // namespace

@@ -186,6 +186,40 @@ TEST(Driver, SelectsANodeAndPrintsItsBuiltBranch) {
   for (const QString& line : lines) EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
 }
 
+TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
+  Sample sample;
+  // A module added from the project's popup is saved through the component's own popup, under the answered name.
+  const QString saved = sample.folder + QStringLiteral("/kit/Added.bas");
+  const DriveRun run = Drive(sample.home, {sample.Group(), "window:main", "select:Projects>ShopKit",
+                                           "popup:Add>Module>Module", "select:Projects>ShopKit>Modules>Module1",
+                                           "answer:" + saved, "popup:Save Module1", "tool:78", "tool:22"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(QFile::exists(saved)) << run.err.toStdString();
+  const QStringList asked = run.Lines("asked");
+  ASSERT_FALSE(asked.isEmpty());
+  EXPECT_TRUE(asked.last().contains("No feedback address is set")) << asked.last().toStdString();
+
+  struct Case {
+    QStringList steps;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"window:main", "tool:104"}, "104 names no tool"},
+      {{"window:main", "tool:7"}, "is not connected"},
+      {{"window:main", "tool:x"}, "tool:ID"},
+      {{"window:main", "select:Projects>Till", "popup:Nothing"}, "no item \"Nothing\""},
+      {{"window:main", "select:Projects>Till", "popup:Go Back"}, "is disabled"},
+      {{"window:main", "select:Projects>Till>Files>Till.vbp", "popup:"}, "has no popup"},
+  };
+  for (const Case& c : cases) {
+    const DriveRun failing = Drive(sample.home, QStringList{sample.Group()} + c.steps);
+    EXPECT_EQ(failing.status, 1) << c.says;
+    const QStringList failed = failing.Lines("failed");
+    ASSERT_EQ(failed.size(), 1) << failing.err.toStdString();
+    EXPECT_TRUE(failed[0].contains(QLatin1String(c.says))) << failed[0].toStdString();
+  }
+}
+
 TEST(Driver, AProjectThatDoesNotOpenIsStatusOne) {
   Sample sample;
   const DriveRun run = Drive(sample.home, {sample.scratch.Path("missing.vbp"), "save-all"});
