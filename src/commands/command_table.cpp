@@ -12,7 +12,6 @@ Owner OwnerOf(Tool tool) {
     case Tool::GoForward:
     case Tool::CollapseAll:
     case Tool::CollapseBranch:
-    case Tool::IntelliSync:
     case Tool::CollapseParent:
     case Tool::ExpandBranch:
     case Tool::ViewEverything:

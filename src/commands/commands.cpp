@@ -219,6 +219,8 @@ void Commands::ConnectOwnTools() {
   on(Tool::About, [this](const ToolCall&) { help_->ShowAbout(); });
   on(Tool::AddinManager, [this](const ToolCall&) { ide_.ShowAddinManager(); });
   on(Tool::Start, [this](const ToolCall&) { ide_.Start(); });
+  // The dispatcher has written option 65; the poll starts or stops with it at once.
+  on(Tool::IntelliSync, [this](const ToolCall&) { tree_.Timers().StartTimers(); });
 
   on(Tool::InsertFavorites, [this](const ToolCall&) {
     FillCodeMenus();
@@ -458,6 +460,7 @@ PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
     const core::Settings& settings = connect_.GetSettings();
     facts.use_member_folders = settings.options[core::Option::UseMemberFolders];
     facts.method_categories = settings.options[core::Option::MethodCategories];
+    facts.source_control = ide_.CheckSourceControlAddin(settings.options[core::Option::EnableSourceSafeAwareness]);
   }
   const PopupPlan plan = PlanPopup(facts);
   menus_->Apply(plan);

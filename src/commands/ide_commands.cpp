@@ -201,6 +201,12 @@ int IdeCommands::CloseNodeCodeWindows(const controls::NodeHandle& node) {
   return int(closing.size());
 }
 
+bool IdeCommands::CheckSourceControlAddin(bool enabled_by_option) const {
+  if (!enabled_by_option) return false;
+  const ide::Addin* addin = connect_.Vbe().FindAddin(QStringLiteral("vbscc"));
+  return addin && addin->connected;
+}
+
 void IdeCommands::Start() {
   connect_.ActivateSelectedComponent();
   connect_.RunIdeMenuCommand(QStringLiteral("&Run"), QStringLiteral("&Start"));

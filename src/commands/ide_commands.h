@@ -53,6 +53,8 @@ class IdeCommands {
   /// Closes the code and designer windows of the project whose name the node's tag holds (the whole name, not
   /// one that merely begins alike). The number closed.
   int CloseNodeCodeWindows(const controls::NodeHandle& node);
+  /// Whether the source-control add-in is connected while option 52 asks to follow it.
+  bool CheckSourceControlAddin(bool enabled_by_option) const;
   /// Start with a full compile, of the component selected in the IDE.
   void Start();
 

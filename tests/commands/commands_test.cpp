@@ -365,3 +365,33 @@ TEST_F(SampleCommands, TheTimersFollowTheOptionsAsSoonAsTheDialogApplies) {
 
 }  // namespace
 }  // namespace commands_test
+
+namespace commands_test {
+namespace {
+
+TEST_F(SampleCommands, IntelliSyncStartsAndStopsItsPollAtOnce) {
+  connect_->GetSettings().options.Set(core::Option::UseIntelliSync, false);
+  commands_->RunTool(int(core::Tool::IntelliSync));
+  EXPECT_TRUE(connect_->GetSettings().options[core::Option::UseIntelliSync]);
+  EXPECT_TRUE(tree_->Timers().SyncActive());
+  EXPECT_EQ(tree_->Timers().SyncInterval(), connect_->GetSettings().sync_interval);
+  commands_->RunTool(int(core::Tool::IntelliSync));
+  EXPECT_FALSE(tree_->Timers().SyncActive());
+}
+
+TEST_F(SampleCommands, SourceSafeItemsShowOnlyWithTheOptionAndAConnectedAddin) {
+  vbe_.RegisterAddin({QStringLiteral("vbscc"), QStringLiteral("Source Code Control"), {}, true});
+  const controls::NodeHandle project = NodeByKey(QStringLiteral("P1"));
+  connect_->GetSettings().options.Set(core::Option::EnableSourceSafeAwareness, false);
+  commands_->PreparePopup(project);
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Main, mi::kSourceSafe)->isVisible());
+  connect_->GetSettings().options.Set(core::Option::EnableSourceSafeAwareness, true);
+  commands_->PreparePopup(project);
+  EXPECT_TRUE(commands_->Menus().Action(Menu::Main, mi::kSourceSafe)->isVisible());
+  vbe_.RegisterAddin({QStringLiteral("vbscc"), QStringLiteral("Source Code Control"), {}, false});
+  commands_->PreparePopup(project);
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Main, mi::kSourceSafe)->isVisible());
+}
+
+}  // namespace
+}  // namespace commands_test
