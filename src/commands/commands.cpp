@@ -402,7 +402,9 @@ void Commands::ArrangeWindows(int mode) {
 void Commands::RemoveSelected(const controls::NodeHandle& node) {
   const controls::NodeHandle parent = node ? node.Parent() : controls::NodeHandle();
   // The node goes with its item, by the tree's own events; the parent is selected only when the item is gone.
-  if (ide_.RemoveCurrent(node) && parent && !SelectedNode()) tree_.Nodes().SetSelectedItem(parent);
+  if (!ide_.RemoveCurrent(node)) return;
+  tree_.FlushPendingRefresh();
+  if (parent && !SelectedNode()) tree_.Nodes().SetSelectedItem(parent);
 }
 
 void Commands::ShowOptions(int /*button*/) {
@@ -472,6 +474,9 @@ PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
       menus_->Action(Menu::Main, mi::kDockable)->setChecked(connect_.GetDockState(1));
       EnableAddMenu();
       EnableProjectCommands();
+      break;
+    case PopupKind::Method:
+      FillCodeMenus();
       break;
     case PopupKind::Addin:
       FillAddinMenu();
