@@ -132,20 +132,44 @@ void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::No
   }
 }
 
+ComponentContext BranchBuilders::ContextOf(const ide::Component& component) {
+  ide::Designer* designer = component.GetDesigner();
+  return ComponentContext{core::ComponentTypeInfo(component.Type()).class_name,
+                          [designer](const QString& name) -> std::optional<QString> {
+                            if (!designer) return std::nullopt;
+                            const ide::Control* control = designer->FindControl(name);
+                            if (!control) return std::nullopt;
+                            return control->ClassName();
+                          }};
+}
+
+bool BranchBuilders::JumpToControl(ide::CodeModule& module, const QString& procedure) {
+  if (!On(Option::JumpToControlInsteadOfCodeWindow)) return false;
+  ide::Component* component = module.Parent();
+  ide::Designer* designer = component ? component->GetDesigner() : nullptr;
+  if (!designer) return true;
+  const ModuleCode code{module.AllLines(), module.Outline(), component->Type() == ide::ComponentType::ClassModule};
+  const HandlerFolder folder = ClassifyProcedure(code, procedure, ContextOf(*component));
+  if (folder != HandlerFolder::CommandButtonHandlers && folder != HandlerFolder::ControlProcedures) return true;
+  ide::Control* control = designer->FindControl(procedure.section(u'_', 0, 0));
+  if (!control) return true;
+  if (ide::Window* window = component->DesignerWindow()) window->SetVisible(true);
+  if (!On(Option::MultiSelectControls)) designer->ClearSelection();
+  if (control->InSelection()) {
+    designer->Deselect(control);
+  } else {
+    designer->Select(control, true);
+  }
+  return true;
+}
+
 void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request) {
   if (!request.module) return;
   ide::CodeModule& module = *request.module;
   ide::Component* component = module.Parent();
   const ide::ComponentType type = component->Type();
   const ModuleCode code{module.AllLines(), module.Outline(), type == ide::ComponentType::ClassModule};
-  ide::Designer* designer = component->GetDesigner();
-  ComponentContext context{core::ComponentTypeInfo(type).class_name,
-                           [designer](const QString& name) -> std::optional<QString> {
-                             if (!designer) return std::nullopt;
-                             const ide::Control* control = designer->FindControl(name);
-                             if (!control) return std::nullopt;
-                             return control->ClassName();
-                           }};
+  const ComponentContext context = ContextOf(*component);
   MemberBranchOptions options;
   options.constants = On(Option::Constants);
   options.constant_values = On(Option::ConstantValues);
