@@ -192,8 +192,15 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   options.empty_folders = On(Option::DisplayEmptyFolders);
 
   tree::NodeCounters& counters = tree_.Builder().Counters();
+  // The bar steps once a member; a build that another one (a whole tree) runs inside leaves its range alone.
+  tree::Progress& progress = tree_.ProgressBar();
+  const bool stepping = On(Option::ShowProgressBar);
+  const bool owns_bar = stepping && !progress.IsShown();
+  if (stepping) options.step = [&progress] { progress.StepProgress(); };
+  if (owns_bar) progress.Show(0, int(code.outline.Members().size() + code.outline.Procedures().size()) + 3);
   const MemberBranch branch = branches::BuildMemberBranch(request.parent_key, request.parent_tag, request.object_name,
                                                           code, context, options, counters.member);
+  if (owns_bar) progress.HideProgress(true);
   counters.member = branch.next_counter;
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
