@@ -8,7 +8,11 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
     : QWidget(parent),
       connect_(connect),
       tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)),
-      branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())) {
+      branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
+      locator_(connect.Vbe()) {
+  locator_.SetControlJump([this](ide::CodeModule& module, const QString& procedure) {
+    return branches_->JumpToControl(module, procedure);
+  });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tree_);

@@ -7,6 +7,7 @@
 
 #include "branches/branch_builders.h"
 #include "core/connect.h"
+#include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
 namespace addin {
@@ -22,6 +23,8 @@ class DocOrvanePlexwork : public QWidget {
   void Terminate();
 
   tree::MainTree& Tree() { return *tree_; }
+  tree::CodeLocator& Locator() { return locator_; }
+  branches::BranchBuilders& Branches() { return *branches_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -33,6 +36,8 @@ class DocOrvanePlexwork : public QWidget {
   tree::MainTree* tree_;
   /// What opens below components, code panes and references.
   std::unique_ptr<branches::BranchBuilders> branches_;
+  /// From a node to its code, for every command that needs it.
+  tree::CodeLocator locator_;
 };
 
 }  // namespace addin

@@ -121,8 +121,46 @@ void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::No
       continue;
     }
     node.SetKind(int(kind_of(spec)));
-    tree::SetTarget(node, target);
+    if (spec.member.isEmpty()) {
+      tree::SetTarget(node, target);
+    } else {
+      tree::NodeTarget of_member = target;
+      of_member.member = spec.member;
+      of_member.accessor = spec.accessor;
+      tree::SetTarget(node, of_member);
+    }
   }
+}
+
+ComponentContext BranchBuilders::ContextOf(const ide::Component& component) {
+  ide::Designer* designer = component.GetDesigner();
+  return ComponentContext{core::ComponentTypeInfo(component.Type()).class_name,
+                          [designer](const QString& name) -> std::optional<QString> {
+                            if (!designer) return std::nullopt;
+                            const ide::Control* control = designer->FindControl(name);
+                            if (!control) return std::nullopt;
+                            return control->ClassName();
+                          }};
+}
+
+bool BranchBuilders::JumpToControl(ide::CodeModule& module, const QString& procedure) {
+  if (!On(Option::JumpToControlInsteadOfCodeWindow)) return false;
+  ide::Component* component = module.Parent();
+  ide::Designer* designer = component ? component->GetDesigner() : nullptr;
+  if (!designer) return true;
+  const ModuleCode code{module.AllLines(), module.Outline(), component->Type() == ide::ComponentType::ClassModule};
+  const HandlerFolder folder = ClassifyProcedure(code, procedure, ContextOf(*component));
+  if (folder != HandlerFolder::CommandButtonHandlers && folder != HandlerFolder::ControlProcedures) return true;
+  ide::Control* control = designer->FindControl(procedure.section(u'_', 0, 0));
+  if (!control) return true;
+  if (ide::Window* window = component->DesignerWindow()) window->SetVisible(true);
+  if (!On(Option::MultiSelectControls)) designer->ClearSelection();
+  if (control->InSelection()) {
+    designer->Deselect(control);
+  } else {
+    designer->Select(control, true);
+  }
+  return true;
 }
 
 void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request) {
@@ -131,14 +169,7 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   ide::Component* component = module.Parent();
   const ide::ComponentType type = component->Type();
   const ModuleCode code{module.AllLines(), module.Outline(), type == ide::ComponentType::ClassModule};
-  ide::Designer* designer = component->GetDesigner();
-  ComponentContext context{core::ComponentTypeInfo(type).class_name,
-                           [designer](const QString& name) -> std::optional<QString> {
-                             if (!designer) return std::nullopt;
-                             const ide::Control* control = designer->FindControl(name);
-                             if (!control) return std::nullopt;
-                             return control->ClassName();
-                           }};
+  const ComponentContext context = ContextOf(*component);
   MemberBranchOptions options;
   options.constants = On(Option::Constants);
   options.constant_values = On(Option::ConstantValues);
@@ -161,8 +192,15 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   options.empty_folders = On(Option::DisplayEmptyFolders);
 
   tree::NodeCounters& counters = tree_.Builder().Counters();
+  // The bar steps once a member; a build that another one (a whole tree) runs inside leaves its range alone.
+  tree::Progress& progress = tree_.ProgressBar();
+  const bool stepping = On(Option::ShowProgressBar);
+  const bool owns_bar = stepping && !progress.IsShown();
+  if (stepping) options.step = [&progress] { progress.StepProgress(); };
+  if (owns_bar) progress.Show(0, int(code.outline.Members().size() + code.outline.Procedures().size()) + 3);
   const MemberBranch branch = branches::BuildMemberBranch(request.parent_key, request.parent_tag, request.object_name,
                                                           code, context, options, counters.member);
+  if (owns_bar) progress.HideProgress(true);
   counters.member = branch.next_counter;
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
@@ -183,7 +221,8 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
 }
 
 NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
-                                         const NodeHandle& node, bool grandparent) {
+                                         const NodeHandle& node, bool grandparent, const QString& member,
+                                         vb::ProcKind accessor) {
   if (!node || !node.Parent()) return {};
   NodeHandle owner = grandparent ? node.Parent().Parent() : node.Parent();
   if (!grandparent) {
@@ -191,7 +230,9 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
   }
   if (!owner) return {};
   const QString folder_tag = grandparent ? owner.Tag() : (owner.Parent() ? owner.Parent().Tag() : QString());
-  const tree::NodeTarget target = tree::TargetOf(owner);
+  tree::NodeTarget target = tree::TargetOf(owner);
+  target.member.clear();
+  target.accessor = vb::ProcKind::Proc;
   const bool folder_icons = On(Option::UseFolderIcons);
   controls::TreeModel& model = tree_.Nodes();
   auto child_with_key = [&model](const NodeHandle& parent, const QString& key) -> NodeHandle {
@@ -236,7 +277,10 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
   const NodeHandle method = model.Add(container, controls::Relationship::Child, key, text, image);
   method.SetTag(tag);
   method.SetKind(int(TreeKind(BranchKind::Member)));
-  tree::SetTarget(method, target);
+  tree::NodeTarget of_method = target;
+  of_method.member = member;
+  of_method.accessor = accessor;
+  tree::SetTarget(method, of_method);
   if (local_variables) {
     const NodeHandle placeholder =
         model.Add(method, controls::Relationship::Child, key + QStringLiteral("EX"), QStringLiteral("Expander"), 0);

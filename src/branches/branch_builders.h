@@ -22,8 +22,13 @@ class BranchBuilders {
   /// Adds one method node (an event procedure just written) to a member branch that is on screen, where the member
   /// branch would have put it, making its Methods and handler-type folders when the options ask for them. The owner
   /// is `node`'s grandparent, or else the component above it. Folders found keep their captions.
+  /// The new node stands for `member` (and its accessor).
   controls::NodeHandle AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
-                                     const controls::NodeHandle& node, bool grandparent);
+                                     const controls::NodeHandle& node, bool grandparent, const QString& member = {},
+                                     vb::ProcKind accessor = vb::ProcKind::Proc);
+  /// With option 62 on, brings up the designer and selects (or with multi-selection, toggles) the control whose
+  /// event the procedure handles, and says that it took over from the code window; false with the option off.
+  bool JumpToControl(ide::CodeModule& module, const QString& procedure);
   /// The six parts of an external declaration.
   void ParseDeclare(const controls::NodeHandle& node);
   /// A form's menus.
@@ -43,6 +48,7 @@ class BranchBuilders {
   void GetClassMembers(const controls::NodeHandle& node);
 
  private:
+  static ComponentContext ContextOf(const ide::Component& component);
   /// Adds the nodes in order; `kind_of` gives each node's kind; they stand for `target`.
   void AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
                 const std::function<BranchKind(const NodeSpec&)>& kind_of);

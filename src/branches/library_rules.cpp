@@ -479,7 +479,7 @@ EventNodes ClassEventNodes(const QString& node_key, const TypeLibrary& library, 
     const KindText kind = InvokeKindText(event.entry.invoke_kinds);
     const QString key = node_key + QStringLiteral("OP") + QString::number(result.next_number++);
     result.nodes.push_back({node_key, key, parts.name_part, event.has_procedure ? Image::WithEvent : Image::Event,
-                            parts.tag, Image::None});
+                            parts.tag, Image::None, event.procedure});
     result.nodes.push_back(
         Detail(key, QStringLiteral("P1"), QStringLiteral("HelpString - ") + prototype.help, Image::HelpString));
     result.nodes.push_back(
@@ -511,7 +511,7 @@ EventNodes ClassModuleEventNodes(const QString& node_key, const std::function<bo
     const QString key = node_key + QStringLiteral("OP") + QString::number(result.next_number++);
     const bool exists = has_procedure && has_procedure(procedure);
     result.nodes.push_back({node_key, key, procedure, exists ? Image::WithEvent : Image::Event,
-                            QString::fromUtf8(event.tag), Image::None});
+                            QString::fromUtf8(event.tag), Image::None, procedure});
     result.nodes.push_back(Detail(key, QStringLiteral("P1"),
                                   QStringLiteral("HelpString - Occurs when ") + QString::fromUtf8(event.help),
                                   Image::HelpString));

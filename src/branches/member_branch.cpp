@@ -73,7 +73,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
 
   const QString tag_prefix = parent_tag + u'%' + (object_name.isEmpty() ? QString() : object_name + u'@');
   SortedRecords sorted;
-  auto place = [&](const vb::Member& member, Pending pending) {
+  auto place = [&](const vb::Member& member, Pending pending, vb::ProcKind accessor = vb::ProcKind::Proc) {
     if (pending.image == Image::None) pending.image = MemberFolderImage(pending.folder);
     QString parent = parent_key;
     if (options.member_folders &&
@@ -93,12 +93,16 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
                       tag_prefix + member.name,
                       pending.expander,
                       pending.image,
-                      {}};
+                      {},
+                      member.name,
+                      accessor};
+    if (options.step) options.step();
     if (options.sorted) {
       sorted.Add(std::move(record));
       return;
     }
-    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None});
+    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None, record.member,
+                     record.accessor});
     if (record.has_placeholder) nodes.push_back(Placeholder(record.key, record.key + QStringLiteral("EX")));
   };
 
@@ -146,7 +150,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
             accessor_node.text +=
                 QStringLiteral(" - ") + ClassifyDeclaration(code, member.name, member.type, kind).Packed();
           }
-          place(member, std::move(accessor_node));
+          place(member, std::move(accessor_node), kind);
           previous_made_node = true;
         }
         break;
@@ -186,8 +190,12 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
     }
   }
 
+  const auto step = [&options] {
+    if (options.step) options.step();
+  };
   for (const SortRecord& record : sorted.Take()) {
-    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None});
+    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None, record.member,
+                     record.accessor});
     if (record.has_placeholder) nodes.push_back(Placeholder(record.key, record.key + QStringLiteral("EX")));
   }
 
@@ -201,8 +209,10 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
     }
     member_folders[std::size_t(folder)].count = int(blocks.size());
   };
+  step();
   if (options.enums) add_blocks(BlockKind::Enum, MemberFolder::Enums);
   if (options.types) add_blocks(BlockKind::Type, MemberFolder::Types);
+  step();
 
   // Folders show their counts; empty ones go, with what they hold, unless they are to be kept.
   QHash<QString, int> counts;
@@ -235,6 +245,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
     }
     kept.push_back(std::move(node));
   }
+  step();
   branch.nodes = std::move(kept);
   branch.next_counter = counter;
   return branch;

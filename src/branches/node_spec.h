@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "branches/images.h"
+#include "platform/vb/outline.h"
 
 namespace branches {
 
@@ -16,6 +17,9 @@ struct NodeSpec {
   QString tag;
   /// The picture shown while the node is open; None keeps its image.
   Image expanded_image = Image::None;
+  /// The member a member or event node names, and the accessor of a property, for the node's target.
+  QString member{};
+  vb::ProcKind accessor = vb::ProcKind::Proc;
 
   friend bool operator==(const NodeSpec&, const NodeSpec&) = default;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "branches/images.h"
+#include "platform/vb/outline.h"
 
 namespace branches {
 
@@ -19,6 +20,9 @@ struct SortRecord {
   Image image = Image::None;
   /// What follows the tag in the packed text of a control ("3{{Name}}..."), in place of "Yes" or "No".
   QString rest;
+  /// What the node stands for, carried to its NodeSpec; not part of the sort.
+  QString member{};
+  vb::ProcKind accessor = vb::ProcKind::Proc;
 
   /// The text that the record sorts by.
   QString PackedText() const;

@@ -10,6 +10,7 @@
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/window.h"
+#include "platform/vb/outline.h"
 
 namespace tree {
 
@@ -60,6 +61,9 @@ struct NodeTarget {
   QPointer<ide::CodePane> pane;
   QPointer<ide::Window> window;
   QString name;
+  /// The member of the component that a member, accessor or event node names, and which accessor of a property.
+  QString member{};
+  vb::ProcKind accessor = vb::ProcKind::Proc;
 };
 
 /// The target a node carries; empty for a node that carries none and for an empty handle.

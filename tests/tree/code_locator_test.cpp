@@ -1,0 +1,142 @@
+#include "tree/code_locator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
+
+namespace {
+
+using vb::ProcKind;
+
+// A module with what misleads a search by text: comments above a header, a labelled End, an End with a comment, a
+// one-line procedure, a continued Declare and both accessors of a property.
+const char* const kCode[] = {
+    "Option Explicit",                                      // 1
+    "Private Declare Function GetTick Lib \"kernel32\" _",  // 2
+    "    Alias \"GetTickCount\" () As Long",                // 3
+    "Private m_name As String",                             // 4
+    "",                                                     // 5
+    "' Says hello.",                                        // 6
+    "' At length.",                                         // 7
+    "Public Sub Hello()",                                   // 8
+    "    Debug.Print \"End Sub\"",                          // 9
+    "90 End Sub ' done",                                    // 10
+    "Private Sub OneLine(): End Sub",                       // 11
+    "Public Property Get Name() As String",                 // 12
+    "    Name = m_name",                                    // 13
+    "End Property",                                         // 14
+    "Public Property Let Name(ByVal value As String)",      // 15
+    "    m_name = value",                                   // 16
+    "End Property",                                         // 17
+    "Private Sub Form1_Click()",                            // 18
+    "End Sub",                                              // 19
+};
+
+class CodeLocatorTest : public ::testing::Test {
+ protected:
+  CodeLocatorTest() {
+    project_ = vbe_.NewProject(ide::ProjectType::Exe);
+    component_ = project_->AddComponent(ide::ComponentType::StdModule);
+    other_ = project_->AddComponent(ide::ComponentType::StdModule);
+    std::vector<vb::CodeLine> lines;
+    for (const char* text : kCode) lines.push_back({QString::fromUtf8(text), false, 0});
+    component_->GetCodeModule()->Load(lines);
+    other_->GetCodeModule()->Load(lines);
+  }
+
+  tree::NodeTarget Target(const QString& member, ProcKind accessor = ProcKind::Proc) const {
+    tree::NodeTarget target{project_, component_, nullptr, nullptr, {}};
+    target.member = member;
+    target.accessor = accessor;
+    return target;
+  }
+  const ide::CodeModule& Module() const { return *component_->GetCodeModule(); }
+
+  ide::Vbe vbe_;
+  ide::Project* project_ = nullptr;
+  ide::Component* component_ = nullptr;
+  ide::Component* other_ = nullptr;
+};
+
+TEST_F(CodeLocatorTest, LinesAndExtentsComeFromTheOutline) {
+  struct Case {
+    const char* name;
+    ProcKind accessor;
+    int line;
+    int count;
+  };
+  const Case cases[] = {
+      {"Hello", ProcKind::Proc, 8, 3},     // past the comments; the labelled End with its comment ends it
+      {"OneLine", ProcKind::Proc, 11, 1},  // its End is on its own line
+      {"Name", ProcKind::Get, 12, 3},     {"Name", ProcKind::Let, 15, 3},  // the accessor is kept
+      {"Name", ProcKind::Proc, 12, 3},    // no accessor named: the first the property has
+      {"GetTick", ProcKind::Proc, 2, 2},  // a continued Declare counts both its lines
+      {"m_name", ProcKind::Proc, 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int line = tree::CodeLocator::ProcLine(Module(), QString::fromUtf8(c.name), c.accessor);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(tree::CodeLocator::CountProcLines(Module(), line, QString::fromUtf8(c.name), c.accessor), c.count);
+  }
+  EXPECT_EQ(tree::CodeLocator::ProcLine(Module(), QStringLiteral("Hell"), ProcKind::Proc), -1);
+  EXPECT_EQ(tree::CodeLocator::ProcLine(Module(), QStringLiteral("Missing"), ProcKind::Proc), -1);
+}
+
+TEST_F(CodeLocatorTest, LocatePutsTheCursorTwoLinesBelowInTheComponentMeant) {
+  tree::CodeLocator locator(vbe_);
+  const tree::CodeLocation found = locator.Locate(Target(QStringLiteral("Name"), ProcKind::Let), true);
+  ASSERT_TRUE(found.pane);
+  EXPECT_EQ(found.pane->Module(), component_->GetCodeModule());
+  EXPECT_EQ(found.procedure, QStringLiteral("Name"));
+  EXPECT_EQ(found.accessor, ProcKind::Let);
+  EXPECT_EQ(found.line, 15);
+  EXPECT_EQ(found.pane->TopLine(), 15);
+  EXPECT_EQ(found.pane->GetSelection(), (ide::CodePane::Selection{17, 1, 17, 1}));
+  EXPECT_EQ(vbe_.ActiveCodePane(), found.pane.data());
+
+  // The other component's pane is untouched, and Current reads the accessor back.
+  EXPECT_EQ(vbe_.CodePaneOf(other_->GetCodeModule())->GetSelection(), (ide::CodePane::Selection{1, 1, 1, 1}));
+  const std::optional<tree::CurrentProcedure> current = locator.Current();
+  ASSERT_TRUE(current);
+  EXPECT_EQ(current->name, QStringLiteral("Name"));
+  EXPECT_EQ(current->accessor, ProcKind::Let);
+}
+
+TEST_F(CodeLocatorTest, AMissingMemberMovesNothingAndAJumpTakesOver) {
+  tree::CodeLocator locator(vbe_);
+  const tree::CodeLocation missing = locator.Locate(Target(QStringLiteral("Gone")), true);
+  ASSERT_TRUE(missing.pane);
+  EXPECT_EQ(missing.line, -1);
+  EXPECT_TRUE(missing.procedure.isEmpty());
+  EXPECT_EQ(missing.pane->GetSelection(), (ide::CodePane::Selection{1, 1, 1, 1}));
+  EXPECT_EQ(vbe_.ActiveCodePane(), nullptr);
+
+  QString jumped;
+  locator.SetControlJump([&](ide::CodeModule&, const QString& procedure) {
+    jumped = procedure;
+    return true;
+  });
+  const tree::CodeLocation taken = locator.Locate(Target(QStringLiteral("Form1_Click")), true);
+  EXPECT_EQ(jumped, QStringLiteral("Form1_Click"));
+  EXPECT_EQ(taken.pane->GetSelection(), (ide::CodePane::Selection{1, 1, 1, 1}));
+
+  // A target whose component is gone finds no pane.
+  tree::NodeTarget gone = Target(QStringLiteral("Hello"));
+  project_->RemoveComponent(other_);
+  gone.component = other_ = nullptr;
+  EXPECT_EQ(locator.PaneOf(gone), nullptr);
+}
+
+TEST_F(CodeLocatorTest, FullDeclarationJoinsContinuedLines) {
+  const tree::FullDeclaration declaration = tree::CodeLocator::GetFullDeclaration(Module(), 2);
+  EXPECT_EQ(declaration.text,
+            QStringLiteral("Private Declare Function GetTick Lib \"kernel32\"     Alias \"GetTickCount\" () As Long"));
+  EXPECT_EQ(declaration.continuations, 1);
+  EXPECT_EQ(tree::CodeLocator::GetFullDeclaration(Module(), 8).continuations, 0);
+  EXPECT_TRUE(tree::CodeLocator::PropertyKindExists(Module(), ProcKind::Let, QStringLiteral("Name")));
+  EXPECT_FALSE(tree::CodeLocator::PropertyKindExists(Module(), ProcKind::Set, QStringLiteral("Name")));
+}
+
+}  // namespace
