@@ -10,6 +10,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
       tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)),
       branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
       locator_(connect.Vbe()) {
+  tasks_ = std::make_unique<tasks::TreeTasks>(*tree_, connect_, locator_);
   locator_.SetControlJump([this](ide::CodeModule& module, const QString& procedure) {
     return branches_->JumpToControl(module, procedure);
   });
@@ -31,6 +32,7 @@ void DocOrvanePlexwork::Init() {
 void DocOrvanePlexwork::Terminate() { tree_->Terminate(); }
 
 void DocOrvanePlexwork::RegisterOperations() {
+  tasks_->Register();
   connect_.RegisterBrowser(core::BrowserCall::FillTree, [this](core::BrowserArgs&) {
     tree_->FillTree();
     return QVariant();

@@ -7,6 +7,7 @@
 
 #include "branches/branch_builders.h"
 #include "core/connect.h"
+#include "tasks/tree_tasks.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
@@ -24,6 +25,8 @@ class DocOrvanePlexwork : public QWidget {
 
   tree::MainTree& Tree() { return *tree_; }
   tree::CodeLocator& Locator() { return locator_; }
+  /// The tasks in the tree, adding a task from a node, reaching a task's code and the tasks files.
+  tasks::TreeTasks& Tasks() { return *tasks_; }
   branches::BranchBuilders& Branches() { return *branches_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
@@ -38,6 +41,7 @@ class DocOrvanePlexwork : public QWidget {
   std::unique_ptr<branches::BranchBuilders> branches_;
   /// From a node to its code, for every command that needs it.
   tree::CodeLocator locator_;
+  std::unique_ptr<tasks::TreeTasks> tasks_;
 };
 
 }  // namespace addin
