@@ -40,11 +40,24 @@ std::optional<bool> ReadStatus(const QString& line) {
 
 QString TextOrEmpty(const QString& line) { return line == kNullWord ? QString() : line; }
 
-/// Whether the nine lines from `at` can end a task.
-bool IsTail(const QStringList& lines, qsizetype at, const QLocale& locale) {
-  if (at + kTailLines > lines.size()) return false;
-  return ReadTaskDate(lines[at + 5], locale) && ReadTaskDate(lines[at + 6], locale) && ReadStatus(lines[at + 7]) &&
-         ReadNumber(lines[at + 8]);
+/// How the nine lines from `at` fit the end of a task: the line (from 0) of the first field that does not convert,
+/// -1 when all do; nothing when they are too few or most of them do not fit.
+std::optional<qsizetype> TailFault(const QStringList& lines, qsizetype at, const QLocale& locale) {
+  if (at + kTailLines > lines.size()) return std::nullopt;
+  const bool fits[] = {bool(ReadTaskDate(lines[at + 5], locale)), bool(ReadTaskDate(lines[at + 6], locale)),
+                       bool(ReadStatus(lines[at + 7])), bool(ReadNumber(lines[at + 8]))};
+  int fitting = 0;
+  qsizetype first_fault = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (fits[i]) {
+      ++fitting;
+    } else if (first_fault < 0) {
+      first_fault = at + 5 + i;
+    }
+  }
+  // Three of the four fields in place is a task's end with one of them damaged, not text of a description.
+  if (fitting < 3) return std::nullopt;
+  return first_fault;
 }
 
 }  // namespace
@@ -92,9 +105,12 @@ TasksFileResult ReadTasksFile(const QByteArray& bytes, const QString& project_na
     // The description runs up to the first nine lines that end a task and are followed by the next task or the end.
     qsizetype tail = at + 2;
     for (; tail + kTailLines <= lines.size(); ++tail) {
-      if (!IsTail(lines, tail, locale)) continue;
+      const std::optional<qsizetype> fault = TailFault(lines, tail, locale);
+      if (!fault) continue;
       const qsizetype next = tail + kTailLines;
-      if (next == lines.size() || ReadNumber(lines[next])) break;
+      if (next != lines.size() && !ReadNumber(lines[next])) continue;
+      if (*fault >= 0) return fail(QStringLiteral("This line of a task does not read: ") + lines[*fault], *fault);
+      break;
     }
     if (tail + kTailLines > lines.size()) {
       return fail(QStringLiteral("The task that begins here does not end as a task must"), first);
