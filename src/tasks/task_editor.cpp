@@ -95,7 +95,7 @@ TaskEditor::TaskEditor(ide::Vbe& vbe, controls::Prompts& prompts, QWidget* paren
   dates->addWidget(active_);
 
   auto* form = new QFormLayout(association);
-  form->addRow(QStringLiteral("P&roject"), project_);
+  form->addRow(QStringLiteral("Pro&ject"), project_);
   form->addRow(QStringLiteral("C&omponent"), component_);
   form->addRow(QStringLiteral("Proc&edure"), procedure_);
   form->addRow(QStringLiteral("Pro&grammer"), programmer_);
