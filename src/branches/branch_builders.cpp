@@ -379,7 +379,8 @@ int BranchBuilders::ControlImage(const QString& class_name, const QString& prog_
   if (found != class_images_.cend() && *found <= tree_.Images().Count()) return *found;
   int image = int(kControlFallbackImage);
   if (const std::optional<QString> icon = ControlClassIcon(class_name, prog_id)) {
-    const QIcon theme_icon = QIcon::fromTheme(*icon);
+    // A name of the icon theme, or one of our own pictures where the theme has none.
+    const QIcon theme_icon = icon->startsWith(u':') ? QIcon(*icon) : QIcon::fromTheme(*icon);
     if (!theme_icon.isNull()) image = tree_.Images().Add(theme_icon);
   }
   class_images_.insert(class_name, image);
