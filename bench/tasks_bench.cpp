@@ -16,6 +16,7 @@
 #include "core/connect.h"
 #include "core/settings_store.h"
 #include "platform/controls/prompts.h"
+#include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
@@ -71,8 +72,12 @@ int main(int argc, char** argv) {
   ide::Project* project = vbe.Projects().front().get();
   vbe.SetActiveProject(project);
   ide::Component* component = nullptr;
+  // The component with the most code, whose expansion costs most of its own.
   for (const auto& candidate : project->Components()) {
-    if (candidate->GetCodeModule() && candidate->GetCodeModule()->CountOfLines() > 0) component = candidate.get();
+    const ide::CodeModule* module = candidate->GetCodeModule();
+    if (module && (!component || module->CountOfLines() > component->GetCodeModule()->CountOfLines())) {
+      component = candidate.get();
+    }
   }
   controls::ScriptedPrompts prompts;
   core::SettingsStore store(scratch.filePath(QStringLiteral("home")));
@@ -113,7 +118,7 @@ int main(int argc, char** argv) {
   int tree_resets = 0;
   int list_resets = 0;
   QObject::connect(&nodes, &QAbstractItemModel::modelReset, [&tree_resets] { ++tree_resets; });
-  QObject::connect(window->List().model(), &QAbstractItemModel::modelReset, [&list_resets] { ++list_resets; });
+  QObject::connect(window, &tasks::TasksWindow::Filled, [&list_resets] { ++list_resets; });
   const controls::NodeHandle project_node = tree::FindProjectNode(nodes, project->Name());
   const controls::NodeHandle folder_node = nodes.Find(tree::keys::Tasks(project_node.Key()));
   nodes.Find(tree::keys::kTasks).SetExpanded(true);
@@ -124,11 +129,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 7; ++i) times.push_back(Ms([&] { main_tree->Dispatch().Expand(component_node); }));
     return Median(times);
   };
+  // The project has its row, as any project with tasks has; the table holds none yet.
+  connect.GetProjID(project->Name());
   const double expand_empty = expand_ms();
   db::Database& database = connect.Database().Db()->Db();
 
   struct Figures {
-    double import = 0, list = 0, remove = 0, expand = 0;
+    double import = 0, list = 0, remove = 0, expand = 0, tree = 0;
     int import_tree = 0, import_list = 0, remove_tree = 0, remove_list = 0;
   };
   const auto run = [&](int count) {
@@ -139,7 +146,8 @@ int main(int argc, char** argv) {
       task.id = i + 1;
       task.description = QStringLiteral("Task %1\r\nsecond line").arg(i);
       task.project = project->Name();
-      task.component = component->Name();
+      // One in a hundred on the component that is expanded, the rest spread over others.
+      task.component = i % 100 ? QStringLiteral("Other%1").arg(i % 99) : component->Name();
       task.procedure = QStringLiteral("Proc%1").arg(i % 50);
       task.start_date = QStringLiteral("12-13-2026");
       task.due_date = QStringLiteral("12-24-2026");
@@ -154,6 +162,7 @@ int main(int argc, char** argv) {
     figures.import_tree = tree_resets;
     figures.import_list = list_resets;
     figures.list = Ms([&] { window->FillList(); });
+    figures.tree = Ms([&] { tree_tasks->UpdateTasks(); });
     figures.expand = expand_ms();
     window->List().selectAll();
     prompts.Queue(QStringLiteral("Yes"));
@@ -164,8 +173,25 @@ int main(int argc, char** argv) {
     database.Execute(u"DELETE FROM Tasks");
     return figures;
   };
-  const Figures small = run(1000);
-  const Figures large = run(10000);
+  // The median of three runs of each size, figure by figure: the machine may be busy with other work.
+  const auto median_of = [&](int count) {
+    std::vector<Figures> runs;
+    for (int i = 0; i < 3; ++i) runs.push_back(run(count));
+    Figures median = runs.back();
+    const auto pick = [&runs](double Figures::*field) {
+      std::vector<double> values;
+      for (const Figures& figures : runs) values.push_back(figures.*field);
+      return Median(values);
+    };
+    median.import = pick(&Figures::import);
+    median.list = pick(&Figures::list);
+    median.remove = pick(&Figures::remove);
+    median.expand = pick(&Figures::expand);
+    median.tree = pick(&Figures::tree);
+    return median;
+  };
+  const Figures small = median_of(1000);
+  const Figures large = median_of(10000);
 
   int failed = 0;
   const auto ratio = [&failed](const char* name, double base, double value, double limit) {
@@ -178,6 +204,7 @@ int main(int argc, char** argv) {
   ratio("tasks-import-10000", small.import, large.import, 12);
   ratio("tasks-list-10000", small.list, large.list, 12);
   ratio("tasks-delete-10000", small.remove, large.remove, 12);
+  ratio("tasks-tree-10000", small.tree, large.tree, 12);
   ratio("tasks-expand-10000", expand_empty, large.expand, 2);
   const auto exactly = [&failed](const char* name, int value, int target) {
     if (value != target) ++failed;

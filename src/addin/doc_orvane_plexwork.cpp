@@ -11,6 +11,11 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
       branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
       locator_(connect.Vbe()) {
   tasks_ = std::make_unique<tasks::TreeTasks>(*tree_, connect_, locator_);
+  branches_->SetProcedureTask([this](const ide::CodeModule& module, const QString& procedure) -> std::optional<QColor> {
+    const std::optional<qint64> colour = tasks_->FindProcedureTask(procedure, module);
+    if (!colour) return std::nullopt;
+    return tasks::ScreenColor(*colour);
+  });
   locator_.SetControlJump([this](ide::CodeModule& module, const QString& procedure) {
     return branches_->JumpToControl(module, procedure);
   });

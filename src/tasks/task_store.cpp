@@ -74,6 +74,28 @@ std::vector<TaskRecord> TaskStore::OfProject(qint64 proj_id) {
   return Read(db_, Select(u"WHERE ProjID = ? ORDER BY TaskID"), {proj_id});
 }
 
+std::vector<std::pair<QString, QString>> TaskStore::ActiveProcedures(qint64 proj_id, const QString& component,
+                                                                     const QString& programmers_name) {
+  // The index on project and component serves the query; the exact comparison of names follows here.
+  std::vector<std::pair<QString, QString>> found;
+  db_.ForEach(
+      u"SELECT ComponentID, FunctionID, Programmer, MIN(TaskID) AS First FROM Tasks WHERE ProjID = ? AND "
+      u"ComponentID = ? AND Status <> 0 AND (Programmer = '' OR Programmer = ' ' OR Programmer = ?) "
+      u"GROUP BY ComponentID COLLATE BINARY, FunctionID COLLATE BINARY, Programmer COLLATE BINARY "
+      u"ORDER BY First",
+      {proj_id, component, programmers_name}, [&](const db::Row& row) {
+        if (row.Text(u"ComponentID") != component) return;
+        const QString programmer = row.Text(u"Programmer");
+        if (!OfProgrammerOrNobody(programmer, programmers_name)) return;
+        const QString procedure = row.Text(u"FunctionID");
+        for (const auto& [known, unused] : found) {
+          if (known == procedure) return;
+        }
+        found.emplace_back(procedure, programmer);
+      });
+  return found;
+}
+
 std::optional<TaskRecord> TaskStore::Find(qint64 id) {
   std::vector<TaskRecord> found = Read(db_, Select(u"WHERE TaskID = ?"), {id});
   if (found.empty()) return std::nullopt;

@@ -58,6 +58,10 @@ class TaskStore {
   /// Every task, those of one project together (by project row, then id).
   std::vector<TaskRecord> AllByProject();
   std::vector<TaskRecord> OfProject(qint64 proj_id);
+  /// The procedures ("< None >" for the component itself) of one component of a project that have active tasks of
+  /// the programmer or of nobody, each with the programmer of its first such task. Names compare exactly.
+  std::vector<std::pair<QString, QString>> ActiveProcedures(qint64 proj_id, const QString& component,
+                                                            const QString& programmers_name);
   std::optional<TaskRecord> Find(qint64 id);
   int Count();
 

@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/connect.h"
 #include "platform/controls/prompts.h"
+#include "platform/db/transaction.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
 #include "tasks/error_text.h"
@@ -227,6 +229,10 @@ std::optional<qint64> TasksWindow::CurrentProjectId() {
 
 void TasksWindow::FillList() {
   filling_ = true;
+  // The rows selected before come back selected, so that a refill does not lose the user's place.
+  QSet<qint64> selected;
+  for (const QTreeWidgetItem* row : list_->selectedItems()) selected.insert(IdOf(row));
+  const qint64 current = IdOf(list_->currentItem());
   list_->setUpdatesEnabled(false);
   list_->clear();
   const int view = View();
@@ -246,6 +252,11 @@ void TasksWindow::FillList() {
       }
       list_->addTopLevelItems(rows);
       if (sorted_) list_->sortItems(sort_column_, sort_order_);
+      for (QTreeWidgetItem* row : rows) {
+        const qint64 id = IdOf(row);
+        if (id == current) list_->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+        if (selected.contains(id)) row->setSelected(true);
+      }
     }
   } catch (const std::exception& error) {
     connect_.GetPrompts().Tell(ErrorText(error), controls::Icon::Exclamation, QStringLiteral("Tasks"));
@@ -254,6 +265,7 @@ void TasksWindow::FillList() {
   list_->setUpdatesEnabled(true);
   filling_ = false;
   UpdateCounts();
+  Q_EMIT Filled();
 }
 
 void TasksWindow::UpdateCounts() {
@@ -465,13 +477,19 @@ void TasksWindow::DeleteSelected() {
   std::vector<qint64> ids;
   for (const QTreeWidgetItem* row : rows) ids.push_back(IdOf(row));
   bool any = false;
-  // Each row is deleted by itself: a failure keeps the rows deleted before it. The tree is rebuilt once.
-  for (const qint64 id : ids) {
-    if (Apply(TaskAction::Delete, id, false, nullptr)) {
+  // Each row is deleted whole or not at all, and a failure keeps the rows deleted before it; they are written to the
+  // file together, and the tree is rebuilt once.
+  try {
+    std::optional<db::Transaction> batch;
+    if (core::MasterDatabase* master = connect_.Database().Db()) batch.emplace(master->Db());
+    for (const qint64 id : ids) {
+      if (!Apply(TaskAction::Delete, id, false, nullptr)) break;
       any = true;
-    } else {
-      break;
     }
+    if (batch) batch->Commit();
+  } catch (const std::exception& error) {
+    any = false;
+    connect_.GetPrompts().Tell(ErrorText(error));
   }
   if (any) NotifyBrowser();
   FillList();
@@ -479,16 +497,26 @@ void TasksWindow::DeleteSelected() {
 
 void TasksWindow::ToggleSelected() {
   const std::vector<QTreeWidgetItem*> rows = SelectedRows();
-  bool any = false;
-  for (QTreeWidgetItem* row : rows) {
-    const bool status = row->checkState(0) != Qt::Checked;
-    if (!Apply(TaskAction::SetStatus, IdOf(row), status, nullptr)) break;
-    filling_ = true;
-    row->setCheckState(0, status ? Qt::Checked : Qt::Unchecked);
-    filling_ = false;
-    any = true;
+  if (rows.empty()) return;
+  std::vector<QTreeWidgetItem*> toggled;
+  try {
+    std::optional<db::Transaction> batch;
+    if (core::MasterDatabase* master = connect_.Database().Db()) batch.emplace(master->Db());
+    for (QTreeWidgetItem* row : rows) {
+      if (!Apply(TaskAction::SetStatus, IdOf(row), row->checkState(0) != Qt::Checked, nullptr)) break;
+      toggled.push_back(row);
+    }
+    if (batch) batch->Commit();
+  } catch (const std::exception& error) {
+    toggled.clear();
+    connect_.GetPrompts().Tell(ErrorText(error));
   }
-  if (any) NotifyBrowser();
+  // The boxes show what the database holds now; the selection stays.
+  filling_ = true;
+  for (QTreeWidgetItem* row : toggled)
+    row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  filling_ = false;
+  if (!toggled.empty()) NotifyBrowser();
   UpdateCounts();
 }
 

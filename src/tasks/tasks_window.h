@@ -94,6 +94,10 @@ class TasksWindow : public QWidget {
   QTreeWidgetItem* RowOf(qint64 id) const;
   static qint64 IdOf(const QTreeWidgetItem* row);
 
+ Q_SIGNALS:
+  /// The list was filled again.
+  void Filled();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

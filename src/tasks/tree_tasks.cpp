@@ -239,12 +239,10 @@ void TreeTasks::HighlightTaskNodes(const NodeHandle& node) {
     const qint64 project = LookupProjectId(store, connect_.Vbe(), component->Collection()->Name());
     if (project == -1) return;
     QHash<QString, qint64> colours;
-    for (const TaskRecord& task : store.OfProject(project)) {
-      if (!task.status || task.component != component->Name()) continue;
-      if (!OfProgrammerOrNobody(task.programmer, settings.programmers_name)) continue;
-      const QString key = Key(task.component, task.procedure);
-      if (!colours.contains(key))
-        colours.insert(key, TaskColor(task.programmer, settings.programmers_name, settings.programmers_color));
+    for (const auto& [procedure, programmer] :
+         store.ActiveProcedures(project, component->Name(), settings.programmers_name)) {
+      colours.insert(Key(component->Name(), procedure),
+                     TaskColor(programmer, settings.programmers_name, settings.programmers_color));
     }
     if (colours.isEmpty()) return;
     // The component itself shows a task that names no procedure.
@@ -277,10 +275,9 @@ std::optional<qint64> TreeTasks::FindProcedureTask(const QString& procedure, con
   try {
     TaskStore store = *Store();
     const qint64 project = LookupProjectId(store, connect_.Vbe(), component->Collection()->Name());
-    for (const TaskRecord& task : store.OfProject(project)) {
-      if (!task.status || task.component != component->Name() || task.procedure != procedure) continue;
-      if (!OfProgrammerOrNobody(task.programmer, settings.programmers_name)) continue;
-      return TaskColor(task.programmer, settings.programmers_name, settings.programmers_color);
+    for (const auto& [name, programmer] :
+         store.ActiveProcedures(project, component->Name(), settings.programmers_name)) {
+      if (name == procedure) return TaskColor(programmer, settings.programmers_name, settings.programmers_color);
     }
   } catch (const std::exception&) {
   }
@@ -481,10 +478,9 @@ bool TreeTasks::ImportTasksFile(const NodeHandle& node, const QString& path) {
   }
   RebuildOpenBranches(name);
   if (!read.tasks.empty()) project_node.SetForeColor(ScreenColor(settings.programmers_color));
-  if (!settings.options[Option::AutoShowTaskEditWindowAfterNodeDrop]) {
-    core::TasksArgs args;
-    connect_.CallTasks(int(core::TasksCall::FillList), args);
-  }
+  // No editor was shown for these, so the list must follow whatever option 57 says.
+  core::TasksArgs args;
+  connect_.CallTasks(int(core::TasksCall::FillList), args);
   return !read.tasks.empty();
 }
 

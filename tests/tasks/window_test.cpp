@@ -276,3 +276,32 @@ TEST_F(TasksWindowTest, EditNewTaskGivesTheColourToMarkTheCodeWith) {
 
 }  // namespace
 }  // namespace tasks
+
+namespace tasks {
+namespace {
+
+TEST_F(TasksWindowTest, TheKeyboardReachesEveryCommandOfARow) {
+  const qint64 id = Seed(QStringLiteral("Till"), QStringLiteral("keys"));
+  Window().FillList();
+  Window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
+  QTreeWidget& list = Window().List();
+  list.setFocus();
+  list.setCurrentItem(Window().RowOf(id));
+  QTest::keyClick(&list, Qt::Key_Space);
+  EXPECT_FALSE(Store().Find(id)->status) << "Space switches the task off";
+  EXPECT_EQ(Window().PanelText(2), u"Inactive 1");
+  bool edited = false;
+  OnEditor([&edited](TaskEditor&) {
+    edited = true;
+    return false;
+  });
+  QTest::keyClick(&list, Qt::Key_Return);
+  EXPECT_TRUE(edited);
+  prompts_.Queue(QStringLiteral("Yes"));
+  QTest::keyClick(&list, Qt::Key_Delete);
+  EXPECT_EQ(Store().Count(), 0);
+}
+
+}  // namespace
+}  // namespace tasks

@@ -34,6 +34,12 @@ class MainDocument : public QWidget {
         tasks_(*tree_, connect, locator_) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tree_);
+    branches_.SetProcedureTask(
+        [this](const ide::CodeModule& module, const QString& procedure) -> std::optional<QColor> {
+          const std::optional<qint64> colour = tasks_.FindProcedureTask(procedure, module);
+          if (!colour) return std::nullopt;
+          return ScreenColor(*colour);
+        });
     tasks_.Register();
     tree_->Init();
   }
