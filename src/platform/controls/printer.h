@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QMarginsF>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,9 @@ class Printer {
   void SetPdfFile(const QString& path) { pdf_file_ = path; }
   /// The file the last PDF document went to.
   QString PdfFile() const { return pdf_file_; }
+  /// The blank border of every page, in millimetres; not while a document is open.
+  void SetMargins(const QMarginsF& millimetres);
+  QMarginsF Margins() const { return margins_; }
   void SetCopies(int copies) { copies_ = std::max(1, copies); }
   int Copies() const { return copies_; }
 
@@ -89,6 +93,7 @@ class Printer {
   QString current_;
   QString pdf_file_;
   int copies_ = 1;
+  QMarginsF margins_{15, 15, 15, 15};
   QFont font_;
   double x_ = 0;
   double y_ = 0;
