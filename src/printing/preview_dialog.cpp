@@ -106,9 +106,11 @@ void PreviewDialog::Render() {
     first = false;
   }
   cursor.endEditBlock();
+  // A document of our own making is ours to delete; the view deletes the one it made itself.
   QTextDocument* old = view_->document();
+  const bool ours = old && old->parent() == view_;
   view_->setDocument(text);
-  if (old && old->parent() == view_) old->deleteLater();
+  if (ours) delete old;
   view_->moveCursor(QTextCursor::Start);
 }
 

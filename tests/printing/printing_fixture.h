@@ -15,12 +15,22 @@ namespace printing_test {
 class StrictPrompts : public controls::ScriptedPrompts {
  public:
   StrictPrompts() {
-    OnUnexpected([](const controls::Asked& asked) {
+    OnUnexpected([this](const controls::Asked& asked) {
+      if (cancels_ > 0) {
+        --cancels_;
+        return;
+      }
       ADD_FAILURE() << "unexpected question: " << asked.title.toStdString() << " / " << asked.text.toStdString();
     });
   }
+  /// The next `count` questions without an answer are cancelled, as the user would.
+  void ExpectCancels(int count) { cancels_ += count; }
+  int CancelsLeft() const { return cancels_; }
   /// The texts of the messages told, in order.
   QStringList Messages() const;
+
+ private:
+  int cancels_ = 0;
 };
 
 /// The text of a PDF file as pdftotext reads it, with the layout kept; empty when there is no such file.
