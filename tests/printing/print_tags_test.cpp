@@ -1,0 +1,159 @@
+// The print tags on the main tree over the sample: the commands work on the nodes that offer them, and the marks
+// follow the table through rebuilds and clearing.
+
+#include "printing/print_tags.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include "branches/branch_builders.h"
+#include "branches/branch_kinds.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
+#include "tree/tree_fixture.h"
+
+namespace {
+
+using controls::NodeHandle;
+using core::Option;
+using printing::kAllItems;
+using printing::TagRow;
+
+class TagTree : public tree_test::SampleTree {
+ protected:
+  void SetUp() override {
+    for (Option option : {Option::Methods, Option::Properties, Option::Variables, Option::UseMemberFolders,
+                          Option::PropertiesFolder, Option::VariablesFolder}) {
+      settings_.options.Set(option, true);
+    }
+    SampleTree::SetUp();
+    builders_ = std::make_unique<branches::BranchBuilders>(*tree_, vbe_);
+    tags_ = std::make_unique<printing::PrintTags>(tree_->Nodes());
+  }
+
+  NodeHandle ComponentNode(const char* project, const char* component) {
+    return tree_->Builder().ComponentNode(
+        &ProjectNamed(QString::fromLatin1(project)).ComponentNamed(QString::fromLatin1(component)));
+  }
+
+  /// The first member node below `node` that stands for `member`.
+  NodeHandle MemberNode(const NodeHandle& node, const QString& member) {
+    for (const NodeHandle& child : tree_->Nodes().ChildrenOf(node)) {
+      if (tree::TargetOf(child).member == member) return child;
+      if (const NodeHandle found = MemberNode(child, member)) return found;
+    }
+    return {};
+  }
+
+  static void Settle() { QCoreApplication::processEvents(); }
+
+  std::unique_ptr<branches::BranchBuilders> builders_;
+  std::unique_ptr<printing::PrintTags> tags_;
+};
+
+TEST_F(TagTree, TagMethodTogglesAndTheNodesOfComponentAndProjectTagThemselves) {
+  const NodeHandle component = ComponentNode("Till", "modMain");
+  ASSERT_TRUE(component);
+  component.SetExpanded(true);
+  const NodeHandle main = MemberNode(component, QStringLiteral("Main"));
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(tags_->CanTagMethod(main));
+  EXPECT_FALSE(tags_->CanTagMethod(component));
+
+  ASSERT_TRUE(tags_->ToggleMethod(main));
+  EXPECT_EQ(tags_->Table().Rows(), (std::vector<TagRow>{{"Till", "modMain", "Main"}}));
+  EXPECT_TRUE(main.Bold());
+  ASSERT_TRUE(tags_->ToggleMethod(main));
+  EXPECT_TRUE(tags_->Table().IsEmpty());
+  EXPECT_FALSE(main.Bold());
+
+  // Tag All in Component, given on the component's own node, marks it and every member in it.
+  ASSERT_TRUE(tags_->ToggleComponent(component));
+  EXPECT_EQ(tags_->Table().Rows(), (std::vector<TagRow>{{"Till", "modMain", kAllItems}}));
+  EXPECT_TRUE(component.Bold());
+  EXPECT_TRUE(main.Bold());
+  // From a member inside, the same command takes the tag away again.
+  ASSERT_TRUE(tags_->ToggleComponent(main));
+  EXPECT_TRUE(tags_->Table().IsEmpty());
+  EXPECT_FALSE(component.Bold());
+
+  // Tag All in Project on the project's node.
+  const NodeHandle project = tree_->Builder().ProjectNode(&ProjectNamed(QStringLiteral("Till")));
+  ASSERT_TRUE(project);
+  ASSERT_TRUE(tags_->ToggleProject(project));
+  EXPECT_EQ(tags_->Table().Rows(), (std::vector<TagRow>{{"Till", kAllItems, kAllItems}}));
+  EXPECT_TRUE(project.Bold());
+  EXPECT_TRUE(main.Bold());
+  EXPECT_FALSE(tree_->Builder().ProjectNode(&ProjectNamed(QStringLiteral("ShopCore"))).Bold());
+}
+
+TEST_F(TagTree, TagFolderTagsEachMemberOnceAndTakesThemAllAway) {
+  const NodeHandle component = ComponentNode("ShopCore", "CItem");
+  ASSERT_TRUE(component);
+  component.SetExpanded(true);
+  const NodeHandle sku = MemberNode(component, QStringLiteral("Sku"));
+  ASSERT_TRUE(sku);
+  const NodeHandle folder = sku.Parent();
+  ASSERT_EQ(tree::KindOf(folder), branches::TreeKind(branches::BranchKind::MemberFolder));
+  ASSERT_TRUE(tags_->ToggleMethod(sku));
+  ASSERT_TRUE(tags_->ToggleFolder(folder));
+  const std::size_t members = tags_->Table().Rows().size();
+  // One row a member: a property's accessors are nodes of their own, but one member.
+  QSet<QString> names;
+  for (const NodeHandle& child : tree_->Nodes().ChildrenOf(folder)) names.insert(tree::TargetOf(child).member);
+  EXPECT_EQ(members, std::size_t(names.size()));
+  EXPECT_GT(tree_->Nodes().ChildrenOf(folder).size(), members);
+  EXPECT_TRUE(folder.Bold());
+  EXPECT_TRUE(tags_->ToggleFolder(sku));  // from a member, the folder it is in
+  EXPECT_TRUE(tags_->Table().IsEmpty());
+  EXPECT_FALSE(folder.Bold());
+  EXPECT_FALSE(sku.Bold());
+}
+
+TEST_F(TagTree, MarksFollowTheTableAfterARebuildAndClearingKeepsANodesOwnBold) {
+  const NodeHandle project = tree_->Builder().ProjectNode(&ProjectNamed(QStringLiteral("Till")));
+  project.SetBold(true);  // bold for its own reason, as the start-up project is
+  const NodeHandle component = ComponentNode("Till", "modMain");
+  ASSERT_TRUE(tags_->ToggleProject(component));
+  ASSERT_TRUE(tags_->ToggleComponent(ComponentNode("ShopCore", "CItem")));
+  tags_->ClearAll();
+  EXPECT_TRUE(project.Bold());
+  EXPECT_FALSE(ComponentNode("ShopCore", "CItem").Bold());
+
+  ASSERT_TRUE(tags_->ToggleComponent(ComponentNode("ShopCore", "CItem")));
+  tree_->FillTree();
+  Settle();
+  const NodeHandle rebuilt = ComponentNode("ShopCore", "CItem");
+  ASSERT_TRUE(rebuilt);
+  EXPECT_TRUE(rebuilt.Bold());
+  // A branch opened after the rebuild shows its tagged members too.
+  rebuilt.SetExpanded(true);
+  Settle();
+  const NodeHandle sku = MemberNode(rebuilt, QStringLiteral("Sku"));
+  ASSERT_TRUE(sku);
+  EXPECT_TRUE(sku.Bold());
+  // The first toggle after the rebuild removes the tag, as the mark said it was there.
+  ASSERT_TRUE(tags_->ToggleComponent(rebuilt));
+  EXPECT_TRUE(tags_->Table().IsEmpty());
+  EXPECT_FALSE(rebuilt.Bold());
+}
+
+TEST(PrintTagTable, TheRuleOfTheReport) {
+  printing::PrintTagTable table;
+  table.Add({"P", "C", "M"});
+  EXPECT_FALSE(table.Add({"P", "C", "M"}));
+  table.Add({"Q", "%ALL%", "%ALL%"});
+  table.Add({"R", "D", "%ALL%"});
+  EXPECT_TRUE(table.IsTagged("P", "C", "M"));
+  EXPECT_FALSE(table.IsTagged("P", "C", "m"));
+  EXPECT_FALSE(table.IsTagged("P", "D", "M"));
+  EXPECT_TRUE(table.IsTagged("Q", "Any", "Thing"));
+  EXPECT_TRUE(table.IsTagged("R", "D", "Any"));
+  EXPECT_FALSE(table.IsTagged("R", "E", "Any"));
+  EXPECT_TRUE(table.Remove({"P", "C", "M"}));
+  EXPECT_FALSE(table.IsTagged("P", "C", "M"));
+}
+
+}  // namespace
