@@ -12,6 +12,10 @@
 #include "branches/branch_kinds.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
+#include "printing/print_commands.h"
+#include "printing/report_pictures.h"
+#include "printing/tree_report.h"
+#include "printing_fixture.h"
 #include "tree/tree_fixture.h"
 
 namespace {
@@ -138,6 +142,41 @@ TEST_F(TagTree, MarksFollowTheTableAfterARebuildAndClearingKeepsANodesOwnBold) {
   ASSERT_TRUE(tags_->ToggleComponent(rebuilt));
   EXPECT_TRUE(tags_->Table().IsEmpty());
   EXPECT_FALSE(rebuilt.Bold());
+}
+
+TEST_F(TagTree, TheTreeReportAndTheReportWithPicturesOnPaper) {
+  ComponentNode("Till", "modMain").SetExpanded(true);
+  ComponentNode("ShopCore", "CItem").SetExpanded(true);
+  core::Settings settings = settings_;
+  settings.report_depth = 0;
+  settings.options.Set(Option::PrintPreview, false);
+  printing_test::StrictPrompts prompts;
+  printing_test::PdfPrinter pdf;
+  const printing::PrintServices services{vbe_, settings, prompts, pdf.printer, nullptr};
+  prompts.Queue(controls::Printer::PdfPrinterName());
+  ASSERT_EQ(printing::PrintTreeReport(services, tree_->Nodes()), printing::PrintOutcome::Printed);
+  const std::optional<QString> text = printing::TreeReportText(tree_->Nodes(), 0, settings.options);
+  ASSERT_TRUE(text);
+  const QString read = printing_test::Squeezed(printing_test::PdfText(pdf.Path()).replace(u'\n', u' '));
+  int lines = 0;
+  for (const QString& line : text->split(u'\n', Qt::SkipEmptyParts)) {
+    ++lines;
+    EXPECT_TRUE(read.contains(printing_test::Squeezed(line))) << line.toStdString();
+  }
+  EXPECT_GT(lines, 30);
+  printing_test::KeepForLooking(pdf.Path(), QStringLiteral("tree-report"));
+
+  // The project report with the tree's pictures before components and members.
+  settings.print_options.Set(core::PrintOption::PrintAssociatedImages, true);
+  printing::PrintTags tags(tree_->Nodes());
+  printing_test::PdfPrinter pictured;
+  const printing::PrintServices with_pictures{vbe_, settings, prompts, pictured.printer, nullptr};
+  prompts.Queue(controls::Printer::PdfPrinterName());
+  ASSERT_EQ(printing::PrintProject(with_pictures, tags, printing::TreePictures(tree_->Images(), settings)),
+            printing::PrintOutcome::Printed);
+  EXPECT_TRUE(printing_test::PdfText(pictured.Path()).contains(QStringLiteral("CItem - CItem.cls")));
+  EXPECT_GT(printing_test::PdfImages(pictured.Path()), 20);
+  printing_test::KeepForLooking(pictured.Path(), QStringLiteral("project-report-pictures"));
 }
 
 TEST(PrintTagTable, TheRuleOfTheReport) {

@@ -29,7 +29,16 @@ QString Run(const QString& program, const QStringList& arguments) {
 
 QString PdfText(const QString& path) {
   if (!QFileInfo::exists(path)) return {};
-  return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  // Ligatures (the "fi" of a proportional font) read back as the letters they join.
+  return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})
+      .normalized(QString::NormalizationForm_KC);
+}
+
+int PdfImages(const QString& path) {
+  // The list has two lines of heading, then a line a picture.
+  const QStringList lines =
+      Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
+  return std::max<int>(0, int(lines.size()) - 2);
 }
 
 int PdfPages(const QString& path) {

@@ -33,8 +33,11 @@ class StrictPrompts : public controls::ScriptedPrompts {
   int cancels_ = 0;
 };
 
-/// The text of a PDF file as pdftotext reads it, with the layout kept; empty when there is no such file.
+/// The text of a PDF file as pdftotext reads it, with the layout kept and ligatures read as their letters; empty
+/// when there is no such file.
 QString PdfText(const QString& path);
+/// The number of pictures drawn in a PDF file.
+int PdfImages(const QString& path);
 /// The number of pages of a PDF file; 0 when it is none.
 int PdfPages(const QString& path);
 /// Turns the pages into pictures beside the file (name-1.png, ...) for a person to look at; returns how many.
