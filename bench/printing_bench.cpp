@@ -57,14 +57,16 @@ int main(int argc, char** argv) {
   preview_time.start();
   const printing::ProjectReport report = printing::BuildProjectReport(vbe, flags, {});
   qint64 lines = qint64(report.document.Lines().size());
+  const qint64 build_ms = preview_time.elapsed();
   {
     printing::PreviewDialog preview(prompts, printer, {});
     preview.Setup(report.document, report.document.Title(), printing::PreviewMode::Report);
     preview.show();
     QApplication::processEvents();
     const qint64 preview_ms = preview_time.elapsed();
-    std::printf("report-preview %lld ms\nreport-lines %lld\npreview-memory %.0f MB\n",
-                static_cast<long long>(preview_ms), static_cast<long long>(lines), PeakMegabytes());
+    std::printf("report-preview %lld ms\nreport-build %lld ms\nreport-lines %lld\npreview-memory %.0f MB\n",
+                static_cast<long long>(preview_ms), static_cast<long long>(build_ms), static_cast<long long>(lines),
+                PeakMegabytes());
   }
   QElapsedTimer paper_time;
   paper_time.start();

@@ -96,15 +96,39 @@ void PreviewDialog::Render() {
   text->setDefaultTextOption(option);
   QTextCursor cursor(text);
   cursor.beginEditBlock();
+  // Lines of one format go in as one run: a line break in the inserted text starts the next block.
+  QString run;
+  QTextCharFormat run_format;
   bool first = true;
-  for (const DocLine& line : document_.Lines()) {
-    QTextCharFormat format;
-    format.setFont(style_.FontFor(line));
-    if (!first) cursor.insertBlock(QTextBlockFormat(), format);
-    cursor.setBlockCharFormat(format);
-    cursor.insertText(line.text, format);
+  const auto flush = [&] {
+    if (first) {
+      cursor.setBlockCharFormat(run_format);
+    } else {
+      cursor.insertBlock(QTextBlockFormat(), run_format);
+    }
+    cursor.insertText(run, run_format);
+    run.clear();
     first = false;
+  };
+  bool open = false;
+  QFont open_font;
+  for (const DocLine& line : document_.Lines()) {
+    const QFont font = style_.FontFor(line);
+    if (open && font != open_font) {
+      flush();
+      open = false;
+    }
+    if (!open) {
+      run_format = QTextCharFormat();
+      run_format.setFont(font);
+      open_font = font;
+      open = true;
+    } else {
+      run += u'\n';
+    }
+    run += line.text;
   }
+  if (open) flush();
   cursor.endEditBlock();
   // A document of our own making is ours to delete; the view deletes the one it made itself.
   QTextDocument* old = view_->document();

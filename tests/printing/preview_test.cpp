@@ -87,7 +87,16 @@ TEST(Preview, ChangeFontSetsTheWholeTextInOneFontAndPrintsInIt) {
   Document document(QStringLiteral("Fonts"));
   document.Add(QStringLiteral("Heading"), TextRole::Report, true);
   document.Add(QStringLiteral("code"), TextRole::Code);
+  document.Add(QStringLiteral("more code"), TextRole::Code);
   preview.Setup(document, QStringLiteral("Fonts"), PreviewMode::General);
+  // A block a line, each in its line's font.
+  QTextDocument* shown = preview.View()->document();
+  ASSERT_EQ(shown->blockCount(), 3);
+  EXPECT_TRUE(shown->findBlockByNumber(0).charFormat().font().bold());
+  EXPECT_FALSE(shown->findBlockByNumber(1).charFormat().font().bold());
+  EXPECT_EQ(shown->findBlockByNumber(2).text(), QStringLiteral("more code"));
+  EXPECT_EQ(shown->findBlockByNumber(1).charFormat().font(), shown->findBlockByNumber(2).charFormat().font());
+  EXPECT_NE(shown->findBlockByNumber(0).charFormat().font(), shown->findBlockByNumber(1).charFormat().font());
   prompts.Queue(QStringLiteral("Courier,14"));
   preview.FontButton()->click();
   const QTextBlock first = preview.View()->document()->firstBlock();
