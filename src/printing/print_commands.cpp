@@ -13,6 +13,18 @@
 
 namespace printing {
 
+namespace {
+
+/// The hourglass while a report is built; the pointer comes back however the build ends.
+struct WaitPointer {
+  WaitPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
+  WaitPointer(const WaitPointer&) = delete;
+  WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+}  // namespace
+
 PrintOutcome PrintText(const PrintServices& services, const Document& document, const QString& title) {
   const PaperStyle style = StyleFrom(services.settings);
   Document titled = document;
@@ -29,7 +41,10 @@ PrintOutcome PrintText(const PrintServices& services, const Document& document, 
 PrintOutcome PrintProject(const PrintServices& services, PrintTags& tags, const ReportPictures& pictures) {
   if (services.vbe.Projects().empty()) return PrintOutcome::Cancelled;
   const core::PrintOptionFlags& flags = services.settings.print_options;
-  const ProjectReport report = BuildProjectReport(services.vbe, flags, tags.Table(), pictures);
+  const ProjectReport report = [&] {
+    const WaitPointer wait;
+    return BuildProjectReport(services.vbe, flags, tags.Table(), pictures);
+  }();
   for (qsizetype i = 0; i < report.unsaved.size(); ++i) {
     services.prompts.Tell(QStringLiteral("Project must be saved first"), controls::Icon::Information,
                           QStringLiteral("Orvane Plexwork+"));

@@ -6,6 +6,7 @@
 #include "branches/branch_kinds.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
+#include "platform/ide/vbe.h"
 #include "tree/node_key.h"
 
 namespace printing {
@@ -35,6 +36,11 @@ bool PrintTagTable::Remove(const TagRow& row) {
   if (found == rows_.end()) return false;
   rows_.erase(found);
   return true;
+}
+
+void PrintTagTable::RemoveProject(const QString& project) {
+  rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [&](const TagRow& row) { return row.project == project; }),
+              rows_.end());
 }
 
 bool PrintTagTable::Toggle(const TagRow& row) {
@@ -165,6 +171,17 @@ bool PrintTags::ToggleProject(const NodeHandle& node) {
 void PrintTags::ClearAll() {
   table_.Clear();
   Changed();
+}
+
+void PrintTags::ForgetProject(const QString& project) {
+  table_.RemoveProject(project);
+  Changed();
+}
+
+void PrintTags::FollowProjects(ide::Vbe& vbe) {
+  connect(&vbe, &ide::Vbe::ProjectRemoved, this, [this](ide::Project* project) {
+    if (project) ForgetProject(project->Name());
+  });
 }
 
 bool PrintTags::IsTagged(const NodeHandle& node) const {

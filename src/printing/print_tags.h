@@ -12,6 +12,10 @@
 
 #include "platform/controls/tree_model.h"
 
+namespace ide {
+class Vbe;
+}
+
 namespace printing {
 
 /// The component or member field of a row that stands for all of them.
@@ -37,6 +41,8 @@ class PrintTagTable {
   /// Adds the row when it is not there and removes it when it is; true when it is there afterwards.
   bool Toggle(const TagRow& row);
   void Clear() { rows_.clear(); }
+  /// Removes every row of a project.
+  void RemoveProject(const QString& project);
   const std::vector<TagRow>& Rows() const { return rows_; }
   bool IsEmpty() const { return rows_.empty(); }
 
@@ -61,8 +67,12 @@ class PrintTags : public QObject {
   bool ToggleComponent(const controls::NodeHandle& node);
   /// Tag All in Project: the project of a project node or of any node below it.
   bool ToggleProject(const controls::NodeHandle& node);
-  /// Clear All Tags; also when a project leaves.
+  /// Clear All Tags.
   void ClearAll();
+  /// Takes away the tags of one project, when it leaves the IDE; the other projects keep theirs.
+  void ForgetProject(const QString& project);
+  /// Forgets each project's tags as the IDE removes it.
+  void FollowProjects(ide::Vbe& vbe);
 
   /// Whether the tags' commands apply to a node, for enabling them.
   bool CanTagMethod(const controls::NodeHandle& node) const;

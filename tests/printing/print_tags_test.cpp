@@ -179,6 +179,14 @@ TEST_F(TagTree, TheTreeReportAndTheReportWithPicturesOnPaper) {
   printing_test::KeepForLooking(pictured.Path(), QStringLiteral("project-report-pictures"));
 }
 
+TEST_F(TagTree, AProjectThatLeavesTakesOnlyItsOwnTags) {
+  tags_->FollowProjects(vbe_);
+  ASSERT_TRUE(tags_->ToggleComponent(ComponentNode("ShopCore", "CItem")));
+  ASSERT_TRUE(tags_->ToggleComponent(ComponentNode("Till", "modMain")));
+  vbe_.RemoveProject(&ProjectNamed(QStringLiteral("Till")));
+  EXPECT_EQ(tags_->Table().Rows(), (std::vector<TagRow>{{"ShopCore", "CItem", kAllItems}}));
+}
+
 TEST(PrintTagTable, TheRuleOfTheReport) {
   printing::PrintTagTable table;
   table.Add({"P", "C", "M"});
