@@ -1,6 +1,7 @@
 /// Opens a project and times the project report with every section and all the code: building it and showing it in
 /// the preview (until the preview has laid out its first screen), then writing it on paper as a PDF file. Prints the
-/// two times, the pages, and the process's peak memory after each.
+/// times, the size of the file and the process's peak memory after each. With `--paper` the preview is left out, so
+/// that the peak memory is the paper's own.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   const printing::ProjectReport report = printing::BuildProjectReport(vbe, flags, {});
   qint64 lines = qint64(report.document.Lines().size());
   const qint64 build_ms = preview_time.elapsed();
-  {
+  if (!arguments.contains(QStringLiteral("--paper"))) {
     printing::PreviewDialog preview(prompts, printer, {});
     preview.Setup(report.document, report.document.Title(), printing::PreviewMode::Report);
     preview.show();
