@@ -18,10 +18,16 @@ QStringList SplitLines(const QString& text) {
 
 void Document::Add(const QString& text, TextRole role, bool bold) {
   for (const QString& line : SplitLines(text)) {
-    DocLine added{line, role, bold, break_pending_, {}};
+    DocLine added{line, role, bold, break_pending_, false, {}};
     break_pending_ = false;
     lines_.push_back(std::move(added));
   }
+}
+
+void Document::AddKept(const QString& text, TextRole role, bool bold) {
+  const std::size_t first = lines_.size();
+  Add(text, role, bold);
+  for (std::size_t i = first; i < lines_.size(); ++i) lines_[i].keep_with_next = true;
 }
 
 QString Document::PlainText() const {

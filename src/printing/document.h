@@ -19,6 +19,8 @@ struct DocLine {
   bool bold = false;
   /// On paper the line goes to the top of a new page.
   bool page_break = false;
+  /// On paper the line stays on the page of the line after it (a heading with what it heads).
+  bool keep_with_next = false;
   /// Drawn before the text on paper only; a null icon draws nothing.
   QIcon picture;
 };
@@ -34,6 +36,8 @@ class Document {
   /// Adds a text as lines: every line break (CRLF, CR or LF) starts a new one, so a text that ends with a break adds
   /// an empty line after it, as a printer does.
   void Add(const QString& text, TextRole role = TextRole::Report, bool bold = false);
+  /// The same, every line kept on the page of the line after it.
+  void AddKept(const QString& text, TextRole role = TextRole::Report, bool bold = false);
   void AddLine(DocLine line) { lines_.push_back(std::move(line)); }
   /// The next line added starts a new page.
   void PageBreak() { break_pending_ = true; }

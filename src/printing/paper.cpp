@@ -101,19 +101,30 @@ std::vector<QString> WrapLine(const QString& text, double width, const std::func
 void WriteOnPaper(const Document& document, controls::Printer& printer, const PaperStyle& style) {
   QFont current;
   bool have_font = false;
-  bool first = true;
-  for (const DocLine& line : document.Lines()) {
-    const QFont font = style.FontFor(line);
-    if (!have_font || font != current) {
-      printer.SetFontName(font.family());
-      printer.SetFontSize(font.pointSizeF());
-      printer.SetFontBold(font.bold());
-      printer.SetFontItalic(font.italic());
-      current = font;
-      have_font = true;
+  const auto use = [&](const QFont& font) {
+    if (have_font && font == current) return;
+    printer.SetFontName(font.family());
+    printer.SetFontSize(font.pointSizeF());
+    printer.SetFontBold(font.bold());
+    printer.SetFontItalic(font.italic());
+    current = font;
+    have_font = true;
+  };
+  const std::vector<DocLine>& lines = document.Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const DocLine& line = lines[i];
+    if (line.page_break && i > 0 && printer.Started() && printer.CurrentY() > 0) printer.NewPage();
+    // A group of lines that keep together starts a new page rather than break, when it fits on one.
+    if (line.keep_with_next && (i == 0 || !lines[i - 1].keep_with_next) && printer.CurrentY() > 0) {
+      double group = 0;
+      for (std::size_t j = i; j < lines.size(); ++j) {
+        use(style.FontFor(lines[j]));
+        group += printer.TextHeight();
+        if (!lines[j].keep_with_next) break;
+      }
+      if (group <= printer.ScaleHeight() && printer.CurrentY() + group > printer.ScaleHeight()) printer.NewPage();
     }
-    if (line.page_break && !first && printer.Started() && printer.CurrentY() > 0) printer.NewPage();
-    first = false;
+    use(style.FontFor(line));
     const double height = printer.TextHeight();
     double start_x = 0;
     if (!line.picture.isNull()) {

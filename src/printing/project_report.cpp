@@ -31,8 +31,8 @@ class ReportWriter {
     if (On(PrintOption::ProjectGeneralInfo)) Header(project);
     if (On(PrintOption::ProjectReferences)) References(project);
     if (!project.Components().empty()) {
-      out_.Add(QStringLiteral("Components"), TextRole::Report, true);
-      out_.Add(QString());
+      out_.AddKept(QStringLiteral("Components"), TextRole::Report, true);
+      out_.AddKept(QString());
       for (const auto& component : project.Components()) Component(project, *component, totals);
     }
     if (On(PrintOption::CodeGeneralInfo)) Footer(totals);
@@ -55,12 +55,12 @@ class ReportWriter {
     }
     if (On(PrintOption::BuildName)) text += QStringLiteral("Build Name:\t\t") + project.BuildFileName() + u'\n';
     text += kSeparator;
-    out_.Add(text, TextRole::Report, true);
+    out_.AddKept(text, TextRole::Report, true);
   }
 
   void References(const ide::Project& project) {
-    out_.Add(QStringLiteral("References"), TextRole::Report, true);
-    out_.Add(QString());
+    out_.AddKept(QStringLiteral("References"), TextRole::Report, true);
+    out_.AddKept(QString());
     for (const ide::Reference& reference : project.References()) {
       QString text;
       if (reference.IsBroken()) {
@@ -82,7 +82,7 @@ class ReportWriter {
   }
 
   void Component(const ide::Project& project, const ide::Component& component, ProjectTotals& totals) {
-    out_.Add(QString());
+    out_.AddKept(QString());
     const ide::CodeModule* module = ide::HasCode(component.Type()) ? component.GetCodeModule() : nullptr;
     const QString file = FilePart(component.FileName());
     const QString text = module ? component.Name() + QStringLiteral(" - ") + file : file;
@@ -95,7 +95,7 @@ class ReportWriter {
     totals.comment_lines += comments;
     if (!On(PrintOption::ProjectComponents)) return;
     if (On(PrintOption::ComponentName)) {
-      DocLine line{text, TextRole::Report, true, false, {}};
+      DocLine line{text, TextRole::Report, true, false, true, {}};
       if (On(PrintOption::PrintAssociatedImages) && pictures_.component) line.picture = pictures_.component(component);
       out_.AddLine(std::move(line));
     }
@@ -111,7 +111,7 @@ class ReportWriter {
       const float ratio = module ? CommentRatio(code_lines, comments) : 0.0f;
       statistics += QStringLiteral("    Comment to Code Ratio: \t") + RatioText(ratio) + QStringLiteral("%\n");
     }
-    if (!statistics.isEmpty()) out_.Add(statistics, TextRole::Report, true);
+    if (!statistics.isEmpty()) out_.AddKept(statistics, TextRole::Report, true);
     if (!module || !On(PrintOption::ProjectProcedures)) return;
     for (const ide::Member& member : module->Members()) Member(project, component, *module, member);
   }
@@ -119,7 +119,9 @@ class ReportWriter {
   void Member(const ide::Project& project, const ide::Component& component, const ide::CodeModule& module,
               const ide::Member& member) {
     if (On(PrintOption::ProcedureNames)) {
-      DocLine line{QStringLiteral("  ") + member.name, TextRole::Report, false, false, {}};
+      // A name stays with the first line of its code.
+      DocLine line{
+          QStringLiteral("  ") + member.name, TextRole::Report, false, false, On(PrintOption::ProcedureCode), {}};
       if (On(PrintOption::PrintAssociatedImages) && pictures_.member) {
         line.picture = pictures_.member(component, member);
         if (!line.picture.isNull()) line.text = member.name;
@@ -138,7 +140,7 @@ class ReportWriter {
   }
 
   void Code(const QStringList& lines) {
-    for (const QString& line : lines) out_.AddLine(DocLine{u'\t' + line, TextRole::Code, false, false, {}});
+    for (const QString& line : lines) out_.AddLine(DocLine{u'\t' + line, TextRole::Code, false, false, false, {}});
   }
 
   void Footer(const ProjectTotals& totals) {
@@ -155,7 +157,7 @@ class ReportWriter {
               RatioText(CommentRatio(totals.code_lines, totals.comment_lines)) + QStringLiteral("%\n");
     }
     text += kSeparator;
-    out_.Add(text, TextRole::Report, true);
+    out_.AddKept(text, TextRole::Report, true);
   }
 
   const core::PrintOptionFlags& flags_;

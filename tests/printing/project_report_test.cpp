@@ -175,9 +175,18 @@ TEST_F(ProjectReportTest, OnPaperNoLineIsLostOrClippedAndEachProjectStartsAPage)
   EXPECT_GE(printing_test::PdfPages(pdf.Path()), 3);
   int headers = 0;
   for (const QString& page : pages) {
-    if (page.trimmed().startsWith(QString(20, u'*'))) ++headers;
+    const QStringList top = page.trimmed().split(u'\n');
+    if (top.size() > 1 && top[0].startsWith(QString(20, u'*')) && top[1].trimmed() == QStringLiteral("Header"))
+      ++headers;
   }
   EXPECT_EQ(headers, 3);
+  // A heading is never the last line of its page: what it heads follows it there.
+  for (const QString& page : pages) {
+    const QString last = page.trimmed().split(u'\n').last().trimmed();
+    EXPECT_NE(last, QStringLiteral("Components"));
+    EXPECT_NE(last, QStringLiteral("References"));
+    EXPECT_FALSE(last.endsWith(QStringLiteral(".cls")) || last.endsWith(QStringLiteral(".bas"))) << last.toStdString();
+  }
   EXPECT_GT(printing_test::PdfPictures(pdf.Path()), 0);
   printing_test::KeepForLooking(pdf.Path(), QStringLiteral("project-report"));
 }
