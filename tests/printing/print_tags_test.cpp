@@ -13,9 +13,11 @@
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "printing/print_commands.h"
+#include "printing/printing_tools.h"
 #include "printing/report_pictures.h"
 #include "printing/tree_report.h"
 #include "printing_fixture.h"
+#include "tree/code_locator.h"
 #include "tree/tree_fixture.h"
 
 namespace {
@@ -185,6 +187,32 @@ TEST_F(TagTree, AProjectThatLeavesTakesOnlyItsOwnTags) {
   ASSERT_TRUE(tags_->ToggleComponent(ComponentNode("Till", "modMain")));
   vbe_.RemoveProject(&ProjectNamed(QStringLiteral("Till")));
   EXPECT_EQ(tags_->Table().Rows(), (std::vector<TagRow>{{"ShopCore", "CItem", kAllItems}}));
+}
+
+TEST_F(TagTree, TheToolsActOnTheSelectedNode) {
+  core::Settings settings = settings_;
+  settings.options.Set(Option::PrintPreview, false);
+  printing_test::StrictPrompts prompts;
+  printing_test::PdfPrinter pdf;
+  tree::CodeLocator locator(vbe_);
+  printing::PrintingTools tools(vbe_, *tree_, locator, settings, prompts, pdf.printer, nullptr);
+  const NodeHandle component = ComponentNode("Till", "modMain");
+  component.SetExpanded(true);
+  tree_->Nodes().SetSelectedItem(component);
+  EXPECT_FALSE(tools.CanTagMethod());
+  EXPECT_TRUE(tools.CanTagComponent());
+  EXPECT_EQ(tools.PrintCode(false), printing::PrintOutcome::Cancelled);  // a component names no procedure
+  const NodeHandle main = MemberNode(component, QStringLiteral("Main"));
+  tree_->Nodes().SetSelectedItem(main);
+  ASSERT_TRUE(tools.CanTagMethod());
+  ASSERT_TRUE(tools.TagMethod());
+  EXPECT_EQ(tools.Tags().Table().Rows(), (std::vector<TagRow>{{"Till", "modMain", "Main"}}));
+  prompts.Queue(controls::Printer::PdfPrinterName());
+  EXPECT_EQ(tools.PrintCode(false), printing::PrintOutcome::Printed);
+  EXPECT_TRUE(printing_test::PdfText(pdf.Path()).contains(QStringLiteral("Public Sub Main()")));
+  tools.ClearTags();
+  EXPECT_TRUE(tools.Tags().Table().IsEmpty());
+  EXPECT_FALSE(main.Bold());
 }
 
 TEST(PrintTagTable, TheRuleOfTheReport) {
