@@ -133,8 +133,13 @@ void WriteOnPaper(const Document& document, controls::Printer& printer, const Pa
       start_x = style.picture_width + kPictureGap;
     }
     const double width = printer.ScaleWidth() - start_x;
+    // Most lines are short: when even the widest characters would fit, the line is not measured.
+    const qsizetype tabs = line.text.count(u'\t');
+    const double bound = double(line.text.size() + tabs * kTabStop) * printer.MaxCharWidth();
     const std::vector<QString> pieces =
-        WrapLine(line.text, width, [&](QStringView text) { return TabbedWidth(printer, text, start_x); });
+        bound <= width
+            ? std::vector<QString>{line.text}
+            : WrapLine(line.text, width, [&](QStringView text) { return TabbedWidth(printer, text, start_x); });
     for (const QString& piece : pieces) {
       printer.SetCurrentX(start_x);
       printer.Print(piece);

@@ -1,6 +1,7 @@
 #include "printing/print_job.h"
 
 #include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QStandardPaths>
 
@@ -71,6 +72,8 @@ PrintOutcome PrintOnCurrent(const Document& document, controls::Printer& printer
   }
   const QString target = printer.PrintsToPdf() ? printer.PdfFile() : printer.CurrentName();
   if (!printer.EndDoc()) {
+    // What the PDF printer could not finish is no file to keep.
+    if (printer.PrintsToPdf()) QFile::remove(target);
     return fail(QString::number(int(vb::ErrorNumber::PrinterError)) +
                 QStringLiteral(": The printer refused the job: ") + target);
   }

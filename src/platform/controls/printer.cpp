@@ -107,6 +107,8 @@ double Printer::TextWidth(const QString& text) const {
   return widest * TwipsPerPixel();
 }
 
+double Printer::MaxCharWidth() const { return QFontMetricsF(font_, &Device()).maxWidth() * TwipsPerPixel(); }
+
 double Printer::TextHeight(const QString& text) const {
   const QFontMetricsF metrics(font_, &Device());
   const qsizetype lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).count(u'\n') + 1;

@@ -64,6 +64,8 @@ class Printer {
   /// The space a text takes in the current font, in twips; a text of several lines is as wide as its widest.
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text = QStringLiteral("X")) const;
+  /// The widest character of the current font, in twips: no text of n characters is wider than n of these.
+  double MaxCharWidth() const;
 
   /// Prints a text at the print position and goes to the start of the next line. Line breaks inside start new
   /// lines, so a text that ends with one leaves an empty line; a tab moves to the next stop of eight blanks. A line
