@@ -12,6 +12,7 @@
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
 #include "platform/ide/window.h"
+#include "printing/preview_dialog.h"
 #include "printing/print_commands.h"
 #include "printing_fixture.h"
 #include "tree/code_locator.h"
@@ -61,6 +62,13 @@ TEST_F(PrintCommands, ProjectReportCancelledInThePreviewPrintsNothingAndKeepsThe
   tree::SetTarget(project, tree::NodeTarget{&vbe_.ProjectNamed(QStringLiteral("Till")), nullptr, nullptr, nullptr, {}});
   ASSERT_TRUE(tags.ToggleProject(project));
 
+  {
+    // A look at the preview of the report, for a person.
+    printing::PreviewDialog preview(prompts_, pdf_.printer, printing::StyleFrom(settings_));
+    const printing::ProjectReport report = printing::BuildProjectReport(vbe_, settings_.print_options, tags.Table());
+    preview.Setup(report.document, QStringLiteral("Till"), printing::PreviewMode::Report);
+    printing_test::KeepShot(preview, QStringLiteral("preview"));
+  }
   prompts_.Queue({QStringLiteral("OK"), QStringLiteral("Cancel")});
   EXPECT_EQ(printing::PrintProject(Services(), tags), PrintOutcome::Cancelled);
   // The project never saved is told once, though the report was previewed.

@@ -64,6 +64,14 @@ void KeepForLooking(const QString& path, const QString& name) {
   PdfPictures(copy);
 }
 
+void KeepShot(QWidget& widget, const QString& name) {
+  const QString folder = qEnvironmentVariable("PLEXWORK_PRINTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  widget.show();
+  widget.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
 QString Squeezed(const QString& text) {
   return QString(text).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")).trimmed();
 }

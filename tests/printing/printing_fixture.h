@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QWidget>
 
 #include "platform/controls/printer.h"
 #include "platform/controls/prompts.h"
@@ -45,6 +46,8 @@ int PdfPictures(const QString& path, int dpi = 60);
 /// With PLEXWORK_PRINTS set to a folder, copies the file there under `name` with its pages as pictures, so that a
 /// person can look at what the test printed.
 void KeepForLooking(const QString& path, const QString& name);
+/// The same for a picture of a window.
+void KeepShot(QWidget& widget, const QString& name);
 /// Blanks and tabs squeezed to one blank, the ends trimmed: the text of a line as it reads on paper.
 QString Squeezed(const QString& text);
 
