@@ -15,8 +15,8 @@ namespace printing {
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
-/// Asks for the printer (title: the report's), then prints. The choice becomes the printer of this session only:
-/// the desktop's default printer is never changed. When the PDF file is chosen and no file is set for it yet, the
+/// Asks for the printer (title: the report's), then prints. The choice becomes the printer of this run of the program
+/// only: the desktop's default printer is never changed. When the PDF file is chosen and no file is set for it yet, the
 /// file is asked for too.
 PrintOutcome PrintDocument(const Document& document, controls::Printer& printer, controls::Prompts& prompts,
                            const PaperStyle& style);
