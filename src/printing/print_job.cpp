@@ -55,7 +55,7 @@ PrintOutcome PrintOnCurrent(const Document& document, controls::Printer& printer
   const auto fail = [&](const QString& why) {
     printer.KillDoc();
     prompts.Tell(why + QStringLiteral("\nOrvane Plexwork could not print..."), controls::Icon::Exclamation,
-                 QStringLiteral("Print"));
+                 QStringLiteral("Print Category"));
     return PrintOutcome::Failed;
   };
   try {
