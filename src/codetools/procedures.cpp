@@ -148,6 +148,20 @@ std::optional<std::pair<int, int>> ProcedureLines(const ide::CodeModule& module,
   return std::pair{first, procedure->end_line - first + 1};
 }
 
+int BodyFirstLine(const QStringList& lines, const vb::Procedure& procedure) {
+  int last_header = procedure.header.last;
+  for (const vb::HeaderLines& other : procedure.alternative_headers) last_header = std::max(last_header, other.last);
+  int first = last_header + 1;
+  if (!procedure.alternative_headers.empty()) {
+    while (first < procedure.end_line && first <= int(lines.size())) {
+      const auto tokens = vb::Tokenize(lines[first - 1]).tokens;
+      if (tokens.empty() || tokens.front().kind != vb::TokenKind::Directive) break;
+      ++first;
+    }
+  }
+  return first;
+}
+
 bool RemoveProcedure(ide::CodeModule& module, const QString& name, vb::ProcKind accessor) {
   const auto lines = ProcedureLines(module, name, accessor);
   if (!lines) return false;

@@ -29,6 +29,10 @@ bool SortComponent(ide::CodeModule& module);
 std::optional<std::pair<int, int>> ProcedureLines(const ide::CodeModule& module, const QString& name,
                                                   vb::ProcKind accessor);
 
+/// The first line of a procedure's body: after its header and, with alternative headers, after the directives
+/// that part them.
+int BodyFirstLine(const QStringList& lines, const vb::Procedure& procedure);
+
 /// Deletes that procedure's lines; a property's other accessors stay. False when the module has no such procedure.
 /// Raises vb::Error ModuleReadOnly for a module that cannot be changed.
 bool RemoveProcedure(ide::CodeModule& module, const QString& name, vb::ProcKind accessor);
