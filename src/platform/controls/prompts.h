@@ -134,6 +134,10 @@ class Prompts {
   virtual std::optional<PrinterChoice> ChoosePrinter(const PrinterQuestion& question) = 0;
   /// The text typed, or nothing when the user cancelled. An empty text that was confirmed is not a cancel.
   virtual std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial = {}) = 0;
+  /// The same with the typed characters masked, for a key or a password.
+  virtual std::optional<QString> InputSecret(const QString& prompt, const QString& title) {
+    return Input(prompt, title);
+  }
 
   const QString& DefaultTitle() const { return default_title_; }
   /// The title a question shows: its own, or the program's name.
@@ -159,6 +163,7 @@ class DialogPrompts : public Prompts {
   std::optional<QColor> ChooseColour(const QString& title, const QColor& initial) override;
   std::optional<PrinterChoice> ChoosePrinter(const PrinterQuestion& question) override;
   std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial = {}) override;
+  std::optional<QString> InputSecret(const QString& prompt, const QString& title) override;
 
  private:
   QPointer<QWidget> parent_;
