@@ -79,6 +79,14 @@ bool InsertSnip(InsertCommand& command, ide::CodeModule* module, const QString& 
   return true;
 }
 
+bool InsertBlock(InsertCommand& command, ide::CodeModule* module, const QString& block) {
+  if (!module || block.isEmpty()) return false;
+  ide::CodePane* pane = command.vbe.CodePaneOf(module);
+  InsertAt(command, *module, pane->GetSelection().end_line, TextLines(block));
+  pane->Show();
+  return true;
+}
+
 bool InsertPackage(InsertCommand& command, ide::CodeModule* module, const library::LibraryStore& store,
                    qint64 package_id) {
   if (!module) return false;

@@ -30,6 +30,10 @@ QStringList TextLines(const QString& text);
 /// cannot be changed.
 bool InsertSnip(InsertCommand& command, ide::CodeModule* module, const QString& code, const QString& name);
 
+/// Inserts a block as it stands (no smart variables) in front of the line that holds the end of the module's
+/// selection, and shows the pane. False when there is no module or no block.
+bool InsertBlock(InsertCommand& command, ide::CodeModule* module, const QString& block);
+
 /// Inserts the snips of a package, each followed by an empty line, ahead of the module's first procedure (at its end
 /// when it has none). False when there is no module or the package has no snips.
 bool InsertPackage(InsertCommand& command, ide::CodeModule* module, const library::LibraryStore& store,
