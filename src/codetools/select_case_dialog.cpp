@@ -1,18 +1,27 @@
 #include "codetools/select_case_dialog.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include "codetools/enum_picker_dialog.h"
+#include "codetools/insertion.h"
+#include "platform/controls/prompts.h"
+#include "platform/ide/component.h"
+#include "platform/vb/error.h"
 
 namespace codetools {
 
@@ -179,11 +188,51 @@ void SelectCaseDialog::Refresh() {
     return;
   }
   // Keywords in blue, the rest as the palette has it.
-  QString html = build.text.toHtmlEscaped();
-  html.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  static const QRegularExpression keywords(QStringLiteral(R"(\b(End Select|Select Case|Case Else|Case)\b)"));
-  html.replace(keywords, QStringLiteral("<span style=\"color:#0000ff\">\\1</span>"));
-  preview_->setHtml(QStringLiteral("<pre style=\"white-space:pre\">") + html + QStringLiteral("</pre>"));
+  const QString text = QString(build.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  preview_->clear();
+  QTextCursor cursor(preview_->document());
+  QTextCharFormat plain;
+  QTextCharFormat keyword;
+  keyword.setForeground(QColor(0, 0, 255));
+  static const QRegularExpression keywords(QStringLiteral(R"(\b(End Select|Select Case|Case)\b)"));
+  qsizetype at = 0;
+  for (auto it = keywords.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    cursor.insertText(text.mid(at, match.capturedStart() - at), plain);
+    cursor.insertText(match.captured(), keyword);
+    at = match.capturedEnd();
+  }
+  cursor.insertText(text.mid(at), plain);
+}
+
+bool RunSelectCaseWizard(InsertCommand& command, bool from_code_window, ide::CodeModule* node_module, QWidget* parent) {
+  ide::CodeModule* module = node_module;
+  if (from_code_window || !module)
+    module = command.vbe.ActiveCodePane() ? command.vbe.ActiveCodePane()->Module() : nullptr;
+  if (!module) return false;
+  ide::Project* project = command.vbe.ActiveProject();
+  controls::Prompts& prompts = command.environment.prompts;
+  auto pick = [&, parent]() -> std::optional<EnumInfo> {
+    if (!project) return std::nullopt;
+    EnumPickerDialog picker(command.vbe, *project, parent);
+    if (!picker.HasContent()) {
+      prompts.Tell(QStringLiteral("The active project does not contain any references or components"),
+                   controls::Icon::Information, QStringLiteral("Enum Select Case"));
+      return std::nullopt;
+    }
+    picker.exec();
+    return picker.Chosen();
+  };
+  SelectCaseDialog dialog(
+      pick, [] { return QGuiApplication::clipboard()->text(); }, parent);
+  if (dialog.exec() != QDialog::Accepted || dialog.Block().isEmpty()) return false;
+  try {
+    return InsertBlock(command, module, dialog.Block());
+  } catch (const vb::Error& error) {
+    if (error.Number() != vb::ErrorNumber::ModuleReadOnly) throw;
+    prompts.Tell(error.Description(), controls::Icon::Exclamation, QStringLiteral("Method / InsertSelectCase failed"));
+    return false;
+  }
 }
 
 }  // namespace codetools

@@ -16,6 +16,10 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 
+namespace ide {
+class CodeModule;
+}
+
 namespace codetools {
 
 class SelectCaseDialog : public QDialog {
@@ -58,5 +62,12 @@ class SelectCaseDialog : public QDialog {
   bool busy_ = false;
   QString block_;
 };
+
+struct InsertCommand;
+
+/// Insert Select Case: the wizard over the target module (the active pane's from the code window or with no node,
+/// else the node's), the enum picker on the active project, and the block inserted in front of the line that holds
+/// the end of the selection. False when nothing was inserted.
+bool RunSelectCaseWizard(InsertCommand& command, bool from_code_window, ide::CodeModule* node_module, QWidget* parent);
 
 }  // namespace codetools
