@@ -1,5 +1,7 @@
 #include "codetools/cipher.h"
 
+#include <cctype>
+
 namespace codetools {
 
 namespace {
@@ -44,6 +46,29 @@ QByteArray Pass(const QByteArray& work, const KeySet& set, qsizetype entry, cons
 }
 
 }  // namespace
+
+bool IsUsable(const KeySet& set) {
+  const QByteArray key = KeyOf(set);
+  for (qsizetype i = 0; i < set.algorithms.size(); ++i) {
+    const char digit = set.algorithms[i];
+    if (!std::isxdigit(static_cast<unsigned char>(digit))) return false;
+    const int algorithm = AlgorithmOf(digit);
+    if (algorithm == 2 && i > 0) return false;
+    if (algorithm == 0 && key.isEmpty()) return false;
+    if (algorithm == 4 && key.size() < 2) return false;
+  }
+  return !set.algorithms.isEmpty();
+}
+
+CipherKeys CipherKeysOf(const QString& algorithms1, const QString& key1, const QString& algorithms2,
+                        const QString& key2) {
+  CipherKeys keys;
+  const KeySet project{algorithms1.toLatin1(), key1.toLatin1(), {}, {}};
+  const KeySet lines{algorithms2.toLatin1(), key2.toLatin1(), {}, {}};
+  if (IsUsable(project)) keys.project = project;
+  if (IsUsable(lines)) keys.lines = lines;
+  return keys;
+}
 
 quint8 CipherChar(quint8 c, bool encipher, int algorithm, const QByteArray& key) {
   switch (algorithm) {

@@ -27,6 +27,14 @@ struct CipherKeys {
   const KeySet& Of(int number) const { return number == 1 ? project : lines; }
 };
 
+/// Whether a key set can be used: hexadecimal digits only, algorithm 2 (which cannot carry code 0) first if at all,
+/// a key of one character for algorithm 0 and of two for algorithm 4.
+bool IsUsable(const KeySet& set);
+
+/// The key sets of the settings' texts; one that is not usable gives the built-in one.
+CipherKeys CipherKeysOf(const QString& algorithms1, const QString& key1, const QString& algorithms2,
+                        const QString& key2);
+
 /// One algorithm on one character code; `encipher` false deciphers.
 quint8 CipherChar(quint8 code, bool encipher, int algorithm, const QByteArray& key);
 

@@ -3,6 +3,7 @@
 #include "codetools/procedures.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/component.h"
+#include "platform/ide/project.h"
 #include "platform/vb/error.h"
 
 namespace codetools {
@@ -85,6 +86,61 @@ void InsertDefaultTemplate(InsertCommand& command, library::TemplateKind kind, c
                            Origin origin, const std::optional<SelectedNode>& node) {
   const auto code = DefaultTemplate(kind, command.environment.settings, store, command.environment.prompts);
   if (code) InsertTemplateCommand(command, *code, origin, node);
+}
+
+bool InsertSnipCommand(InsertCommand& command, Origin origin, const std::optional<SelectedNode>& node,
+                       const QString& code, const QString& name, std::optional<qint64> recent_id,
+                       std::array<core::SnipRef, core::kSnipSlotCount>& recent) {
+  ide::CodeModule* module = InsertionModule(command.vbe, origin, node, !recent_id.has_value());
+  if (!module) return false;
+  try {
+    InsertSnip(command, module, code, name);
+  } catch (const vb::Error& error) {
+    if (error.Number() != vb::ErrorNumber::ModuleReadOnly) throw;
+    ReportReadOnly(command.environment.prompts, QStringLiteral("Insert Function"), {NameOf(module)});
+    return false;
+  }
+  if (recent_id) AddToRecent(recent, name, *recent_id);
+  return true;
+}
+
+bool InsertPackageCommand(InsertCommand& command, const library::LibraryStore* store, Origin origin,
+                          const std::optional<SelectedNode>& node) {
+  const qint64 id = command.environment.settings.default_package;
+  if (!store || !store->FindPackage(id)) {
+    command.environment.prompts.Tell(QStringLiteral("Error in database - can't find default package id [%1]").arg(id),
+                                     controls::Icon::Critical, QStringLiteral("Add Package"));
+    return false;
+  }
+  ide::CodeModule* module = InsertionModule(command.vbe, origin, node);
+  try {
+    return InsertPackage(command, module, *store, id);
+  } catch (const vb::Error& error) {
+    if (error.Number() != vb::ErrorNumber::ModuleReadOnly) throw;
+    ReportReadOnly(command.environment.prompts, QStringLiteral("Add Package"), {NameOf(module)});
+    return false;
+  }
+}
+
+bool InsertFromFileCommand(InsertCommand& command) {
+  controls::Prompts& prompts = command.environment.prompts;
+  const QString title = QStringLiteral("Insert From File");
+  if (!command.vbe.ActiveCodePane()) {
+    prompts.Tell(QStringLiteral("You must first open a codepane"), controls::Icon::Information, title);
+    return false;
+  }
+  controls::FileQuestion question;
+  question.title = title;
+  question.filter = InsertFileFilter();
+  if (command.vbe.ActiveProject()) question.initial_folder = command.vbe.ActiveProject()->Folder();
+  const QString path = prompts.OpenFile(question);
+  if (path.isEmpty()) return false;
+  try {
+    return InsertFromFile(command, path);
+  } catch (const vb::Error& error) {
+    prompts.Tell(error.Description(), controls::Icon::Exclamation, title);
+    return false;
+  }
 }
 
 UndoResult UndoInsertCommand(InsertCommand& command) {

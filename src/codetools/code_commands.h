@@ -27,6 +27,21 @@ FormatResult RunLineOperation(InsertCommand& command, FormatOperation operation,
 void InsertDefaultTemplate(InsertCommand& command, library::TemplateKind kind, const library::LibraryStore* store,
                            Origin origin, const std::optional<SelectedNode>& node);
 
+/// Insert Snippet (and a snip from the code library, the favourite and recent menus): the snip into the target
+/// module (see InsertionModule), entering the recent list unless it came from those menus. False when there was no
+/// module; a read-only module is told.
+bool InsertSnipCommand(InsertCommand& command, Origin origin, const std::optional<SelectedNode>& node,
+                       const QString& code, const QString& name, std::optional<qint64> recent_id,
+                       std::array<core::SnipRef, core::kSnipSlotCount>& recent);
+
+/// Insert Code Package with the default package; tells the user when the package is not in the library.
+bool InsertPackageCommand(InsertCommand& command, const library::LibraryStore* store, Origin origin,
+                          const std::optional<SelectedNode>& node);
+
+/// Insert From File: asks for the file (its folder the active project's) and inserts its code into the active pane.
+/// Without an active pane it says so; a file that cannot be read is told.
+bool InsertFromFileCommand(InsertCommand& command);
+
 /// Undo Insert: takes back what the last insertion wrote (see UndoInsert) and names read-only modules.
 UndoResult UndoInsertCommand(InsertCommand& command);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codetools/line_transforms.h"
+#include "core/settings.h"
 #include "module_fixture.h"
 #include "platform/controls/prompts.h"
 
@@ -36,6 +37,21 @@ TEST(Cipher, ArmourHoldsPrintableCharactersAndItsLength) {
   for (const int set : {1, 2}) {
     EXPECT_EQ(codetools::DecryptBytes(codetools::EncryptBytes(all, set, kKeys), set, kKeys), all) << set;
   }
+}
+
+TEST(Cipher, KeySetsFromTheSettingsAreCheckedBeforeUse) {
+  const core::Settings settings;
+  const codetools::CipherKeys keys = codetools::CipherKeysOf(settings.cipher_algorithms1, settings.cipher_key1,
+                                                             settings.cipher_algorithms2, settings.cipher_key2);
+  EXPECT_EQ(keys.project.algorithms, kKeys.project.algorithms);
+  EXPECT_EQ(keys.lines.key, kKeys.lines.key);
+  EXPECT_TRUE(codetools::IsUsable({"2C0", "k", {}, {}}));
+  EXPECT_FALSE(codetools::IsUsable({"C2", "k", {}, {}}));   // algorithm 2 must come first
+  EXPECT_FALSE(codetools::IsUsable({"4", "k", {}, {}}));    // algorithm 4 needs two key characters
+  EXPECT_FALSE(codetools::IsUsable({"G1", "kk", {}, {}}));  // no hexadecimal digit
+  const codetools::CipherKeys fallback = codetools::CipherKeysOf(QStringLiteral("zz"), {}, QStringLiteral("0"), {});
+  EXPECT_EQ(fallback.project.algorithms, kKeys.project.algorithms);
+  EXPECT_EQ(fallback.lines.algorithms, kKeys.lines.algorithms);
 }
 
 TEST(EncryptLine, ComesBackWithItsIndentOrIsRefused) {

@@ -165,6 +165,17 @@ TEST_F(TemplatesTest, ComponentScopeReportsReadOnlyModulesAndDoesTheOthers) {
   EXPECT_EQ(writable.CountOfLines(), 3);
 }
 
+TEST_F(TemplatesTest, AMissingTemplateRowIsToldAndNothingGoesIn) {
+  settings_.default_header = 42;
+  prompts_.Queue(QStringLiteral("OK"));
+  EXPECT_FALSE(codetools::DefaultTemplate(library::TemplateKind::Header, settings_, nullptr, prompts_));
+  ASSERT_EQ(prompts_.Record().size(), 1u);
+  EXPECT_EQ(prompts_.Record()[0].text, QStringLiteral("Error in database - can't find header id [42]"));
+  settings_.default_handler = -1;
+  EXPECT_TRUE(
+      codetools::DefaultTemplate(library::TemplateKind::Handler, settings_, nullptr, prompts_)->IsBuiltInHandler());
+}
+
 TEST(SmartVariables, EachTokenOnItsOwn) {
   const std::vector<library::VariableRow> rows = {
       {1, {}, QStringLiteral("AUTO"), 0, QStringLiteral("[%%PROCTYPE%%]")},

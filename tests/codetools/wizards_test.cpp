@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "codetools/insertion.h"
+#include "codetools/procedure_dialog.h"
 #include "codetools/procedure_wizard.h"
 #include "codetools/select_case.h"
 #include "codetools/select_case_dialog.h"
@@ -148,6 +149,28 @@ TEST(ProcedureWizard, BuildsEachKind) {
   boxes.let = false;
   codetools::FixPropertyBoxes(boxes, 1);
   EXPECT_TRUE(boxes.set);
+}
+
+TEST(ProcedureDialog, WorksFromTheKeyboardWithItsPreview) {
+  controls::ScriptedPrompts prompts;
+  prompts.Queue(QStringLiteral("OK"));
+  codetools::ProcedureDialog dialog(prompts);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Total"));
+  QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);  // Function
+  QTest::qWait(300);
+  EXPECT_EQ(dialog.Spec().type, codetools::ProcedureType::Function);
+  QTest::keyClick(&dialog, Qt::Key_W, Qt::AltModifier);  // Preview
+  for (int i = 0; i < 50 && prompts.Record().empty(); ++i) QTest::qWait(20);
+  ASSERT_EQ(prompts.Record().size(), 1u);
+  EXPECT_EQ(prompts.Record()[0].title, QStringLiteral("Preview Procedure"));
+  EXPECT_EQ(prompts.Record()[0].text, QStringLiteral("Private Function Total() As Boolean\r\n\r\nEnd Function"));
+  QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+  for (int i = 0; i < 50 && dialog.isVisible(); ++i) QTest::qWait(20);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(ProcedureWizard, PlacesByNameOutsideDeclarationsAndIfBlocks) {
