@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "platform/controls/prompts.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
 
@@ -174,6 +175,18 @@ ControlArrayDialog::Preview ControlArrayDialog::PreviewShapes() const {
   shapes.control = PlaceOf(*control_).translated(origin);
   for (const QRectF& copy : CopyPlaces(shapes.control, Grid(), XSpacing(), YSpacing())) shapes.copies.push_back(copy);
   return shapes;
+}
+
+void RunControlArrayWizard(ide::Component* selected, controls::Prompts& prompts, QWidget* parent) {
+  const QString title = QStringLiteral("Create Control Array");
+  ControlArrayDialog dialog(selected, parent);
+  if (!dialog.Problem().isEmpty()) {
+    prompts.Tell(dialog.Problem(), controls::Icon::Exclamation, title);
+    return;
+  }
+  if (dialog.exec() != QDialog::Accepted) return;
+  const ArrayResult result = dialog.Create();
+  if (!result.error.isEmpty()) prompts.Tell(result.error, controls::Icon::Exclamation, title);
 }
 
 }  // namespace codetools

@@ -15,6 +15,9 @@ class QSpinBox;
 namespace ide {
 class Component;
 }
+namespace controls {
+class Prompts;
+}
 
 namespace codetools {
 
@@ -59,5 +62,9 @@ class ControlArrayDialog : public QDialog {
   QCheckBox* selected_ = nullptr;
   PreviewArea* preview_ = nullptr;
 };
+
+/// Create Control Array: the wizard on the component selected in the IDE. A reason it cannot work is told instead
+/// (title "Create Control Array"), and so is a copy that could not be made.
+void RunControlArrayWizard(ide::Component* selected, controls::Prompts& prompts, QWidget* parent);
 
 }  // namespace codetools

@@ -116,6 +116,23 @@ TEST_F(InsertionTest, FromTheCodeWindowTheActivePaneIsTheTarget) {
   EXPECT_EQ(node_module.AllLines(), Lines({"Sub A()", "End Sub"}));
 }
 
+TEST_F(InsertionTest, FromTheMainWindowTheNodesOwnProjectIsTheTarget) {
+  ide::CodeModule& mine = fixture_.AddModule(Lines({"Sub A()", "", "End Sub"}));
+  ide::Project* other = fixture_.Vbe().NewProject(ide::ProjectType::Exe);
+  ide::Component* theirs = other->AddComponent(ide::ComponentType::StdModule);
+  theirs->GetCodeModule()->InsertLines(1, QStringLiteral("Sub B()\r\n\r\nEnd Sub"));
+  fixture_.Vbe().SetActiveProject(other);
+  codetools::SelectedNode node{tree::NodeKind::Project, {}};
+  node.target.project = &fixture_.Project();
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::RunLineOperation(command_, codetools::FormatOperation::RemoveBlanks, codetools::Origin::MainWindow, node);
+  EXPECT_EQ(mine.AllLines(), Lines({"Sub A()", "End Sub"}));
+  EXPECT_EQ(theirs->GetCodeModule()->CountOfLines(), 3);
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::RunLineOperation(command_, codetools::FormatOperation::RemoveBlanks, codetools::Origin::CodeWindow, node);
+  EXPECT_EQ(theirs->GetCodeModule()->CountOfLines(), 2);
+}
+
 TEST_F(InsertionTest, RemoveProcedureTakesTheOneAtTheCursor) {
   ide::CodeModule& module = fixture_.AddModule(Lines({"Sub A()", "End Sub", "Sub B()", "  x", "End Sub"}));
   Show(module, 4);
