@@ -47,8 +47,7 @@ FormatResult RunLineOperation(InsertCommand& command, FormatOperation operation,
   run.progress = command.progress;
   std::optional<FormatScope> scope;
   if (whole_project) scope = FormatScope::Project;
-  if (!whole_project && operation == FormatOperation::AutoIndent && origin == Origin::MainWindow &&
-      ScopeOfNode(node) == FormatScope::Component) {
+  if (!whole_project && operation == FormatOperation::AutoIndent && ScopeOfNode(node) == FormatScope::Component) {
     const controls::Answer answer = prompts.Ask(
         QStringLiteral("Do you want to insert this autoindent into all of the procedures in this component?"),
         controls::Buttons::YesNoCancel, controls::Icon::Question, QStringLiteral("Verify Scope of Insert"));
@@ -57,7 +56,8 @@ FormatResult RunLineOperation(InsertCommand& command, FormatOperation operation,
       run.confirmed = true;
     } else {
       // The procedure at the cursor of that component's own pane.
-      ide::CodeModule* module = node->target.component ? node->target.component->GetCodeModule() : nullptr;
+      const auto component = ResolveTarget(command.vbe, origin, node);
+      ide::CodeModule* module = component ? component->module.data() : nullptr;
       if (!module) return {};
       FormatTarget target;
       target.scope = FormatScope::Procedure;

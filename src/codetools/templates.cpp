@@ -214,17 +214,16 @@ void InsertTemplateCommand(InsertCommand& command, const CodeTemplate& code, Ori
       ReportReadOnly(prompts, title, {target->module->Parent() ? target->module->Parent()->Name() : QString()});
     }
   };
-  if (origin == Origin::CodeWindow || !node) {
+  const FormatScope scope = ScopeOfNode(node);
+  if (scope == FormatScope::Selection) {
     into_one(ProcedureAtCursor(command.vbe));
     return;
   }
-  const FormatScope scope = ScopeOfNode(node);
   if (scope == FormatScope::Procedure) {
-    into_one(ProcedureOfNode(*node));
+    into_one(origin == Origin::CodeWindow ? ProcedureAtCursor(command.vbe) : ProcedureOfNode(*node));
     return;
   }
-  if (scope != FormatScope::Project && scope != FormatScope::Component) return;
-  const auto target = ResolveTarget(command.vbe, Origin::MainWindow, node);
+  const auto target = ResolveTarget(command.vbe, origin, node);
   if (!target) return;
   FormatRun run = TemplateRun(code, command.environment);
   run.progress = command.progress;

@@ -75,11 +75,12 @@ struct InsertCommand {
   std::function<void(int, int)> progress;
 };
 
-/// Insert Handler and Insert Header. From the main window they work on the selected node: a project node every
-/// procedure of the project (after the project question), a component node every procedure of it (after "Verify
-/// Scope of Insert"; No takes the procedure at that component's cursor), a member node its procedure or accessor.
-/// From the code window, or with no node, the procedure at the active pane's cursor. What was written becomes the
-/// undo record. Read-only modules are named afterwards.
+/// Insert Handler and Insert Header. The node picks the scope: a project node every procedure of the project (after
+/// the project question), a component node every procedure of it (after "Verify Scope of Insert"; No takes the
+/// procedure at that component's cursor), a member node its procedure or accessor, any other node or none the
+/// procedure at the active pane's cursor. From the main window the node's own project, component or member is the
+/// target; from the code window the active project, pane and cursor. What was written becomes the undo record.
+/// Read-only modules are named afterwards.
 void InsertTemplateCommand(InsertCommand& command, const CodeTemplate& code, Origin origin,
                            const std::optional<SelectedNode>& node);
 

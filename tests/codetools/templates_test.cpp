@@ -165,6 +165,24 @@ TEST_F(TemplatesTest, ComponentScopeReportsReadOnlyModulesAndDoesTheOthers) {
   EXPECT_EQ(writable.CountOfLines(), 3);
 }
 
+TEST_F(TemplatesTest, FromTheCodeWindowTheActivePaneIsTheComponent) {
+  ide::CodeModule& node_module = fixture_.AddModule(Lines({"Sub A()", "    x = 1", "End Sub"}));
+  ide::CodeModule& active = fixture_.AddModule(Lines({"Sub B()", "    x = 1", "End Sub"}));
+  fixture_.Vbe().CodePaneOf(&active)->Show();
+  codetools::UndoRecord record;
+  codetools::InsertCommand command{fixture_.Vbe(), environment_, record, {}};
+  codetools::SelectedNode node{tree::NodeKind::Component, {}};
+  node.target.component = node_module.Parent();
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::InsertTemplateCommand(command, Header("' [%%PROCNAME%%]"), codetools::Origin::CodeWindow, node);
+  EXPECT_EQ(active.CountOfLines(), 4);
+  EXPECT_EQ(node_module.CountOfLines(), 3);
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::InsertTemplateCommand(command, Header("' [%%PROCNAME%%]"), codetools::Origin::MainWindow, node);
+  EXPECT_EQ(node_module.CountOfLines(), 4);
+  EXPECT_EQ(active.CountOfLines(), 4);
+}
+
 TEST_F(TemplatesTest, AMissingTemplateRowIsToldAndNothingGoesIn) {
   settings_.default_header = 42;
   prompts_.Queue(QStringLiteral("OK"));
