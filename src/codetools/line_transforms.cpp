@@ -199,6 +199,11 @@ Rewrite RemoveLineNumbers(const ModuleRange& range) {
     const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
     const QString& text = lines[at];
     for (std::size_t t = 0; t < tokens.size(); ++t) {
+      // A number compared with Erl names a line just as a jump does.
+      if (Word(text, tokens[t], QLatin1StringView("erl")) && t + 2 < tokens.size() &&
+          tokens[t + 1].kind == vb::TokenKind::Operator && tokens[t + 2].kind == vb::TokenKind::Number) {
+        targets[bodies.owner[std::size_t(at)]].insert(tokens[t + 2].Text(text).toLongLong());
+      }
       const bool jump =
           Word(text, tokens[t], QLatin1StringView("goto")) || Word(text, tokens[t], QLatin1StringView("gosub")) ||
           Word(text, tokens[t], QLatin1StringView("resume")) || Word(text, tokens[t], QLatin1StringView("then")) ||

@@ -54,7 +54,8 @@ Rewrite NumberLines(const ModuleRange& range, const NumberingOptions& options);
 
 /// Cuts the line numbers that begin statements, with their padding (to five columns, or one blank after five digits
 /// or more), so that a line numbered by NumberLines gets back exactly what it had. A number that something jumps to
-/// (GoTo, GoSub, Resume, a Then or Else with a number, On ... GoTo) stays, and so do continued lines.
+/// (GoTo, GoSub, Resume, a Then or Else with a number, On ... GoTo) or that Erl is compared with stays, and so do
+/// continued lines.
 Rewrite RemoveLineNumbers(const ModuleRange& range);
 
 struct IndentOptions {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "codetools/formatter.h"
 #include "module_fixture.h"
 #include "platform/controls/prompts.h"
@@ -106,13 +108,15 @@ TEST(RemoveLineNumbers, KeepsJumpTargetsAndContinuedLines) {
       "80   GoSub 90",
       "90   x = 12345",
       "100  Exit Sub",
+      "110  If Erl = 130 Then x = 3",
+      "130  x = 4",
       "12345 x = 2",
       "End Sub",
   });
-  EXPECT_EQ(
-      Whole(lines, codetools::RemoveLineNumbers),
-      Lines({"Sub A()", "On Error GoTo 100", "x = Array(1, _", "30   2)", "If x Then 60", "On y GoTo 60, 70",
-             "60   x = 1", "70   Resume 80", "80   GoSub 90", "90   x = 12345", "100  Exit Sub", "x = 2", "End Sub"}));
+  EXPECT_EQ(Whole(lines, codetools::RemoveLineNumbers),
+            Lines({"Sub A()", "On Error GoTo 100", "x = Array(1, _", "30   2)", "If x Then 60", "On y GoTo 60, 70",
+                   "60   x = 1", "70   Resume 80", "80   GoSub 90", "90   x = 12345", "100  Exit Sub",
+                   "If Erl = 130 Then x = 3", "130  x = 4", "x = 2", "End Sub"}));
 }
 
 TEST(IndentLines, IndentsByBlocksAndASecondRunChangesNothing) {
@@ -244,6 +248,38 @@ TEST_F(OdditiesTest, IndentingTwiceIsIndentingOnce) {
   const codetools::FormatResult again = Run(codetools::FormatOperation::AutoIndent);
   EXPECT_EQ(again.modules_changed, 0);
   EXPECT_EQ(Code(), once);
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged and spliced variants of the fixture: whatever the code, the transforms keep its statements, indenting twice
+// is indenting once, and numbering then removing gives back code that had no numbers of its own.
+TEST(LineTransforms, HoldOnMutatedCode) {
+  const QByteArray original = test::ReadFile(test::FixturePath(QStringLiteral("codetools/Oddities.bas")));
+  int checked = 0;
+  for (const QByteArray& bytes : test::Mutations(original, 1234, 150)) {
+    QStringList lines = QString::fromLatin1(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("Attribute ")); });
+    const vb::ModuleOutline outline = vb::Outline(lines);
+    const ModuleRange range = ModuleRange::Whole(lines, outline);
+    const QStringList statements = test::StatementsOf(lines);
+    const QStringList indented = codetools::IndentLines(range, {QStringLiteral("\t")}).lines;
+    EXPECT_EQ(test::StatementsOf(indented), statements);
+    EXPECT_EQ(Indent(Indent(lines)), Indent(lines));
+    EXPECT_EQ(test::StatementsOf(codetools::RemoveBlankLines(range).lines), statements);
+    const bool has_numbers = std::any_of(lines.begin(), lines.end(), [](const QString& line) {
+      const auto tokens = vb::Tokenize(line).tokens;
+      return !tokens.empty() && tokens.front().kind == vb::TokenKind::LineNumber;
+    });
+    if (has_numbers) continue;
+    const QStringList numbered = Number(lines);
+    const vb::ModuleOutline numbered_outline = vb::Outline(numbered);
+    EXPECT_EQ(codetools::RemoveLineNumbers(ModuleRange::Whole(numbered, numbered_outline)).lines, lines);
+    ++checked;
+  }
+  EXPECT_GT(checked, 50);
 }
 
 }  // namespace
