@@ -269,7 +269,10 @@ PieceEffect EffectOf(const QStringList& lines, const StatementTokens& st, std::s
   std::size_t at = begin;
   while (at < end && IsScopeWord(lines[st.lines[at]], st.tokens[at])) ++at;
   if (word(at, "sub") || word(at, "function") || word(at, "property")) {
-    if (at + 1 < end && st.tokens[at + 1].kind == vb::TokenKind::Identifier) return {Effect::ProcOpen};
+    // `sub As String` is a field of a Type, not a header.
+    if (at + 1 < end && st.tokens[at + 1].kind == vb::TokenKind::Identifier && !word(at + 1, "as")) {
+      return {Effect::ProcOpen};
+    }
   }
   if ((word(at, "enum") || word(at, "type")) && at + 1 < end &&
       (st.tokens[at + 1].kind == vb::TokenKind::Identifier || st.tokens[at + 1].kind == vb::TokenKind::BracketedName) &&

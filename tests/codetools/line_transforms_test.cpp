@@ -121,6 +121,9 @@ TEST(RemoveLineNumbers, KeepsJumpTargetsAndContinuedLines) {
 
 TEST(IndentLines, IndentsByBlocksAndASecondRunChangesNothing) {
   const QStringList lines = Lines({
+      "Private Type Cell",
+      "sub As String",
+      "End Type",
       "Sub A()",
       "If a _",
       "   And b Then",
@@ -155,6 +158,9 @@ TEST(IndentLines, IndentsByBlocksAndASecondRunChangesNothing) {
   });
   const QStringList once = Indent(lines);
   EXPECT_EQ(once, Lines({
+                      "Private Type Cell",
+                      "    sub As String",
+                      "End Type",
                       "Sub A()",
                       "    If a _",
                       "       And b Then",
