@@ -91,6 +91,10 @@ TEST(NumberLines, NeverRepeatsANumberAndPadsLongOnes) {
   // Index times ten would give 10 again on line 2: that one stays unnumbered.
   EXPECT_EQ(Number(lines, {10, false}),
             Lines({"Sub A()", "10   x = 1", "20       x = 2", "30       x = 3", "End Sub"}));
+  // A string or comment that mentions Enum or Type opens no block.
+  const QStringList words = Lines({"Sub A()", "s = \"Public Enum X\" ' Private Type T", "x = 2", "End Sub"});
+  EXPECT_EQ(Number(words, {10, false}),
+            Lines({"Sub A()", "10   s = \"Public Enum X\" ' Private Type T", "20   x = 2", "End Sub"}));
   const QStringList big = Lines({"Sub A()", "x = 1", "End Sub"});
   EXPECT_EQ(Number(big, {12345, false}), Lines({"Sub A()", "12345 x = 1", "End Sub"}));
 }
