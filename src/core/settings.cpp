@@ -134,6 +134,10 @@ Settings LoadSettings(const SettingsStore& store) {
   in.Read(kSettings, QStringLiteral("ProgrammersName"), s.programmers_name);
   in.Read(kSettings, QStringLiteral("ProgrammersColor"), s.programmers_color, 0, 0xFFFFFF);
   in.Read(kSettings, QStringLiteral("LineNumInt"), s.line_num_int, 1, 10000);
+  in.Read(kSettings, QStringLiteral("CipherSet1"), s.cipher_algorithms1);
+  in.Read(kSettings, QStringLiteral("CipherKey1"), s.cipher_key1);
+  in.Read(kSettings, QStringLiteral("CipherSet2"), s.cipher_algorithms2);
+  in.Read(kSettings, QStringLiteral("CipherKey2"), s.cipher_key2);
   in.Read(kSettings, QStringLiteral("AutoIndent"), s.auto_indent, 0, 100);
   in.Read(kSettings, QStringLiteral("AutoBackup"), s.auto_backup, 1, 24 * 60);
   in.Read(kSettings, QStringLiteral("UseToolbar"), s.use_toolbar);
@@ -226,6 +230,10 @@ void SaveSettings(const Settings& s, SettingsStore& out) {
   put(kSettings, QStringLiteral("ProgrammersName"), s.programmers_name);
   put(kSettings, QStringLiteral("ProgrammersColor"), num(s.programmers_color));
   put(kSettings, QStringLiteral("LineNumInt"), num(s.line_num_int));
+  put(kSettings, QStringLiteral("CipherSet1"), s.cipher_algorithms1);
+  put(kSettings, QStringLiteral("CipherKey1"), s.cipher_key1);
+  put(kSettings, QStringLiteral("CipherSet2"), s.cipher_algorithms2);
+  put(kSettings, QStringLiteral("CipherKey2"), s.cipher_key2);
   put(kSettings, QStringLiteral("AutoIndent"), num(s.auto_indent));
   put(kSettings, QStringLiteral("AutoBackup"), num(s.auto_backup));
   put(kSettings, QStringLiteral("UseToolbar"), Bool(s.use_toolbar));

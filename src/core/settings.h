@@ -98,6 +98,12 @@ struct Settings {
   int split_location_x2 = 161;
   int split_location_x = 256;
   ErrorHandlerTemplate error_handler;
+  /// The text cipher's two key sets, each its algorithms as hexadecimal digits and its key: 1 for a project's key, 2
+  /// for encrypted lines. Code encrypted under one choice is read back only under the same one.
+  QString cipher_algorithms1 = QStringLiteral("2B95C0A4");
+  QString cipher_key1 = QStringLiteral("Plx4#kQ");
+  QString cipher_algorithms2 = QStringLiteral("2D6A139F0C47");
+  QString cipher_key2 = QStringLiteral("oRv&n3+W");
   /// The master database; empty means the default file in the user's data folder.
   QString db_path;
   /// The database password; empty means the fixed default. Never shown.

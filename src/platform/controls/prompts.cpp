@@ -237,6 +237,13 @@ std::optional<QString> DialogPrompts::Input(const QString& prompt, const QString
   return text;
 }
 
+std::optional<QString> DialogPrompts::InputSecret(const QString& prompt, const QString& title) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent_, TitleOf(title), prompt, QLineEdit::Password, {}, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
 // ---- answers from a queue
 
 ScriptedPrompts::ScriptedPrompts(QString default_title) : Prompts(std::move(default_title)) {}

@@ -138,6 +138,10 @@ class Prompts {
   virtual std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial = {}) = 0;
   /// Shows one of the program's own modal dialogs and returns its result (QDialog::Accepted or Rejected).
   virtual int Exec(QDialog& dialog);
+  /// The same with the typed characters masked, for a key or a password.
+  virtual std::optional<QString> InputSecret(const QString& prompt, const QString& title) {
+    return Input(prompt, title);
+  }
 
   const QString& DefaultTitle() const { return default_title_; }
   /// The title a question shows: its own, or the program's name.
@@ -163,6 +167,7 @@ class DialogPrompts : public Prompts {
   std::optional<QColor> ChooseColour(const QString& title, const QColor& initial) override;
   std::optional<PrinterChoice> ChoosePrinter(const PrinterQuestion& question) override;
   std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial = {}) override;
+  std::optional<QString> InputSecret(const QString& prompt, const QString& title) override;
 
  private:
   QPointer<QWidget> parent_;
