@@ -1,6 +1,9 @@
 #include "addin/doc_orvane_plexwork.h"
 
+#include <QAction>
 #include <QVBoxLayout>
+
+#include "platform/controls/shell.h"
 
 namespace addin {
 
@@ -13,6 +16,37 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   locator_.SetControlJump([this](ide::CodeModule& module, const QString& procedure) {
     return branches_->JumpToControl(module, procedure);
   });
+  navigation::ClickServices services{
+      connect.Vbe(),
+      *tree_,
+      locator_,
+      *branches_,
+      connect.GetSettings(),
+      connect.GetPrompts(),
+      [&connect](const QString& path) { return connect.ShellOpen(path); },
+      [](const QString& program, const QStringList& arguments) {
+        return controls::Shell().StartProgram(program, arguments);
+      },
+      [&connect](const QString& menu, const QString& item) { connect.RunIdeMenuCommand(menu, item); }};
+  clicks_ = std::make_unique<navigation::NodeClick>(services, history_);
+  clicks_->Connect(tree_->View());
+  sync_ = std::make_unique<navigation::IntelliSync>(connect.Vbe(), *tree_, locator_, connect.GetSettings());
+  tree_->Timers().SetSyncHook([this] { sync_->Tick(); });
+  // A tree filled anew holds none of the nodes remembered.
+  tree_->Builder().SetFilledHook([this] { history_.Clear(); });
+  // Back and Forward from the keyboard, as in a browser.
+  auto* back = new QAction(tr("Go Back in History"), tree_);
+  back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+  back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(back, &QAction::triggered, this,
+                   [this] { clicks_->GoHistory(navigation::NodeHistory::Direction::Back); });
+  auto* forward = new QAction(tr("Go Forward in History"), tree_);
+  forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+  forward->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(forward, &QAction::triggered, this,
+                   [this] { clicks_->GoHistory(navigation::NodeHistory::Direction::Forward); });
+  tree_->addAction(back);
+  tree_->addAction(forward);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tree_);

@@ -7,6 +7,9 @@
 
 #include "branches/branch_builders.h"
 #include "core/connect.h"
+#include "navigation/intelli_sync.h"
+#include "navigation/node_click.h"
+#include "navigation/node_history.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
@@ -25,6 +28,9 @@ class DocOrvanePlexwork : public QWidget {
   tree::MainTree& Tree() { return *tree_; }
   tree::CodeLocator& Locator() { return locator_; }
   branches::BranchBuilders& Branches() { return *branches_; }
+  navigation::NodeClick& Clicks() { return *clicks_; }
+  navigation::NodeHistory& History() { return history_; }
+  navigation::IntelliSync& Sync() { return *sync_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -38,6 +44,12 @@ class DocOrvanePlexwork : public QWidget {
   std::unique_ptr<branches::BranchBuilders> branches_;
   /// From a node to its code, for every command that needs it.
   tree::CodeLocator locator_;
+  /// The nodes clicked, for Back and Forward.
+  navigation::NodeHistory history_;
+  /// What a click on a node does.
+  std::unique_ptr<navigation::NodeClick> clicks_;
+  /// The tree following the code pane's cursor and the designer's selection.
+  std::unique_ptr<navigation::IntelliSync> sync_;
 };
 
 }  // namespace addin
