@@ -199,9 +199,7 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   controls::TreeModel::Update update(tree_.Nodes());
   AddNodes(branch.nodes, tree::NodeTarget{component->Collection(), component, nullptr, nullptr, {}},
            [](const NodeSpec& node) {
-             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
-             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
-             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
+             // A block's key holds its folder's, so blocks are told apart before folders.
              if (node.parent_key.startsWith(QLatin1StringView("MN")) ||
                  node.parent_key.startsWith(QLatin1StringView("MT"))) {
                return BranchKind::BlockLine;
@@ -209,6 +207,9 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
              if (node.key.startsWith(QLatin1StringView("MN")) || node.key.startsWith(QLatin1StringView("MT"))) {
                return BranchKind::Block;
              }
+             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
+             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
+             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
              return BranchKind::Member;
            });
 }

@@ -73,19 +73,17 @@ ClickEnd EventProcedures::Event(const NodeHandle& node) {
 }
 
 ClickEnd EventProcedures::MenuItem(const NodeHandle& node) {
-  // Only the items of the menu bar write their handlers; the items below them open into their own branches.
-  const NodeHandle parent = node.Parent();
-  if (!parent || tree::KindOf(parent) != tree::NodeKind::Menus) return ClickEnd::Record;
   const tree::NodeTarget target = tree::TargetOf(node);
   if (!target.component || !target.component->GetDesigner() || !target.component->GetCodeModule()) {
     return ClickEnd::Record;
   }
   ide::Control* control = FindControl(*target.component->GetDesigner(), ParseControlName(target.name));
   if (!control) return ClickEnd::Record;
-  if (control->FindProperty(QStringLiteral("Caption")) &&
-      control->FindProperty(QStringLiteral("Caption"))->value == QLatin1StringView("-")) {
-    return ClickEnd::AtOnce;  // a separator
-  }
+  const std::optional<ide::ControlProperty> caption = control->FindProperty(QStringLiteral("Caption"));
+  if (caption && caption->value == QLatin1StringView("-")) return ClickEnd::AtOnce;  // a separator
+  // Only the items of the menu bar write their handlers; the items below them open into their own branches.
+  const NodeHandle parent = node.Parent();
+  if (!parent || tree::KindOf(parent) != tree::NodeKind::Menus) return ClickEnd::Record;
   Handler handler;
   handler.component = target.component;
   handler.procedure = control->Name() + QStringLiteral("_Click");
@@ -134,8 +132,8 @@ ClickEnd EventProcedures::Open(Handler handler) {
   const branches::Classification classified =
       branches::ClassifyDeclaration(code, handler.procedure, vb::MemberType::Method);
   const QString text = handler.procedure + QStringLiteral(" - ") + classified.text;
-  const QString tag =
-      handler.component->Collection()->Name() + u'%' + handler.component->Name() + u'@' + handler.procedure;
+  // The member branch's own tag: the component's location, "%" and the member.
+  const QString tag = tree::tags::InComponent(*handler.component) + u'%' + handler.procedure;
   services.branches.AddMethodNode(handler.folder, text, tag, handler.image, handler.anchor, handler.grandparent,
                                   handler.procedure);
   if (pane) context_.ShowCodeAtLine(*pane, tree::CodeLocator::ProcLine(module, handler.procedure, vb::ProcKind::Proc));
