@@ -43,8 +43,10 @@ void IntelliSync::CodeStep() {
     }
   }
   const bool under_pane = On(core::Option::SyncCodeToCodepanesFolder);
+  const QString name = current->name;
+  const vb::ProcKind accessor = current->accessor;
   Select(
-      FindMemberNode(module, current->name, current->accessor, under_pane, On(core::Option::AutoExpandForIntelliSync)));
+      [&] { return FindMemberNode(module, name, accessor, under_pane, On(core::Option::AutoExpandForIntelliSync)); });
   last_module_ = &module;
   last_procedure_ = current->name;
   last_accessor_ = current->accessor;
@@ -64,7 +66,7 @@ void IntelliSync::DesignerStep() {
   if (selected.empty() || selected.front()->Name().trimmed().size() < 2) return;
   ide::Control* control = selected.front();
   if (control != last_control_)
-    Select(FindControlNode(*component, *control, On(core::Option::AutoExpandForIntelliSync)));
+    Select([&] { return FindControlNode(*component, *control, On(core::Option::AutoExpandForIntelliSync)); });
   last_control_ = control;
   last_procedure_.clear();
   last_module_.clear();
@@ -75,14 +77,26 @@ bool IntelliSync::Built(const NodeHandle& node, bool expand) {
   if (!first) return true;
   if (tree::KindOf(first) != tree::NodeKind::Placeholder) return true;
   if (!expand) return false;
-  node.SetExpanded(true);
+  // A node shown open that still waits for its branch raises no expand when opened again: it is built directly.
+  if (node.Expanded()) {
+    tree_.Dispatch().Expand(node);
+  } else {
+    node.SetExpanded(true);
+  }
   const NodeHandle after = node.Child();
   return !after || tree::KindOf(after) != tree::NodeKind::Placeholder;
 }
 
-void IntelliSync::Select(const NodeHandle& node) {
+void IntelliSync::Select(const std::function<NodeHandle()>& find) {
+  NodeHandle node = find();
   if (!node) return;
+  // Opening a closed ancestor to show the node builds that ancestor's branch again: the node is then found anew.
   node.EnsureVisible();
+  if (!node) {
+    node = find();
+    if (!node) return;
+    node.EnsureVisible();
+  }
   tree_.Nodes().SetSelectedItem(node);
 }
 
@@ -92,7 +106,8 @@ NodeHandle IntelliSync::FindMemberNode(ide::CodeModule& module, const QString& n
   if (under_pane) {
     const ide::CodePane* pane = vbe_.CodePaneOf(&module);
     const NodeHandle root = tree_.Nodes().Find(tree::keys::kCodePanes);
-    for (NodeHandle child = root ? root.Child() : NodeHandle(); child; child = child.Next()) {
+    if (!root || !Built(root, expand)) return {};
+    for (NodeHandle child = root.Child(); child; child = child.Next()) {
       if (tree::KindOf(child) == tree::NodeKind::CodePane && tree::TargetOf(child).pane == pane) {
         start = child;
         break;

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "core/settings.h"
 #include "platform/ide/designer.h"
@@ -33,8 +34,9 @@ class IntelliSync {
   void DesignerStep();
   bool On(core::Option option) const { return settings_.options[option]; }
   /// Builds a branch that waits for its first opening, when allowed; false when it stays unbuilt.
-  static bool Built(const controls::NodeHandle& node, bool expand);
-  void Select(const controls::NodeHandle& node);
+  bool Built(const controls::NodeHandle& node, bool expand);
+  /// Selects the node that `find` gives and scrolls to it.
+  void Select(const std::function<controls::NodeHandle()>& find);
 
   ide::Vbe& vbe_;
   tree::MainTree& tree_;
