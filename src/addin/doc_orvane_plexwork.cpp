@@ -32,6 +32,9 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   clicks_->Connect(tree_->View());
   sync_ = std::make_unique<navigation::IntelliSync>(connect.Vbe(), *tree_, locator_, connect.GetSettings());
   tree_->Timers().SetSyncHook([this] { sync_->Tick(); });
+  branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.Vbe(), connect.GetSettings());
+  branch_commands_->Connect();
+  views_ = std::make_unique<navigation::TreeViews>(connect.GetSettings(), [this] { tree_->FillTree(); });
   // A tree filled anew holds none of the nodes remembered.
   tree_->Builder().SetFilledHook([this] { history_.Clear(); });
   // Back and Forward from the keyboard, as in a browser.

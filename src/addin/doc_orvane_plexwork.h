@@ -7,9 +7,11 @@
 
 #include "branches/branch_builders.h"
 #include "core/connect.h"
+#include "navigation/branch_commands.h"
 #include "navigation/intelli_sync.h"
 #include "navigation/node_click.h"
 #include "navigation/node_history.h"
+#include "navigation/tree_views.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
@@ -31,6 +33,8 @@ class DocOrvanePlexwork : public QWidget {
   navigation::NodeClick& Clicks() { return *clicks_; }
   navigation::NodeHistory& History() { return history_; }
   navigation::IntelliSync& Sync() { return *sync_; }
+  navigation::BranchCommands& BranchCommands() { return *branch_commands_; }
+  navigation::TreeViews& Views() { return *views_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -50,6 +54,10 @@ class DocOrvanePlexwork : public QWidget {
   std::unique_ptr<navigation::NodeClick> clicks_;
   /// The tree following the code pane's cursor and the designer's selection.
   std::unique_ptr<navigation::IntelliSync> sync_;
+  /// Closing nodes frees their branches; Collapse All, Expand and Collapse Branch.
+  std::unique_ptr<navigation::BranchCommands> branch_commands_;
+  /// The presets, saved views and the view before the last.
+  std::unique_ptr<navigation::TreeViews> views_;
 };
 
 }  // namespace addin
