@@ -34,6 +34,9 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   tree_->Timers().SetSyncHook([this] { sync_->Tick(); });
   branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.Vbe(), connect.GetSettings());
   branch_commands_->Connect();
+  // The Tasks and Favorites drops wait for the tasks and the favourites to take them.
+  drag_ = std::make_unique<navigation::TreeDrag>();
+  drag_->Connect(tree_->View());
   views_ = std::make_unique<navigation::TreeViews>(connect.GetSettings(), [this] { tree_->FillTree(); });
   // A tree filled anew holds none of the nodes remembered.
   tree_->Builder().SetFilledHook([this] { history_.Clear(); });

@@ -11,6 +11,7 @@
 #include "navigation/intelli_sync.h"
 #include "navigation/node_click.h"
 #include "navigation/node_history.h"
+#include "navigation/tree_drag.h"
 #include "navigation/tree_views.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
@@ -35,6 +36,7 @@ class DocOrvanePlexwork : public QWidget {
   navigation::IntelliSync& Sync() { return *sync_; }
   navigation::BranchCommands& BranchCommands() { return *branch_commands_; }
   navigation::TreeViews& Views() { return *views_; }
+  navigation::TreeDrag& Drag() { return *drag_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -58,6 +60,8 @@ class DocOrvanePlexwork : public QWidget {
   std::unique_ptr<navigation::BranchCommands> branch_commands_;
   /// The presets, saved views and the view before the last.
   std::unique_ptr<navigation::TreeViews> views_;
+  /// Nodes dragged out of the tree: a procedure as its code.
+  std::unique_ptr<navigation::TreeDrag> drag_;
 };
 
 }  // namespace addin
