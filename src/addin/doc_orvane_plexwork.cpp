@@ -35,6 +35,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.Vbe(), connect.GetSettings());
   branch_commands_->Connect();
   // The Tasks and Favorites drops wait for the tasks and the favourites to take them.
+  view_commands_ = std::make_unique<navigation::ViewCommands>(connect.Vbe(), connect.GetPrompts());
   drag_ = std::make_unique<navigation::TreeDrag>();
   drag_->Connect(tree_->View());
   views_ = std::make_unique<navigation::TreeViews>(connect.GetSettings(), [this] { tree_->FillTree(); });

@@ -13,6 +13,7 @@
 #include "navigation/node_history.h"
 #include "navigation/tree_drag.h"
 #include "navigation/tree_views.h"
+#include "navigation/view_commands.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
@@ -37,6 +38,7 @@ class DocOrvanePlexwork : public QWidget {
   navigation::BranchCommands& BranchCommands() { return *branch_commands_; }
   navigation::TreeViews& Views() { return *views_; }
   navigation::TreeDrag& Drag() { return *drag_; }
+  navigation::ViewCommands& ViewCommands() { return *view_commands_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -62,6 +64,8 @@ class DocOrvanePlexwork : public QWidget {
   std::unique_ptr<navigation::TreeViews> views_;
   /// Nodes dragged out of the tree: a procedure as its code.
   std::unique_ptr<navigation::TreeDrag> drag_;
+  /// View Code and View Object for the selected node.
+  std::unique_ptr<navigation::ViewCommands> view_commands_;
 };
 
 }  // namespace addin
