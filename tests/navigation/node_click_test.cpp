@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <set>
 
 #include "click_fixture.h"
 #include "navigation/control_name.h"
@@ -57,6 +58,25 @@ TEST_F(NodeClickTest, EveryMemberPutsTheCursorTwoLinesBelowItsOwnLine) {
       EXPECT_EQ(click_->SelectedNode(), member);
     }
   }
+}
+
+TEST_F(NodeClickTest, EachAccessorOpensItsOwnProcedureWithoutMethodParameters) {
+  settings_.options.Set(Option::MethodParameters, false);
+  tree_->FillTree();
+  const NodeHandle node = tree_->Builder().ComponentNode(&ComponentNamed("ShopCore", "CHappyHour"));
+  ASSERT_TRUE(node);
+  node.SetExpanded(true);
+  const ide::CodeModule& module = ModuleOf("ShopCore", "CHappyHour");
+  std::set<int> lines;
+  for (const NodeHandle& member : NodesOfKind(node, Kind(BranchKind::Member))) {
+    const tree::NodeTarget target = tree::TargetOf(member);
+    if (target.member != "Percent") continue;
+    click_->Click(member);
+    EXPECT_EQ(CursorLine("ShopCore", "CHappyHour"),
+              tree::CodeLocator::ProcLine(module, "Percent", target.accessor) + 2);
+    lines.insert(CursorLine("ShopCore", "CHappyHour"));
+  }
+  EXPECT_EQ(lines.size(), 2u) << "the Get and the Let";
 }
 
 TEST_F(NodeClickTest, AMemberWhoseCodeIsGoneLeavesTheTreeButNotTheHistory) {
