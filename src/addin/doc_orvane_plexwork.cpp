@@ -13,6 +13,12 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
       tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)),
       branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
       locator_(connect.Vbe()) {
+  tasks_ = std::make_unique<tasks::TreeTasks>(*tree_, connect_, locator_);
+  branches_->SetProcedureTask([this](const ide::CodeModule& module, const QString& procedure) -> std::optional<QColor> {
+    const std::optional<qint64> colour = tasks_->FindProcedureTask(procedure, module);
+    if (!colour) return std::nullopt;
+    return tasks::ScreenColor(*colour);
+  });
   locator_.SetControlJump([this](ide::CodeModule& module, const QString& procedure) {
     return branches_->JumpToControl(module, procedure);
   });
@@ -34,10 +40,14 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   tree_->Timers().SetSyncHook([this] { sync_->Tick(); });
   branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.Vbe(), connect.GetSettings());
   branch_commands_->Connect();
-  // The Tasks and Favorites drops wait for the tasks and the favourites to take them.
   view_commands_ = std::make_unique<navigation::ViewCommands>(connect.Vbe(), connect.GetPrompts());
   drag_ = std::make_unique<navigation::TreeDrag>();
   drag_->Connect(tree_->View());
+  // A node dropped on its project's Tasks folder becomes a task; the Favorites drop waits for the favourites.
+  drag_->SetDropHandler(navigation::TreeDrag::Target::Tasks,
+                        [this](const controls::NodeHandle& node, navigation::DragSourceKind) {
+                          tasks_->AddToTasks(tasks::TaskOrigin::TreeDrop, node);
+                        });
   views_ = std::make_unique<navigation::TreeViews>(connect.GetSettings(), [this] { tree_->FillTree(); });
   // A tree filled anew holds none of the nodes remembered.
   tree_->Builder().SetFilledHook([this] { history_.Clear(); });
@@ -72,6 +82,7 @@ void DocOrvanePlexwork::Init() {
 void DocOrvanePlexwork::Terminate() { tree_->Terminate(); }
 
 void DocOrvanePlexwork::RegisterOperations() {
+  tasks_->Register();
   connect_.RegisterBrowser(core::BrowserCall::FillTree, [this](core::BrowserArgs&) {
     tree_->FillTree();
     return QVariant();

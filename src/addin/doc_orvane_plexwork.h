@@ -14,6 +14,7 @@
 #include "navigation/tree_drag.h"
 #include "navigation/tree_views.h"
 #include "navigation/view_commands.h"
+#include "tasks/tree_tasks.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
@@ -31,6 +32,8 @@ class DocOrvanePlexwork : public QWidget {
 
   tree::MainTree& Tree() { return *tree_; }
   tree::CodeLocator& Locator() { return locator_; }
+  /// The tasks in the tree, adding a task from a node, reaching a task's code and the tasks files.
+  tasks::TreeTasks& Tasks() { return *tasks_; }
   branches::BranchBuilders& Branches() { return *branches_; }
   navigation::NodeClick& Clicks() { return *clicks_; }
   navigation::NodeHistory& History() { return history_; }
@@ -66,6 +69,7 @@ class DocOrvanePlexwork : public QWidget {
   std::unique_ptr<navigation::TreeDrag> drag_;
   /// View Code and View Object for the selected node.
   std::unique_ptr<navigation::ViewCommands> view_commands_;
+  std::unique_ptr<tasks::TreeTasks> tasks_;
 };
 
 }  // namespace addin

@@ -102,18 +102,24 @@ void BranchBuilders::RemoveChildren(const NodeHandle& node) {
   for (const NodeHandle& child : tree_.Nodes().ChildrenOf(node)) tree_.Nodes().Remove(child);
 }
 
-void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
-                              const std::function<BranchKind(const NodeSpec&)>& kind_of) {
+std::vector<NodeHandle> BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
+                                                 const std::function<BranchKind(const NodeSpec&)>& kind_of) {
   controls::TreeModel& model = tree_.Nodes();
+  std::vector<NodeHandle> added;
+  added.reserve(nodes.size());
   // A key already in the tree (another branch that counted the same way) is made unique; its children follow it.
   QHash<QString, QString> renamed;
   for (const NodeSpec& spec : nodes) {
     const NodeHandle parent = model.Find(renamed.value(spec.parent_key, spec.parent_key));
-    if (!parent) continue;
+    if (!parent) {
+      added.emplace_back();
+      continue;
+    }
     QString key = spec.key;
     for (int suffix = 1; model.Find(key); ++suffix) key = spec.key + u'~' + QString::number(suffix);
     if (key != spec.key) renamed.insert(spec.key, key);
     const NodeHandle node = model.Add(parent, controls::Relationship::Child, key, spec.text, int(spec.image));
+    added.push_back(node);
     if (!spec.tag.isEmpty()) node.SetTag(spec.tag);
     if (spec.expanded_image != Image::None) node.SetExpandedImage(int(spec.expanded_image));
     if (IsPlaceholder(spec)) {
@@ -130,6 +136,7 @@ void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::No
       tree::SetTarget(node, of_member);
     }
   }
+  return added;
 }
 
 ComponentContext BranchBuilders::ContextOf(const ide::Component& component) {
@@ -192,8 +199,15 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   options.empty_folders = On(Option::DisplayEmptyFolders);
 
   tree::NodeCounters& counters = tree_.Builder().Counters();
+  // The bar steps once a member; a build that another one (a whole tree) runs inside leaves its range alone.
+  tree::Progress& progress = tree_.ProgressBar();
+  const bool stepping = On(Option::ShowProgressBar);
+  const bool owns_bar = stepping && !progress.IsShown();
+  if (stepping) options.step = [&progress] { progress.StepProgress(); };
+  if (owns_bar) progress.Show(0, int(code.outline.Members().size() + code.outline.Procedures().size()) + 3);
   const MemberBranch branch = branches::BuildMemberBranch(request.parent_key, request.parent_tag, request.object_name,
                                                           code, context, options, counters.member);
+  if (owns_bar) progress.HideProgress(true);
   counters.member = branch.next_counter;
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
@@ -366,7 +380,8 @@ int BranchBuilders::ControlImage(const QString& class_name, const QString& prog_
   if (found != class_images_.cend() && *found <= tree_.Images().Count()) return *found;
   int image = int(kControlFallbackImage);
   if (const std::optional<QString> icon = ControlClassIcon(class_name, prog_id)) {
-    const QIcon theme_icon = QIcon::fromTheme(*icon);
+    // A name of the icon theme, or one of our own pictures where the theme has none.
+    const QIcon theme_icon = icon->startsWith(u':') ? QIcon(*icon) : QIcon::fromTheme(*icon);
     if (!theme_icon.isNull()) image = tree_.Images().Add(theme_icon);
   }
   class_images_.insert(class_name, image);
@@ -540,9 +555,17 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
           0);
     }
   }
-  AddNodes(events.nodes, target, [&node](const NodeSpec& spec) {
+  const std::vector<NodeHandle> added = AddNodes(events.nodes, target, [&node](const NodeSpec& spec) {
     return spec.parent_key == node.Key() ? BranchKind::Event : BranchKind::Detail;
   });
+  // An event whose procedure carries an active task shows the task's colour.
+  if (procedure_task_ && On(Option::HighlightNodesWithActiveTasks)) {
+    for (std::size_t i = 0; i < events.nodes.size(); ++i) {
+      const NodeSpec& spec = events.nodes[i];
+      if (!added[i] || spec.parent_key != node.Key() || spec.member.isEmpty()) continue;
+      if (const std::optional<QColor> colour = procedure_task_(*module, spec.member)) added[i].SetForeColor(*colour);
+    }
+  }
   const QString count = QString::number(events.next_number);
   if (mode == 4) {
     if (!node.Text().contains(u'{')) node.SetText(node.Text() + QStringLiteral(" {") + count + u'}');

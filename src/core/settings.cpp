@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <limits>
+#include <set>
 
 #include "core/settings_store.h"
 #include "core/views.h"
@@ -169,6 +170,15 @@ Settings LoadSettings(const SettingsStore& store) {
   in.Read(kSettings, QStringLiteral("SupportMail"), s.support_mail);
   in.Read(kSettings, QStringLiteral("WebPage"), s.web_page);
   in.Read(kTasks, QStringLiteral("TaskView"), s.task_view, 0, 3);
+  for (int n = 1; n <= kTaskColumnCount; ++n) {
+    in.Read(kTasks, Numbered("Width", n), s.task_column_widths[std::size_t(n - 1)], 0, 100000);
+    in.Read(kTasks, Numbered("Pos", n), s.task_column_positions[std::size_t(n - 1)], 1, kTaskColumnCount);
+  }
+  // Positions that are not each column once come back as they were made.
+  if (std::set<int>(s.task_column_positions.begin(), s.task_column_positions.end()).size() !=
+      std::size_t(kTaskColumnCount)) {
+    s.task_column_positions = Settings().task_column_positions;
+  }
 
   for (int n = 1; n <= kEditorColorCount; ++n) {
     in.Read(kFormat, Numbered("CustColor", n), s.editor_colors[std::size_t(n - 1)], 0, 0xFFFFFF);
@@ -257,6 +267,10 @@ void SaveSettings(const Settings& s, SettingsStore& out) {
   put(kSettings, QStringLiteral("SupportMail"), s.support_mail);
   put(kSettings, QStringLiteral("WebPage"), s.web_page);
   put(kTasks, QStringLiteral("TaskView"), num(s.task_view));
+  for (int n = 1; n <= kTaskColumnCount; ++n) {
+    put(kTasks, Numbered("Width", n), num(s.task_column_widths[std::size_t(n - 1)]));
+    put(kTasks, Numbered("Pos", n), num(s.task_column_positions[std::size_t(n - 1)]));
+  }
 
   for (int n = 1; n <= kEditorColorCount; ++n) {
     put(kFormat, Numbered("CustColor", n), num(s.editor_colors[std::size_t(n - 1)]));

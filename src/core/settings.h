@@ -33,6 +33,7 @@ inline constexpr int kSavedViewCount = 10;
 inline constexpr int kSnipSlotCount = 10;
 inline constexpr int kEditorColorCount = 6;
 inline constexpr int kCodeKindFlagCount = 8;
+inline constexpr int kTaskColumnCount = 11;
 
 /// The editor colour numbered 1 to 6 as a Windows colour value (0x00BBGGRR); 0 for any other number.
 qint64 DefaultColor(int n);
@@ -121,6 +122,9 @@ struct Settings {
   QString web_page;
 
   int task_view = 2;  // section Tasks
+  /// The tasks list's columns, "Width" and "Pos" with the column number: widths in twips, display positions from 1.
+  std::array<int, kTaskColumnCount> task_column_widths{550, 1440, 2611, 2000, 2000, 1260, 1025, 1025, 1160, 1160, 550};
+  std::array<int, kTaskColumnCount> task_column_positions{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
   std::array<qint64, kEditorColorCount> editor_colors{DefaultColor(1), DefaultColor(2), DefaultColor(3),
                                                       DefaultColor(4), DefaultColor(5), DefaultColor(6)};

@@ -3,6 +3,7 @@
 #include "branches/branch_kinds.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
+#include "tree/node_drag.h"
 #include "tree/node_key.h"
 
 namespace navigation {
@@ -29,6 +30,12 @@ const vb::Procedure* ProcedureOf(const NodeHandle& node) {
 
 void TreeDrag::Connect(controls::TreeView& view) {
   view.SetDragText([this](const NodeHandle& node) { return Start(node); });
+  // The node beside the text, for the other windows' drop targets.
+  view.SetDragData([this](const NodeHandle& node, QMimeData& data) {
+    if (!dragged_ || dragged_ != node) return false;
+    tree::PutDraggedNode(data, node.Key(), node.Kind());
+    return true;
+  });
   connect(&view, &controls::TreeView::DragOver, this,
           [this](const NodeHandle& node, const QString&, QPoint, bool* accept) { *accept = Accepts(node); });
   connect(&view, &controls::TreeView::TextDropped, this,
@@ -84,9 +91,7 @@ QString TreeDrag::Start(const NodeHandle& node) {
   kind_ = KindOf(node);
   dragged_ = kind_ == DragSourceKind::None ? NodeHandle() : node;
   if (!dragged_) return {};
-  const QString body = ProcedureBody(node);
-  if (body.isEmpty()) dragged_ = {};  // a drag needs text to start; without it there is none
-  return body;
+  return ProcedureBody(node);
 }
 
 bool TreeDrag::Accepts(const NodeHandle& target) const {

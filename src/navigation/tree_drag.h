@@ -44,7 +44,8 @@ class TreeDrag : public QObject {
   /// exists; empty for any other node.
   static QString ProcedureBody(const controls::NodeHandle& node);
 
-  /// A drag starts: the text it carries (empty starts none). The node and its kind are kept for the drag.
+  /// A drag starts: the text it carries, a procedure's body or nothing. The node and its kind are kept for the drag,
+  /// and go beside the text to the other windows' targets.
   QString Start(const controls::NodeHandle& node);
   /// Whether the dragged node may be dropped on `target`: a Tasks node (any kind) or Favorites node (a method) of
   /// the dragged node's own project, when something takes such drops.

@@ -220,6 +220,29 @@ TEST_F(BranchTree, ProceduresBranchesMarkTheEventsThatHaveTheirProcedure) {
   EXPECT_EQ(click.Image(), int(branches::Image::WithEvent));
 }
 
+TEST_F(BranchTree, EventsWithAnActiveTaskTakeItsColourUnderItsOption) {
+  builders_->SetProcedureTask([](const ide::CodeModule&, const QString& procedure) -> std::optional<QColor> {
+    if (procedure == "Form_Load") return QColor(Qt::red);
+    return std::nullopt;
+  });
+  for (const bool highlight : {false, true}) {
+    settings_.options.Set(Option::HighlightNodesWithActiveTasks, highlight);
+    const NodeHandle form = ComponentNode("Till", "frmSale");
+    form.SetExpanded(true);
+    const NodeHandle component = Child(form, "Component Procedures");
+    component.SetExpanded(false);
+    component.SetExpanded(true);
+    int coloured = 0;
+    for (const NodeHandle& event : tree_->Nodes().ChildrenOf(component)) {
+      if (event.ForeColor() == QColor(Qt::red)) {
+        ++coloured;
+        EXPECT_EQ(event.Text(), "Load");
+      }
+    }
+    EXPECT_EQ(coloured, highlight ? 1 : 0);
+  }
+}
+
 TEST_F(BranchTree, MenuProceduresAndAClassModulesTwoEvents) {
   const NodeHandle form = ComponentNode("Till", "frmMain");
   form.SetExpanded(true);

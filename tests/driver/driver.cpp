@@ -276,7 +276,14 @@ StepResult Driver::ShowWindow(const QString& name) {
     addin_->Connection().ShowLibWindow(true);
     return {};
   }
-  if (name == u"tasks") return StepResult::Failed(QStringLiteral("the tasks window is not part of this build"));
+  if (name == u"tasks") {
+    // Its list has no steps of its own yet; a shot shows it, and the tree steps act on the main window's tree.
+    addin_->Connection().ShowTasksWindow();
+    if (!addin_->Connection().DocumentOf(core::ToolWindow::Tasks)) {
+      return StepResult::Failed(QStringLiteral("the tasks window did not open"));
+    }
+    return {};
+  }
   return StepResult::Failed(QStringLiteral("is written window:main|library|tasks"));
 }
 

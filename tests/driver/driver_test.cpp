@@ -154,7 +154,7 @@ TEST(Driver, EndsWithStatusOneAtAStepThatCannotBeDone) {
       {{"click"}, "no node is selected"},
       {{"select:Projects>Nothing"}, "no node begins with \"Nothing\""},
       {{"option:84=1"}, "option:N=0|1"},
-      {{"window:tasks"}, "not part of this build"},
+      {{"window:nowhere"}, "window:main|library|tasks"},
       {{"menu:File>Nothing"}, "no item begins with \"Nothing\""},
       {{"menu:Edit"}, "Edit is a menu"},
       {{"menu:"}, "File is a menu"},  // an empty text picks the first

@@ -47,7 +47,11 @@ TEST_F(TreeDragTest, AProcedureTravelsAsItsBodyAndOtherNodesAsNothing) {
     ASSERT_TRUE(node) << c.path.join(u'>').toStdString();
     EXPECT_EQ(TreeDrag::KindOf(node), c.kind) << c.path.join(u'>').toStdString();
   }
+  // A component carries no text; it is dragged all the same, for the targets that take nodes.
   EXPECT_TRUE(drag.Start(Path({"Projects", "Till", "Modules", "modMain"})).isEmpty());
+  EXPECT_EQ(drag.Kind(), DragSourceKind::Component);
+  drag.Start(Path({"Projects", "Till", "Modules", "modMain", "Constants"}));
+  EXPECT_EQ(drag.Kind(), DragSourceKind::None);
 }
 
 TEST_F(TreeDragTest, TheTreesOwnTargetsTakeTheNodeOfTheirProjectAndNeverReadTheText) {
