@@ -98,6 +98,7 @@ void NodeClick::GoHistory(NodeHistory::Direction direction) {
 
 ClickEnd NodeClick::Dispatch(const NodeHandle& node) {
   const int kind = node.Kind();
+  if (const auto handler = kind_handlers_.find(kind); handler != kind_handlers_.end()) return handler->second(node);
   switch (NodeKind(kind)) {
     case NodeKind::ProjectsRoot:
     case NodeKind::AddinsRoot:

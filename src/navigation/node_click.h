@@ -5,7 +5,9 @@
 /// forward (option 83) but does nothing twice; a click by the arrow keys goes to code but writes and starts nothing.
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "navigation/click_context.h"
 #include "navigation/node_history.h"
@@ -30,6 +32,10 @@ class NodeClick : public QObject {
   void Click(const controls::NodeHandle& node, controls::ClickSource source = controls::ClickSource::Mouse);
   /// A double click: with option 83, the click again with the component brought forward.
   void DoubleClick(const controls::NodeHandle& node);
+  /// The handling of the nodes of a kind that a layer above adds to the tree (its tasks, its favourites).
+  void SetKindHandler(int kind, std::function<ClickEnd(const controls::NodeHandle&)> handler) {
+    kind_handlers_[kind] = std::move(handler);
+  }
   /// Walks the history one entry and clicks the node there without recording it again; a node that has left the
   /// tree selects nothing.
   void GoHistory(NodeHistory::Direction direction);
@@ -56,6 +62,7 @@ class NodeClick : public QObject {
   std::unique_ptr<EventProcedures> events_;
   std::unique_ptr<DesignerNavigation> designers_;
   std::unique_ptr<FileNavigation> files_;
+  std::unordered_map<int, std::function<ClickEnd(const controls::NodeHandle&)>> kind_handlers_;
 };
 
 }  // namespace navigation

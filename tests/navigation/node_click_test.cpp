@@ -304,6 +304,19 @@ TEST_F(NodeClickTest, TheProjectFileOpensInTheEditorFromAnArgumentList) {
   EXPECT_EQ(started_.size(), 2);
 }
 
+TEST_F(NodeClickTest, ALayerAboveHandlesTheNodesOfItsOwnKinds) {
+  const NodeHandle node = tree_->Nodes().AddTop(QStringLiteral("OWN"), QStringLiteral("Own"));
+  node.SetKind(4321);
+  int clicked = 0;
+  click_->SetKindHandler(4321, [&clicked](const NodeHandle&) {
+    ++clicked;
+    return navigation::ClickEnd::AtOnce;
+  });
+  click_->Click(node);
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(history_.Count(), 0) << "ended at once";
+}
+
 TEST_F(NodeClickTest, AClickInAnotherProjectMakesItTheActiveOne) {
   vbe_.SetActiveProject(&ProjectNamed("Till"));
   click_->Click(Path({"Projects", "ShopCore"}));
