@@ -1,6 +1,6 @@
 /// The cost of a click, of an IntelliSync tick and of Collapse All in a small and in a large tree: the sample group
-/// with filler nodes up to 1,000 and to 100,000 nodes. A click and a tick should cost about the same in both; Collapse
-/// All grows with the nodes it closes. Prints "NAME MS ms" lines.
+/// with filler nodes up to 1,000, 10,000 and 100,000 nodes. A click and a tick should cost about the same in all;
+/// Collapse All grows with the nodes it closes. Prints "NAME MS ms" lines.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,12 +116,13 @@ int main(int argc, char** argv) {
   const int repeat = 200;
   try {
     const Figures small = Measure(group, 1000, repeat);
+    const Figures medium = Measure(group, 10000, repeat);
     const Figures large = Measure(group, 100000, repeat);
     std::printf("click-1k %.3f ms\n", small.click_ms);
     std::printf("click-100k %.3f ms\n", large.click_ms);
     std::printf("sync-tick-1k %.3f ms\n", small.tick_ms);
     std::printf("sync-tick-100k %.3f ms\n", large.tick_ms);
-    std::printf("collapse-all-1k %.3f ms\n", small.collapse_ms);
+    std::printf("collapse-all-10k %.3f ms\n", medium.collapse_ms);
     std::printf("collapse-all-100k %.3f ms\n", large.collapse_ms);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_navigation: %s\n", error.what());

@@ -1,5 +1,7 @@
 #include "navigation/branch_commands.h"
 
+#include <QScopeGuard>
+
 #include "branches/branch_kinds.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
@@ -60,7 +62,8 @@ bool BranchCommands::Frees(const NodeHandle& node) {
 
 void BranchCommands::Collapsed(const NodeHandle& node) {
   // A tree being built or filled again closes nodes of its own; that is no user's closing.
-  if (!node || node.Children() == 0 || tree_.Freeze().Frozen() || tree_.Nodes().Updating()) return;
+  if (!node || node.Children() == 0) return;
+  if (!collapsing_all_ && (tree_.Freeze().Frozen() || tree_.Nodes().Updating())) return;
   controls::TreeModel& nodes = tree_.Nodes();
   for (NodeHandle up = nodes.SelectedItem(); up; up = up.Parent()) {
     if (up.Parent() == node) {
@@ -88,6 +91,10 @@ void BranchCommands::Collapsed(const NodeHandle& node) {
 
 void BranchCommands::CollapseAll() {
   const NodeHandle first = tree_.Nodes().FirstTop();
+  // The views hear of it once, at the end.
+  controls::TreeModel::Update update(tree_.Nodes());
+  collapsing_all_ = true;
+  const auto done = qScopeGuard([this] { collapsing_all_ = false; });
   // Closing a node may free its branch: the handles of the nodes that went with it are empty by then.
   for (const NodeHandle& node : tree_.Nodes().ExpandedNodes()) {
     if (node && node != first && node.Expanded()) node.SetExpanded(false);

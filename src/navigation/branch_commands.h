@@ -31,6 +31,8 @@ class BranchCommands {
   tree::MainTree& tree_;
   ide::Vbe& vbe_;
   const core::Settings& settings_;
+  /// Collapse All closes nodes inside one update of the tree, and its closings are the user's.
+  bool collapsing_all_ = false;
 };
 
 }  // namespace navigation
