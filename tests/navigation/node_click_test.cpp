@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QTest>
 #include <set>
 
 #include "click_fixture.h"
@@ -215,6 +216,43 @@ TEST_F(NodeClickTest, ArrowKeysGoToCodeButWriteNothing) {
   // The detail lines of an event write nothing either, by any means.
   click_->Click(event.Child());
   EXPECT_EQ(module.AllLines(), before);
+}
+
+TEST_F(NodeClickTest, InTheWindowTheArrowKeysPassOverAnEventAndEnterWritesItsHandler) {
+  click_->Connect(tree_->View());
+  tree_->show();
+  const NodeHandle drag_drop =
+      Path({"Projects", "Till", "Forms", "frmSale", "Controls", "cmdDigit", "cmdDigit(3)", "Procedures", "DragDrop"});
+  ASSERT_TRUE(drag_drop);
+  const NodeHandle before = drag_drop.Previous();
+  ASSERT_TRUE(before);
+  before.EnsureVisible();
+  tree_->Nodes().SetSelectedItem(before);
+  ide::CodeModule& module = ModuleOf("Till", "frmSale");
+  const QStringList lines = module.AllLines();
+  tree_->View().setFocus();
+  QTest::keyClick(&tree_->View(), Qt::Key_Down);
+  ASSERT_EQ(tree_->Nodes().SelectedItem(), drag_drop);
+  EXPECT_EQ(module.AllLines(), lines) << "moving over the event writes nothing";
+  QTest::keyClick(&tree_->View(), Qt::Key_Return);
+  EXPECT_TRUE(module.Outline().FindMember(QStringLiteral("cmdDigit_DragDrop")));
+  EXPECT_EQ(module.CountOfLines(), lines.size() + 4);
+}
+
+TEST_F(NodeClickTest, RemovingAProjectWhoseNodesAreSelectedAndRememberedDoesNoHarm) {
+  const NodeHandle a = Path({"Projects", "ShopCore", "Class Modules", "CHappyHour", "Methods"});
+  const NodeHandle b = Path({"Projects", "ShopCore", "Class Modules", "CBasket"});
+  const NodeHandle c = Path({"Projects", "Till", "Modules", "modMain", "Constants"});
+  ASSERT_TRUE(a && b && c);
+  for (const NodeHandle& node : {a, b, c, a}) click_->Click(node);
+  tree_->Nodes().SetSelectedItem(a);
+  vbe_.RemoveProject(&ProjectNamed("ShopCore"));
+  tree_->FlushPendingRefresh();
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(click_->SelectedNode());
+  for (int i = 0; i < 4; ++i) click_->GoHistory(navigation::NodeHistory::Direction::Back);
+  for (int i = 0; i < 4; ++i) click_->GoHistory(navigation::NodeHistory::Direction::Forward);
+  EXPECT_EQ(history_.Count(), 4);
 }
 
 TEST_F(NodeClickTest, TopLevelMenusWriteTheirClickAndSeparatorsEndAtOnce) {
