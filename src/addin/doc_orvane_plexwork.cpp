@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QVBoxLayout>
 
+#include "core/master_database.h"
 #include "platform/controls/shell.h"
+#include "tasks/task_node_kinds.h"
+#include "tasks/task_store.h"
 
 namespace addin {
 
@@ -36,6 +39,25 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
       [&connect](const QString& menu, const QString& item) { connect.RunIdeMenuCommand(menu, item); }};
   clicks_ = std::make_unique<navigation::NodeClick>(services, history_);
   clicks_->Connect(tree_->View());
+  // A task, or one of its lines, brings up the task's code; a number that is no task's is told.
+  const auto locate_task = [this](const controls::NodeHandle& node) {
+    const controls::NodeHandle task = node.Kind() == int(tasks::TaskNodeKind::Detail) ? node.Parent() : node;
+    bool number = false;
+    const qint64 id = task ? task.Tag().toLongLong(&number) : 0;
+    core::MasterDatabase* master = connect_.Database().Db();
+    const std::optional<tasks::TaskRecord> record =
+        number && master ? tasks::TaskStore(master->Db()).Find(id) : std::nullopt;
+    if (!record) {
+      connect_.GetPrompts().Ask(QStringLiteral("Can't find taskid - ") + (task ? task.Tag() : QString()),
+                                controls::Buttons::Ok, controls::Icon::Critical, QStringLiteral("Locate Task"));
+      return navigation::ClickEnd::AtOnce;
+    }
+    tasks_->LocateTask(record->project + QStringLiteral("~~") + record->component,
+                       record->procedure + QStringLiteral("~~") + record->name);
+    return navigation::ClickEnd::Record;
+  };
+  clicks_->SetKindHandler(int(tasks::TaskNodeKind::Task), locate_task);
+  clicks_->SetKindHandler(int(tasks::TaskNodeKind::Detail), locate_task);
   sync_ = std::make_unique<navigation::IntelliSync>(connect.Vbe(), *tree_, locator_, connect.GetSettings());
   tree_->Timers().SetSyncHook([this] { sync_->Tick(); });
   branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.Vbe(), connect.GetSettings());
