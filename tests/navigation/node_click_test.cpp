@@ -84,15 +84,23 @@ TEST_F(NodeClickTest, AMemberWhoseCodeIsGoneLeavesTheTreeButNotTheHistory) {
   const NodeHandle drawer = Path({"Projects", "Till", "Modules", "modMain", "Methods", "User Defined", "OpenDrawer"});
   ASSERT_TRUE(drawer);
   const NodeHandle folder = drawer.Parent();
+  click_->Connect(tree_->View());
+  tree_->show();
+  drawer.EnsureVisible();
+  QCoreApplication::processEvents();
+  const QRect rect = tree_->View().visualRect(tree_->Nodes().IndexOf(drawer));
+  ASSERT_TRUE(rect.isValid());
+  // The code goes before the tree hears of it; a real click in the window then takes the node out inside the click.
   ide::CodeModule& module = ModuleOf("Till", "modMain");
   const int start = module.ProcStartLine("OpenDrawer", vb::ProcKind::Proc);
   module.DeleteLines(start, module.ProcCountLines("OpenDrawer", vb::ProcKind::Proc));
   const NodeHandle before = click_->SelectedNode();
-  click_->Click(drawer);
+  QTest::mouseClick(tree_->View().viewport(), Qt::LeftButton, {}, rect.center());
   EXPECT_FALSE(drawer);
   EXPECT_EQ(tree_->Nodes().SelectedItem(), folder);
   EXPECT_EQ(history_.Count(), 0);
   EXPECT_EQ(click_->SelectedNode(), before);
+  QCoreApplication::processEvents();
 }
 
 TEST_F(NodeClickTest, BlocksAndTheirLinesGoToTheirDeclarationAfterCodeAboveItChanged) {
