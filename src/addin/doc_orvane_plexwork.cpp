@@ -86,6 +86,12 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
                    [this] { clicks_->GoHistory(navigation::NodeHistory::Direction::Forward); });
   tree_->addAction(back);
   tree_->addAction(forward);
+  const auto update_history = [this, back, forward] {
+    back->setEnabled(history_.CanGoBack());
+    forward->setEnabled(history_.CanGoForward());
+  };
+  QObject::connect(&history_, &navigation::NodeHistory::Changed, this, update_history);
+  update_history();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tree_);
