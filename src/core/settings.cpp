@@ -121,7 +121,6 @@ qint64 DefaultColor(int n) {
 Settings::Settings() : options(FirstRunOptions()) {
   for (const auto& info : PrintOptionTable()) print_options.Set(info.option, true);
   print_options.Set(PrintOption::PrintTaggedOnly, false);
-  print_options.Set(PrintOption::PrintAssociatedImages, false);
   print_options.Set(PrintOption::ClearTagsAfterPrinting, false);
   current_view = last_view = DefaultViewString(BuiltInView::Default);
   confirm_deletes = options[Option::ConfirmLibraryDeletes];
