@@ -305,6 +305,38 @@ TEST_F(NodeClickTest, ControlNodesSelectTheirControlAndAWholeArrayItsLowestEleme
   EXPECT_EQ(lowest->Index(), 1);
 }
 
+TEST_F(NodeClickTest, WithJumpToControlAnEventWithoutCodeSelectsItsControlAndWritesNothing) {
+  settings_.options.Set(Option::JumpToControlInsteadOfCodeWindow, true);
+  const NodeHandle event =
+      Path({"Projects", "Till", "Forms", "frmSale", "Controls", "cmdDigit", "cmdDigit(3)", "Procedures", "DragDrop"});
+  ASSERT_TRUE(event);
+  ide::Component& sale = ComponentNamed("Till", "frmSale");
+  const QStringList lines = sale.GetCodeModule()->AllLines();
+  click_->Click(event);
+  EXPECT_EQ(sale.GetCodeModule()->AllLines(), lines);
+  ASSERT_EQ(sale.GetDesigner()->SelectedControls().size(), 1u);
+  EXPECT_EQ(sale.GetDesigner()->SelectedControls()[0]->Index(), 3);
+}
+
+TEST_F(NodeClickTest, WithOnlyTheDoubleClickOptionAComponentWaitsForTheDoubleClick) {
+  settings_.options.Set(Option::ShowComponentOnSingleClick, false);
+  settings_.options.Set(Option::ShowComponentOnDoubleClick, true);
+  const NodeHandle sale = Path({"Projects", "Till", "Forms", "frmSale"});
+  ASSERT_TRUE(sale);
+  ide::Window* designer = ComponentNamed("Till", "frmSale").DesignerWindow();
+  designer->SetVisible(false);
+  click_->Click(sale);
+  EXPECT_FALSE(designer->Visible());
+  click_->DoubleClick(sale);
+  EXPECT_TRUE(designer->Visible());
+  EXPECT_EQ(vbe_.ActiveWindow(), designer);
+  // A double click that ended at once leaves no mark for the next single click.
+  click_->DoubleClick(Path({"Projects", "Till", "Forms", "frmSale", "Controls", "cmdDigit"}));
+  designer->SetVisible(false);
+  click_->Click(sale);
+  EXPECT_FALSE(designer->Visible());
+}
+
 TEST_F(NodeClickTest, AWindowNodeTogglesOnceAGestureAndTheAddinsOwnWindowStays) {
   settings_.options.Set(Option::ShowComponentOnDoubleClick, true);
   const NodeHandle root = Path({"IDE Windows"});
