@@ -32,6 +32,8 @@ class ExpandDispatch {
 
   /// While set, expanding builds nothing and scrolls nothing.
   void SetSuppressExpand(bool suppress) { suppress_expand_ = suppress; }
+  /// While set, expanding builds but does not scroll.
+  void SetSuppressAutoScroll(bool suppress) { suppress_auto_scroll_ = suppress; }
   /// How many rows the view shows at once, for the scroll after a build.
   void SetVisibleCount(std::function<int()> visible_count) { visible_count_ = std::move(visible_count); }
   /// Scrolls a node into view.
