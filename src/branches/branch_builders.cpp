@@ -102,18 +102,24 @@ void BranchBuilders::RemoveChildren(const NodeHandle& node) {
   for (const NodeHandle& child : tree_.Nodes().ChildrenOf(node)) tree_.Nodes().Remove(child);
 }
 
-void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
-                              const std::function<BranchKind(const NodeSpec&)>& kind_of) {
+std::vector<NodeHandle> BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
+                                                 const std::function<BranchKind(const NodeSpec&)>& kind_of) {
   controls::TreeModel& model = tree_.Nodes();
+  std::vector<NodeHandle> added;
+  added.reserve(nodes.size());
   // A key already in the tree (another branch that counted the same way) is made unique; its children follow it.
   QHash<QString, QString> renamed;
   for (const NodeSpec& spec : nodes) {
     const NodeHandle parent = model.Find(renamed.value(spec.parent_key, spec.parent_key));
-    if (!parent) continue;
+    if (!parent) {
+      added.emplace_back();
+      continue;
+    }
     QString key = spec.key;
     for (int suffix = 1; model.Find(key); ++suffix) key = spec.key + u'~' + QString::number(suffix);
     if (key != spec.key) renamed.insert(spec.key, key);
     const NodeHandle node = model.Add(parent, controls::Relationship::Child, key, spec.text, int(spec.image));
+    added.push_back(node);
     if (!spec.tag.isEmpty()) node.SetTag(spec.tag);
     if (spec.expanded_image != Image::None) node.SetExpandedImage(int(spec.expanded_image));
     if (IsPlaceholder(spec)) {
@@ -130,6 +136,38 @@ void BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::No
       tree::SetTarget(node, of_member);
     }
   }
+  return added;
+}
+
+ComponentContext BranchBuilders::ContextOf(const ide::Component& component) {
+  ide::Designer* designer = component.GetDesigner();
+  return ComponentContext{core::ComponentTypeInfo(component.Type()).class_name,
+                          [designer](const QString& name) -> std::optional<QString> {
+                            if (!designer) return std::nullopt;
+                            const ide::Control* control = designer->FindControl(name);
+                            if (!control) return std::nullopt;
+                            return control->ClassName();
+                          }};
+}
+
+bool BranchBuilders::JumpToControl(ide::CodeModule& module, const QString& procedure) {
+  if (!On(Option::JumpToControlInsteadOfCodeWindow)) return false;
+  ide::Component* component = module.Parent();
+  ide::Designer* designer = component ? component->GetDesigner() : nullptr;
+  if (!designer) return true;
+  const ModuleCode code{module.AllLines(), module.Outline(), component->Type() == ide::ComponentType::ClassModule};
+  const HandlerFolder folder = ClassifyProcedure(code, procedure, ContextOf(*component));
+  if (folder != HandlerFolder::CommandButtonHandlers && folder != HandlerFolder::ControlProcedures) return true;
+  ide::Control* control = designer->FindControl(procedure.section(u'_', 0, 0));
+  if (!control) return true;
+  if (ide::Window* window = component->DesignerWindow()) window->SetVisible(true);
+  if (!On(Option::MultiSelectControls)) designer->ClearSelection();
+  if (control->InSelection()) {
+    designer->Deselect(control);
+  } else {
+    designer->Select(control, true);
+  }
+  return true;
 }
 
 void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request) {
@@ -138,14 +176,7 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   ide::Component* component = module.Parent();
   const ide::ComponentType type = component->Type();
   const ModuleCode code{module.AllLines(), module.Outline(), type == ide::ComponentType::ClassModule};
-  ide::Designer* designer = component->GetDesigner();
-  ComponentContext context{core::ComponentTypeInfo(type).class_name,
-                           [designer](const QString& name) -> std::optional<QString> {
-                             if (!designer) return std::nullopt;
-                             const ide::Control* control = designer->FindControl(name);
-                             if (!control) return std::nullopt;
-                             return control->ClassName();
-                           }};
+  const ComponentContext context = ContextOf(*component);
   MemberBranchOptions options;
   options.constants = On(Option::Constants);
   options.constant_values = On(Option::ConstantValues);
@@ -168,16 +199,21 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   options.empty_folders = On(Option::DisplayEmptyFolders);
 
   tree::NodeCounters& counters = tree_.Builder().Counters();
+  // The bar steps once a member; a build that another one (a whole tree) runs inside leaves its range alone.
+  tree::Progress& progress = tree_.ProgressBar();
+  const bool stepping = On(Option::ShowProgressBar);
+  const bool owns_bar = stepping && !progress.IsShown();
+  if (stepping) options.step = [&progress] { progress.StepProgress(); };
+  if (owns_bar) progress.Show(0, int(code.outline.Members().size() + code.outline.Procedures().size()) + 3);
   const MemberBranch branch = branches::BuildMemberBranch(request.parent_key, request.parent_tag, request.object_name,
                                                           code, context, options, counters.member);
+  if (owns_bar) progress.HideProgress(true);
   counters.member = branch.next_counter;
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
   AddNodes(branch.nodes, tree::NodeTarget{component->Collection(), component, nullptr, nullptr, {}},
            [](const NodeSpec& node) {
-             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
-             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
-             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
+             // A block's key holds its folder's, so blocks are told apart before folders.
              if (node.parent_key.startsWith(QLatin1StringView("MN")) ||
                  node.parent_key.startsWith(QLatin1StringView("MT"))) {
                return BranchKind::BlockLine;
@@ -185,6 +221,9 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
              if (node.key.startsWith(QLatin1StringView("MN")) || node.key.startsWith(QLatin1StringView("MT"))) {
                return BranchKind::Block;
              }
+             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
+             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
+             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
              return BranchKind::Member;
            });
 }
@@ -341,7 +380,8 @@ int BranchBuilders::ControlImage(const QString& class_name, const QString& prog_
   if (found != class_images_.cend() && *found <= tree_.Images().Count()) return *found;
   int image = int(kControlFallbackImage);
   if (const std::optional<QString> icon = ControlClassIcon(class_name, prog_id)) {
-    const QIcon theme_icon = QIcon::fromTheme(*icon);
+    // A name of the icon theme, or one of our own pictures where the theme has none.
+    const QIcon theme_icon = icon->startsWith(u':') ? QIcon(*icon) : QIcon::fromTheme(*icon);
     if (!theme_icon.isNull()) image = tree_.Images().Add(theme_icon);
   }
   class_images_.insert(class_name, image);
@@ -515,9 +555,17 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
           0);
     }
   }
-  AddNodes(events.nodes, target, [&node](const NodeSpec& spec) {
+  const std::vector<NodeHandle> added = AddNodes(events.nodes, target, [&node](const NodeSpec& spec) {
     return spec.parent_key == node.Key() ? BranchKind::Event : BranchKind::Detail;
   });
+  // An event whose procedure carries an active task shows the task's colour.
+  if (procedure_task_ && On(Option::HighlightNodesWithActiveTasks)) {
+    for (std::size_t i = 0; i < events.nodes.size(); ++i) {
+      const NodeSpec& spec = events.nodes[i];
+      if (!added[i] || spec.parent_key != node.Key() || spec.member.isEmpty()) continue;
+      if (const std::optional<QColor> colour = procedure_task_(*module, spec.member)) added[i].SetForeColor(*colour);
+    }
+  }
   const QString count = QString::number(events.next_number);
   if (mode == 4) {
     if (!node.Text().contains(u'{')) node.SetText(node.Text() + QStringLiteral(" {") + count + u'}');
@@ -525,6 +573,40 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
     node.SetText((mode == 1 ? QStringLiteral("Component Procedures (") : QStringLiteral("Procedures (")) + count +
                  u')');
   }
+}
+
+std::optional<BranchBuilders::EventSource> BranchBuilders::EventSourceOf(const NodeHandle& event_node) {
+  if (!event_node) return std::nullopt;
+  const NodeHandle list = event_node.Parent();
+  if (!list) return std::nullopt;
+  const tree::NodeKind list_kind = tree::KindOf(list);
+  int mode = 0;
+  if (list_kind == tree::NodeKind::ComponentProcedures) {
+    mode = 1;
+  } else if (list_kind == tree::NodeKind::ObjectProcedure) {
+    mode = 4;
+  } else if (list_kind == TreeKind(BranchKind::Procedures)) {
+    mode = list.Key().endsWith(u'$') ? 3 : 2;
+  } else {
+    return std::nullopt;
+  }
+  const QString procedure = tree::TargetOf(event_node).member;
+  if (procedure.isEmpty()) return std::nullopt;
+  const std::optional<ResolvedClass> resolved = ResolveClass(list, mode);
+  if (!resolved) return std::nullopt;
+  if (resolved->class_module) {
+    for (const char* name : {"Initialize", "Terminate"}) {
+      if (procedure.compare(resolved->prefix + u'_' + QLatin1StringView(name), Qt::CaseInsensitive) == 0) {
+        return EventSource{nullptr, typelib::MemberEntry{QString::fromLatin1(name), 0, {}}, procedure};
+      }
+    }
+    return std::nullopt;
+  }
+  for (ClassEvent& event :
+       ClassEvents(*resolved->library, resolved->type, resolved->prefix, {}, resolved->members_instead)) {
+    if (event.procedure == procedure) return EventSource{resolved->library, std::move(event.entry), procedure};
+  }
+  return std::nullopt;
 }
 
 void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {

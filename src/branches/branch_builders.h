@@ -3,7 +3,10 @@
 /// of the branches that open below members, menus, properties and references. Each builder replaces the children of
 /// the node it opens with the nodes its rule makes; a key that is already in the tree gets a suffix.
 
+#include <QColor>
 #include <QHash>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "branches/branch_kinds.h"
@@ -26,6 +29,12 @@ class BranchBuilders {
   controls::NodeHandle AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
                                      const controls::NodeHandle& node, bool grandparent, const QString& member = {},
                                      vb::ProcKind accessor = vb::ProcKind::Proc);
+  /// The colour of the active task on a procedure of the module, if one lies there; the tasks set it.
+  using ProcedureTask = std::function<std::optional<QColor>(const ide::CodeModule& module, const QString& procedure)>;
+  void SetProcedureTask(ProcedureTask find) { procedure_task_ = std::move(find); }
+  /// With option 62 on, brings up the designer and selects (or with multi-selection, toggles) the control whose
+  /// event the procedure handles, and says that it took over from the code window; false with the option off.
+  bool JumpToControl(ide::CodeModule& module, const QString& procedure);
   /// The six parts of an external declaration.
   void ParseDeclare(const controls::NodeHandle& node);
   /// A form's menus.
@@ -37,6 +46,15 @@ class BranchBuilders {
   /// The events of a component's own object, a control, a menu item or a code pane's object entry, each marked by
   /// whether its procedure exists; `mode` 1 component, 2 control, 3 menu item, 4 an Object Procedures entry.
   void BuildProceduresBranch(const controls::NodeHandle& node, int mode);
+  /// What an event node below a Procedures, Component Procedures or Object Procedures node stands for: the library
+  /// member it handles or implements, or for a class module's Initialize and Terminate, no library at all.
+  struct EventSource {
+    std::shared_ptr<const typelib::TypeLibrary> library;  // null for a class module's own events
+    typelib::MemberEntry entry;
+    /// The procedure's name, prefix "_" event.
+    QString procedure;
+  };
+  std::optional<EventSource> EventSourceOf(const controls::NodeHandle& event_node);
   /// The members of the object whose events a Procedures node lists, from its class's type data.
   void BuildObjectMembers(const controls::NodeHandle& folder);
   /// The classes of a reference's library.
@@ -45,9 +63,12 @@ class BranchBuilders {
   void GetClassMembers(const controls::NodeHandle& node);
 
  private:
-  /// Adds the nodes in order; `kind_of` gives each node's kind; they stand for `target`.
-  void AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
-                const std::function<BranchKind(const NodeSpec&)>& kind_of);
+  ProcedureTask procedure_task_;
+  static ComponentContext ContextOf(const ide::Component& component);
+  /// Adds the nodes in order; `kind_of` gives each node's kind; they stand for `target`. Hands back each spec's node,
+  /// empty where its parent was missing.
+  std::vector<controls::NodeHandle> AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
+                                             const std::function<BranchKind(const NodeSpec&)>& kind_of);
   void RemoveChildren(const controls::NodeHandle& node);
   const core::Settings& Settings() const { return tree_.Builder().Settings(); }
   bool On(core::Option option) const { return Settings().options[option]; }

@@ -6,7 +6,7 @@ namespace {
 constexpr ControlIconEntry kIcons[] = {
     {"VB", "CheckBox", "checkbox"},
     {"VB", "ComboBox", "view-list-details"},
-    {"VB", "CommandButton", "dialog-ok-apply"},
+    {"VB", "CommandButton", "insert-button"},
     {"VB", "Data", "folder-database"},
     {"VB", "DirListBox", "folder-open"},
     {"VB", "DriveListBox", "drive-harddisk"},
@@ -18,7 +18,7 @@ constexpr ControlIconEntry kIcons[] = {
     {"VB", "Line", "draw-line"},
     {"VB", "ListBox", "view-list-text"},
     {"VB", "OLE", "insert-link"},
-    {"VB", "OptionButton", "checkmark"},
+    {"VB", "OptionButton", ":/tree/control-option.svg"},
     {"VB", "PictureBox", "insert-image"},
     {"VB", "Shape", "ellipse-shape"},
     {"VB", "TextBox", "insert-text"},

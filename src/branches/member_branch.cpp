@@ -96,6 +96,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
                       {},
                       member.name,
                       accessor};
+    if (options.step) options.step();
     if (options.sorted) {
       sorted.Add(std::move(record));
       return;
@@ -189,6 +190,9 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
     }
   }
 
+  const auto step = [&options] {
+    if (options.step) options.step();
+  };
   for (const SortRecord& record : sorted.Take()) {
     nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None, record.member,
                      record.accessor});
@@ -205,8 +209,10 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
     }
     member_folders[std::size_t(folder)].count = int(blocks.size());
   };
+  step();
   if (options.enums) add_blocks(BlockKind::Enum, MemberFolder::Enums);
   if (options.types) add_blocks(BlockKind::Type, MemberFolder::Types);
+  step();
 
   // Folders show their counts; empty ones go, with what they hold, unless they are to be kept.
   QHash<QString, int> counts;
@@ -239,6 +245,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
     }
     kept.push_back(std::move(node));
   }
+  step();
   branch.nodes = std::move(kept);
   branch.next_counter = counter;
   return branch;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "branches/classification.h"
@@ -32,6 +33,8 @@ struct MemberBranchOptions {
   std::array<bool, 8> member_folder_used{false, true, true, true, true, true, true, true};
   bool method_categories = false;  // the handler-type folders
   bool empty_folders = false;
+  /// Called once for each member node made and after each stage of the build, for the progress bar; may be empty.
+  std::function<void()> step;
 };
 
 struct MemberBranch {

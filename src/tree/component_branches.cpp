@@ -113,16 +113,29 @@ void TreeBuilder::GetBinaryContents(const NodeHandle& node) {
   DeleteChildNodes(nodes_, node);
   static const QRegularExpression kPropertyLine(QStringLiteral(R"(^[A-Za-z_][\w.()]*\s*=)"));
   int count = 0;
+  int depth = 0;  // of Begin ... End blocks
+  bool in_code = false;
   for (const QString& raw : SourceLines(target.component->FileName(), vbe_.Settings().codepage)) {
     const QString line = raw.trimmed();
-    const bool listed = line.startsWith(QLatin1String("BeginProperty")) || line.startsWith(QLatin1String("Begin ")) ||
-                        line.startsWith(QLatin1String("Attribute ")) || kPropertyLine.match(line).hasMatch();
-    if (!listed) continue;
-    // The code starts where the header's attributes end: what follows is no longer the file's own data.
-    if (line.startsWith(QLatin1String("Option ")) || line.startsWith(QLatin1String("Private ")) ||
-        line.startsWith(QLatin1String("Public ")) || line.startsWith(QLatin1String("Dim "))) {
-      break;
+    const bool attribute = line.startsWith(QLatin1String("Attribute "));
+    // Outside the designer's blocks the header holds only its version, libraries and attributes; the first other
+    // line starts the code, where only the hidden attributes of members are the file's own data.
+    if (!in_code && depth == 0 && !line.isEmpty() && !attribute && !line.startsWith(QLatin1String("VERSION ")) &&
+        !line.startsWith(QLatin1String("Object ")) && line.compare(QLatin1String("Begin"), Qt::CaseInsensitive) != 0 &&
+        !line.startsWith(QLatin1String("Begin "))) {
+      in_code = true;
     }
+    bool listed = attribute;
+    if (!in_code) {
+      const bool begins = line.startsWith(QLatin1String("Begin ")) || line.startsWith(QLatin1String("BeginProperty"));
+      if (begins || line.compare(QLatin1String("Begin"), Qt::CaseInsensitive) == 0) ++depth;
+      if (depth > 0 && (line.compare(QLatin1String("End"), Qt::CaseInsensitive) == 0 ||
+                        line.startsWith(QLatin1String("EndProperty")))) {
+        --depth;
+      }
+      listed = listed || begins || (depth > 0 && kPropertyLine.match(line).hasMatch());
+    }
+    if (!listed) continue;
     Add(node, keys::Information(node.Key(), ++count), line, int(Image::Value), NodeKind::Information);
   }
   node.SetText(texts::Counted(QStringLiteral("Binary Contents"), count));

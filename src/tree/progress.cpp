@@ -9,13 +9,19 @@ void Progress::Show(int lower, int upper) {
   bar_->setRange(lower, upper);
   bar_->setValue(lower);
   bar_->repaint();
+  since_paint_.start();
 }
 
 void Progress::StepProgress() {
   if (!bar_) return;
+  constexpr qint64 kPaintInterval = 150;  // milliseconds
   if (bar_->value() + 1 <= bar_->maximum()) bar_->setValue(bar_->value() + 1);
+  if (since_paint_.isValid() && since_paint_.elapsed() < kPaintInterval && bar_->value() < bar_->maximum()) return;
   bar_->repaint();
+  since_paint_.start();
 }
+
+bool Progress::IsShown() const { return bar_ && !bar_->isHidden(); }
 
 void Progress::HideProgress(bool option_on) {
   if (!option_on || !bar_) return;

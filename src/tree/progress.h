@@ -2,6 +2,7 @@
 /// The main window's progress bar, which long builds and the formatter step. It is hidden while nothing runs; the
 /// callers show and step it only while the "Show Progress Bar" option is on, and Hide asks that option itself.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
 #include <functional>
@@ -14,8 +15,11 @@ class Progress {
 
   /// Shows the bar at its lower bound; a range that the bar refuses leaves it as it was, visible.
   void Show(int lower, int upper);
-  /// One step, never past the maximum; the bar is repainted either way.
+  /// One step, never past the maximum. The bar is repainted a few times a second, and when it reaches its end, so
+  /// that a build of thousands of members is not slowed by painting.
   void StepProgress();
+  /// True while the bar is shown (a build that does not own it steps it without setting its range).
+  bool IsShown() const;
   /// Hides the bar and lets the window lay itself out again, when `option_on`; otherwise nothing.
   void HideProgress(bool option_on);
   /// Run after the bar was hidden, so that the window can give its room back.
@@ -24,6 +28,7 @@ class Progress {
  private:
   QPointer<QProgressBar> bar_;
   std::function<void()> relayout_;
+  QElapsedTimer since_paint_;
 };
 
 }  // namespace tree

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "module_fixture.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
@@ -48,10 +50,14 @@ TEST_F(BranchTree, AModuleOpensIntoItsMembersAndADeclareIntoItsParts) {
   main.SetExpanded(true);
   NodeHandle tick;
   int members = 0;
+  QSet<QString> targets;  // each node stands for its own member and accessor
   for (const NodeHandle& child : tree_->Nodes().ChildrenOf(main)) {
     if (tree::KindOf(child) == branches::TreeKind(branches::BranchKind::Member) ||
         tree::KindOf(child) == branches::TreeKind(branches::BranchKind::Declare)) {
       ++members;
+      const tree::NodeTarget target = tree::TargetOf(child);
+      EXPECT_TRUE(child.Text().startsWith(target.member)) << child.Text().toStdString();
+      targets.insert(target.member + QString::number(int(target.accessor)));
     }
     if (child.Text().startsWith("GetTickCount - ")) tick = child;
   }
@@ -67,6 +73,7 @@ TEST_F(BranchTree, AModuleOpensIntoItsMembersAndADeclareIntoItsParts) {
     }
   }
   EXPECT_EQ(members, accessors);
+  EXPECT_EQ(targets.size(), members);
   ASSERT_TRUE(tick);
   EXPECT_EQ(tick.Text(), R"(GetTickCount - Private Declare Function  Lib "kernel32" () As Long)");
   EXPECT_TRUE(tick.Key().startsWith("MDXMB"));
@@ -213,6 +220,29 @@ TEST_F(BranchTree, ProceduresBranchesMarkTheEventsThatHaveTheirProcedure) {
   EXPECT_EQ(click.Image(), int(branches::Image::WithEvent));
 }
 
+TEST_F(BranchTree, EventsWithAnActiveTaskTakeItsColourUnderItsOption) {
+  builders_->SetProcedureTask([](const ide::CodeModule&, const QString& procedure) -> std::optional<QColor> {
+    if (procedure == "Form_Load") return QColor(Qt::red);
+    return std::nullopt;
+  });
+  for (const bool highlight : {false, true}) {
+    settings_.options.Set(Option::HighlightNodesWithActiveTasks, highlight);
+    const NodeHandle form = ComponentNode("Till", "frmSale");
+    form.SetExpanded(true);
+    const NodeHandle component = Child(form, "Component Procedures");
+    component.SetExpanded(false);
+    component.SetExpanded(true);
+    int coloured = 0;
+    for (const NodeHandle& event : tree_->Nodes().ChildrenOf(component)) {
+      if (event.ForeColor() == QColor(Qt::red)) {
+        ++coloured;
+        EXPECT_EQ(event.Text(), "Load");
+      }
+    }
+    EXPECT_EQ(coloured, highlight ? 1 : 0);
+  }
+}
+
 TEST_F(BranchTree, MenuProceduresAndAClassModulesTwoEvents) {
   const NodeHandle form = ComponentNode("Till", "frmMain");
   form.SetExpanded(true);
@@ -307,6 +337,26 @@ TEST_F(BranchTree, AFormsOwnPropertiesAndALibrarysGlobals) {
   ASSERT_FALSE(classes.empty());
   EXPECT_EQ(tree::KindOf(classes.front()), branches::TreeKind(branches::BranchKind::ReferenceClass));
   EXPECT_EQ(classes.front().Child().Text(), "Ex");
+}
+
+TEST_F(BranchTree, JumpToControlSelectsTheControlOfAnEventOnlyWithItsOption) {
+  ide::Component& about = ProjectNamed("Till").ComponentNamed("frmAbout");
+  ide::CodeModule& module = *about.GetCodeModule();
+  ide::Designer& designer = *about.GetDesigner();
+  EXPECT_FALSE(builders_->JumpToControl(module, "cmdOK_Click"));
+  EXPECT_TRUE(designer.SelectedControls().empty());
+
+  settings_.options.Set(Option::JumpToControlInsteadOfCodeWindow, true);
+  EXPECT_TRUE(builders_->JumpToControl(module, "cmdOK_Click"));
+  ASSERT_EQ(designer.SelectedControls().size(), 1u);
+  EXPECT_EQ(designer.SelectedControls().front()->Name(), "cmdOK");
+  EXPECT_TRUE(about.DesignerWindow()->Visible());
+  // With multi-selection a second jump takes it out again; a name that is no control's selects nothing.
+  settings_.options.Set(Option::MultiSelectControls, true);
+  EXPECT_TRUE(builders_->JumpToControl(module, "cmdOK_Click"));
+  EXPECT_TRUE(designer.SelectedControls().empty());
+  EXPECT_TRUE(builders_->JumpToControl(module, "Form_Load"));
+  EXPECT_TRUE(designer.SelectedControls().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -11,7 +12,7 @@
 namespace {
 
 TEST(ControlClassIcon, ByClassWithTheLibraryThatDefinesIt) {
-  EXPECT_EQ(branches::ControlClassIcon("CommandButton", "VB.CommandButton"), "dialog-ok-apply");
+  EXPECT_EQ(branches::ControlClassIcon("CommandButton", "VB.CommandButton"), "insert-button");
   EXPECT_EQ(branches::ControlClassIcon("TreeView", "MSComctlLib.TreeView"), "view-list-tree");
   EXPECT_EQ(branches::ControlClassIcon("textbox", "vb.textbox"), "insert-text");  // letter case ignored
   EXPECT_EQ(branches::ControlClassIcon("Timer", "Timer"), "chronometer");         // no library named
@@ -32,7 +33,13 @@ TEST(ControlClassIcon, EveryIconOfTheTableIsInTheTheme) {
   }
   ASSERT_GT(branches::ControlIconTable().size(), 20u);
   for (const branches::ControlIconEntry& entry : branches::ControlIconTable()) {
-    EXPECT_TRUE(names.contains(entry.icon)) << entry.icon;
+    const QString icon = QString::fromLatin1(entry.icon);
+    // Our own pictures stand in where the theme has none.
+    if (icon.startsWith(u':')) {
+      EXPECT_TRUE(QFile::exists(icon)) << entry.icon;
+    } else {
+      EXPECT_TRUE(names.contains(icon)) << entry.icon;
+    }
   }
 }
 

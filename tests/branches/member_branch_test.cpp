@@ -32,6 +32,8 @@ TEST(BuildMemberBranch, EveryMemberAccessorAndBlockOnceUnderEveryLayout) {
   const branches::ComponentContext context{QStringLiteral("Class"), {}};
   for (int layout = 0; layout < 8; ++layout) {
     MemberBranchOptions options = Everything();
+    int steps = 0;
+    options.step = [&steps] { ++steps; };
     options.sorted = layout & 1;
     options.member_folders = layout & 2;
     options.method_categories = layout & 4;
@@ -71,6 +73,11 @@ TEST(BuildMemberBranch, EveryMemberAccessorAndBlockOnceUnderEveryLayout) {
     EXPECT_EQ(types, 1);
     EXPECT_EQ(enum_lines, 4);
     EXPECT_EQ(type_lines, 3);
+    // The progress bar steps once a member node and after each of the three later stages.
+    int member_nodes = 0;
+    for (const NodeSpec& node : branch.nodes)
+      member_nodes += node.key.contains(QLatin1StringView("MB")) && node.text != QLatin1StringView("Expander");
+    EXPECT_EQ(steps, member_nodes + 3);
   }
 }
 

@@ -77,6 +77,7 @@ class Driver {
   StepResult ShowWindow(const QString& name);
   StepResult Select(const QString& path);
   StepResult Expand(const QString& levels);
+  StepResult Click(const QString&);
   StepResult PrintTree(const QString&);
   StepResult Tool(const QString& id);
   StepResult Popup(const QString& path);

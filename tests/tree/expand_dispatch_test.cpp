@@ -104,6 +104,18 @@ TEST_F(Dispatch, BinaryContentsListTheFilesOwnLines) {
   EXPECT_TRUE(lines.contains("Caption         =   \"About Corner Shop Till\""));
   EXPECT_EQ(lines.filter(QRegularExpression("^(Private|Public|Option|End Sub)")).size(), 0);
   EXPECT_EQ(contents.Text(), QStringLiteral("Binary Contents (%1)").arg(lines.size()));
+
+  // frmSale's code assigns to names (KeyAscii = 0): none of that is the file's data.
+  const NodeHandle sale = tree_->Builder().ComponentNode(&vbe_.ProjectNamed("Till").ComponentNamed("frmSale"));
+  ASSERT_TRUE(sale);
+  Open(sale.Key());
+  const NodeHandle sale_contents = Open(sale.Key() + QStringLiteral("BXBIN"));
+  ASSERT_TRUE(sale_contents);
+  QStringList sale_lines;
+  for (const NodeHandle& child : tree_->Nodes().ChildrenOf(sale_contents)) sale_lines << child.Text();
+  EXPECT_GT(sale_lines.size(), 50);
+  EXPECT_FALSE(sale_lines.contains("KeyAscii = 0"));
+  EXPECT_EQ(sale_lines.filter(QRegularExpression("^Attribute ")).size(), 6);
 }
 
 TEST_F(Dispatch, LocalVariablesOneNodeANameOrNone) {

@@ -286,6 +286,13 @@ void Designer::ClearSelection() {
   Q_EMIT SelectionChanged();
 }
 
+void Designer::Deselect(Control* control) {
+  const auto found = std::find(selection_.begin(), selection_.end(), control);
+  if (found == selection_.end()) return;
+  selection_.erase(found);
+  Q_EMIT SelectionChanged();
+}
+
 Control* Designer::AddControl(const QString& prog_id, Control* container) {
   vb::DesignerControl& parent = container ? *container->Source() : block_->Root();
   vb::DesignerControl& source = block_->AddControl(parent, prog_id, BaseNameForClass(prog_id));

@@ -85,6 +85,8 @@ class Designer : public QObject {
   std::vector<Control*> SelectedControls() const;
   void Select(Control* control, bool add_to_selection = false);
   void ClearSelection();
+  /// Takes the control out of the selection, leaving the others.
+  void Deselect(Control* control);
 
   /// A new control of the class (a prog id such as "VB.CommandButton") in the container (the form when none),
   /// named as the IDE names new controls.
