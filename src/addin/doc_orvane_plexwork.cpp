@@ -186,6 +186,7 @@ void DocOrvanePlexwork::ConnectCommands() {
                              args.color = id;
                              connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
                            });
+  commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
   commands_->Menus().RefreshEnabled();
 }
 

@@ -266,8 +266,15 @@ void Commands::ViewsAddToFav() {
   const QString name = GetInput(connect_.GetPrompts(), InputMode::ViewName);
   if (name.isEmpty()) return;
   core::Settings& settings = connect_.GetSettings();
-  // The view of the options in use: one digit an option.
-  if (SaveView(settings.saved_views, name, settings.options.ToString()) < 0) {
+  int slot = -1;
+  if (view_saver_) {
+    slot = view_saver_();
+    if (slot >= 0 && slot < core::kSavedViewCount) settings.saved_views[std::size_t(slot)].name = name;
+  } else {
+    // The view of the options in use: one digit an option.
+    slot = SaveView(settings.saved_views, name, settings.options.ToString());
+  }
+  if (slot < 0) {
     connect_.GetPrompts().Tell(QStringLiteral("Your View Favorites are full"), controls::Icon::Information,
                                QStringLiteral("Add View To Favorites"));
   }

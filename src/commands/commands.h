@@ -91,6 +91,9 @@ class Commands : public QObject {
   void FillViewMenu();
   /// Asks for a name and saves the current options under it.
   void ViewsAddToFav();
+  /// How the view is taken from the options: the navigation's own rule, which leaves the user's own options out. It
+  /// gives the slot it used, -1 when all are used. Without one, every option is saved.
+  void SetViewSaver(std::function<int()> saver) { view_saver_ = std::move(saver); }
 
   /// The timed backup of every saved project, as the backup timer runs it.
   void BackupProjectFiles();
@@ -143,6 +146,7 @@ class Commands : public QObject {
   controls::NodeHandle acting_on_;
   bool line_numbers_added_ = false;
   QStringList last_backup_failures_;
+  std::function<int()> view_saver_;
   LineNumbering numbering_;
 };
 
