@@ -27,6 +27,15 @@ enum class LibraryNodeKind : int {
   VariableValue,
   VariableValue2,
   VariableTag,
+  // The detail lines of a snip that has been opened.
+  SnipDescription,
+  SnipParameters,
+  SnipPath,
+  SnipScope,
+  SnipType,
+  SnipHotKey,
+  /// A root of the second tree.
+  OtherRoot,
 };
 
 /// The seven counters of one tree.

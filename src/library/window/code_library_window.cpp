@@ -1,22 +1,29 @@
 #include "library/window/code_library_window.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <array>
 
 #include "core/connect.h"
 #include "core/static_tables.h"
+#include "library/editing/library_editor.h"
 #include "library/panes/code_colouring.h"
 #include "library/panes/library_images.h"
 #include "library/panes/library_tree.h"
 #include "library/store/library_store.h"
+#include "library/window/library_actions.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/soft_button.h"
 #include "platform/controls/tree_view.h"
@@ -33,36 +40,6 @@ using controls::Answer;
 using controls::Buttons;
 using controls::Icon;
 using controls::NodeHandle;
-
-struct ToolButton {
-  const char* tip;
-  const char* description;
-  const char* icon;
-  /// Starts a new group, after an etched line.
-  bool group;
-};
-
-// The toolbar in its order; the commands behind the buttons are enabled by the kind of the selected node.
-constexpr std::array<ToolButton, 17> kToolButtons = {{
-    {"Add New Library...", "Add a new library to the code library", "folder-new", true},
-    {"Delete Library", "Delete the current library", "edit-delete", false},
-    {"Add New Category...", "Add a new category to the current library", "list-add", true},
-    {"Delete Category", "Delete the current category", "list-remove", false},
-    {"Create From File...", "Create Categories in the Selected Library from a file based upon your filter settings",
-     "document-import", false},
-    {"Add New Snipped...", "Add a new snipped to the current category", "document-new", true},
-    {"Delete Snipped", "Delete the current snipped from the code library", "edit-delete-remove", false},
-    {"Edit Snipped...", "Edit the current snipped's code library properties", "document-edit", false},
-    {"Save Snipped", "Save the current snipped to the code library", "document-save", false},
-    {"Add From File...", "Add new snippeds from a file based upon your options settings", "document-open", false},
-    {"Insert Snipped", "Insert the current snipped into the current code module", "insert-text", true},
-    {"Insert Package", "Insert the current package into the current code module", "package", false},
-    {"Add New Package", "Add a new package", "archive-insert", true},
-    {"Add Handler", "Add a new Handler to the Code Library", "dialog-error-symbolic", false},
-    {"Add Header", "Add a new header to the Code Library", "view-list-text", false},
-    {"Find", "Find Items in the database", "edit-find", true},
-    {"Menus...", "Display the Code Library's Menus", "application-menu", true},
-}};
 
 QString ErrorText(const std::exception& error) {
   if (const auto* vb_error = dynamic_cast<const vb::Error*>(&error)) {
@@ -91,6 +68,7 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   layout->setContentsMargins(4, 4, 4, 0);
   layout->setSpacing(4);
 
+  actions_ = new LibraryActions(this);
   auto* bar = new QWidget(this);
   BuildToolbar(bar);
   layout->addWidget(bar);
@@ -138,6 +116,45 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
 
   QObject::connect(tree_, &controls::TreeView::NodeClick, this,
                    [this](const NodeHandle& node, controls::ClickSource) { ClickNode(node); });
+  QObject::connect(tree_, &controls::TreeView::ContextMenuRequested, this,
+                   [this](const NodeHandle& node, QPoint point) { ShowPopupFor(node, point); });
+
+  EditorHooks hooks;
+  hooks.store = [this] { return Store(); };
+  hooks.show = [this](const NodeHandle& node) { ClickNode(node); };
+  hooks.edit_label = [this](const NodeHandle& node) { tree_->EditLabel(node); };
+  hooks.forget = [this](LibraryNodeKind kind, qint64 id) { Forget(kind, id); };
+  hooks.status = [this](const QString& text) { SetStatus(text); };
+  editing_ = std::make_unique<LibraryEditor>(tree_->Nodes(), counters_, connect_.GetPrompts(), connect_.GetSettings(),
+                                             std::move(hooks));
+  tree_->SetLabelEdit(true);
+  tree_->Nodes().SetEditText([](const NodeHandle& node) { return LibraryEditor::EditText(node); });
+  QObject::connect(tree_, &controls::TreeView::BeforeLabelEdit, this,
+                   [this](const NodeHandle& node, bool* cancel) { *cancel = !editing_->CanRename(node); });
+  QObject::connect(
+      &tree_->Nodes(), &controls::TreeModel::AfterLabelEdit, this,
+      [this](const NodeHandle& node, QString* text, bool* cancel) { *cancel = !editing_->Rename(node, *text); });
+  auto* delete_key = new QShortcut(QKeySequence::Delete, tree_);
+  delete_key->setContext(Qt::WidgetShortcut);
+  QObject::connect(delete_key, &QShortcut::activated, this, [this] {
+    const LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
+    switch (kind) {
+      case LibraryNodeKind::Library:
+      case LibraryNodeKind::Category:
+      case LibraryNodeKind::Snip:
+      case LibraryNodeKind::PackageSnip:
+      case LibraryNodeKind::Handler:
+      case LibraryNodeKind::Header:
+      case LibraryNodeKind::Package:
+      case LibraryNodeKind::Variable:
+        editing_->DeleteSelected(kind == LibraryNodeKind::PackageSnip ? LibraryNodeKind::Snip : kind);
+        break;
+      default:
+        break;
+    }
+  });
+  RegisterCommands();
+  actions_->SetBeforeRun([this] { tree_->FinishLabelEdit(); });
   QObject::connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
     if (!loading_ && items_.ShownIsEditable()) items_.changed = true;
   });
@@ -168,11 +185,12 @@ void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(1);
-  for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
-    const ToolButton& tool = kToolButtons[i];
+  const std::span<const ToolButtonSpec> tools = ToolButtons();
+  for (std::size_t i = 0; i < tools.size(); ++i) {
+    const ToolButtonSpec& tool = tools[i];
     if (tool.group && i > 0) {
       row->addSpacing(6);
-      if (i == kToolButtons.size() - 1) row->addStretch(1);
+      if (i == tools.size() - 1) row->addStretch(1);
     }
     auto* button = new controls::SoftButton(bar);
     button->SetIndex(int(i));
@@ -180,14 +198,19 @@ void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
     button->setToolTip(QString::fromLatin1(tool.tip));
     button->setAccessibleName(QString::fromLatin1(tool.tip));
     button->SetDescription(QString::fromLatin1(tool.description));
-    // The commands behind the buttons come with the command masks; until then none is offered.
-    button->setEnabled(false);
     QObject::connect(
         button, &controls::SoftButton::MouseMove, this,
-        [this, button](int, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) { SetStatus(button->Description()); });
+        [this, button](int, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) {
+          SetStatus(button->Description());
+          if (hot_button_ >= 0 && hot_button_ != button->Index() && std::size_t(hot_button_) < buttons_.size()) {
+            buttons_[std::size_t(hot_button_)]->DropHover();
+          }
+          hot_button_ = button->Index();
+        });
     buttons_.push_back(button);
+    actions_->AddButton(button, tool.command);
     row->addWidget(button);
-    if (i == 15) {
+    if (tool.command == LibraryCommand::Find) {
       find_ = new QLineEdit(bar);
       find_->setObjectName(QStringLiteral("txtFind"));
       find_->setPlaceholderText(QStringLiteral("Find What"));
@@ -233,6 +256,8 @@ void CodeLibraryWindow::LoadEditor(const QString& text) {
 
 void CodeLibraryWindow::Setup() {
   ForgetCurrentItems();
+  actions_->ApplyMask({}, false);
+  InitMenuChecks();
   SetStatus(QStringLiteral("Opening database..."));
   LoadLibraryTree();
   const NodeHandle root = tree_->Nodes().Find(LibraryNodeKey::Root(LibraryNodeKind::LibrariesRoot));
@@ -253,6 +278,7 @@ void CodeLibraryWindow::LoadLibraryTree() {
   TreeDefaults defaults{settings.default_handler, settings.default_header, settings.default_package, true};
   try {
     BuildLibraryTree(tree_->Nodes(), *store, defaults, counters_);
+    actions_->ApplyMask({}, false);
   } catch (const std::exception& error) {
     connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
   }
@@ -340,6 +366,7 @@ void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
     return;
   }
   const LibraryNodeKind kind = KindOf(node);
+  EnableMenusForNode(node);
   if (pick_) {
     // Only the target of the armed pick answers; any other click leaves everything as it is.
     if (kind != pick_->Target()) return;
@@ -480,6 +507,11 @@ void CodeLibraryWindow::InsertVariable(const NodeHandle& node) {
 }
 
 void CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
+  if (mode == 2 || mode == 3) {
+    // Handed-over code becomes the body whole; the name is the default until the user gives another.
+    editing_->AddNewTemplate(mode == 2, text, false);
+    return;
+  }
   if (mode != 1) return;
   const std::unique_ptr<LibraryStore> store = Store();
   if (!store) return;
@@ -558,6 +590,274 @@ void CodeLibraryWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void CodeLibraryWindow::RunCommand(LibraryCommand command, int argument) { actions_->Run(command, argument); }
+
+void CodeLibraryWindow::EnableMenusForNode(const NodeHandle& node) {
+  actions_->ApplyMask(MaskOfKind(KindOf(node)), false);
+}
+
+void CodeLibraryWindow::ShowPopupFor(const NodeHandle& node, QPoint global_point) {
+  QMenu* menu = nullptr;
+  switch (KindOf(node)) {
+    case LibraryNodeKind::Handler:
+      menu = actions_->MainSubmenu(4);
+      break;
+    case LibraryNodeKind::Category:
+      menu = actions_->PopupMenu(LibraryPopup::Category);
+      break;
+    case LibraryNodeKind::Snip:
+    case LibraryNodeKind::PackageSnip:
+      menu = actions_->PopupMenu(LibraryPopup::Snip);
+      break;
+    case LibraryNodeKind::Package:
+      menu = actions_->MainSubmenu(6);
+      break;
+    case LibraryNodeKind::Header:
+      menu = actions_->MainSubmenu(5);
+      break;
+    case LibraryNodeKind::Library:
+      menu = actions_->PopupMenu(LibraryPopup::Library);
+      break;
+    case LibraryNodeKind::SnipParameters:
+    case LibraryNodeKind::SnipPath:
+    case LibraryNodeKind::SnipScope:
+    case LibraryNodeKind::SnipType:
+      menu = actions_->PopupMenu(LibraryPopup::EditSnip);
+      break;
+    case LibraryNodeKind::Variable:
+    case LibraryNodeKind::VariableValue:
+    case LibraryNodeKind::VariableValue2:
+      menu = actions_->MainSubmenu(7);
+      break;
+    case LibraryNodeKind::LibrariesRoot:
+      menu = actions_->PopupMenu(LibraryPopup::AddLibrary);
+      break;
+    case LibraryNodeKind::PackagesRoot:
+      menu = actions_->PopupMenu(LibraryPopup::AddPackage);
+      break;
+    case LibraryNodeKind::HandlersRoot:
+      menu = actions_->PopupMenu(LibraryPopup::AddHandler);
+      break;
+    case LibraryNodeKind::HeadersRoot:
+      menu = actions_->PopupMenu(LibraryPopup::AddHeader);
+      break;
+    case LibraryNodeKind::VariablesRoot:
+      menu = actions_->PopupMenu(LibraryPopup::AddVariable);
+      break;
+    default:
+      menu = actions_->PopupMenu(LibraryPopup::Window);
+      break;
+  }
+  actions_->SetChecked(LibraryCommand::Dockable, connect_.GetDockState(2));
+  // A right click does not select the node: the menu's commands work on the selected one.
+  menu->popup(global_point);
+}
+
+void CodeLibraryWindow::SetInsertHook(InsertHook hook) {
+  insert_hook_ = std::move(hook);
+  if (!insert_hook_) return;
+  const auto insert = [this](ShownKind kind) {
+    QString text;
+    QString name;
+    qint64 id = 0;
+    const char* word = "";
+    switch (kind) {
+      case ShownKind::Snip:
+        text = items_.snip.code, name = items_.snip.name, id = items_.snip.id, word = "Function";
+        break;
+      case ShownKind::Handler:
+        text = items_.handler.body, name = items_.handler.name, id = items_.handler.id, word = "Handler";
+        break;
+      case ShownKind::Header:
+        text = items_.header.body, name = items_.header.name, id = items_.header.id, word = "Header";
+        break;
+      case ShownKind::Package:
+        if (!items_.package.shown) return;
+        name = items_.package.name, id = items_.package.id, word = "Package";
+        break;
+      default:
+        return;
+    }
+    if (kind != ShownKind::Package && text.isEmpty()) return;
+    const QString kind_word = QString::fromLatin1(word);
+    const int result = insert_hook_(kind, text, name, id);
+    const QString named = kind == ShownKind::Snip || kind == ShownKind::Package ? name + u' ' : QString();
+    if (result == 0) {
+      SetStatus(QStringLiteral("The ") + named + kind_word + QStringLiteral(" was successfully inserted"));
+      return;
+    }
+    const QString reason = result == -1   ? QStringLiteral("There is no selected component")
+                           : result == -2 ? QStringLiteral("There is no current codepane")
+                           : result == -3 ? QStringLiteral("A runtime error occured")
+                                          : QStringLiteral("Nothing was inserted");
+    connect_.GetPrompts().Tell(reason + QStringLiteral(" - the ") + kind_word + QStringLiteral(" was not inserted"),
+                               Icon::Exclamation, QStringLiteral("Insert ") + kind_word);
+  };
+  actions_->SetHandler(LibraryCommand::InsertSnip, [insert](int) { insert(ShownKind::Snip); });
+  actions_->SetHandler(LibraryCommand::InsertHandler, [insert](int) { insert(ShownKind::Handler); });
+  actions_->SetHandler(LibraryCommand::InsertHeader, [insert](int) { insert(ShownKind::Header); });
+  actions_->SetHandler(LibraryCommand::InsertPackage, [insert](int) { insert(ShownKind::Package); });
+}
+
+void CodeLibraryWindow::RegisterCommands() {
+  using C = LibraryCommand;
+  LibraryActions& a = *actions_;
+  LibraryEditor& e = *editing_;
+  a.SetHandler(C::AddNewLibrary, [&e](int) { e.AddNewLibrary(); });
+  a.SetHandler(C::AddNewCategory, [&e](int) { e.AddNewCategory(); });
+  a.SetHandler(C::AddNewHandler, [&e](int) { e.AddNewTemplate(true, {}, true); });
+  a.SetHandler(C::AddNewHeader, [&e](int) { e.AddNewTemplate(false, {}, true); });
+  a.SetHandler(C::AddVariable, [&e](int) { e.AddVariable(); });
+  a.SetHandler(C::AddNewPackage, [&e](int) { e.AddNewPackage(); });
+  const std::pair<C, LibraryNodeKind> deletes[] = {
+      {C::DeleteLibrary, LibraryNodeKind::Library},  {C::DeleteCategory, LibraryNodeKind::Category},
+      {C::DeleteSnip, LibraryNodeKind::Snip},        {C::DeleteHandler, LibraryNodeKind::Handler},
+      {C::DeleteHeader, LibraryNodeKind::Header},    {C::DeletePackage, LibraryNodeKind::Package},
+      {C::DeleteVariable, LibraryNodeKind::Variable}};
+  for (const auto& [command, kind] : deletes) a.SetHandler(command, [&e, kind = kind](int) { e.DeleteSelected(kind); });
+  a.SetHandler(C::SaveSnip, [this](int) { SaveSelected(ShownKind::Snip); });
+  a.SetHandler(C::SaveHandler, [this](int) { SaveSelected(ShownKind::Handler); });
+  a.SetHandler(C::SaveHeader, [this](int) { SaveSelected(ShownKind::Header); });
+  a.SetHandler(C::SetDefaultHandler, [&e](int) { e.SetDefault(LibraryNodeKind::Handler); });
+  a.SetHandler(C::SetDefaultHeader, [&e](int) { e.SetDefault(LibraryNodeKind::Header); });
+  a.SetHandler(C::SetDefaultPackage, [&e](int) { e.SetDefault(LibraryNodeKind::Package); });
+  a.SetHandler(C::ChangeCategory, [this](int) { ArmSnipPick(PickKind::Move); });
+  a.SetHandler(C::AddToPackage, [this](int) { ArmSnipPick(PickKind::Package); });
+  a.SetHandler(C::Refresh, [this](int) { LoadLibraryTree(); });
+  a.SetHandler(C::Cut, [this](int) { editor_->cut(); });
+  a.SetHandler(C::Copy, [this](int) { editor_->copy(); });
+  a.SetHandler(C::Paste, [this](int) { editor_->paste(); });
+  a.SetHandler(C::SelectAll, [this](int) { editor_->selectAll(); });
+  a.SetHandler(C::CopyCurrent, [this](int) {
+    if (!items_.snip.code.isEmpty()) QApplication::clipboard()->setText(items_.snip.code);
+  });
+  a.SetHandler(C::ChangeFont, [this](int) {
+    const std::optional<QFont> font = connect_.GetPrompts().ChooseFont(QStringLiteral("Font"), editor_->font());
+    if (!font) return;
+    editor_->setFont(*font);
+    core::EditorFont& stored = connect_.GetSettings().editor_font;
+    stored.name = font->family();
+    stored.size = font->pointSize() > 0 ? font->pointSize() : stored.size;
+    stored.bold = font->bold();
+    stored.italic = font->italic();
+    stored.strike = font->strikeOut();
+    stored.underline = font->underline();
+  });
+  a.SetHandler(C::ConfirmChanges, [this](int) {
+    auto& options = connect_.GetSettings().options;
+    const bool on = !options[core::Option::ConfirmChangesMadeInCodeLibraryEditor];
+    options.Set(core::Option::ConfirmChangesMadeInCodeLibraryEditor, on);
+    actions_->SetChecked(LibraryCommand::ConfirmChanges, on);
+  });
+  a.SetHandler(C::ConfirmDeletes, [this](int) {
+    core::Settings& settings = connect_.GetSettings();
+    settings.confirm_deletes = !settings.confirm_deletes;
+    settings.options.Set(core::Option::ConfirmLibraryDeletes, settings.confirm_deletes);
+    actions_->SetChecked(LibraryCommand::ConfirmDeletes, settings.confirm_deletes);
+  });
+  a.SetHandler(C::Filter, [this](int kind) {
+    auto& flags = connect_.GetSettings().code_kind_flags;
+    if (kind < 0 || std::size_t(kind) >= flags.size()) return;
+    flags[std::size_t(kind)] = !flags[std::size_t(kind)];
+    actions_->SetChecked(LibraryCommand::Filter, flags[std::size_t(kind)], kind);
+  });
+  a.SetHandler(C::UseWildcards, [this](int) {
+    auto& options = connect_.GetSettings().options;
+    options.Set(core::Option::AppendWildcardsWhenSearching, !options[core::Option::AppendWildcardsWhenSearching]);
+  });
+  a.SetHandler(C::ShowMainMenu, [this](int) {
+    actions_->SetChecked(LibraryCommand::Dockable, connect_.GetDockState(2));
+    const controls::SoftButton* button = buttons_.back();
+    actions_->Main()->popup(button->mapToGlobal(QPoint(0, button->height())));
+  });
+  a.SetHandler(C::Dockable, [this](int) {
+    const bool current = actions_->IsChecked(LibraryCommand::Dockable);
+    actions_->SetChecked(LibraryCommand::Dockable, connect_.SetDockState(current, 2));
+  });
+  // Closing destroys this window: it happens once the command has returned.
+  a.SetHandler(C::Hide, [this](int) {
+    QTimer::singleShot(0, &connect_, [connect = &connect_] { connect->SetWindowState(false, 3); });
+  });
+  a.SetHandler(C::Exit, [this](int) {
+    QTimer::singleShot(0, &connect_, [connect = &connect_] { connect->SetWindowState(true, 3); });
+  });
+  a.SetHandler(C::HelpContents, [this](int) { connect_.CallBrowser(18); });
+  a.SetHandler(C::ChangeDatabase, [this](int) { ChangeDatabase(); });
+  a.SetHandler(C::CompactAndRepair, [this](int) { connect_.CompactDb(0); });
+}
+
+void CodeLibraryWindow::InitMenuChecks() {
+  const core::Settings& settings = connect_.GetSettings();
+  for (std::size_t i = 0; i < 8 && i < settings.code_kind_flags.size(); ++i) {
+    actions_->SetChecked(LibraryCommand::Filter, settings.code_kind_flags[i], int(i));
+  }
+  actions_->SetChecked(LibraryCommand::ConfirmDeletes, settings.confirm_deletes);
+  actions_->SetChecked(LibraryCommand::ConfirmChanges,
+                       settings.options[core::Option::ConfirmChangesMadeInCodeLibraryEditor]);
+}
+
+void CodeLibraryWindow::SaveSelected(ShownKind kind) {
+  const LibraryNodeKind selected = KindOf(tree_->Nodes().SelectedItem());
+  const bool fits = kind == ShownKind::Snip
+                        ? selected == LibraryNodeKind::Snip || selected == LibraryNodeKind::PackageSnip
+                    : kind == ShownKind::Handler ? selected == LibraryNodeKind::Handler
+                                                 : selected == LibraryNodeKind::Header;
+  // The text belongs to the item shown, whichever node the selection has moved to since.
+  if (!fits || items_.shown != kind || !items_.changed || !items_.ShownIsEditable()) return;
+  SaveShown();
+}
+
+void CodeLibraryWindow::Forget(LibraryNodeKind kind, qint64 id) {
+  const ShownKind shown = kind == LibraryNodeKind::Snip      ? ShownKind::Snip
+                          : kind == LibraryNodeKind::Handler ? ShownKind::Handler
+                          : kind == LibraryNodeKind::Header  ? ShownKind::Header
+                          : kind == LibraryNodeKind::Package ? ShownKind::Package
+                                                             : ShownKind::Nothing;
+  if (shown == ShownKind::Nothing) return;
+  if (items_.shown == shown && items_.shown_id == id) {
+    items_.shown = ShownKind::Nothing;
+    items_.shown_id = 0;
+    items_.shown_name.clear();
+    items_.changed = false;
+    if (shown != ShownKind::Package) LoadEditor({});
+  }
+  if (shown == ShownKind::Snip && items_.snip.id == id) items_.snip = {};
+  if (shown == ShownKind::Handler && items_.handler.id == id) items_.handler = {};
+  if (shown == ShownKind::Header && items_.header.id == id) items_.header = {};
+  if (shown == ShownKind::Package && items_.package.id == id) items_.package = {};
+}
+
+void CodeLibraryWindow::ArmSnipPick(PickKind kind) {
+  const NodeHandle node = tree_->Nodes().SelectedItem();
+  const LibraryNodeKind node_kind = KindOf(node);
+  if (node_kind != LibraryNodeKind::Snip && node_kind != LibraryNodeKind::PackageSnip) return;
+  PendingPick pick;
+  pick.kind = kind;
+  pick.source = RecordOf(node);
+  if (kind == PickKind::Move) {
+    pick.prompt = QStringLiteral("Click on the category to move ") + node.Text() + QStringLiteral(" to...");
+    pick.complete = [this](const PendingPick& done, LibraryNodeKind, qint64 target) {
+      editing_->MoveSnip(done.source, target);
+    };
+  } else {
+    pick.prompt = QStringLiteral("Click on the package to add ") + node.Text() + QStringLiteral(" to...");
+    pick.complete = [this](const PendingPick& done, LibraryNodeKind, qint64 target) {
+      editing_->AddSnipToPackage(done.source, target);
+    };
+  }
+  ArmPick(std::move(pick));
+}
+
+void CodeLibraryWindow::ChangeDatabase() {
+  controls::FileQuestion question;
+  question.title = QStringLiteral("Open Library Database");
+  question.filter = QStringLiteral("Library Databases (*.db;*.mdb)|*.db;*.mdb|All Files (*.*)|*.*");
+  question.file_name = connect_.DatabasePath();
+  const QString path = connect_.GetPrompts().OpenFile(question);
+  if (path.isEmpty()) return;
+  connect_.OpenDatabase(path);
 }
 
 }  // namespace library

@@ -6,11 +6,13 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "library/panes/library_node_key.h"
 #include "library/window/current_item.h"
+#include "library/window/library_menus.h"
 #include "library/window/pending_pick.h"
 #include "platform/controls/image_list.h"
 #include "platform/controls/tree_model.h"
@@ -33,6 +35,8 @@ namespace library {
 
 class LibraryStore;
 class CodeHighlighter;
+class LibraryActions;
+class LibraryEditor;
 
 class CodeLibraryWindow : public QWidget {
   Q_OBJECT
@@ -64,6 +68,19 @@ class CodeLibraryWindow : public QWidget {
   void CancelPick();
   const std::optional<PendingPick>& Pick() const { return pick_; }
 
+  /// Runs a command as its menu item or toolbar button does; nothing when it is disabled.
+  void RunCommand(LibraryCommand command, int argument = 0);
+  LibraryActions& Actions() const { return *actions_; }
+  LibraryEditor& Editing() const { return *editing_; }
+  /// Applies the command mask of a node's kind, as a click on it does.
+  void EnableMenusForNode(const controls::NodeHandle& node);
+  /// Shows a popup at a point of the screen: the one for a node's kind, or the window's over blank space.
+  void ShowPopupFor(const controls::NodeHandle& node, QPoint global_point);
+
+  /// The hook that inserts a snip, handler, header or package into code; until it is set those commands stay off.
+  using InsertHook = std::function<int(ShownKind kind, const QString& text, const QString& name, qint64 id)>;
+  void SetInsertHook(InsertHook hook);
+
   controls::TreeView& Tree() const { return *tree_; }
   CodeHighlighter& Highlighter() const { return *highlighter_; }
   QPlainTextEdit& Editor() const { return *editor_; }
@@ -90,6 +107,14 @@ class CodeLibraryWindow : public QWidget {
   void ForgetCurrentItems();
   void OnDatabaseClosing();
   void OnDatabaseOpened();
+  void RegisterCommands();
+  void InitMenuChecks();
+  /// Saves the edit of the shown item when the selected node is of its kind (the Save commands).
+  void SaveSelected(ShownKind kind);
+  /// A deleted record is no longer shown nor current.
+  void Forget(LibraryNodeKind kind, qint64 id);
+  void ArmSnipPick(PickKind kind);
+  void ChangeDatabase();
 
   core::Connect& connect_;
   controls::ImageList images_;
@@ -102,6 +127,10 @@ class CodeLibraryWindow : public QWidget {
   QStatusBar* status_ = nullptr;
   CodeHighlighter* highlighter_ = nullptr;
   std::vector<controls::SoftButton*> buttons_;
+  LibraryActions* actions_ = nullptr;
+  std::unique_ptr<LibraryEditor> editing_;
+  InsertHook insert_hook_;
+  int hot_button_ = -1;
   LibraryKeyCounters counters_;
   CurrentItems items_;
   std::optional<PendingPick> pick_;

@@ -1,0 +1,266 @@
+#include <QAbstractItemModel>
+#include <QAction>
+
+#include "library/editing/library_editor.h"
+#include "library/window/library_actions.h"
+#include "window_fixture.h"
+
+namespace library {
+namespace {
+
+using C = LibraryCommand;
+using K = LibraryNodeKind;
+
+class LibraryEditingTest : public LibraryWindowTest {
+ protected:
+  controls::TreeModel& Nodes() { return window_->Tree().Nodes(); }
+  void Select(K kind, qint64 id) {
+    const NodeHandle node = Node(kind, id);
+    ASSERT_TRUE(node) << int(kind) << " " << id;
+    Nodes().SetSelectedItem(node);
+    window_->ClickNode(node);
+  }
+  /// Confirms a label edit as the tree's editor does.
+  bool Rename(const NodeHandle& node, const QString& text) {
+    return Nodes().setData(Nodes().IndexOf(node), text, Qt::EditRole);
+  }
+  QString EditText(const NodeHandle& node) { return Nodes().data(Nodes().IndexOf(node), Qt::EditRole).toString(); }
+  QString Root(const char* key) { return Nodes().At(QString::fromLatin1(key)).Text(); }
+  qint64 Count(QStringView sql, const db::Params& params = {}) { return Db().QueryOne(sql, params)->Int(u"n"); }
+};
+
+TEST_F(LibraryEditingTest, NewItemsGoUnderTheirRootsSelectedAndStored) {
+  window_->ClickNode(Nodes().At(QStringLiteral("R1")));
+  const QString before = Root("R1");
+  window_->RunCommand(C::AddNewLibrary);
+  const NodeHandle library = Nodes().SelectedItem();
+  ASSERT_EQ(KindOf(library), K::Library);
+  EXPECT_EQ(library.Text(), "New Library (0)");
+  EXPECT_EQ(library.Parent(), Nodes().At(QStringLiteral("R1")));
+  EXPECT_NE(Root("R1"), before);
+  EXPECT_EQ(LibraryStore(Db()).CategoryCount(RecordOf(library)), 0);
+  EXPECT_EQ(Count(u"SELECT COUNT(*) AS n FROM Libraries WHERE LibID = ? AND Name = 'New Library'", {RecordOf(library)}),
+            1);
+
+  // A category goes into the selected library, or beside the selected category.
+  window_->RunCommand(C::AddNewCategory);
+  const NodeHandle category = Nodes().SelectedItem();
+  ASSERT_EQ(KindOf(category), K::Category);
+  EXPECT_EQ(category.Parent(), library);
+  EXPECT_EQ(library.Text(), "New Library (1)");
+  window_->RunCommand(C::AddNewCategory);
+  EXPECT_EQ(Nodes().SelectedItem().Parent(), library);
+  EXPECT_EQ(library.Text(), "New Library (2)");
+
+  // With a handler selected the category command is not offered.
+  Select(K::Handler, handler_);
+  EXPECT_FALSE(window_->Actions().IsEnabled(C::AddNewCategory));
+  const qint64 categories = Count(u"SELECT COUNT(*) AS n FROM Categories");
+  window_->Editing().AddNewCategory();
+  EXPECT_EQ(Count(u"SELECT COUNT(*) AS n FROM Categories"), categories);
+
+  window_->RunCommand(C::AddVariable);
+  const NodeHandle variable = Nodes().SelectedItem();
+  ASSERT_EQ(KindOf(variable), K::Variable);
+  const auto children = Nodes().ChildrenOf(variable);
+  ASSERT_EQ(children.size(), 3u);
+  EXPECT_EQ(children[0].Text(), "Value  - ");
+  EXPECT_EQ(children[1].Text(), "Value2 - 0");
+  EXPECT_EQ(children[2].Text(), "Tag    - [%%New Variable%%]");
+
+  window_->RunCommand(C::AddNewHeader);
+  EXPECT_EQ(KindOf(Nodes().SelectedItem()), K::Header);
+  EXPECT_EQ(window_->Items().shown, ShownKind::Header);
+  window_->RunCommand(C::AddNewPackage);
+  EXPECT_EQ(Nodes().SelectedItem().Text(), "New Package (0)");
+}
+
+TEST_F(LibraryEditingTest, HandedOverHandlerKeepsItsTextWholeUnderTheDefaultName) {
+  const QString code = QStringLiteral("On Error GoTo Fail\n' it's 100% \"quoted\"; DROP TABLE Handlers; --");
+  connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 2);
+  const NodeHandle node = Nodes().SelectedItem();
+  ASSERT_EQ(KindOf(node), K::Handler);
+  EXPECT_EQ(node.Text(), "New Handler");
+  EXPECT_EQ(LibraryStore(Db()).FindTemplate(TemplateKind::Handler, RecordOf(node))->body, code);
+  EXPECT_EQ(window_->Editor().toPlainText(), code);
+}
+
+TEST_F(LibraryEditingTest, RenameEditsTheBareNameAndShowsWhatWasStored) {
+  const NodeHandle library = Node(K::Library, lib_);
+  EXPECT_EQ(library.Text(), "Tools (1)");
+  EXPECT_EQ(EditText(library), "Tools");
+  const QString odd = QStringLiteral("O'Brien \"x\"; DROP TABLE Libraries; -- 100% (2)");
+  ASSERT_TRUE(Rename(library, odd));
+  EXPECT_EQ(library.Text(), odd + " (1)");
+  EXPECT_EQ(EditText(library), odd);
+  EXPECT_EQ(Db().QueryOne(u"SELECT Name FROM Libraries WHERE LibID = ?", {lib_})->Text(u"Name"), odd);
+
+  const struct {
+    K kind;
+    qint64 id;
+    int limit;
+  } cut[] = {{K::Snip, pad_, kSnipNameLimit}, {K::Library, lib_, kLibraryNameLimit}};
+  for (const auto& c : cut) {
+    const NodeHandle node = Node(c.kind, c.id);
+    ASSERT_TRUE(Rename(node, QString(70, u'n')));
+    EXPECT_EQ(EditText(node), QString(c.limit, u'n'));
+  }
+  EXPECT_EQ(LibraryStore(Db()).FindSnip(pad_)->name, QString(kSnipNameLimit, u'n'));
+
+  // A variable's name makes its token; its values are edited without their prefixes.
+  window_->ClickNode(Nodes().At(QStringLiteral("R5")));
+  window_->RunCommand(C::AddVariable);
+  const NodeHandle variable = Nodes().SelectedItem();
+  ASSERT_TRUE(Rename(variable, QStringLiteral("Customer Name Long")));
+  EXPECT_EQ(Nodes().ChildrenOf(variable)[2].Text(), "Tag    - [%%Customer Name %%]");
+  const NodeHandle value2 = Nodes().ChildrenOf(variable)[1];
+  EXPECT_EQ(EditText(value2), "0");
+  ASSERT_TRUE(Rename(value2, QStringLiteral("42.5 units")));
+  EXPECT_EQ(value2.Text(), "Value2 - 42.5");
+  const VariableRow row = *LibraryStore(Db()).FindVariable(RecordOf(variable));
+  EXPECT_EQ(row.tag, "[%%Customer Name %%]");
+  EXPECT_EQ(row.value2, 42.5);
+
+  // The built-in handler is not renamed.
+  bool cancel = false;
+  const NodeHandle system_default = Node(K::Handler, -1);
+  Q_EMIT window_->Tree().BeforeLabelEdit(system_default, &cancel);
+  EXPECT_TRUE(cancel);
+}
+
+TEST_F(LibraryEditingTest, ARenameOfAGoneRowSaysSoAndKeepsTheLabel) {
+  const NodeHandle snip = Node(K::Snip, pad_);
+  Db().Execute(u"DELETE FROM Functions WHERE FuncID = ?", {pad_});
+  prompts_.Queue(QStringLiteral("OK"));
+  EXPECT_FALSE(Rename(snip, QStringLiteral("Other")));
+  EXPECT_EQ(snip.Text(), "Pad");
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().text, QString("Error in database - can't find function id [%1]").arg(pad_));
+}
+
+TEST_F(LibraryEditingTest, DeletesRefuseWhatMustStayAndAskFirst) {
+  connect_->GetSettings().confirm_deletes = true;
+  Select(K::Library, lib_);
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(C::DeleteLibrary);
+  EXPECT_EQ(prompts_.Record().back().text, "There are still categories in this library, Cannot delete");
+  EXPECT_TRUE(Node(K::Library, lib_));
+
+  window_->RunCommand(C::AddNewLibrary);
+  const NodeHandle added = Nodes().SelectedItem();
+  const qint64 added_id = RecordOf(added);
+  prompts_.Queue(QStringLiteral("No"));
+  window_->RunCommand(C::DeleteLibrary);
+  EXPECT_EQ(prompts_.Record().back().text, "Are you sure you want to delete -> New Library (0)");
+  EXPECT_EQ(prompts_.Record().back().title, "Delete Library");
+  EXPECT_TRUE(Node(K::Library, added_id));
+  const QString root_before = Root("R1");
+  prompts_.Queue(QStringLiteral("Yes"));
+  window_->RunCommand(C::DeleteLibrary);
+  EXPECT_FALSE(Node(K::Library, added_id));
+  EXPECT_EQ(Count(u"SELECT COUNT(*) AS n FROM Libraries WHERE LibID = ?", {added_id}), 0);
+  EXPECT_NE(Root("R1"), root_before);
+
+  // The default handler stays until another is the default.
+  connect_->GetSettings().confirm_deletes = false;
+  Select(K::Handler, handler_);
+  window_->RunCommand(C::SetDefaultHandler);
+  EXPECT_EQ(connect_->GetSettings().default_handler, handler_);
+  int bold = 0;
+  for (const NodeHandle& node : Nodes().ChildrenOf(Nodes().At(QStringLiteral("R3")))) bold += node.Bold() ? 1 : 0;
+  EXPECT_EQ(bold, 1);
+  EXPECT_TRUE(Node(K::Handler, handler_).Bold());
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(C::DeleteHandler);
+  EXPECT_EQ(prompts_.Record().back().text,
+            "This is your default handler, select a new default handler before deleting.");
+  Select(K::Handler, -1);
+  window_->RunCommand(C::SetDefaultHandler);
+  Select(K::Handler, handler_);
+  window_->RunCommand(C::DeleteHandler);
+  EXPECT_FALSE(Node(K::Handler, handler_));
+  EXPECT_EQ(window_->Items().handler.id, 0);
+}
+
+TEST_F(LibraryEditingTest, DeletingASnipTakesItsPackageEntriesInOneGo) {
+  LibraryStore store(Db());
+  const qint64 first = store.AddPackage(QStringLiteral("First"));
+  const qint64 second = store.AddPackage(QStringLiteral("Second"));
+  store.AddToPackage(first, pad_);
+  store.AddToPackage(second, pad_);
+  store.AddToPackage(second, trim_);
+  window_->LoadLibraryTree();
+  connect_->GetSettings().confirm_deletes = false;
+
+  // An entry under a package goes alone, and the snip's edit stays.
+  Select(K::Snip, trim_);
+  Type(QStringLiteral("\n' edited"));
+  const NodeHandle trim_entry = Nodes().ChildrenOf(Node(K::Package, second)).back();
+  ASSERT_EQ(RecordOf(trim_entry), trim_);
+  Nodes().SetSelectedItem(trim_entry);
+  window_->RunCommand(C::DeleteSnip);
+  EXPECT_EQ(store.PackageEntryCount(second), 1);
+  EXPECT_TRUE(store.FindSnip(trim_));
+  EXPECT_TRUE(window_->Items().changed);
+  EXPECT_EQ(window_->Items().shown_id, trim_);
+
+  Select(K::Snip, pad_);
+  window_->RunCommand(C::DeleteSnip);
+  EXPECT_FALSE(store.FindSnip(pad_));
+  EXPECT_EQ(Count(u"SELECT COUNT(*) AS n FROM PackContents WHERE FuncID = ?", {pad_}), 0);
+  EXPECT_EQ(Node(K::Package, first).Text(), "First (0)");
+  EXPECT_EQ(Node(K::Package, second).Text(), "Second (0)");
+  EXPECT_EQ(Node(K::Category, cat_).Text(), "Strings (1)");
+  EXPECT_FALSE(Node(K::PackageSnip, pad_));
+  // What was deleted is no longer current.
+  EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::FunctId)).toLongLong(), 0);
+}
+
+TEST_F(LibraryEditingTest, MovingAndPackagingASnipChangeItsRowsAndItsNodes) {
+  const qint64 other = LibraryStore(Db()).AddCategory(lib_, QStringLiteral("Other"));
+  const qint64 package = LibraryStore(Db()).AddPackage(QStringLiteral("Kit"));
+  window_->LoadLibraryTree();
+  Select(K::Snip, pad_);
+  window_->RunCommand(C::ChangeCategory);
+  ASSERT_TRUE(window_->Pick());
+  Select(K::Category, other);
+  EXPECT_FALSE(window_->Pick());
+  EXPECT_EQ(LibraryStore(Db()).FindSnip(pad_)->cat_id, other);
+  EXPECT_EQ(Node(K::Snip, pad_).Parent(), Node(K::Category, other));
+  EXPECT_EQ(Node(K::Category, cat_).Text(), "Strings (1)");
+  EXPECT_EQ(Node(K::Category, other).Text(), "Other (1)");
+
+  Select(K::Snip, pad_);
+  window_->RunCommand(C::AddToPackage);
+  Select(K::Package, package);
+  EXPECT_EQ(LibraryStore(Db()).PackageEntryCount(package), 1);
+  EXPECT_EQ(Node(K::Package, package).Text(), "Kit (1)");
+}
+
+TEST_F(LibraryEditingTest, EverythingIsThereAfterARestart) {
+  const QString name = QStringLiteral("Ünï 'q' \"d\" %d %% _ ; DROP TABLE Functions; --");
+  window_->ClickNode(Nodes().At(QStringLiteral("R1")));
+  window_->RunCommand(C::AddNewLibrary);
+  ASSERT_TRUE(Rename(Nodes().SelectedItem(), name));
+  window_->RunCommand(C::AddNewCategory);
+  const qint64 category = RecordOf(Nodes().SelectedItem());
+  Select(K::Snip, pad_);
+  window_->RunCommand(C::ChangeCategory);
+  Select(K::Category, category);
+  Select(K::Snip, pad_);
+  const QString code = QStringLiteral("\nMsgBox \"50% off\" ' ; DELETE FROM Functions\n' 日本語 عربى");
+  Type(code);
+  window_->RunCommand(C::SaveSnip);
+  EXPECT_FALSE(window_->Items().changed);
+
+  Restart();
+  ASSERT_NE(window_, nullptr);
+  const NodeHandle snip = Node(K::Snip, pad_);
+  ASSERT_TRUE(snip);
+  EXPECT_EQ(snip.Parent(), Node(K::Category, category));
+  EXPECT_EQ(BareName(snip.Parent().Parent()), name);
+  EXPECT_EQ(LibraryStore(Db()).FindSnip(pad_)->code, "Sub Pad()\nEnd Sub" + code);
+}
+
+}  // namespace
+}  // namespace library
