@@ -1,5 +1,6 @@
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QLineEdit>
 
 #include "library/editing/library_editor.h"
 #include "library/window/library_actions.h"
@@ -260,6 +261,82 @@ TEST_F(LibraryEditingTest, EverythingIsThereAfterARestart) {
   EXPECT_EQ(snip.Parent(), Node(K::Category, category));
   EXPECT_EQ(BareName(snip.Parent().Parent()), name);
   EXPECT_EQ(LibraryStore(Db()).FindSnip(pad_)->code, "Sub Pad()\nEnd Sub" + code);
+}
+
+TEST_F(LibraryEditingTest, NewSnipsGoIntoTheCategoryAndTheirFieldsCanBeEdited) {
+  SnipFields asked;
+  QString title;
+  std::optional<SnipFields> answer;
+  window_->SetSnipAsker([&](const QString& t, const SnipFields& start) {
+    title = t;
+    asked = start;
+    return answer;
+  });
+  // Cancel adds nothing.
+  Select(K::Category, cat_);
+  const qint64 before = Count(u"SELECT COUNT(*) AS n FROM Functions");
+  window_->RunCommand(C::AddNewSnip);
+  EXPECT_EQ(title, "Add a New Function to the Code Library");
+  EXPECT_EQ(Count(u"SELECT COUNT(*) AS n FROM Functions"), before);
+
+  answer = SnipFields{QStringLiteral("Get \"Row\" 100%"),
+                      QStringLiteral("d"),
+                      QStringLiteral("(id As Long)"),
+                      QStringLiteral("C:\\x"),
+                      2,
+                      4,
+                      QStringLiteral("010K")};
+  window_->RunCommand(C::AddNewSnip);
+  const NodeHandle added = Nodes().SelectedItem();
+  ASSERT_EQ(KindOf(added), K::Snip);
+  EXPECT_EQ(added.Parent(), Node(K::Category, cat_));
+  const SnipRow row = *LibraryStore(Db()).FindSnip(RecordOf(added));
+  EXPECT_EQ(row.name, answer->name);
+  EXPECT_EQ(row.parameters, "(id As Long)");
+  EXPECT_EQ(row.scope, 2);
+  EXPECT_EQ(row.type, 4);
+  EXPECT_EQ(row.hot_key, "010K");
+  EXPECT_EQ(window_->Items().shown_id, RecordOf(added));
+
+  answer->name = QStringLiteral("Renamed");
+  answer->type = 6;
+  window_->RunCommand(C::EditSnip);
+  EXPECT_EQ(title, "Edit the Get \"Row\" 100% Function");
+  EXPECT_EQ(asked.hot_key, "010K");
+  EXPECT_EQ(added.Text(), "Renamed");
+  EXPECT_EQ(LibraryStore(Db()).FindSnip(RecordOf(added))->type, 6);
+}
+
+TEST_F(LibraryEditingTest, FindSelectsEachHitInTurnAndNeverAPlaceholderOrAGoneNode) {
+  LibraryStore store(Db());
+  const qint64 get_data = store.AddSnip(
+      {0, cat_, lib_, QStringLiteral("Get Data"), {}, QStringLiteral("x"), {}, {}, 3, 6, QStringLiteral("000")});
+  const qint64 data = store.AddSnip(
+      {0, cat_, lib_, QStringLiteral("Data"), {}, QStringLiteral("y"), {}, {}, 3, 6, QStringLiteral("000")});
+  store.AddSnip(
+      {0, cat_, lib_, QStringLiteral("GetData"), {}, QStringLiteral("z"), {}, {}, 3, 6, QStringLiteral("000")});
+  window_->LoadLibraryTree();
+  Options().Set(core::Option::AppendWildcardsWhenSearching, false);
+  window_->FindBox().setText(QStringLiteral("Data"));
+  window_->SearchMe();
+  EXPECT_EQ(RecordOf(Nodes().SelectedItem()), data);
+  window_->SearchMe();
+  EXPECT_EQ(RecordOf(Nodes().SelectedItem()), get_data);
+  window_->RunCommand(C::FindNext);
+  EXPECT_EQ(RecordOf(Nodes().SelectedItem()), data);
+
+  // A hit deleted since is passed over.
+  connect_->GetSettings().confirm_deletes = false;
+  window_->RunCommand(C::DeleteSnip);
+  window_->RunCommand(C::FindNext);
+  EXPECT_EQ(RecordOf(Nodes().SelectedItem()), get_data);
+
+  // With wildcards "xpan" would hit every placeholder ("Expander"); those are not hits.
+  Options().Set(core::Option::AppendWildcardsWhenSearching, true);
+  window_->FindBox().setText(QStringLiteral("xpan"));
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->SearchMe();
+  EXPECT_EQ(prompts_.Record().back().text, "No items found that match your search criteria");
 }
 
 }  // namespace

@@ -263,6 +263,98 @@ NodeHandle LibraryEditor::AddNewPackage() {
   }
 }
 
+NodeHandle LibraryEditor::AddNewSnip(const QString& code, const NodeHandle& target) {
+  NodeHandle category = target;
+  if (KindOf(category) == LibraryNodeKind::Snip) category = category.Parent();
+  if (KindOf(category) != LibraryNodeKind::Category || !hooks_.ask_snip) return {};
+  try {
+    const std::unique_ptr<LibraryStore> store = hooks_.store();
+    if (!store) return {};
+    const std::optional<SnipFields> fields =
+        hooks_.ask_snip(QStringLiteral("Add a New Function to the Code Library"), SnipFields{});
+    if (!fields) return {};
+    SnipRow snip;
+    snip.cat_id = RecordOf(category);
+    snip.lib_id = RecordOf(category.Parent());
+    snip.name = fields->name.left(kSnipNameLimit);
+    snip.description = fields->description;
+    snip.code = code;
+    snip.parameters = fields->parameters;
+    snip.path = fields->path;
+    snip.scope = fields->scope;
+    snip.type = fields->type;
+    snip.hot_key = fields->hot_key;
+    const qint64 id = store->AddSnip(snip);
+    LibraryNodeKey keys(counters_);
+    const NodeHandle node =
+        AddSnipNode(tree_, category, keys.NextSnip(), id, snip.name, snip.type, LibraryNodeKind::Snip);
+    UpdateNodeCount(node, true);
+    node.EnsureVisible();
+    tree_.SetSelectedItem(node);
+    hooks_.show(node);
+    return node;
+  } catch (const std::exception& error) {
+    Fail(error, QStringLiteral("Add New Function"));
+    return {};
+  }
+}
+
+void LibraryEditor::EditSnipProperties() {
+  NodeHandle node = tree_.SelectedItem();
+  switch (KindOf(node)) {
+    case LibraryNodeKind::SnipDescription:
+    case LibraryNodeKind::SnipParameters:
+    case LibraryNodeKind::SnipPath:
+    case LibraryNodeKind::SnipScope:
+    case LibraryNodeKind::SnipType:
+    case LibraryNodeKind::SnipHotKey:
+      node = node.Parent();
+      break;
+    default:
+      break;
+  }
+  const LibraryNodeKind kind = KindOf(node);
+  if ((kind != LibraryNodeKind::Snip && kind != LibraryNodeKind::PackageSnip) || !hooks_.ask_snip) return;
+  const qint64 id = RecordOf(node);
+  try {
+    const std::unique_ptr<LibraryStore> store = hooks_.store();
+    if (!store) return;
+    std::optional<SnipRow> row = store->FindSnip(id);
+    if (!row) {
+      prompts_.Tell(QStringLiteral("Error in database - can't find function id [%1]").arg(id), Icon::Critical,
+                    QStringLiteral("Edit Function"));
+      return;
+    }
+    const SnipFields start{row->name,  row->description, row->parameters, row->path,
+                           row->scope, row->type,        row->hot_key};
+    const std::optional<SnipFields> fields =
+        hooks_.ask_snip(QStringLiteral("Edit the ") + node.Text() + QStringLiteral(" Function"), start);
+    if (!fields) return;
+    row->name = fields->name.left(kSnipNameLimit);
+    row->description = fields->description;
+    row->parameters = fields->parameters;
+    row->path = fields->path;
+    row->scope = fields->scope;
+    row->type = fields->type;
+    row->hot_key = fields->hot_key;
+    if (!store->UpdateSnipProperties(*row)) {
+      prompts_.Tell(QStringLiteral("Error in database - can't find function id [%1]").arg(id), Icon::Critical,
+                    QStringLiteral("Edit Function"));
+      return;
+    }
+    // Every node of the snip shows the stored name and the picture of its kind.
+    for (const LibraryNodeKind each : {LibraryNodeKind::Snip, LibraryNodeKind::PackageSnip}) {
+      for (const NodeHandle& shown : RecordNodes(tree_, each, id)) {
+        shown.SetExpanded(false);
+        shown.SetText(row->name);
+        shown.SetImage(SnipImage(row->type));
+      }
+    }
+  } catch (const std::exception& error) {
+    Fail(error, QStringLiteral("Edit Function"));
+  }
+}
+
 QString LibraryEditor::EditText(const NodeHandle& node) {
   switch (KindOf(node)) {
     case LibraryNodeKind::VariableValue:

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "library/editing/snip_dialog.h"
 #include "library/panes/library_node_key.h"
 #include "platform/controls/tree_model.h"
 
@@ -34,6 +35,8 @@ struct EditorHooks {
   /// A record was deleted: it is no longer shown or current.
   std::function<void(LibraryNodeKind kind, qint64 id)> forget;
   std::function<void(const QString&)> status;
+  /// Asks for a snip's fields under a title, starting from the given ones; nothing when the user cancelled.
+  std::function<std::optional<SnipFields>(const QString& title, const SnipFields& start)> ask_snip;
 };
 
 /// The kind word of a delete's title and question ("Library", "Function", ...).
@@ -58,6 +61,11 @@ class LibraryEditor {
   controls::NodeHandle AddNewTemplate(bool handler, const QString& body, bool edit);
   controls::NodeHandle AddVariable();
   controls::NodeHandle AddNewPackage();
+
+  /// A new snip with `code` in the category of `target` (a category, or a snip of one), its fields asked for.
+  controls::NodeHandle AddNewSnip(const QString& code, const controls::NodeHandle& target);
+  /// Asks for the fields of the selected snip (or of the snip of a selected detail line) and stores them.
+  void EditSnipProperties();
 
   // Renaming, the label edit's two halves. `BeforeRename` refuses what may not be renamed and tells the hint.
   bool CanRename(const controls::NodeHandle& node);

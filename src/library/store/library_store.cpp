@@ -243,10 +243,10 @@ bool LibraryStore::SetVariableValue2(qint64 variable_id, double value) {
 
 bool LibraryStore::UpdateSnipProperties(const SnipRow& snip) {
   return db_.Execute(
-             u"UPDATE Functions SET Name = ?, Description = ?, Parameters = ?, Path = ?, Scope = ?, Type = ? "
+             u"UPDATE Functions SET Name = ?, Description = ?, Parameters = ?, Path = ?, Scope = ?, Type = ?, Sht = ? "
              u"WHERE FuncID = ?",
              {snip.name.left(kSnipNameLimit), snip.description, snip.parameters, snip.path, snip.scope, snip.type,
-              snip.func_id}) > 0;
+              snip.hot_key, snip.func_id}) > 0;
 }
 
 int LibraryStore::CategoryCount(qint64 lib_id) const {

@@ -126,7 +126,7 @@ class LibraryStore {
   bool RenameVariable(qint64 variable_id, const QString& name);
   bool SetVariableValue(qint64 variable_id, const QString& value);
   bool SetVariableValue2(qint64 variable_id, double value);
-  /// Writes every field of a snip but its code and hot key; false when it is gone.
+  /// Writes every field of a snip but its code and its place; false when it is gone.
   bool UpdateSnipProperties(const SnipRow& snip);
 
   int CategoryCount(qint64 lib_id) const;

@@ -19,6 +19,7 @@
 #include "core/connect.h"
 #include "core/static_tables.h"
 #include "library/editing/library_editor.h"
+#include "library/editing/snip_dialog.h"
 #include "library/panes/code_colouring.h"
 #include "library/panes/library_images.h"
 #include "library/panes/library_tree.h"
@@ -125,6 +126,13 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   hooks.edit_label = [this](const NodeHandle& node) { tree_->EditLabel(node); };
   hooks.forget = [this](LibraryNodeKind kind, qint64 id) { Forget(kind, id); };
   hooks.status = [this](const QString& text) { SetStatus(text); };
+  hooks.ask_snip = [this](const QString& title, const SnipFields& start) -> std::optional<SnipFields> {
+    if (ask_snip_) return ask_snip_(title, start);
+    SnipDialog dialog(title, this);
+    dialog.SetFields(start);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Fields();
+  };
   editing_ = std::make_unique<LibraryEditor>(tree_->Nodes(), counters_, connect_.GetPrompts(), connect_.GetSettings(),
                                              std::move(hooks));
   tree_->SetLabelEdit(true);
@@ -216,6 +224,13 @@ void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
       find_->setPlaceholderText(QStringLiteral("Find What"));
       find_->setAccessibleName(QStringLiteral("Find What"));
       find_->setMaximumWidth(160);
+      QObject::connect(find_, &QLineEdit::returnPressed, this, [this] { SearchMe(); });
+      find_->setContextMenuPolicy(Qt::CustomContextMenu);
+      QObject::connect(find_, &QWidget::customContextMenuRequested, this, [this](QPoint point) {
+        actions_->SetChecked(LibraryCommand::UseWildcards,
+                             connect_.GetSettings().options[core::Option::AppendWildcardsWhenSearching]);
+        actions_->PopupMenu(LibraryPopup::Wildcards)->popup(find_->mapToGlobal(point));
+      });
       row->addWidget(find_);
     }
   }
@@ -711,6 +726,8 @@ void CodeLibraryWindow::RegisterCommands() {
   a.SetHandler(C::AddNewHeader, [&e](int) { e.AddNewTemplate(false, {}, true); });
   a.SetHandler(C::AddVariable, [&e](int) { e.AddVariable(); });
   a.SetHandler(C::AddNewPackage, [&e](int) { e.AddNewPackage(); });
+  a.SetHandler(C::AddNewSnip, [this](int) { editing_->AddNewSnip({}, tree_->Nodes().SelectedItem()); });
+  a.SetHandler(C::EditSnip, [&e](int) { e.EditSnipProperties(); });
   const std::pair<C, LibraryNodeKind> deletes[] = {
       {C::DeleteLibrary, LibraryNodeKind::Library},  {C::DeleteCategory, LibraryNodeKind::Category},
       {C::DeleteSnip, LibraryNodeKind::Snip},        {C::DeleteHandler, LibraryNodeKind::Handler},
@@ -785,6 +802,8 @@ void CodeLibraryWindow::RegisterCommands() {
   });
   a.SetHandler(C::HelpContents, [this](int) { connect_.CallBrowser(18); });
   a.SetHandler(C::ChangeDatabase, [this](int) { ChangeDatabase(); });
+  a.SetHandler(C::Find, [this](int) { SearchMe(); });
+  a.SetHandler(C::FindNext, [this](int) { FindNextHit(); });
   a.SetHandler(C::CompactAndRepair, [this](int) { connect_.CompactDb(0); });
 }
 
@@ -848,6 +867,48 @@ void CodeLibraryWindow::ArmSnipPick(PickKind kind) {
     };
   }
   ArmPick(std::move(pick));
+}
+
+void CodeLibraryWindow::SearchMe() {
+  const QString text = find_->text();
+  if (text.isEmpty()) return;
+  if (text == last_search_ && current_hit_ < 0) return;  // found nothing, and nothing has been typed since
+  const bool again = text == last_search_;
+  last_search_ = text;
+  controls::TreeModel& nodes = tree_->Nodes();
+  for (const SearchHit& hit : hits_) {
+    if (const NodeHandle node = NodeOfHit(nodes, hit)) node.SetForeColor(QColor());
+  }
+  // The tree may have changed since the last search: the hits are always found anew.
+  const int shown = current_hit_;
+  hits_ =
+      FindHits(nodes, SearchWords(text), connect_.GetSettings().options[core::Option::AppendWildcardsWhenSearching]);
+  const QColor highlight = ColourOfValue(connect_.GetSettings().editor_colors[5]);
+  for (const SearchHit& hit : hits_) {
+    if (const NodeHandle node = NodeOfHit(nodes, hit)) node.SetForeColor(highlight);
+  }
+  if (hits_.empty()) {
+    current_hit_ = -1;
+    connect_.GetPrompts().Tell(QStringLiteral("No items found that match your search criteria"), Icon::Information,
+                               QStringLiteral("Search Code Library"));
+    return;
+  }
+  current_hit_ = again && shown >= 0 ? shown : -1;
+  FindNextHit();
+}
+
+void CodeLibraryWindow::FindNextHit() {
+  if (current_hit_ < -1 || hits_.empty() || (current_hit_ == -1 && last_search_.isEmpty())) return;
+  const int count = int(hits_.size());
+  for (int step = 0; step < count; ++step) {
+    current_hit_ = current_hit_ + 1 >= count ? 0 : current_hit_ + 1;
+    const NodeHandle node = NodeOfHit(tree_->Nodes(), hits_[std::size_t(current_hit_)]);
+    if (!node) continue;  // gone since the search
+    node.EnsureVisible();
+    tree_->Nodes().SetSelectedItem(node);
+    ClickNode(node);
+    return;
+  }
 }
 
 void CodeLibraryWindow::ChangeDatabase() {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "library/editing/snip_dialog.h"
+#include "library/editing/snip_search.h"
 #include "library/panes/library_node_key.h"
 #include "library/window/current_item.h"
 #include "library/window/library_menus.h"
@@ -72,6 +74,10 @@ class CodeLibraryWindow : public QWidget {
   void RunCommand(LibraryCommand command, int argument = 0);
   LibraryActions& Actions() const { return *actions_; }
   LibraryEditor& Editing() const { return *editing_; }
+  /// Searches the names of the snips, handlers and headers for the find box's words and shows the first hit; the
+  /// same words again show the next hit.
+  void SearchMe();
+  QLineEdit& FindBox() const { return *find_; }
   /// Applies the command mask of a node's kind, as a click on it does.
   void EnableMenusForNode(const controls::NodeHandle& node);
   /// Shows a popup at a point of the screen: the one for a node's kind, or the window's over blank space.
@@ -80,6 +86,9 @@ class CodeLibraryWindow : public QWidget {
   /// The hook that inserts a snip, handler, header or package into code; until it is set those commands stay off.
   using InsertHook = std::function<int(ShownKind kind, const QString& text, const QString& name, qint64 id)>;
   void SetInsertHook(InsertHook hook);
+  /// Replaces the snip dialog, for unattended runs: the function answers in its place.
+  using SnipAsker = std::function<std::optional<SnipFields>(const QString& title, const SnipFields& start)>;
+  void SetSnipAsker(SnipAsker asker) { ask_snip_ = std::move(asker); }
 
   controls::TreeView& Tree() const { return *tree_; }
   CodeHighlighter& Highlighter() const { return *highlighter_; }
@@ -115,6 +124,7 @@ class CodeLibraryWindow : public QWidget {
   void Forget(LibraryNodeKind kind, qint64 id);
   void ArmSnipPick(PickKind kind);
   void ChangeDatabase();
+  void FindNextHit();
 
   core::Connect& connect_;
   controls::ImageList images_;
@@ -130,7 +140,11 @@ class CodeLibraryWindow : public QWidget {
   LibraryActions* actions_ = nullptr;
   std::unique_ptr<LibraryEditor> editing_;
   InsertHook insert_hook_;
+  SnipAsker ask_snip_;
   int hot_button_ = -1;
+  QString last_search_;
+  std::vector<SearchHit> hits_;
+  int current_hit_ = -1;
   LibraryKeyCounters counters_;
   CurrentItems items_;
   std::optional<PendingPick> pick_;
