@@ -18,6 +18,7 @@
 
 #include "core/connect.h"
 #include "core/static_tables.h"
+#include "library/editing/favorites.h"
 #include "library/editing/library_editor.h"
 #include "library/editing/snip_dialog.h"
 #include "library/panes/code_colouring.h"
@@ -803,6 +804,21 @@ void CodeLibraryWindow::RegisterCommands() {
   a.SetHandler(C::HelpContents, [this](int) { connect_.CallBrowser(18); });
   a.SetHandler(C::ChangeDatabase, [this](int) { ChangeDatabase(); });
   a.SetHandler(C::Find, [this](int) { SearchMe(); });
+  a.SetHandler(C::AddToFavorites, [this](int) {
+    const LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
+    if ((kind != LibraryNodeKind::Snip && kind != LibraryNodeKind::PackageSnip) || items_.snip.id < 1) return;
+    if (AddFavorite(connect_.GetSettings().favorite_snips, {items_.snip.id, items_.snip.name})) {
+      SetStatus(QStringLiteral("Added ") + items_.snip.name + QStringLiteral(" to the favorites"));
+    } else {
+      SetStatus(items_.snip.name + QStringLiteral(" is already a favorite"));
+    }
+    connect_.CallBrowser(22);
+  });
+  a.SetHandler(C::Favorites, [this](int) {
+    FavoritesDialog dialog(connect_.GetSettings().favorite_snips, connect_.GetPrompts(), this);
+    dialog.exec();
+    connect_.CallBrowser(22);
+  });
   a.SetHandler(C::FindNext, [this](int) { FindNextHit(); });
   a.SetHandler(C::CompactAndRepair, [this](int) { connect_.CompactDb(0); });
 }
