@@ -1,6 +1,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "library/editing/library_editor.h"
 #include "library/window/library_actions.h"
@@ -337,6 +339,54 @@ TEST_F(LibraryEditingTest, FindSelectsEachHitInTurnAndNeverAPlaceholderOrAGoneNo
   prompts_.Queue(QStringLiteral("OK"));
   window_->SearchMe();
   EXPECT_EQ(prompts_.Record().back().text, "No items found that match your search criteria");
+}
+
+TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterARestart) {
+  const QString copy = dir_.Path(QStringLiteral("tools.bas"));
+  ASSERT_TRUE(QFile::copy(::test::FixturePath(QStringLiteral("library/tools.bas")), copy));
+  Select(K::Category, cat_);
+  prompts_.Queue(copy);
+  window_->RunCommand(C::AddFromFile);
+  ASSERT_EQ(window_->Parsed().items.size(), 7u);
+  controls::TreeModel& listed = window_->SecondTree().Nodes();
+  const NodeHandle pad = listed.Find(QStringLiteral("F4"));
+  ASSERT_TRUE(pad);
+  EXPECT_EQ(pad.Text(), "Pad");
+  listed.SetSelectedItem(pad);
+  window_->Actions().PopupMenu(LibraryPopup::SecondTree)->actions().at(0)->trigger();  // "&Import Code..."
+  ASSERT_TRUE(window_->Pick());
+  // The file changes after it was listed: what was listed is imported.
+  QFile file(copy);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write("Sub Other()\r\nEnd Sub\r\n");
+  file.close();
+  Select(K::Category, cat_);
+  EXPECT_FALSE(window_->Pick());
+  const std::vector<SnipName> snips = LibraryStore(Db()).SnipsOf(cat_, lib_);
+  const auto imported =
+      std::find_if(snips.begin(), snips.end(), [&](const SnipName& s) { return s.name == "Pad" && s.func_id != pad_; });
+  ASSERT_NE(imported, snips.end());
+  const SnipRow row = *LibraryStore(Db()).FindSnip(imported->func_id);
+  EXPECT_EQ(row.code, window_->Parsed().items[4].text);
+  EXPECT_TRUE(row.code.contains(u"100% -- SELECT * FROM Functions; <script>"));
+  EXPECT_EQ(row.path, copy);
+  EXPECT_EQ(row.type, 4);
+  EXPECT_TRUE(Node(K::Snip, imported->func_id));
+
+  // A whole file becomes a category of each kind in the library.
+  ASSERT_TRUE(QFile::remove(copy));
+  ASSERT_TRUE(QFile::copy(::test::FixturePath(QStringLiteral("library/tools.bas")), copy));
+  Select(K::Library, lib_);
+  prompts_.Queue(copy);
+  window_->RunCommand(C::CreateCategoryFromFile);
+  Restart();
+  QStringList names;
+  for (const CategoryRow& category : LibraryStore(Db()).CategoriesOf(lib_)) names << category.name;
+  EXPECT_EQ(names, (QStringList{"Constants", "Enums", "Events", "External Declares", "Functions", "Properties",
+                                "Strings", "Subroutines"}));
+  const NodeHandle library = Node(K::Library, lib_);
+  ASSERT_TRUE(library);
+  EXPECT_EQ(library.Text(), "Tools (8)");
 }
 
 }  // namespace

@@ -70,3 +70,52 @@ TEST(SnipDialog, AddNeedsANameAScopeAndAKind) {
 
 }  // namespace
 }  // namespace library
+
+#include "library/editing/source_parser.h"
+#include "support/fixtures.h"
+
+namespace library {
+namespace {
+
+TEST(SourceParser, ListsEveryKindWithItsTextAsParsed) {
+  const ParsedFile parsed = ParseSourceFile(::test::FixturePath(QStringLiteral("library/tools.bas")),
+                                            {true, true, true, true, true, true, true, true});
+  struct Expected {
+    const char* name;
+    int kind;
+    int scope;
+    int line;
+    int line_count;
+  };
+  const Expected expected[] = {
+      {"MAX_ITEMS", 0, 2, 2, 1}, {"GetTickCount", 1, 3, 3, 2}, {"Colour", 2, 3, 6, 4}, {"Changed", 3, 3, 10, 1},
+      {"Pad", 4, 3, 12, 5},      {"Count", 5, 2, 18, 3},       {"Open_", 6, 0, 22, 3},
+  };
+  ASSERT_EQ(parsed.items.size(), std::size(expected));
+  for (std::size_t i = 0; i < parsed.items.size(); ++i) {
+    const ParsedItem& item = parsed.items[i];
+    const Expected& e = expected[i];
+    EXPECT_EQ(item.name, e.name);
+    EXPECT_EQ(item.kind, e.kind) << e.name;
+    EXPECT_EQ(item.scope, e.scope) << e.name;
+    EXPECT_EQ(item.line, e.line) << e.name;
+    EXPECT_EQ(item.line_count, e.line_count) << e.name;
+  }
+  EXPECT_EQ(parsed.items[3].parameters, "ByVal value As Long");
+  // The text is what was read: a continued header whole, and the comment with its quotes and percent sign.
+  EXPECT_EQ(parsed.items[4].text,
+            "Public Function Pad(ByVal s As String, _\r\n                    ByVal n As Long) As String\r\n"
+            "    ' \"it's\" 100% -- SELECT * FROM Functions; <script>\r\n    Pad = Left$(s & Space$(n), n)\r\n"
+            "End Function");
+  // A Sub that is never closed runs to the end, its blank line kept but not counted.
+  EXPECT_EQ(parsed.items[6].text, "Friend Sub Open_()\r\n    Dim x As Long\r\n\r\n    x = 1");
+
+  // The Filters leave kinds out.
+  const ParsedFile subs_only = ParseSourceFile(::test::FixturePath(QStringLiteral("library/tools.bas")),
+                                               {false, false, false, false, false, false, true, false});
+  ASSERT_EQ(subs_only.items.size(), 1u);
+  EXPECT_EQ(subs_only.items[0].name, "Open_");
+}
+
+}  // namespace
+}  // namespace library

@@ -36,6 +36,10 @@ enum class LibraryNodeKind : int {
   SnipHotKey,
   /// A root of the second tree.
   OtherRoot,
+  // The second tree while it lists a source file: a code kind, an item, an item's detail line.
+  ParsedKind,
+  ParsedItem,
+  ParsedDetail,
 };
 
 /// The seven counters of one tree.

@@ -324,6 +324,40 @@ bool LibraryStore::AddToPackage(qint64 package_id, qint64 func_id) {
   return true;
 }
 
+namespace {
+
+qint64 InsertSnip(db::Database& db, const SnipRow& snip) {
+  db.Execute(
+      u"INSERT INTO Functions (CatID, LibID, Name, Description, Function, Parameters, Path, Scope, Type, Sht) "
+      u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {snip.cat_id, snip.lib_id, snip.name.left(kSnipNameLimit), snip.description, snip.code, snip.parameters,
+       snip.path, snip.scope, snip.type, snip.hot_key});
+  return db.LastInsertId();
+}
+
+}  // namespace
+
+std::vector<qint64> LibraryStore::AddSnips(const std::vector<SnipRow>& snips) {
+  db::Transaction transaction(db_);
+  std::vector<qint64> ids;
+  for (const SnipRow& snip : snips) ids.push_back(InsertSnip(db_, snip));
+  transaction.Commit();
+  return ids;
+}
+
+qint64 LibraryStore::AddCategoryWithSnips(qint64 lib_id, const QString& name, std::vector<SnipRow> snips) {
+  db::Transaction transaction(db_);
+  db_.Execute(u"INSERT INTO Categories (LibID, CatName) VALUES (?, ?)", {lib_id, name.left(kCategoryNameLimit)});
+  const qint64 cat_id = db_.LastInsertId();
+  for (SnipRow& snip : snips) {
+    snip.cat_id = cat_id;
+    snip.lib_id = lib_id;
+    InsertSnip(db_, snip);
+  }
+  transaction.Commit();
+  return cat_id;
+}
+
 std::vector<SnipName> LibraryStore::FindSnips(const QString& pattern) const {
   std::vector<SnipName> rows;
   db_.ForEach(u"SELECT FuncID, Name, Type FROM Functions WHERE Name LIKE ? ESCAPE '\\' ORDER BY Name, FuncID",

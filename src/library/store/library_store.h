@@ -149,6 +149,12 @@ class LibraryStore {
   /// Adds an entry of a snip to a package; false when either is gone.
   bool AddToPackage(qint64 package_id, qint64 func_id);
 
+  /// Adds snips to a category in one transaction: all of them or, after a failure, none. Returns their ids.
+  std::vector<qint64> AddSnips(const std::vector<SnipRow>& snips);
+  /// A new category of a library holding the given snips (their category and library ids are ignored), in one
+  /// transaction. Returns the category's id.
+  qint64 AddCategoryWithSnips(qint64 lib_id, const QString& name, std::vector<SnipRow> snips);
+
   /// The snips whose names match a LIKE pattern (letter case not counting), by name.
   std::vector<SnipName> FindSnips(const QString& pattern) const;
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "library/editing/favorites.h"
 #include "library/editing/library_editor.h"
 #include "library/editing/snip_dialog.h"
+#include "library/editing/source_parser.h"
 #include "library/panes/code_colouring.h"
 #include "library/panes/library_images.h"
 #include "library/panes/library_tree.h"
@@ -30,6 +32,7 @@
 #include "platform/controls/soft_button.h"
 #include "platform/controls/tree_view.h"
 #include "platform/db/error.h"
+#include "platform/db/transaction.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
@@ -118,6 +121,9 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
 
   QObject::connect(tree_, &controls::TreeView::NodeClick, this,
                    [this](const NodeHandle& node, controls::ClickSource) { ClickNode(node); });
+  QObject::connect(
+      second_tree_, &controls::TreeView::ContextMenuRequested, this,
+      [this](const NodeHandle&, QPoint point) { actions_->PopupMenu(LibraryPopup::SecondTree)->popup(point); });
   QObject::connect(tree_, &controls::TreeView::ContextMenuRequested, this,
                    [this](const NodeHandle& node, QPoint point) { ShowPopupFor(node, point); });
 
@@ -371,7 +377,6 @@ bool CodeLibraryWindow::LeaveShownItem() {
 
 void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
   if (!node) return;
-  if (right_->currentWidget() == second_tree_) right_->setCurrentWidget(editor_);
   if (!LeaveShownItem()) {
     // The edit stays where it was: the tree goes back to the item that owns it.
     const LibraryNodeKind kind = items_.shown == ShownKind::Snip      ? LibraryNodeKind::Snip
@@ -429,6 +434,8 @@ void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
     connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Node Click"));
   }
   if (items_.shown == ShownKind::Nothing || items_.shown == ShownKind::Package) LoadEditor({});
+  // An item with text brings the editor back in place of the second panel.
+  if (items_.shown != ShownKind::Nothing && items_.shown != ShownKind::Package) right_->setCurrentWidget(editor_);
   items_.changed = false;
 }
 
@@ -804,6 +811,11 @@ void CodeLibraryWindow::RegisterCommands() {
   a.SetHandler(C::HelpContents, [this](int) { connect_.CallBrowser(18); });
   a.SetHandler(C::ChangeDatabase, [this](int) { ChangeDatabase(); });
   a.SetHandler(C::Find, [this](int) { SearchMe(); });
+  a.SetHandler(C::AddFromFile, [this](int) { AddFromFile(); });
+  a.SetHandler(C::CreateCategoryFromFile, [this](int) { CreateCategoryFromFile(); });
+  a.SetHandler(C::ImportCode, [this](int) { ArmImportPick(PickKind::ImportCode); });
+  a.SetHandler(C::ImportCategory, [this](int) { ArmImportPick(PickKind::ImportCategory); });
+  a.SetHandler(C::ExitImport, [this](int) { right_->setCurrentWidget(editor_); });
   a.SetHandler(C::AddToFavorites, [this](int) {
     const LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
     if ((kind != LibraryNodeKind::Snip && kind != LibraryNodeKind::PackageSnip) || items_.snip.id < 1) return;
@@ -924,6 +936,186 @@ void CodeLibraryWindow::FindNextHit() {
     tree_->Nodes().SetSelectedItem(node);
     ClickNode(node);
     return;
+  }
+}
+
+QString CodeLibraryWindow::AskSourceFile() {
+  controls::FileQuestion question;
+  question.title = QStringLiteral("Open Source File");
+  question.filter = QStringLiteral(
+      "Visual Basic Files (*.bas;*.cls;*.frm;*.ctl;*.dob;*.pag)|*.bas;*.cls;*.frm;*.ctl;*.dob;*.pag|"
+      "Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+  if (const ide::Project* project = connect_.Vbe().ActiveProject()) {
+    question.initial_folder = QFileInfo(project->FileName()).absolutePath();
+  }
+  return connect_.GetPrompts().OpenFile(question);
+}
+
+std::optional<ParsedFile> CodeLibraryWindow::ParseFile(const QString& path) {
+  const auto& flags = connect_.GetSettings().code_kind_flags;
+  KindFilter kinds{};
+  for (std::size_t i = 0; i < kinds.size() && i < flags.size(); ++i) kinds[i] = flags[i];
+  try {
+    return ParseSourceFile(path, kinds);
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Parse Source File"));
+    return std::nullopt;
+  }
+}
+
+void CodeLibraryWindow::AddFromFile() {
+  const QString path = AskSourceFile();
+  if (path.isEmpty()) return;
+  std::optional<ParsedFile> parsed = ParseFile(path);
+  if (!parsed) return;
+  parsed_ = std::move(*parsed);
+  ShowParsedFile();
+}
+
+void CodeLibraryWindow::ShowParsedFile() {
+  controls::TreeModel& nodes = second_tree_->Nodes();
+  controls::TreeModel::Update freeze(nodes);
+  nodes.Clear();
+  NodeHandle root = nodes.Add(NodeHandle(), controls::Relationship::Last, QStringLiteral("R"), parsed_.path,
+                              SourceFileImage(parsed_.path));
+  root.SetKind(int(LibraryNodeKind::OtherRoot));
+  const auto kinds = core::CodeKindTable();
+  std::array<NodeHandle, 9> kind_nodes{};
+  std::array<int, 9> counts{};
+  int counter = 0;
+  for (std::size_t index = 0; index < parsed_.items.size(); ++index) {
+    const ParsedItem& item = parsed_.items[index];
+    const std::size_t kind = std::size_t(item.kind);
+    if (!kind_nodes[kind]) {
+      kind_nodes[kind] = nodes.Add(root, controls::Relationship::Child, QStringLiteral("C%1").arg(kind),
+                                   QString::fromLatin1(kinds[kind].caption), kinds[kind].image);
+      kind_nodes[kind].SetTag(QString::number(kind));
+      kind_nodes[kind].SetKind(int(LibraryNodeKind::ParsedKind));
+      kind_nodes[kind].SetPayload(qint64(kind));
+    }
+    ++counts[kind];
+    const QString key = QStringLiteral("F%1").arg(counter++);
+    NodeHandle node = nodes.Add(kind_nodes[kind], controls::Relationship::Child, key, item.name, kinds[kind].image);
+    node.SetTag(QString::number(index + 1));
+    node.SetKind(int(LibraryNodeKind::ParsedItem));
+    node.SetPayload(qint64(index));
+    const QString details[] = {QStringLiteral("Code Lines - %1").arg(item.line_count),
+                               QStringLiteral("Line Number - %1").arg(item.line),
+                               QStringLiteral("Parameters - ") + item.parameters,
+                               QStringLiteral("Type - ") + QString::fromLatin1(kinds[kind].caption)};
+    for (int d = 0; d < 4; ++d) {
+      NodeHandle detail = nodes.Add(node, controls::Relationship::Child, QStringLiteral("X%1%2").arg(key).arg(d + 1),
+                                    details[d], int(LibraryImage::Detail));
+      detail.SetKind(int(LibraryNodeKind::ParsedDetail));
+      detail.SetPayload(qint64(index));
+    }
+  }
+  for (std::size_t kind = 0; kind < kind_nodes.size(); ++kind) {
+    if (kind_nodes[kind]) {
+      kind_nodes[kind].SetText(QString::fromLatin1(kinds[kind].caption) + QStringLiteral(" (%1)").arg(counts[kind]));
+    }
+  }
+  root.SetExpanded(true);
+  right_->setCurrentWidget(second_tree_);
+  SetStatus(QStringLiteral("%1 items in ").arg(parsed_.items.size()) + parsed_.path);
+}
+
+SnipRow CodeLibraryWindow::SnipOfParsed(const ParsedItem& item) const {
+  SnipRow snip;
+  snip.name = item.name.left(kSnipNameLimit);
+  snip.description = QStringLiteral("Imported by Code Library");
+  snip.code = item.text;
+  snip.parameters = item.parameters;
+  snip.path = parsed_.path;
+  snip.scope = item.scope;
+  snip.type = item.kind;
+  snip.hot_key = QStringLiteral("000");
+  return snip;
+}
+
+void CodeLibraryWindow::ArmImportPick(PickKind kind) {
+  const NodeHandle node = second_tree_->Nodes().SelectedItem();
+  const LibraryNodeKind node_kind = KindOf(node);
+  const bool code = kind == PickKind::ImportCode;
+  if (node_kind != (code ? LibraryNodeKind::ParsedItem : LibraryNodeKind::ParsedKind)) {
+    SetStatus(code ? QStringLiteral("You must select a function first")
+                   : QStringLiteral("You must select a category first"));
+    return;
+  }
+  PendingPick pick;
+  pick.kind = kind;
+  pick.source = RecordOf(node);
+  pick.prompt = code ? QStringLiteral("Select the category that you want to import this function to")
+                     : QStringLiteral("Select the category that you want to import this folder to");
+  pick.complete = [this, code](const PendingPick& done, LibraryNodeKind, qint64 cat_id) {
+    std::vector<SnipRow> snips;
+    for (std::size_t i = 0; i < parsed_.items.size(); ++i) {
+      const bool wanted = code ? qint64(i) == done.source : parsed_.items[i].kind == done.source;
+      if (wanted) snips.push_back(SnipOfParsed(parsed_.items[i]));
+    }
+    ImportSnips(cat_id, std::move(snips));
+  };
+  ArmPick(std::move(pick));
+}
+
+void CodeLibraryWindow::ImportSnips(qint64 cat_id, std::vector<SnipRow> snips) {
+  const std::unique_ptr<LibraryStore> store = Store();
+  const NodeHandle category = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Category, cat_id);
+  if (!store || !category || snips.empty()) return;
+  try {
+    for (SnipRow& snip : snips) {
+      snip.cat_id = cat_id;
+      snip.lib_id = RecordOf(category.Parent());
+    }
+    const std::vector<qint64> ids = store->AddSnips(snips);
+    LibraryNodeKey keys(counters_);
+    NodeHandle last;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      last = AddSnipNode(tree_->Nodes(), category, keys.NextSnip(), ids[i], snips[i].name, snips[i].type,
+                         LibraryNodeKind::Snip);
+      UpdateNodeCount(last, true);
+    }
+    if (last) last.EnsureVisible();
+    SetStatus(QStringLiteral("Imported %1 items into ").arg(ids.size()) + BareName(category));
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Method / ImportFunction failed"));
+  }
+}
+
+void CodeLibraryWindow::CreateCategoryFromFile() {
+  const NodeHandle selected = tree_->Nodes().SelectedItem();
+  NodeHandle library = selected;
+  if (KindOf(library) == LibraryNodeKind::Category) library = library.Parent();
+  if (KindOf(library) != LibraryNodeKind::Library) return;
+  const qint64 lib_id = RecordOf(library);
+  const QString path = AskSourceFile();
+  if (path.isEmpty()) return;
+  std::optional<ParsedFile> parsed = ParseFile(path);
+  if (!parsed || parsed->items.empty()) return;
+  parsed_ = std::move(*parsed);
+  const std::unique_ptr<LibraryStore> store = Store();
+  if (!store) return;
+  const auto kinds = core::CodeKindTable();
+  try {
+    // The file arrives whole or not at all: one category a code kind, all in one transaction.
+    db::Transaction transaction(store->Database());
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+      std::vector<SnipRow> snips;
+      for (const ParsedItem& item : parsed_.items) {
+        if (std::size_t(item.kind) == kind) snips.push_back(SnipOfParsed(item));
+      }
+      if (!snips.empty()) store->AddCategoryWithSnips(lib_id, QString::fromLatin1(kinds[kind].caption), snips);
+    }
+    transaction.Commit();
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation,
+                               QStringLiteral("Method / CreateCategoryFromFile failed"));
+    return;
+  }
+  LoadLibraryTree();
+  if (const NodeHandle node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Library, lib_id)) {
+    node.EnsureVisible();
+    node.SetExpanded(true);
   }
 }
 

@@ -12,7 +12,9 @@
 
 #include "library/editing/snip_dialog.h"
 #include "library/editing/snip_search.h"
+#include "library/editing/source_parser.h"
 #include "library/panes/library_node_key.h"
+#include "library/store/library_store.h"
 #include "library/window/current_item.h"
 #include "library/window/library_menus.h"
 #include "library/window/pending_pick.h"
@@ -78,6 +80,12 @@ class CodeLibraryWindow : public QWidget {
   /// same words again show the next hit.
   void SearchMe();
   QLineEdit& FindBox() const { return *find_; }
+  /// Lists a source file's items in the second tree, as Add From File does after its question.
+  void AddFromFile();
+  /// Makes a category of each code kind in a file in the selected library.
+  void CreateCategoryFromFile();
+  controls::TreeView& SecondTree() const { return *second_tree_; }
+  const ParsedFile& Parsed() const { return parsed_; }
   /// Applies the command mask of a node's kind, as a click on it does.
   void EnableMenusForNode(const controls::NodeHandle& node);
   /// Shows a popup at a point of the screen: the one for a node's kind, or the window's over blank space.
@@ -125,6 +133,13 @@ class CodeLibraryWindow : public QWidget {
   void ArmSnipPick(PickKind kind);
   void ChangeDatabase();
   void FindNextHit();
+  QString AskSourceFile();
+  std::optional<ParsedFile> ParseFile(const QString& path);
+  void ShowParsedFile();
+  SnipRow SnipOfParsed(const ParsedItem& item) const;
+  void ArmImportPick(PickKind kind);
+  /// Adds snips to a category in one transaction, and their nodes after it.
+  void ImportSnips(qint64 cat_id, std::vector<SnipRow> snips);
 
   core::Connect& connect_;
   controls::ImageList images_;
@@ -145,6 +160,7 @@ class CodeLibraryWindow : public QWidget {
   QString last_search_;
   std::vector<SearchHit> hits_;
   int current_hit_ = -1;
+  ParsedFile parsed_;
   LibraryKeyCounters counters_;
   CurrentItems items_;
   std::optional<PendingPick> pick_;
