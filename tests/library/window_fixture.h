@@ -18,6 +18,7 @@
 #include "platform/controls/prompts.h"
 #include "platform/controls/tree_view.h"
 #include "platform/db/database.h"
+#include "platform/db/transaction.h"
 #include "platform/ide/vbe.h"
 #include "support/fixtures.h"
 
@@ -117,7 +118,7 @@ class LibraryWindowTest : public ::testing::Test {
   }
   QString StoredCode(qint64 id) { return LibraryStore(Db()).FindSnip(id).value_or(SnipRow{}).code; }
 
-  test::ScratchDir dir_;
+  ::test::ScratchDir dir_;
   ide::Vbe vbe_;
   controls::ScriptedPrompts prompts_;
   std::unique_ptr<core::SettingsStore> store_;

@@ -313,6 +313,17 @@ bool LibraryStore::MoveSnip(qint64 func_id, qint64 cat_id) {
   return true;
 }
 
+bool LibraryStore::MoveCategory(qint64 cat_id, qint64 lib_id) {
+  db::Transaction transaction(db_);
+  const std::optional<db::Row> category = db_.QueryOne(u"SELECT LibID FROM Categories WHERE CatID = ?", {cat_id});
+  if (!category || !db_.QueryOne(u"SELECT LibID FROM Libraries WHERE LibID = ?", {lib_id})) return false;
+  db_.Execute(u"UPDATE Functions SET LibID = ? WHERE CatID = ? AND LibID = ?",
+              {lib_id, cat_id, category->Int(u"LibID")});
+  db_.Execute(u"UPDATE Categories SET LibID = ? WHERE CatID = ?", {lib_id, cat_id});
+  transaction.Commit();
+  return true;
+}
+
 bool LibraryStore::AddToPackage(qint64 package_id, qint64 func_id) {
   db::Transaction transaction(db_);
   if (!db_.QueryOne(u"SELECT PackageID FROM Packages WHERE PackageID = ?", {package_id}) ||

@@ -146,6 +146,8 @@ class LibraryStore {
   bool RemoveFromPackage(qint64 package_id, qint64 func_id);
   /// Puts a snip into another category (and that category's library); false when either is gone.
   bool MoveSnip(qint64 func_id, qint64 cat_id);
+  /// Puts a category and every snip of it into another library, in one transaction; false when either is gone.
+  bool MoveCategory(qint64 cat_id, qint64 lib_id);
   /// Adds an entry of a snip to a package; false when either is gone.
   bool AddToPackage(qint64 package_id, qint64 func_id);
 

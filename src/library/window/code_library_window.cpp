@@ -18,6 +18,7 @@
 #include <array>
 
 #include "core/connect.h"
+#include "core/master_database.h"
 #include "core/static_tables.h"
 #include "library/editing/favorites.h"
 #include "library/editing/library_editor.h"
@@ -27,6 +28,8 @@
 #include "library/panes/library_images.h"
 #include "library/panes/library_tree.h"
 #include "library/store/library_store.h"
+#include "library/store/second_database.h"
+#include "library/store/transfer.h"
 #include "library/window/library_actions.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/soft_button.h"
@@ -168,6 +171,19 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
         break;
     }
   });
+  for (controls::TreeView* view : {tree_, second_tree_}) {
+    view->SetDragText([this, view](const NodeHandle& node) { return BeginDrag(*view, node); });
+    QObject::connect(view, &controls::TreeView::DragOver, this,
+                     [this, view](const NodeHandle& node, const QString&, QPoint, bool* accept) {
+                       *accept = node && AcceptsDrop(*view, node);
+                       view->Nodes().SetDropHighlight(*accept ? node : NodeHandle());
+                     });
+    QObject::connect(
+        view, &controls::TreeView::TextDropped, this,
+        [this, view](const NodeHandle& node, const QString& text, QPoint, Qt::DropAction) { Drop(*view, node, text); });
+    QObject::connect(view, &controls::TreeView::DragCompleted, this,
+                     [this](const NodeHandle&, Qt::DropAction) { EndDrag(); });
+  }
   RegisterCommands();
   actions_->SetBeforeRun([this] { tree_->FinishLabelEdit(); });
   QObject::connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
@@ -608,8 +624,8 @@ void CodeLibraryWindow::keyPressEvent(QKeyEvent* event) {
     CancelPick();
     return;
   }
-  if (event->key() == Qt::Key_Escape && right_->currentWidget() == second_tree_) {
-    right_->setCurrentWidget(editor_);
+  if (event->key() == Qt::Key_Escape && panel_ != PanelMode::Hidden) {
+    HidePanel();
     return;
   }
   QWidget::keyPressEvent(event);
@@ -815,7 +831,9 @@ void CodeLibraryWindow::RegisterCommands() {
   a.SetHandler(C::CreateCategoryFromFile, [this](int) { CreateCategoryFromFile(); });
   a.SetHandler(C::ImportCode, [this](int) { ArmImportPick(PickKind::ImportCode); });
   a.SetHandler(C::ImportCategory, [this](int) { ArmImportPick(PickKind::ImportCategory); });
-  a.SetHandler(C::ExitImport, [this](int) { right_->setCurrentWidget(editor_); });
+  a.SetHandler(C::ExitImport, [this](int) { HidePanel(); });
+  a.SetHandler(C::ImportDatabase, [this](int) { OpenSecondDatabase(PanelMode::ImportDatabase); });
+  a.SetHandler(C::ExportDatabase, [this](int) { OpenSecondDatabase(PanelMode::ExportDatabase); });
   a.SetHandler(C::AddToFavorites, [this](int) {
     const LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
     if ((kind != LibraryNodeKind::Snip && kind != LibraryNodeKind::PackageSnip) || items_.snip.id < 1) return;
@@ -973,6 +991,9 @@ void CodeLibraryWindow::AddFromFile() {
 }
 
 void CodeLibraryWindow::ShowParsedFile() {
+  // The panel shows one thing: a second database that was open goes.
+  second_.reset();
+  panel_ = PanelMode::SourceFile;
   controls::TreeModel& nodes = second_tree_->Nodes();
   controls::TreeModel::Update freeze(nodes);
   nodes.Clear();
@@ -1116,6 +1137,291 @@ void CodeLibraryWindow::CreateCategoryFromFile() {
   if (const NodeHandle node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Library, lib_id)) {
     node.EnsureVisible();
     node.SetExpanded(true);
+  }
+}
+
+void CodeLibraryWindow::OpenSecondDatabase(PanelMode mode) {
+  controls::FileQuestion question;
+  question.title = QStringLiteral("Open Library Database");
+  question.filter = QStringLiteral("Library Databases (*.db;*.mdb)|*.db;*.mdb|All Files (*.*)|*.*");
+  if (const ide::Project* project = connect_.Vbe().ActiveProject()) {
+    question.initial_folder = QFileInfo(project->FileName()).absolutePath();
+  }
+  const QString path = connect_.GetPrompts().OpenFile(question);
+  if (path.isEmpty()) return;
+  SecondOpen opened = library::OpenSecondDatabase(path, connect_.DatabasePath(),
+                                                  core::DatabasePassword(connect_.GetSettings().db_password));
+  if (!opened.database) {
+    connect_.GetPrompts().Tell(opened.text,
+                               opened.refusal == SecondRefusal::SameFile  ? Icon::Information
+                               : opened.refusal == SecondRefusal::NotOurs ? Icon::Critical
+                                                                          : Icon::Exclamation,
+                               opened.title);
+    return;
+  }
+  if (mode == PanelMode::ExportDatabase && opened.database->Db().IsReadOnly()) {
+    const db::Error error(db::ErrorNumber::ReadOnly, QStringLiteral("The database is read-only: ") + path);
+    connect_.GetPrompts().Tell(QStringLiteral("Error: %1 - %2").arg(error.Code()).arg(error.Description()),
+                               Icon::Exclamation, QStringLiteral("GetDatabase2"));
+    return;
+  }
+  parsed_ = {};
+  second_ = std::move(opened.database);
+  panel_ = mode;
+  actions_->ApplyMask({}, false);
+  ShowSecondTree();
+  right_->setCurrentWidget(second_tree_);
+  SetStatus(mode == PanelMode::ImportDatabase
+                ? QStringLiteral("You can drag items to your database from the Import database")
+                : QStringLiteral("You can drag items from your database to the Export database"));
+}
+
+void CodeLibraryWindow::ShowSecondTree() {
+  if (!second_) return;
+  try {
+    LibraryStore store(second_->Db());
+    BuildLibraryTree(second_tree_->Nodes(), store, TreeDefaults{-1, 1, 1, false}, second_counters_);
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
+  }
+}
+
+void CodeLibraryWindow::HidePanel() {
+  second_.reset();
+  parsed_ = {};
+  panel_ = PanelMode::Hidden;
+  second_tree_->Nodes().Clear();
+  right_->setCurrentWidget(editor_);
+  SetStatus(QStringLiteral("Ready..."));
+}
+
+QString CodeLibraryWindow::BeginDrag(controls::TreeView& tree, const NodeHandle& node) {
+  dragged_.reset();
+  const LibraryNodeKind kind = KindOf(node);
+  Dragged dragged{&tree, kind, RecordOf(node), RecordOf(node.Parent())};
+  const bool from_second = &tree == second_tree_;
+  QString text = node.Text();
+  switch (kind) {
+    case LibraryNodeKind::Snip:
+    case LibraryNodeKind::PackageSnip:
+    case LibraryNodeKind::Category:
+    case LibraryNodeKind::Handler:
+    case LibraryNodeKind::Header:
+      // Nothing is dragged out of an export database, nor the built-in handler out of anywhere.
+      if (from_second && panel_ != PanelMode::ImportDatabase) return {};
+      if (kind == LibraryNodeKind::Handler && dragged.id == -1) return {};
+      break;
+    case LibraryNodeKind::ParsedItem:
+    case LibraryNodeKind::ParsedKind:
+      if (!from_second || panel_ != PanelMode::SourceFile) return {};
+      break;
+    default:
+      return {};
+  }
+  // Outside the add-in a snip or template carries its text, never a record number.
+  try {
+    if (kind == LibraryNodeKind::ParsedItem) {
+      text = parsed_.items.at(std::size_t(dragged.id)).text;
+    } else if (kind == LibraryNodeKind::Snip || kind == LibraryNodeKind::PackageSnip) {
+      const std::unique_ptr<LibraryStore> main = Store();
+      std::optional<SnipRow> snip;
+      if (from_second && second_) snip = LibraryStore(second_->Db()).FindSnip(dragged.id);
+      if (!from_second && main) snip = main->FindSnip(dragged.id);
+      if (snip) text = snip->code;
+    }
+  } catch (const std::exception&) {
+    // The name still goes.
+  }
+  dragged_ = dragged;
+  return text;
+}
+
+void CodeLibraryWindow::EndDrag() {
+  dragged_.reset();
+  tree_->Nodes().SetDropHighlight({});
+  second_tree_->Nodes().SetDropHighlight({});
+}
+
+bool CodeLibraryWindow::AcceptsDrop(controls::TreeView& tree, const NodeHandle& target) const {
+  const LibraryNodeKind to = KindOf(target);
+  if (!dragged_) {
+    // Text from outside: code onto a category, a handler or a header root of the library.
+    return &tree == tree_ && (to == LibraryNodeKind::Category || to == LibraryNodeKind::HandlersRoot ||
+                              to == LibraryNodeKind::HeadersRoot);
+  }
+  const LibraryNodeKind from = dragged_->kind;
+  const bool across = dragged_->tree != &tree;
+  if (&tree == second_tree_) {
+    if (!across || panel_ != PanelMode::ExportDatabase) return false;
+  } else if (across && panel_ != PanelMode::ImportDatabase && panel_ != PanelMode::SourceFile) {
+    return false;
+  }
+  switch (from) {
+    case LibraryNodeKind::Snip:
+      return to == LibraryNodeKind::Category || (!across && to == LibraryNodeKind::Package);
+    case LibraryNodeKind::PackageSnip:
+      return !across && to == LibraryNodeKind::Package;
+    case LibraryNodeKind::Category:
+      return to == LibraryNodeKind::Library;
+    case LibraryNodeKind::Handler:
+      return across && to == LibraryNodeKind::HandlersRoot;
+    case LibraryNodeKind::Header:
+      return across && to == LibraryNodeKind::HeadersRoot;
+    case LibraryNodeKind::ParsedItem:
+    case LibraryNodeKind::ParsedKind:
+      return to == LibraryNodeKind::Category;
+    default:
+      return false;
+  }
+}
+
+void CodeLibraryWindow::Drop(controls::TreeView& tree, const NodeHandle& target, const QString& text) {
+  if (!target || !AcceptsDrop(tree, target)) {
+    EndDrag();
+    return;
+  }
+  try {
+    if (&tree == second_tree_) {
+      DropOnSecond(target);
+    } else {
+      DropOnLibrary(target, text);
+    }
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Drag Drop"));
+  }
+  EndDrag();
+}
+
+void CodeLibraryWindow::DropOnSecond(const NodeHandle& target) {
+  const std::unique_ptr<LibraryStore> main = Store();
+  if (!main || !second_) return;
+  LibraryStore export_store(second_->Db());
+  const Dragged dragged = *dragged_;
+  controls::TreeModel& nodes = second_tree_->Nodes();
+  LibraryNodeKey keys(second_counters_);
+  switch (dragged.kind) {
+    case LibraryNodeKind::Snip: {
+      const std::optional<SnipRow> snip = main->FindSnip(dragged.id);
+      const std::optional<qint64> id =
+          TransferSnip(*main, export_store, dragged.id, RecordOf(target), RecordOf(target.Parent()));
+      if (!id || !snip) break;
+      const NodeHandle node =
+          AddSnipNode(nodes, target, keys.NextSnip(), *id, snip->name, snip->type, LibraryNodeKind::Snip);
+      UpdateNodeCount(node, true);
+      SetStatus(QStringLiteral("Exported ") + snip->name);
+      break;
+    }
+    case LibraryNodeKind::Category:
+      if (TransferCategory(*main, export_store, dragged.id, RecordOf(target))) {
+        ShowSecondTree();
+        SetStatus(QStringLiteral("Exported the category"));
+      }
+      break;
+    case LibraryNodeKind::Handler:
+    case LibraryNodeKind::Header: {
+      const bool handler = dragged.kind == LibraryNodeKind::Handler;
+      const TemplateKind kind = handler ? TemplateKind::Handler : TemplateKind::Header;
+      const std::optional<TemplateRow> row = main->FindTemplate(kind, dragged.id);
+      const std::optional<qint64> id = TransferTemplate(*main, export_store, kind, dragged.id);
+      if (!id || !row) {
+        connect_.GetPrompts().Tell(QStringLiteral("Error in database - can't find %1 id [%2]")
+                                       .arg(handler ? u"handler" : u"header")
+                                       .arg(dragged.id),
+                                   Icon::Critical,
+                                   handler ? QStringLiteral("Export Handler") : QStringLiteral("Export Header"));
+        break;
+      }
+      NodeHandle node =
+          nodes.Add(target, controls::Relationship::Child, handler ? keys.NextHandler() : keys.NextHeader(), row->name,
+                    int(handler ? LibraryImage::Handler : LibraryImage::Header));
+      node.SetTag(QString::number(*id));
+      node.SetKind(int(dragged.kind));
+      node.SetPayload(*id);
+      UpdateNodeCount(node, true);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void CodeLibraryWindow::DropOnLibrary(const NodeHandle& target, const QString& text) {
+  const std::unique_ptr<LibraryStore> store = Store();
+  if (!store) return;
+  const LibraryNodeKind to = KindOf(target);
+  if (!dragged_) {
+    // Code dropped from outside becomes a snip of the category, or a handler or header.
+    if (to == LibraryNodeKind::Category) {
+      editing_->AddNewSnip(text, target);
+    } else {
+      editing_->AddNewTemplate(to == LibraryNodeKind::HandlersRoot, text, true);
+    }
+    return;
+  }
+  const Dragged dragged = *dragged_;
+  if (dragged.tree == tree_) {
+    switch (dragged.kind) {
+      case LibraryNodeKind::Snip:
+        if (to == LibraryNodeKind::Category) editing_->MoveSnip(dragged.id, RecordOf(target));
+        if (to == LibraryNodeKind::Package) editing_->AddSnipToPackage(dragged.id, RecordOf(target));
+        break;
+      case LibraryNodeKind::PackageSnip:
+        // From one package to another: the entry moves, the snip stays where it is.
+        if (dragged.parent_id != RecordOf(target) && store->AddToPackage(RecordOf(target), dragged.id)) {
+          store->RemoveFromPackage(dragged.parent_id, dragged.id);
+          LoadLibraryTree();
+        }
+        break;
+      case LibraryNodeKind::Category:
+        if (store->MoveCategory(dragged.id, RecordOf(target))) {
+          LoadLibraryTree();
+          if (const NodeHandle node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Category, dragged.id)) {
+            node.EnsureVisible();
+          }
+        }
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  if (panel_ == PanelMode::SourceFile) {
+    std::vector<SnipRow> snips;
+    for (std::size_t i = 0; i < parsed_.items.size(); ++i) {
+      const bool wanted =
+          dragged.kind == LibraryNodeKind::ParsedItem ? qint64(i) == dragged.id : parsed_.items[i].kind == dragged.id;
+      if (wanted) snips.push_back(SnipOfParsed(parsed_.items[i]));
+    }
+    ImportSnips(RecordOf(target), std::move(snips));
+    return;
+  }
+  if (panel_ != PanelMode::ImportDatabase || !second_) return;
+  const LibraryStore import_store(second_->Db());
+  switch (dragged.kind) {
+    case LibraryNodeKind::Snip: {
+      const std::optional<SnipRow> snip = import_store.FindSnip(dragged.id);
+      const std::optional<qint64> id =
+          TransferSnip(import_store, *store, dragged.id, RecordOf(target), RecordOf(target.Parent()));
+      if (!id || !snip) break;
+      LibraryNodeKey keys(counters_);
+      const NodeHandle node =
+          AddSnipNode(tree_->Nodes(), target, keys.NextSnip(), *id, snip->name, snip->type, LibraryNodeKind::Snip);
+      UpdateNodeCount(node, true);
+      node.EnsureVisible();
+      SetStatus(QStringLiteral("Imported ") + snip->name);
+      break;
+    }
+    case LibraryNodeKind::Category:
+      if (const std::optional<qint64> id = TransferCategory(import_store, *store, dragged.id, RecordOf(target))) {
+        LoadLibraryTree();
+        if (const NodeHandle node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Category, *id)) {
+          node.EnsureVisible();
+        }
+        SetStatus(QStringLiteral("Imported the category"));
+      }
+      break;
+    default:
+      break;
   }
 }
 

@@ -29,7 +29,8 @@ class QStackedWidget;
 
 namespace core {
 class Connect;
-}
+class MasterDatabase;
+}  // namespace core
 namespace controls {
 class SoftButton;
 class TreeView;
@@ -85,6 +86,22 @@ class CodeLibraryWindow : public QWidget {
   /// Makes a category of each code kind in a file in the selected library.
   void CreateCategoryFromFile();
   controls::TreeView& SecondTree() const { return *second_tree_; }
+
+  /// What the second panel shows: one thing at a time.
+  enum class PanelMode { Hidden, SourceFile, ImportDatabase, ExportDatabase };
+  PanelMode Panel() const { return panel_; }
+  /// Asks for a second library database and shows it for import or export; a refused file changes nothing.
+  void OpenSecondDatabase(PanelMode mode);
+  /// Hides the panel and closes the second database.
+  void HidePanel();
+  /// A drag of a node of either tree begins: the window remembers what it is. Returns the text it carries outside
+  /// the add-in (a snip's code, a template's body, an item's name).
+  QString BeginDrag(controls::TreeView& tree, const controls::NodeHandle& node);
+  /// Whether a node of a tree takes what is being dragged, or dropped text when nothing of ours is.
+  bool AcceptsDrop(controls::TreeView& tree, const controls::NodeHandle& target) const;
+  /// Drops what is being dragged, or the dropped text, on a node of a tree.
+  void Drop(controls::TreeView& tree, const controls::NodeHandle& target, const QString& text);
+  void EndDrag();
   const ParsedFile& Parsed() const { return parsed_; }
   /// Applies the command mask of a node's kind, as a click on it does.
   void EnableMenusForNode(const controls::NodeHandle& node);
@@ -140,6 +157,9 @@ class CodeLibraryWindow : public QWidget {
   void ArmImportPick(PickKind kind);
   /// Adds snips to a category in one transaction, and their nodes after it.
   void ImportSnips(qint64 cat_id, std::vector<SnipRow> snips);
+  void ShowSecondTree();
+  void DropOnSecond(const controls::NodeHandle& target);
+  void DropOnLibrary(const controls::NodeHandle& target, const QString& text);
 
   core::Connect& connect_;
   controls::ImageList images_;
@@ -160,6 +180,17 @@ class CodeLibraryWindow : public QWidget {
   QString last_search_;
   std::vector<SearchHit> hits_;
   int current_hit_ = -1;
+  PanelMode panel_ = PanelMode::Hidden;
+  std::unique_ptr<core::MasterDatabase> second_;
+  LibraryKeyCounters second_counters_;
+  /// What a drag that started in this window carries: its tree, kind, record and the record of its parent.
+  struct Dragged {
+    controls::TreeView* tree = nullptr;
+    LibraryNodeKind kind = LibraryNodeKind::None;
+    qint64 id = 0;
+    qint64 parent_id = 0;
+  };
+  std::optional<Dragged> dragged_;
   ParsedFile parsed_;
   LibraryKeyCounters counters_;
   CurrentItems items_;
