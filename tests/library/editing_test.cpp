@@ -389,5 +389,54 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   EXPECT_EQ(library.Text(), "Tools (8)");
 }
 
+TEST_F(LibraryEditingTest, AnOpenedSnipShowsItsDetailsAndItsHotKeyAndDescriptionCanBeChanged) {
+  LibraryStore(Db()).UpdateSnipProperties({pad_,
+                                           cat_,
+                                           lib_,
+                                           QStringLiteral("Pad"),
+                                           QStringLiteral("Pads"),
+                                           {},
+                                           QStringLiteral("s As String"),
+                                           {},
+                                           3,
+                                           6,
+                                           QStringLiteral("010X")});
+  const NodeHandle snip = Node(K::Snip, pad_);
+  snip.SetExpanded(true);
+  snip.SetExpanded(false);
+  snip.SetExpanded(true);
+  const std::vector<NodeHandle> details = Nodes().ChildrenOf(snip);
+  ASSERT_EQ(details.size(), 6u);
+  QStringList texts;
+  for (const NodeHandle& detail : details) texts << detail.Text();
+  EXPECT_EQ(texts, (QStringList{"Description - Pads", "HotKey - Control X", "Parameters - s As String", "Path - ",
+                                "Scope - Public", "Type - Subroutines"}));
+  EXPECT_EQ(details[1].Tag(), "010X");
+
+  // The description is edited without its prefix.
+  EXPECT_EQ(EditText(details[0]), "Pads");
+  ASSERT_TRUE(Rename(details[0], QStringLiteral("Pads a 'string' 100%")));
+  EXPECT_EQ(details[0].Text(), "Description - Pads a 'string' 100%");
+  EXPECT_EQ(LibraryStore(Db()).FindSnip(pad_)->description, "Pads a 'string' 100%");
+
+  window_->SetHotkeyAsker([](const QString& code) -> std::optional<QString> {
+    EXPECT_EQ(code, "010X");
+    return QStringLiteral("101Q");
+  });
+  window_->ShowPopupFor(details[1], QPoint());
+  EXPECT_EQ(LibraryStore(Db()).FindSnip(pad_)->hot_key, "101Q");
+  EXPECT_EQ(details[1].Text(), "HotKey - Alt Shift Q");
+  // A detail line's commands act on its snip.
+  Nodes().SetSelectedItem(details[4]);
+  std::optional<SnipFields> answer;
+  QString title;
+  window_->SetSnipAsker([&](const QString& t, const SnipFields&) {
+    title = t;
+    return answer;
+  });
+  window_->Editing().EditSnipProperties();
+  EXPECT_EQ(title, "Edit the Pad Function");
+}
+
 }  // namespace
 }  // namespace library

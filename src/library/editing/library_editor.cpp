@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/settings.h"
+#include "core/static_tables.h"
 #include "library/panes/library_images.h"
 #include "library/panes/library_tree.h"
 #include "library/store/library_store.h"
@@ -52,6 +53,8 @@ QString Counted(const QString& name, int count) { return name + u" (" + QString:
 const QString kValuePrefix = QStringLiteral("Value  - ");
 const QString kValue2Prefix = QStringLiteral("Value2 - ");
 const QString kTagPrefix = QStringLiteral("Tag    - ");
+const QString kDescriptionPrefix = QStringLiteral("Description - ");
+const QString kHotKeyPrefix = QStringLiteral("HotKey - ");
 
 QString NumberText(double value) { return QString::number(value, 'g', 15); }
 
@@ -80,6 +83,7 @@ QString KindWord(LibraryNodeKind kind) {
       return QStringLiteral("Category");
     case LibraryNodeKind::Snip:
     case LibraryNodeKind::PackageSnip:
+    case LibraryNodeKind::SnipDescription:
       return QStringLiteral("Function");
     case LibraryNodeKind::Handler:
       return QStringLiteral("Handler");
@@ -355,8 +359,77 @@ void LibraryEditor::EditSnipProperties() {
   }
 }
 
+void LibraryEditor::ExpandSnip(const NodeHandle& node) {
+  const LibraryNodeKind kind = KindOf(node);
+  if (kind != LibraryNodeKind::Snip && kind != LibraryNodeKind::PackageSnip) return;
+  try {
+    const std::unique_ptr<LibraryStore> store = hooks_.store();
+    const std::optional<SnipRow> row = store ? store->FindSnip(RecordOf(node)) : std::nullopt;
+    if (!row) return;
+    for (const NodeHandle& child : tree_.ChildrenOf(node)) tree_.Remove(child);
+    const auto scopes = core::ScopeNameTable();
+    const auto kinds = core::CodeKindTable();
+    const QString scope = row->scope >= 0 && row->scope < int(scopes.size())
+                              ? QString::fromLatin1(scopes[std::size_t(row->scope)])
+                              : QString();
+    const QString type = row->type >= 0 && row->type < int(kinds.size())
+                             ? QString::fromLatin1(kinds[std::size_t(row->type)].caption)
+                             : QString();
+    const struct {
+      LibraryNodeKind kind;
+      QString text;
+      LibraryImage image;
+    } details[] = {
+        {LibraryNodeKind::SnipDescription, kDescriptionPrefix + row->description, LibraryImage::Detail},
+        {LibraryNodeKind::SnipHotKey, kHotKeyPrefix + HotkeyText(ParseHotkey(row->hot_key)), LibraryImage::HotKey},
+        {LibraryNodeKind::SnipParameters, QStringLiteral("Parameters - ") + row->parameters, LibraryImage::Detail},
+        {LibraryNodeKind::SnipPath, QStringLiteral("Path - ") + row->path, LibraryImage::Detail},
+        {LibraryNodeKind::SnipScope, QStringLiteral("Scope - ") + scope, LibraryImage::Detail},
+        {LibraryNodeKind::SnipType, QStringLiteral("Type - ") + type, LibraryImage::Detail},
+    };
+    for (const auto& detail : details) {
+      NodeHandle child = tree_.Add(node, Relationship::Child, LibraryNodeKey::SnipDetail(detail.kind, node.Key()),
+                                   detail.text, int(detail.image));
+      child.SetKind(int(detail.kind));
+      child.SetPayload(row->func_id);
+      if (detail.kind == LibraryNodeKind::SnipHotKey) child.SetTag(row->hot_key);
+    }
+  } catch (const std::exception& error) {
+    Fail(error, QStringLiteral("TV_Expand"));
+  }
+}
+
+void LibraryEditor::EditHotkey(const NodeHandle& line) {
+  if (KindOf(line) != LibraryNodeKind::SnipHotKey || !hooks_.ask_hotkey) return;
+  const qint64 id = RecordOf(line);
+  try {
+    const std::unique_ptr<LibraryStore> store = hooks_.store();
+    std::optional<SnipRow> row = store ? store->FindSnip(id) : std::nullopt;
+    if (!row) {
+      prompts_.Tell(QStringLiteral("Error in database - can't find function id [%1]").arg(id), Icon::Critical,
+                    QStringLiteral("Edit Hotkey"));
+      return;
+    }
+    const std::optional<QString> code = hooks_.ask_hotkey(row->hot_key);
+    if (!code) return;
+    row->hot_key = *code;
+    if (!store->UpdateSnipProperties(*row)) {
+      prompts_.Tell(QStringLiteral("Error in database - can't find function id [%1]").arg(id), Icon::Critical,
+                    QStringLiteral("Edit Hotkey"));
+      return;
+    }
+    // The line shows the stored code, spelled out.
+    line.SetTag(*code);
+    line.SetText(kHotKeyPrefix + HotkeyText(ParseHotkey(*code)));
+  } catch (const std::exception& error) {
+    Fail(error, QStringLiteral("Edit Hotkey"));
+  }
+}
+
 QString LibraryEditor::EditText(const NodeHandle& node) {
   switch (KindOf(node)) {
+    case LibraryNodeKind::SnipDescription:
+      return node.Text().mid(kDescriptionPrefix.size());
     case LibraryNodeKind::VariableValue:
       return node.Text().mid(kValuePrefix.size());
     case LibraryNodeKind::VariableValue2:
@@ -387,6 +460,9 @@ bool LibraryEditor::CanRename(const NodeHandle& node) {
       break;
     case LibraryNodeKind::Snip:
       hint = "Edit Function Name... Escape cancels";
+      break;
+    case LibraryNodeKind::SnipDescription:
+      hint = "Edit Function Description... Escape cancels";
       break;
     case LibraryNodeKind::Variable:
     case LibraryNodeKind::VariableValue:
@@ -444,6 +520,9 @@ bool LibraryEditor::Rename(const NodeHandle& node, QString& text) {
       case LibraryNodeKind::VariableValue:
         written = store->SetVariableValue(id, text);
         break;
+      case LibraryNodeKind::SnipDescription:
+        written = store->SetSnipDescription(id, text);
+        break;
       case LibraryNodeKind::VariableValue2:
         written = store->SetVariableValue2(id, LeadingNumber(text));
         stored = NumberText(LeadingNumber(text));
@@ -460,6 +539,9 @@ bool LibraryEditor::Rename(const NodeHandle& node, QString& text) {
     switch (kind) {
       case LibraryNodeKind::VariableValue:
         text = kValuePrefix + stored;
+        break;
+      case LibraryNodeKind::SnipDescription:
+        text = kDescriptionPrefix + stored;
         break;
       case LibraryNodeKind::VariableValue2:
         text = kValue2Prefix + stored;

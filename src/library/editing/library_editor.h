@@ -37,6 +37,8 @@ struct EditorHooks {
   std::function<void(const QString&)> status;
   /// Asks for a snip's fields under a title, starting from the given ones; nothing when the user cancelled.
   std::function<std::optional<SnipFields>(const QString& title, const SnipFields& start)> ask_snip;
+  /// Asks for a hot key, starting from a stored code; nothing when the user cancelled.
+  std::function<std::optional<QString>(const QString& code)> ask_hotkey;
 };
 
 /// The kind word of a delete's title and question ("Library", "Function", ...).
@@ -64,6 +66,11 @@ class LibraryEditor {
 
   /// A new snip with `code` in the category of `target` (a category, or a snip of one), its fields asked for.
   controls::NodeHandle AddNewSnip(const QString& code, const controls::NodeHandle& target);
+  /// Shows the detail lines of a snip that opens, read afresh from its row; a snip that is gone keeps its children.
+  void ExpandSnip(const controls::NodeHandle& node);
+  /// Asks for a new hot key for the snip of a HotKey line and stores it; the line shows what was stored.
+  void EditHotkey(const controls::NodeHandle& hotkey_line);
+
   /// Asks for the fields of the selected snip (or of the snip of a selected detail line) and stores them.
   void EditSnipProperties();
 

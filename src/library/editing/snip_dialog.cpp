@@ -156,4 +156,49 @@ bool SnipDialog::CanAdd() const {
 
 void SnipDialog::Validate() { add_->setEnabled(CanAdd()); }
 
+HotkeyDialog::HotkeyDialog(const QString& code, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmHotkey"));
+  setWindowTitle(QStringLiteral("Edit Hotkey"));
+  const Hotkey hotkey = ParseHotkey(code);
+  auto* layout = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  key_ = new QLineEdit(hotkey.key, this);
+  key_->setMaxLength(1);
+  key_->setAlignment(Qt::AlignCenter);
+  key_->setMaximumWidth(key_->fontMetrics().horizontalAdvance(u'W') * 3);
+  auto* key_label = new QLabel(QStringLiteral("&Key"), this);
+  key_label->setBuddy(key_);
+  row->addWidget(key_label);
+  row->addWidget(key_);
+  auto* modifiers = new QVBoxLayout;
+  alt_ = new QCheckBox(QStringLiteral("Alt"), this);
+  control_ = new QCheckBox(QStringLiteral("Control"), this);
+  shift_ = new QCheckBox(QStringLiteral("Shift"), this);
+  alt_->setChecked(hotkey.alt);
+  control_->setChecked(hotkey.control);
+  shift_->setChecked(hotkey.shift);
+  modifiers->addWidget(alt_);
+  modifiers->addWidget(control_);
+  modifiers->addWidget(shift_);
+  row->addLayout(modifiers);
+  layout->addLayout(row);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+  auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  ok->setEnabled(false);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  layout->addLayout(buttons);
+  // OK is offered once something was changed.
+  const auto changed = [ok] { ok->setEnabled(true); };
+  QObject::connect(key_, &QLineEdit::textChanged, this, changed);
+  for (QCheckBox* box : {alt_, control_, shift_}) QObject::connect(box, &QCheckBox::toggled, this, changed);
+  QObject::connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString HotkeyDialog::Code() const {
+  return HotkeyCode({alt_->isChecked(), control_->isChecked(), shift_->isChecked(), key_->text()});
+}
+
 }  // namespace library

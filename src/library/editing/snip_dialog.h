@@ -68,4 +68,19 @@ class SnipDialog : public QDialog {
   QPushButton* add_ = nullptr;
 };
 
+/// The small dialog that sets a snip's hot key alone: a key and the three modifiers.
+class HotkeyDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit HotkeyDialog(const QString& code, QWidget* parent = nullptr);
+  /// The code that OK gives.
+  QString Code() const;
+
+ private:
+  QLineEdit* key_ = nullptr;
+  QCheckBox* alt_ = nullptr;
+  QCheckBox* control_ = nullptr;
+  QCheckBox* shift_ = nullptr;
+};
+
 }  // namespace library

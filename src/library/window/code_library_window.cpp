@@ -136,6 +136,12 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   hooks.edit_label = [this](const NodeHandle& node) { tree_->EditLabel(node); };
   hooks.forget = [this](LibraryNodeKind kind, qint64 id) { Forget(kind, id); };
   hooks.status = [this](const QString& text) { SetStatus(text); };
+  hooks.ask_hotkey = [this](const QString& code) -> std::optional<QString> {
+    if (ask_hotkey_) return ask_hotkey_(code);
+    HotkeyDialog dialog(code, this);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Code();
+  };
   hooks.ask_snip = [this](const QString& title, const SnipFields& start) -> std::optional<SnipFields> {
     if (ask_snip_) return ask_snip_(title, start);
     SnipDialog dialog(title, this);
@@ -146,6 +152,8 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   editing_ = std::make_unique<LibraryEditor>(tree_->Nodes(), counters_, connect_.GetPrompts(), connect_.GetSettings(),
                                              std::move(hooks));
   tree_->SetLabelEdit(true);
+  QObject::connect(&tree_->Nodes(), &controls::TreeModel::NodeExpanded, this,
+                   [this](const NodeHandle& node) { editing_->ExpandSnip(node); });
   tree_->Nodes().SetEditText([](const NodeHandle& node) { return LibraryEditor::EditText(node); });
   QObject::connect(tree_, &controls::TreeView::BeforeLabelEdit, this,
                    [this](const NodeHandle& node, bool* cancel) { *cancel = !editing_->CanRename(node); });
@@ -665,6 +673,10 @@ void CodeLibraryWindow::ShowPopupFor(const NodeHandle& node, QPoint global_point
     case LibraryNodeKind::SnipType:
       menu = actions_->PopupMenu(LibraryPopup::EditSnip);
       break;
+    case LibraryNodeKind::SnipHotKey:
+      // The hot key has its own small dialog in place of a menu.
+      editing_->EditHotkey(node);
+      return;
     case LibraryNodeKind::Variable:
     case LibraryNodeKind::VariableValue:
     case LibraryNodeKind::VariableValue2:

@@ -114,6 +114,8 @@ class CodeLibraryWindow : public QWidget {
   /// Replaces the snip dialog, for unattended runs: the function answers in its place.
   using SnipAsker = std::function<std::optional<SnipFields>(const QString& title, const SnipFields& start)>;
   void SetSnipAsker(SnipAsker asker) { ask_snip_ = std::move(asker); }
+  using HotkeyAsker = std::function<std::optional<QString>(const QString& code)>;
+  void SetHotkeyAsker(HotkeyAsker asker) { ask_hotkey_ = std::move(asker); }
 
   controls::TreeView& Tree() const { return *tree_; }
   CodeHighlighter& Highlighter() const { return *highlighter_; }
@@ -176,6 +178,7 @@ class CodeLibraryWindow : public QWidget {
   std::unique_ptr<LibraryEditor> editing_;
   InsertHook insert_hook_;
   SnipAsker ask_snip_;
+  HotkeyAsker ask_hotkey_;
   int hot_button_ = -1;
   QString last_search_;
   std::vector<SearchHit> hits_;
