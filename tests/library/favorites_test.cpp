@@ -62,3 +62,27 @@ TEST(Favorites, TheDialogDeletesOneOrAll) {
 
 }  // namespace
 }  // namespace library
+
+#include "library/editing/colours_dialog.h"
+
+namespace library {
+namespace {
+
+TEST(ColoursDialog, OnlyOkHandsColoursBackAndRestoreWorksOnTheCopy) {
+  const std::array<qint64, 6> start{0x111111, 0x222222, 0x333333, 0x444444, 0x555555, 0x666666};
+  controls::ScriptedPrompts prompts;
+  ColoursDialog dialog(start, prompts);
+  EXPECT_FALSE(dialog.OkButton().isEnabled());
+  prompts.Queue(QStringLiteral("#0000ff"));  // pure blue, stored with blue in the high byte
+  dialog.PickColour(1);
+  EXPECT_EQ(dialog.Colours()[1], 0xFF0000);
+  EXPECT_TRUE(dialog.OkButton().isEnabled());
+  dialog.RestoreDefaults();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog.Colours()[std::size_t(i)], core::DefaultColor(i + 1));
+  // Cancelling the colour question changes nothing.
+  dialog.PickColour(0);
+  EXPECT_EQ(dialog.Colours()[0], core::DefaultColor(1));
+}
+
+}  // namespace
+}  // namespace library

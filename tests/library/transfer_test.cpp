@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <csignal>
 
 #include "core/master_database.h"
@@ -124,15 +126,28 @@ TEST_F(SecondDatabaseTest, ExportByDraggingAndImportBackSurviveARestart) {
   prompts_.Queue(second_path);
   window_->RunCommand(LibraryCommand::ExportDatabase);
   ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ExportDatabase);
-  const NodeHandle shared = Second().ChildrenOf(Second().At(QStringLiteral("R1"))).back();
-  ASSERT_EQ(BareName(shared), "Shared");
-  // The category with both its snips goes to the library of the export database.
-  Drag(window_->Tree(), Node(K::Category, cat_), window_->SecondTree(), shared);
+  const auto shared_library = [&] { return Second().ChildrenOf(Second().At(QStringLiteral("R1"))).back(); };
+  ASSERT_EQ(BareName(shared_library()), "Shared");
+  // The category with both its snips goes to the library of the export database, which is shown anew.
+  Drag(window_->Tree(), Node(K::Category, cat_), window_->SecondTree(), shared_library());
+  const NodeHandle shared = shared_library();
+  ASSERT_EQ(shared.Text(), "Shared (1)");
   // Nothing can be dragged out of an export database, nor onto the wrong kind of node.
   window_->BeginDrag(window_->Tree(), Node(K::Handler, handler_));
   EXPECT_FALSE(window_->AcceptsDrop(window_->SecondTree(), shared));
   window_->EndDrag();
   Drag(window_->Tree(), Node(K::Handler, handler_), window_->SecondTree(), Second().At(QStringLiteral("R3")));
+  {
+    // A picture of the export panel, for people to look at.
+    window_->resize(720, 420);
+    window_->show();
+    Second().At(QStringLiteral("R1")).SetExpanded(true);
+    shared.SetExpanded(true);
+    Second().At(QStringLiteral("R3")).SetExpanded(true);
+    QCoreApplication::processEvents();
+    const QImage picture = window_->grab().toImage();
+    EXPECT_TRUE(picture.save(QDir::temp().filePath(QStringLiteral("code_library_export.png"))));
+  }
   window_->RunCommand(LibraryCommand::ExitImport);
   {
     auto second = core::MasterDatabase::Open(second_path, Password(), {});

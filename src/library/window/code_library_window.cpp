@@ -20,6 +20,7 @@
 #include "core/connect.h"
 #include "core/master_database.h"
 #include "core/static_tables.h"
+#include "library/editing/colours_dialog.h"
 #include "library/editing/favorites.h"
 #include "library/editing/library_editor.h"
 #include "library/editing/snip_dialog.h"
@@ -785,6 +786,12 @@ void CodeLibraryWindow::RegisterCommands() {
   a.SetHandler(C::SelectAll, [this](int) { editor_->selectAll(); });
   a.SetHandler(C::CopyCurrent, [this](int) {
     if (!items_.snip.code.isEmpty()) QApplication::clipboard()->setText(items_.snip.code);
+  });
+  a.SetHandler(C::ChangeColors, [this](int) {
+    ColoursDialog dialog(connect_.GetSettings().editor_colors, connect_.GetPrompts(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    connect_.GetSettings().editor_colors = dialog.Colours();
+    highlighter_->SetColours(dialog.Colours());
   });
   a.SetHandler(C::ChangeFont, [this](int) {
     const std::optional<QFont> font = connect_.GetPrompts().ChooseFont(QStringLiteral("Font"), editor_->font());
