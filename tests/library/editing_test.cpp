@@ -438,5 +438,16 @@ TEST_F(LibraryEditingTest, AnOpenedSnipShowsItsDetailsAndItsHotKeyAndDescription
   EXPECT_EQ(title, "Edit the Pad Function");
 }
 
+TEST_F(LibraryEditingTest, ACollapseThatHidesTheItemShownShowsTheCollapsedNodeAndSavesTheEdit) {
+  Select(K::Snip, trim_);
+  Type(QStringLiteral("\n' kept"));
+  const NodeHandle category = Node(K::Category, cat_);
+  category.SetExpanded(true);
+  category.SetExpanded(false);
+  EXPECT_EQ(Nodes().SelectedItem(), category);
+  EXPECT_EQ(window_->Items().shown, ShownKind::Nothing);
+  EXPECT_TRUE(LibraryStore(Db()).FindSnip(trim_)->code.endsWith(u"' kept"));
+}
+
 }  // namespace
 }  // namespace library

@@ -155,6 +155,27 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   tree_->SetLabelEdit(true);
   QObject::connect(&tree_->Nodes(), &controls::TreeModel::NodeExpanded, this,
                    [this](const NodeHandle& node) { editing_->ExpandSnip(node); });
+  QObject::connect(&tree_->Nodes(), &controls::TreeModel::NodeCollapsed, this, [this](const NodeHandle& node) {
+    // A collapse that hides the item shown shows the collapsed node in its place.
+    const LibraryNodeKind kind = items_.shown == ShownKind::Snip      ? LibraryNodeKind::Snip
+                                 : items_.shown == ShownKind::Handler ? LibraryNodeKind::Handler
+                                 : items_.shown == ShownKind::Header  ? LibraryNodeKind::Header
+                                 : items_.shown == ShownKind::Package ? LibraryNodeKind::Package
+                                                                      : LibraryNodeKind::None;
+    if (kind == LibraryNodeKind::None) return;
+    const NodeHandle selected = tree_->Nodes().SelectedItem();
+    const NodeHandle shown =
+        KindOf(selected) == kind || (kind == LibraryNodeKind::Snip && KindOf(selected) == LibraryNodeKind::PackageSnip)
+            ? selected
+            : FindRecordNode(tree_->Nodes(), kind, items_.shown_id);
+    for (NodeHandle up = shown ? shown.Parent() : NodeHandle(); up; up = up.Parent()) {
+      if (up == node) {
+        tree_->Nodes().SetSelectedItem(node);
+        ClickNode(node);
+        return;
+      }
+    }
+  });
   tree_->Nodes().SetEditText([](const NodeHandle& node) { return LibraryEditor::EditText(node); });
   QObject::connect(tree_, &controls::TreeView::BeforeLabelEdit, this,
                    [this](const NodeHandle& node, bool* cancel) { *cancel = !editing_->CanRename(node); });
