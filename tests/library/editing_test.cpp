@@ -373,6 +373,15 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   EXPECT_EQ(row.type, 4);
   EXPECT_TRUE(Node(K::Snip, imported->func_id));
 
+  // The preview shows a listed item's text and never saves it anywhere.
+  listed.SetSelectedItem(listed.Find(QStringLiteral("F6")));
+  window_->RunCommand(C::PreviewCode);
+  ASSERT_TRUE(window_->Previewing());
+  EXPECT_EQ(window_->EditorText(), window_->Parsed().items[6].text);
+  window_->RunCommand(C::ExitPreview);
+  EXPECT_FALSE(window_->Previewing());
+  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::SourceFile);
+
   // A whole file becomes a category of each kind in the library.
   ASSERT_TRUE(QFile::remove(copy));
   ASSERT_TRUE(QFile::copy(::test::FixturePath(QStringLiteral("library/tools.bas")), copy));

@@ -423,6 +423,11 @@ bool CodeLibraryWindow::LeaveShownItem() {
 
 void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
   if (!node) return;
+  if (previewing_) {
+    // A node of the library ends the preview: the editor is the library's again.
+    previewing_ = false;
+    editor_->setReadOnly(false);
+  }
   if (!LeaveShownItem()) {
     // The edit stays where it was: the tree goes back to the item that owns it.
     const LibraryNodeKind kind = items_.shown == ShownKind::Snip      ? LibraryNodeKind::Snip
@@ -654,6 +659,10 @@ void CodeLibraryWindow::keyPressEvent(QKeyEvent* event) {
     CancelPick();
     return;
   }
+  if (event->key() == Qt::Key_Escape && previewing_) {
+    ShowPreview(false);
+    return;
+  }
   if (event->key() == Qt::Key_Escape && panel_ != PanelMode::Hidden) {
     HidePanel();
     return;
@@ -872,6 +881,8 @@ void CodeLibraryWindow::RegisterCommands() {
   a.SetHandler(C::ImportCode, [this](int) { ArmImportPick(PickKind::ImportCode); });
   a.SetHandler(C::ImportCategory, [this](int) { ArmImportPick(PickKind::ImportCategory); });
   a.SetHandler(C::ExitImport, [this](int) { HidePanel(); });
+  a.SetHandler(C::PreviewCode, [this](int) { ShowPreview(true); });
+  a.SetHandler(C::ExitPreview, [this](int) { ShowPreview(false); });
   a.SetHandler(C::ImportDatabase, [this](int) { OpenSecondDatabase(PanelMode::ImportDatabase); });
   a.SetHandler(C::ExportDatabase, [this](int) { OpenSecondDatabase(PanelMode::ExportDatabase); });
   a.SetHandler(C::AddToFavorites, [this](int) {
@@ -1226,7 +1237,34 @@ void CodeLibraryWindow::ShowSecondTree() {
   }
 }
 
+void CodeLibraryWindow::ShowPreview(bool show) {
+  if (show) {
+    const NodeHandle node = second_tree_->Nodes().SelectedItem();
+    if (panel_ != PanelMode::SourceFile || KindOf(node) != LibraryNodeKind::ParsedItem) return;
+    // The preview is no item of the library: leaving the shown item first keeps its edit, and the preview's text
+    // is never saved anywhere.
+    if (!LeaveShownItem()) return;
+    items_.shown = ShownKind::Nothing;
+    items_.shown_id = 0;
+    items_.shown_name.clear();
+    previewing_ = true;
+    actions_->ApplyMask({}, false);
+    LoadEditor(parsed_.items.at(std::size_t(RecordOf(node))).text);
+    editor_->setReadOnly(true);
+    right_->setCurrentWidget(editor_);
+    SetStatus(QStringLiteral("Previewing file contents for import - Escape exits"));
+    return;
+  }
+  if (!previewing_) return;
+  previewing_ = false;
+  editor_->setReadOnly(false);
+  LoadEditor({});
+  right_->setCurrentWidget(second_tree_);
+  SetStatus(QStringLiteral("You can drag functions to categories in the treeview - Escape Exits"));
+}
+
 void CodeLibraryWindow::HidePanel() {
+  if (previewing_) ShowPreview(false);
   second_.reset();
   parsed_ = {};
   panel_ = PanelMode::Hidden;

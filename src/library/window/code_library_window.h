@@ -102,6 +102,9 @@ class CodeLibraryWindow : public QWidget {
   /// Drops what is being dragged, or the dropped text, on a node of a tree.
   void Drop(controls::TreeView& tree, const controls::NodeHandle& target, const QString& text);
   void EndDrag();
+  /// Shows the text of the parsed item selected in the second panel in the editor, or leaves that preview.
+  void ShowPreview(bool show);
+  bool Previewing() const { return previewing_; }
   const ParsedFile& Parsed() const { return parsed_; }
   /// Applies the command mask of a node's kind, as a click on it does.
   void EnableMenusForNode(const controls::NodeHandle& node);
@@ -184,6 +187,7 @@ class CodeLibraryWindow : public QWidget {
   std::vector<SearchHit> hits_;
   int current_hit_ = -1;
   PanelMode panel_ = PanelMode::Hidden;
+  bool previewing_ = false;
   std::unique_ptr<core::MasterDatabase> second_;
   LibraryKeyCounters second_counters_;
   /// What a drag that started in this window carries: its tree, kind, record and the record of its parent.
