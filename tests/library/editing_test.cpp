@@ -373,6 +373,19 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   EXPECT_EQ(row.type, 4);
   EXPECT_TRUE(Node(K::Snip, imported->func_id));
 
+  // Inserting waits for the code tools: until they hand over their hook the command is off.
+  EXPECT_FALSE(window_->Actions().IsBuilt(C::ImportInsert));
+  QString inserted;
+  window_->SetInsertHook([&](ShownKind, const QString& text, const QString&, qint64 id) {
+    inserted = text;
+    EXPECT_EQ(id, -100);
+    return 0;
+  });
+  listed.SetSelectedItem(pad);
+  window_->RunCommand(C::ImportInsert);
+  EXPECT_EQ(inserted, window_->Parsed().items[4].text);
+  EXPECT_EQ(window_->StatusText(), "The Pad Function was successfully inserted");
+
   // The preview shows a listed item's text and never saves it anywhere.
   listed.SetSelectedItem(listed.Find(QStringLiteral("F6")));
   window_->RunCommand(C::PreviewCode);
@@ -456,6 +469,34 @@ TEST_F(LibraryEditingTest, ACollapseThatHidesTheItemShownShowsTheCollapsedNodeAn
   EXPECT_EQ(Nodes().SelectedItem(), category);
   EXPECT_EQ(window_->Items().shown, ShownKind::Nothing);
   EXPECT_TRUE(LibraryStore(Db()).FindSnip(trim_)->code.endsWith(u"' kept"));
+}
+
+TEST_F(LibraryEditingTest, InsertingTellsWhatHappenedAndNeverClaimsASuccessThatWasNot) {
+  Select(K::Snip, pad_);
+  EXPECT_FALSE(window_->Actions().IsEnabled(C::InsertSnip));
+  int result = 0;
+  window_->SetInsertHook([&](ShownKind kind, const QString& text, const QString& name, qint64 id) {
+    EXPECT_EQ(kind, ShownKind::Snip);
+    EXPECT_EQ(text, "Sub Pad()\nEnd Sub");
+    EXPECT_EQ(name, "Pad");
+    EXPECT_EQ(id, pad_);
+    return result;
+  });
+  Select(K::Snip, pad_);
+  window_->RunCommand(C::InsertSnip);
+  EXPECT_EQ(window_->StatusText(), "The Pad Function was successfully inserted");
+  const struct {
+    int result;
+    const char* text;
+  } failures[] = {{-2, "There is no current codepane - the Function was not inserted"},
+                  {1, "Nothing was inserted - the Function was not inserted"}};
+  for (const auto& failure : failures) {
+    result = failure.result;
+    prompts_.Queue(QStringLiteral("OK"));
+    window_->RunCommand(C::InsertSnip);
+    EXPECT_EQ(prompts_.Record().back().text, failure.text);
+    EXPECT_EQ(prompts_.Record().back().title, "Insert Function");
+  }
 }
 
 }  // namespace

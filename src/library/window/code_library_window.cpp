@@ -781,6 +781,19 @@ void CodeLibraryWindow::SetInsertHook(InsertHook hook) {
   actions_->SetHandler(LibraryCommand::InsertHandler, [insert](int) { insert(ShownKind::Handler); });
   actions_->SetHandler(LibraryCommand::InsertHeader, [insert](int) { insert(ShownKind::Header); });
   actions_->SetHandler(LibraryCommand::InsertPackage, [insert](int) { insert(ShownKind::Package); });
+  // A listed item of a source file goes in at the cursor as it was listed; -100 marks it as no snip of the library.
+  actions_->SetHandler(LibraryCommand::ImportInsert, [this](int) {
+    const NodeHandle node = second_tree_->Nodes().SelectedItem();
+    if (panel_ != PanelMode::SourceFile || KindOf(node) != LibraryNodeKind::ParsedItem) return;
+    const ParsedItem& item = parsed_.items.at(std::size_t(RecordOf(node)));
+    const int result = insert_hook_(ShownKind::Snip, item.text, item.name, -100);
+    if (result == 0) {
+      SetStatus(QStringLiteral("The ") + item.name + QStringLiteral(" Function was successfully inserted"));
+    } else {
+      connect_.GetPrompts().Tell(QStringLiteral("The Function was not inserted"), Icon::Exclamation,
+                                 QStringLiteral("Insert Function"));
+    }
+  });
 }
 
 void CodeLibraryWindow::RegisterCommands() {
