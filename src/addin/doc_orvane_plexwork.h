@@ -7,6 +7,14 @@
 
 #include "branches/branch_builders.h"
 #include "core/connect.h"
+#include "navigation/branch_commands.h"
+#include "navigation/intelli_sync.h"
+#include "navigation/node_click.h"
+#include "navigation/node_history.h"
+#include "navigation/tree_drag.h"
+#include "navigation/tree_views.h"
+#include "navigation/view_commands.h"
+#include "tasks/tree_tasks.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
@@ -24,7 +32,16 @@ class DocOrvanePlexwork : public QWidget {
 
   tree::MainTree& Tree() { return *tree_; }
   tree::CodeLocator& Locator() { return locator_; }
+  /// The tasks in the tree, adding a task from a node, reaching a task's code and the tasks files.
+  tasks::TreeTasks& Tasks() { return *tasks_; }
   branches::BranchBuilders& Branches() { return *branches_; }
+  navigation::NodeClick& Clicks() { return *clicks_; }
+  navigation::NodeHistory& History() { return history_; }
+  navigation::IntelliSync& Sync() { return *sync_; }
+  navigation::BranchCommands& BranchCommands() { return *branch_commands_; }
+  navigation::TreeViews& Views() { return *views_; }
+  navigation::TreeDrag& Drag() { return *drag_; }
+  navigation::ViewCommands& ViewCommands() { return *view_commands_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -38,6 +55,21 @@ class DocOrvanePlexwork : public QWidget {
   std::unique_ptr<branches::BranchBuilders> branches_;
   /// From a node to its code, for every command that needs it.
   tree::CodeLocator locator_;
+  /// The nodes clicked, for Back and Forward.
+  navigation::NodeHistory history_;
+  /// What a click on a node does.
+  std::unique_ptr<navigation::NodeClick> clicks_;
+  /// The tree following the code pane's cursor and the designer's selection.
+  std::unique_ptr<navigation::IntelliSync> sync_;
+  /// Closing nodes frees their branches; Collapse All, Expand and Collapse Branch.
+  std::unique_ptr<navigation::BranchCommands> branch_commands_;
+  /// The presets, saved views and the view before the last.
+  std::unique_ptr<navigation::TreeViews> views_;
+  /// Nodes dragged out of the tree: a procedure as its code.
+  std::unique_ptr<navigation::TreeDrag> drag_;
+  /// View Code and View Object for the selected node.
+  std::unique_ptr<navigation::ViewCommands> view_commands_;
+  std::unique_ptr<tasks::TreeTasks> tasks_;
 };
 
 }  // namespace addin

@@ -77,6 +77,7 @@ class Driver {
   StepResult ShowWindow(const QString& name);
   StepResult Select(const QString& path);
   StepResult Expand(const QString& levels);
+  StepResult Click(const QString&);
   StepResult PrintTree(const QString&);
   /// The main window's tree, once the window is shown; none before.
   tree::MainTree* MainTree() const;

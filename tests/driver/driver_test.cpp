@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <map>
 
@@ -150,10 +151,10 @@ TEST(Driver, EndsWithStatusOneAtAStepThatCannotBeDone) {
       {{"bogus"}, "no such step"},
       {{"shot"}, "shot:FILE"},
       {{"tree"}, "no node is selected"},
-      {{"click"}, "the add-in is not connected"},
+      {{"click"}, "no node is selected"},
       {{"select:Projects>Nothing"}, "no node begins with \"Nothing\""},
       {{"option:84=1"}, "option:N=0|1"},
-      {{"window:tasks"}, "not part of this build"},
+      {{"window:nowhere"}, "window:main|library|tasks"},
       {{"menu:File>Nothing"}, "no item begins with \"Nothing\""},
       {{"menu:Edit"}, "Edit is a menu"},
       {{"menu:"}, "File is a menu"},  // an empty text picks the first
@@ -184,6 +185,33 @@ TEST(Driver, SelectsANodeAndPrintsItsBuiltBranch) {
   EXPECT_TRUE(first[2].startsWith("Till")) << lines[0].toStdString();
   EXPECT_TRUE(run.out.contains("\tfrmSale")) << run.out.toStdString();
   for (const QString& line : lines) EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
+}
+
+TEST(Driver, ClicksGoToCodeAndAnEventWithoutCodeGetsItsHandlerOnce) {
+  Sample sample;
+  const QString event =
+      QStringLiteral("select:Projects>Till>Forms>frmSale>Controls>cmdDigit>cmdDigit(3)>Procedures>DragDrop");
+  const DriveRun run = Drive(sample.home, {sample.Group(), "window:main",
+                                           "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer",
+                                           "click", "where", event, "click", "where", "click", "save-all"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
+  // Two lines below the header, counted as the editor counts them: without the file's hidden attribute lines.
+  const QStringList module = QString::fromLatin1(test::ReadFile(sample.folder + "/till/Main.bas")).split("\r\n");
+  const qsizetype header = module.indexOf("Public Function OpenDrawer() As DrawerState");
+  ASSERT_GE(header, 0);
+  const qsizetype hidden = module.filter(QRegularExpression("^Attribute ")).size();
+  EXPECT_EQ(lines[0], QStringLiteral("Till\tmodMain\t%1").arg(header + 1 - hidden + 2));
+
+  const QString form = QString::fromLatin1(test::ReadFile(sample.folder + "/till/frmSale.frm"));
+  const QString handler =
+      "Private Sub cmdDigit_DragDrop(Index As Integer, Source As Control, X As Single, Y As Single)";
+  EXPECT_EQ(form.count(handler), 1) << form.toStdString();
+  EXPECT_TRUE(
+      form.contains(handler + "\r\n'Occurs when a dragged control is dropped on the object.\r\n\r\nEnd Sub\r\n"));
+  EXPECT_TRUE(lines[1].startsWith("Till\tfrmSale\t"));
+  EXPECT_TRUE(run.Lines("asked").isEmpty()) << run.err.toStdString();
 }
 
 TEST(Driver, AProjectThatDoesNotOpenIsStatusOne) {
