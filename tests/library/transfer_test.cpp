@@ -171,6 +171,11 @@ TEST_F(SecondDatabaseTest, ExportByDraggingAndImportBackSurviveARestart) {
   const NodeHandle exported = Second().ChildrenOf(Second().ChildrenOf(Second().At(QStringLiteral("R1"))).back())[0];
   ASSERT_EQ(KindOf(exported), K::Category);
   Drag(window_->SecondTree(), exported, window_->Tree(), Node(K::Library, home));
+  const NodeHandle exported_handler = Second().ChildrenOf(Second().At(QStringLiteral("R3"))).back();
+  ASSERT_EQ(exported_handler.Text(), "Log");
+  const std::size_t handlers = LibraryStore(Db()).Templates(TemplateKind::Handler).size();
+  Drag(window_->SecondTree(), exported_handler, window_->Tree(), Main().At(QStringLiteral("R3")));
+  EXPECT_EQ(LibraryStore(Db()).Templates(TemplateKind::Handler).size(), handlers + 1);
 
   Restart();
   LibraryStore store(Db());

@@ -1511,6 +1511,25 @@ void CodeLibraryWindow::DropOnLibrary(const NodeHandle& target, const QString& t
         SetStatus(QStringLiteral("Imported the category"));
       }
       break;
+    case LibraryNodeKind::Handler:
+    case LibraryNodeKind::Header: {
+      const bool handler = dragged.kind == LibraryNodeKind::Handler;
+      const TemplateKind kind = handler ? TemplateKind::Handler : TemplateKind::Header;
+      const std::optional<TemplateRow> row = import_store.FindTemplate(kind, dragged.id);
+      const std::optional<qint64> id = TransferTemplate(import_store, *store, kind, dragged.id);
+      if (!id || !row) break;
+      LibraryNodeKey keys(counters_);
+      NodeHandle node =
+          tree_->Nodes().Add(target, controls::Relationship::Child, handler ? keys.NextHandler() : keys.NextHeader(),
+                             row->name, int(handler ? LibraryImage::Handler : LibraryImage::Header));
+      node.SetTag(QString::number(*id));
+      node.SetKind(int(dragged.kind));
+      node.SetPayload(*id);
+      UpdateNodeCount(node, true);
+      node.EnsureVisible();
+      SetStatus(QStringLiteral("Imported ") + row->name);
+      break;
+    }
     default:
       break;
   }
