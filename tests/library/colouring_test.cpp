@@ -78,7 +78,8 @@ TEST(CodeHighlighter, EnterRecoloursOnlyTheLinesItTouches) {
   cursor.movePosition(QTextCursor::EndOfBlock);
   editor.setTextCursor(cursor);
   editor.textCursor().insertText(QStringLiteral("\n"));
-  EXPECT_LE(highlighter->TakeLinesColoured(), 3);
+  // The line that Enter ends and the new one.
+  EXPECT_LE(highlighter->TakeLinesColoured(), 2);
   const QTextBlock block = editor.document()->findBlockByNumber(7000);
   const QList<QTextLayout::FormatRange> formats = block.layout()->formats();
   ASSERT_FALSE(formats.isEmpty());

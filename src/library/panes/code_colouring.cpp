@@ -244,7 +244,10 @@ void CodeHighlighter::highlightBlock(const QString& text) {
   const std::vector<ColourSpan> spans = ColourLine(text, tokens_, state, &next);
   setFormat(0, int(text.size()), colours_[0]);
   for (const ColourSpan& span : spans) setFormat(span.start, span.length, colours_[std::size_t(int(span.colour) - 1)]);
-  setCurrentBlockState(int(next.continued) | int(next.in_comment) << 1 | int(next.after_separator) << 2);
+  // A line that hands nothing on keeps the state of a new line, so that Enter does not make Qt colour the line
+  // after the new one only because its state went from "none yet" to "nothing".
+  const int packed = int(next.continued) | int(next.in_comment) << 1 | int(next.after_separator) << 2;
+  setCurrentBlockState(packed == 0 ? -1 : packed);
 }
 
 }  // namespace library

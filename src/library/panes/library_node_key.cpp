@@ -69,4 +69,21 @@ LibraryNodeKind LibraryNodeKey::KindOf(const QString& key) {
   }
 }
 
+QString LibraryNodeKey::SnipDetail(LibraryNodeKind detail, const QString& snip_key) {
+  switch (detail) {
+    case LibraryNodeKind::SnipDescription:
+      return u"DP" + snip_key + u'1';
+    case LibraryNodeKind::SnipHotKey:
+      return u"SP" + snip_key;
+    case LibraryNodeKind::SnipParameters:
+      return u'P' + snip_key + u'2';
+    case LibraryNodeKind::SnipPath:
+      return u'P' + snip_key + u'3';
+    case LibraryNodeKind::SnipScope:
+      return u'P' + snip_key + u'4';
+    default:
+      return u'P' + snip_key + u'5';
+  }
+}
+
 }  // namespace library

@@ -27,6 +27,19 @@ enum class LibraryNodeKind : int {
   VariableValue,
   VariableValue2,
   VariableTag,
+  // The detail lines of a snip that has been opened.
+  SnipDescription,
+  SnipParameters,
+  SnipPath,
+  SnipScope,
+  SnipType,
+  SnipHotKey,
+  /// A root of the second tree.
+  OtherRoot,
+  // The second tree while it lists a source file: a code kind, an item, an item's detail line.
+  ParsedKind,
+  ParsedItem,
+  ParsedDetail,
 };
 
 /// The seven counters of one tree.
@@ -59,6 +72,8 @@ class LibraryNodeKey {
   static QString VariableValue(const QString& variable_key) { return variable_key + u"VX"; }
   static QString VariableValue2(const QString& variable_key) { return variable_key + u"VZ"; }
   static QString VariableTag(const QString& variable_key) { return u'Y' + variable_key + u"VY"; }
+  /// The detail lines of an opened snip: Description, HotKey, Parameters, Path, Scope and Type.
+  static QString SnipDetail(LibraryNodeKind detail, const QString& snip_key);
 
   /// The kind that a key spells; None for a key of no library node.
   static LibraryNodeKind KindOf(const QString& key);

@@ -166,3 +166,221 @@ bool LibraryStore::SaveTemplateBody(TemplateKind kind, qint64 id, const QString&
 }
 
 }  // namespace library
+
+namespace library {
+namespace {
+
+/// One insert in a transaction, returning the new row's id.
+qint64 Insert(db::Database& db, QStringView sql, const db::Params& params) {
+  db::Transaction transaction(db);
+  db.Execute(sql, params);
+  const qint64 id = db.LastInsertId();
+  transaction.Commit();
+  return id;
+}
+
+}  // namespace
+
+qint64 LibraryStore::AddLibrary(const QString& name) {
+  return Insert(db_, u"INSERT INTO Libraries (Name) VALUES (?)", {name.left(kLibraryNameLimit)});
+}
+
+qint64 LibraryStore::AddCategory(qint64 lib_id, const QString& name) {
+  return Insert(db_, u"INSERT INTO Categories (LibID, CatName) VALUES (?, ?)", {lib_id, name.left(kCategoryNameLimit)});
+}
+
+qint64 LibraryStore::AddTemplate(TemplateKind kind, const QString& name, const QString& body) {
+  const QString cut = name.left(kTemplateNameLimit);
+  if (kind == TemplateKind::Handler)
+    return Insert(db_, u"INSERT INTO Handlers (Name, Body) VALUES (?, ?)", {cut, body});
+  return Insert(db_, u"INSERT INTO Headers (Name, Body) VALUES (?, ?)", {cut, body});
+}
+
+qint64 LibraryStore::AddPackage(const QString& name) {
+  return Insert(db_, u"INSERT INTO Packages (Name) VALUES (?)", {name.left(kPackageNameLimit)});
+}
+
+qint64 LibraryStore::AddVariable(const QString& name) {
+  const QString cut = name.left(kVariableNameLimit);
+  return Insert(db_, u"INSERT INTO Variables (Name, Tag) VALUES (?, ?)", {cut, VariableToken(cut)});
+}
+
+bool LibraryStore::RenameLibrary(qint64 lib_id, const QString& name) {
+  return db_.Execute(u"UPDATE Libraries SET Name = ? WHERE LibID = ?", {name.left(kLibraryNameLimit), lib_id}) > 0;
+}
+
+bool LibraryStore::RenameCategory(qint64 cat_id, const QString& name) {
+  return db_.Execute(u"UPDATE Categories SET CatName = ? WHERE CatID = ?", {name.left(kCategoryNameLimit), cat_id}) > 0;
+}
+
+bool LibraryStore::RenamePackage(qint64 package_id, const QString& name) {
+  return db_.Execute(u"UPDATE Packages SET Name = ? WHERE PackageID = ?", {name.left(kPackageNameLimit), package_id}) >
+         0;
+}
+
+bool LibraryStore::RenameTemplate(TemplateKind kind, qint64 id, const QString& name) {
+  const QString cut = name.left(kTemplateNameLimit);
+  if (kind == TemplateKind::Handler) {
+    return db_.Execute(u"UPDATE Handlers SET Name = ? WHERE HandlerID = ?", {cut, id}) > 0;
+  }
+  return db_.Execute(u"UPDATE Headers SET Name = ? WHERE HeaderID = ?", {cut, id}) > 0;
+}
+
+bool LibraryStore::RenameSnip(qint64 func_id, const QString& name) {
+  return db_.Execute(u"UPDATE Functions SET Name = ? WHERE FuncID = ?", {name.left(kSnipNameLimit), func_id}) > 0;
+}
+
+bool LibraryStore::SetSnipDescription(qint64 func_id, const QString& description) {
+  return db_.Execute(u"UPDATE Functions SET Description = ? WHERE FuncID = ?", {description, func_id}) > 0;
+}
+
+bool LibraryStore::RenameVariable(qint64 variable_id, const QString& name) {
+  const QString cut = name.left(kVariableNameLimit);
+  return db_.Execute(u"UPDATE Variables SET Name = ?, Tag = ? WHERE VariableID = ?",
+                     {cut, VariableToken(cut), variable_id}) > 0;
+}
+
+bool LibraryStore::SetVariableValue(qint64 variable_id, const QString& value) {
+  return db_.Execute(u"UPDATE Variables SET Value = ? WHERE VariableID = ?", {value, variable_id}) > 0;
+}
+
+bool LibraryStore::SetVariableValue2(qint64 variable_id, double value) {
+  return db_.Execute(u"UPDATE Variables SET Value2 = ? WHERE VariableID = ?", {value, variable_id}) > 0;
+}
+
+bool LibraryStore::UpdateSnipProperties(const SnipRow& snip) {
+  return db_.Execute(
+             u"UPDATE Functions SET Name = ?, Description = ?, Parameters = ?, Path = ?, Scope = ?, Type = ?, Sht = ? "
+             u"WHERE FuncID = ?",
+             {snip.name.left(kSnipNameLimit), snip.description, snip.parameters, snip.path, snip.scope, snip.type,
+              snip.hot_key, snip.func_id}) > 0;
+}
+
+int LibraryStore::CategoryCount(qint64 lib_id) const {
+  return int(db_.QueryOne(u"SELECT COUNT(*) AS n FROM Categories WHERE LibID = ?", {lib_id})->Int(u"n"));
+}
+
+int LibraryStore::SnipCount(qint64 cat_id, qint64 lib_id) const {
+  return int(
+      db_.QueryOne(u"SELECT COUNT(*) AS n FROM Functions WHERE CatID = ? AND LibID = ?", {cat_id, lib_id})->Int(u"n"));
+}
+
+int LibraryStore::PackageEntryCount(qint64 package_id) const {
+  return int(db_.QueryOne(u"SELECT COUNT(*) AS n FROM PackContents WHERE PackID = ?", {package_id})->Int(u"n"));
+}
+
+bool LibraryStore::DeleteLibrary(qint64 lib_id) {
+  return db_.Execute(u"DELETE FROM Libraries WHERE LibID = ?", {lib_id}) > 0;
+}
+
+bool LibraryStore::DeleteCategory(qint64 cat_id) {
+  return db_.Execute(u"DELETE FROM Categories WHERE CatID = ?", {cat_id}) > 0;
+}
+
+bool LibraryStore::DeleteTemplate(TemplateKind kind, qint64 id) {
+  if (kind == TemplateKind::Handler) return db_.Execute(u"DELETE FROM Handlers WHERE HandlerID = ?", {id}) > 0;
+  return db_.Execute(u"DELETE FROM Headers WHERE HeaderID = ?", {id}) > 0;
+}
+
+bool LibraryStore::DeletePackage(qint64 package_id) {
+  return db_.Execute(u"DELETE FROM Packages WHERE PackageID = ?", {package_id}) > 0;
+}
+
+bool LibraryStore::DeleteVariable(qint64 variable_id) {
+  return db_.Execute(u"DELETE FROM Variables WHERE VariableID = ?", {variable_id}) > 0;
+}
+
+std::optional<std::vector<qint64>> LibraryStore::DeleteSnip(qint64 func_id) {
+  db::Transaction transaction(db_);
+  std::vector<qint64> packages;
+  db_.ForEach(u"SELECT PackID FROM PackContents WHERE FuncID = ? ORDER BY PackContentID", {func_id},
+              [&](const db::Row& row) { packages.push_back(row.Int(u"PackID")); });
+  if (db_.Execute(u"DELETE FROM Functions WHERE FuncID = ?", {func_id}) == 0) return std::nullopt;
+  db_.Execute(u"DELETE FROM PackContents WHERE FuncID = ?", {func_id});
+  transaction.Commit();
+  return packages;
+}
+
+bool LibraryStore::RemoveFromPackage(qint64 package_id, qint64 func_id) {
+  return db_.Execute(
+             u"DELETE FROM PackContents WHERE PackContentID = (SELECT MIN(PackContentID) FROM PackContents "
+             u"WHERE PackID = ? AND FuncID = ?)",
+             {package_id, func_id}) > 0;
+}
+
+bool LibraryStore::MoveSnip(qint64 func_id, qint64 cat_id) {
+  db::Transaction transaction(db_);
+  const std::optional<db::Row> category = db_.QueryOne(u"SELECT LibID FROM Categories WHERE CatID = ?", {cat_id});
+  if (!category) return false;
+  if (db_.Execute(u"UPDATE Functions SET CatID = ?, LibID = ? WHERE FuncID = ?",
+                  {cat_id, category->Int(u"LibID"), func_id}) == 0) {
+    return false;
+  }
+  transaction.Commit();
+  return true;
+}
+
+bool LibraryStore::MoveCategory(qint64 cat_id, qint64 lib_id) {
+  db::Transaction transaction(db_);
+  const std::optional<db::Row> category = db_.QueryOne(u"SELECT LibID FROM Categories WHERE CatID = ?", {cat_id});
+  if (!category || !db_.QueryOne(u"SELECT LibID FROM Libraries WHERE LibID = ?", {lib_id})) return false;
+  db_.Execute(u"UPDATE Functions SET LibID = ? WHERE CatID = ? AND LibID = ?",
+              {lib_id, cat_id, category->Int(u"LibID")});
+  db_.Execute(u"UPDATE Categories SET LibID = ? WHERE CatID = ?", {lib_id, cat_id});
+  transaction.Commit();
+  return true;
+}
+
+bool LibraryStore::AddToPackage(qint64 package_id, qint64 func_id) {
+  db::Transaction transaction(db_);
+  if (!db_.QueryOne(u"SELECT PackageID FROM Packages WHERE PackageID = ?", {package_id}) ||
+      !db_.QueryOne(u"SELECT FuncID FROM Functions WHERE FuncID = ?", {func_id})) {
+    return false;
+  }
+  db_.Execute(u"INSERT INTO PackContents (PackID, FuncID) VALUES (?, ?)", {package_id, func_id});
+  transaction.Commit();
+  return true;
+}
+
+namespace {
+
+qint64 InsertSnip(db::Database& db, const SnipRow& snip) {
+  db.Execute(
+      u"INSERT INTO Functions (CatID, LibID, Name, Description, Function, Parameters, Path, Scope, Type, Sht) "
+      u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {snip.cat_id, snip.lib_id, snip.name.left(kSnipNameLimit), snip.description, snip.code, snip.parameters,
+       snip.path, snip.scope, snip.type, snip.hot_key});
+  return db.LastInsertId();
+}
+
+}  // namespace
+
+std::vector<qint64> LibraryStore::AddSnips(const std::vector<SnipRow>& snips) {
+  db::Transaction transaction(db_);
+  std::vector<qint64> ids;
+  for (const SnipRow& snip : snips) ids.push_back(InsertSnip(db_, snip));
+  transaction.Commit();
+  return ids;
+}
+
+qint64 LibraryStore::AddCategoryWithSnips(qint64 lib_id, const QString& name, std::vector<SnipRow> snips) {
+  db::Transaction transaction(db_);
+  db_.Execute(u"INSERT INTO Categories (LibID, CatName) VALUES (?, ?)", {lib_id, name.left(kCategoryNameLimit)});
+  const qint64 cat_id = db_.LastInsertId();
+  for (SnipRow& snip : snips) {
+    snip.cat_id = cat_id;
+    snip.lib_id = lib_id;
+    InsertSnip(db_, snip);
+  }
+  transaction.Commit();
+  return cat_id;
+}
+
+std::vector<SnipName> LibraryStore::FindSnips(const QString& pattern) const {
+  std::vector<SnipName> rows;
+  db_.ForEach(u"SELECT FuncID, Name, Type FROM Functions WHERE Name LIKE ? ESCAPE '\\' ORDER BY Name, FuncID",
+              {pattern}, [&](const db::Row& row) { rows.push_back(SnipNameOf(row)); });
+  return rows;
+}
+
+}  // namespace library

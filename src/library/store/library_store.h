@@ -109,6 +109,59 @@ class LibraryStore {
   /// Replaces a template's body; false when no row has that id.
   bool SaveTemplateBody(TemplateKind kind, qint64 id, const QString& body);
 
+  // New rows: each is one insert in a transaction, its name cut to the table's limit, and returns the new id.
+  qint64 AddLibrary(const QString& name);
+  qint64 AddCategory(qint64 lib_id, const QString& name);
+  qint64 AddTemplate(TemplateKind kind, const QString& name, const QString& body);
+  qint64 AddPackage(const QString& name);
+  /// A variable named `name` whose token is made from it; its value fields keep their defaults.
+  qint64 AddVariable(const QString& name);
+
+  // Renames write one row and return false when it is gone. The name is cut to the table's limit.
+  bool RenameLibrary(qint64 lib_id, const QString& name);
+  bool RenameCategory(qint64 cat_id, const QString& name);
+  bool RenamePackage(qint64 package_id, const QString& name);
+  bool RenameTemplate(TemplateKind kind, qint64 id, const QString& name);
+  bool RenameSnip(qint64 func_id, const QString& name);
+  bool SetSnipDescription(qint64 func_id, const QString& description);
+  /// Renames a variable and makes its token anew from the stored name.
+  bool RenameVariable(qint64 variable_id, const QString& name);
+  bool SetVariableValue(qint64 variable_id, const QString& value);
+  bool SetVariableValue2(qint64 variable_id, double value);
+  /// Writes every field of a snip but its code and its place; false when it is gone.
+  bool UpdateSnipProperties(const SnipRow& snip);
+
+  int CategoryCount(qint64 lib_id) const;
+  int SnipCount(qint64 cat_id, qint64 lib_id) const;
+  int PackageEntryCount(qint64 package_id) const;
+
+  // Deletes: one row each, false when it was gone.
+  bool DeleteLibrary(qint64 lib_id);
+  bool DeleteCategory(qint64 cat_id);
+  bool DeleteTemplate(TemplateKind kind, qint64 id);
+  bool DeletePackage(qint64 package_id);
+  bool DeleteVariable(qint64 variable_id);
+  /// Deletes a snip and every package entry of it in one transaction; returns the packages it was in, one entry
+  /// each, or nothing when the snip was gone.
+  std::optional<std::vector<qint64>> DeleteSnip(qint64 func_id);
+  /// Takes one entry of a snip out of a package; false when the package holds no such entry.
+  bool RemoveFromPackage(qint64 package_id, qint64 func_id);
+  /// Puts a snip into another category (and that category's library); false when either is gone.
+  bool MoveSnip(qint64 func_id, qint64 cat_id);
+  /// Puts a category and every snip of it into another library, in one transaction; false when either is gone.
+  bool MoveCategory(qint64 cat_id, qint64 lib_id);
+  /// Adds an entry of a snip to a package; false when either is gone.
+  bool AddToPackage(qint64 package_id, qint64 func_id);
+
+  /// Adds snips to a category in one transaction: all of them or, after a failure, none. Returns their ids.
+  std::vector<qint64> AddSnips(const std::vector<SnipRow>& snips);
+  /// A new category of a library holding the given snips (their category and library ids are ignored), in one
+  /// transaction. Returns the category's id.
+  qint64 AddCategoryWithSnips(qint64 lib_id, const QString& name, std::vector<SnipRow> snips);
+
+  /// The snips whose names match a LIKE pattern (letter case not counting), by name.
+  std::vector<SnipName> FindSnips(const QString& pattern) const;
+
  private:
   db::Database& db_;
 };
@@ -120,5 +173,12 @@ inline constexpr int kSnipNameLimit = 64;
 inline constexpr int kPackageNameLimit = 32;
 inline constexpr int kTemplateNameLimit = 48;
 inline constexpr int kVariableNameLimit = 30;
+/// How much of a variable's name its token holds.
+inline constexpr int kVariableTokenLimit = 14;
+
+/// The token that stands for a smart variable in a template: "[%%" name "%%]".
+inline QString VariableToken(const QString& name) {
+  return QStringLiteral("[%%") + name.left(kVariableTokenLimit) + QStringLiteral("%%]");
+}
 
 }  // namespace library

@@ -613,8 +613,9 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const {
   const bool drop_target = DropHighlight().Live() == node;
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
       return node->text;
+    case Qt::EditRole:
+      return edit_text_ ? edit_text_(HandleOf(const_cast<Node*>(node))) : node->text;
     case Qt::DecorationRole: {
       if (!images_) return {};
       const int image = node->expanded && node->expanded_image != 0 ? node->expanded_image : node->image;

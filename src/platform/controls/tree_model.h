@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QHash>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -179,6 +180,9 @@ class TreeModel : public QAbstractItemModel {
   /// Whether views may edit labels; the edit asks BeforeLabelEdit of the view and AfterLabelEdit here.
   void SetLabelEditing(bool enabled) { label_editing_ = enabled; }
   bool LabelEditing() const { return label_editing_; }
+  /// The text a label edit starts with, when it is not the label itself (a label that shows a count beside the
+  /// name edits the bare name).
+  void SetEditText(std::function<QString(const NodeHandle&)> edit_text) { edit_text_ = std::move(edit_text); }
 
   NodeHandle NodeOf(const QModelIndex& index) const;
   QModelIndex IndexOf(const NodeHandle& node) const;
@@ -242,6 +246,7 @@ class TreeModel : public QAbstractItemModel {
   std::weak_ptr<detail::Node> drop_highlight_;
   const ImageList* images_ = nullptr;
   bool label_editing_ = false;
+  std::function<QString(const NodeHandle&)> edit_text_;
   int update_depth_ = 0;
 };
 

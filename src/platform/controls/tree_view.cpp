@@ -55,6 +55,23 @@ int TreeView::VisibleCount() const {
 
 void TreeView::SetLabelEdit(bool enabled) { model_->SetLabelEditing(enabled); }
 
+void TreeView::EditLabel(const NodeHandle& node) {
+  const QModelIndex index = model_->IndexOf(node);
+  if (!index.isValid() || !model_->LabelEditing()) return;
+  setCurrentIndex(index);
+  editing_ = index;
+  edit(index);
+}
+
+void TreeView::FinishLabelEdit() {
+  if (!editing_.isValid()) return;
+  QWidget* editor = indexWidget(editing_);
+  editing_ = QPersistentModelIndex();
+  if (editor == nullptr) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TreeView::ExpandAll(const NodeHandle& node) {
   std::vector<NodeHandle> pending = node ? std::vector<NodeHandle>{node} : model_->TopNodes();
   while (!pending.empty()) {
@@ -265,7 +282,10 @@ void TreeView::keyPressEvent(QKeyEvent* event) {
       if (node && model_->LabelEditing()) {
         bool cancel = false;
         Q_EMIT BeforeLabelEdit(node, &cancel);
-        if (!cancel && node) edit(model_->IndexOf(node));
+        if (!cancel && node) {
+          editing_ = model_->IndexOf(node);
+          edit(editing_);
+        }
       }
       break;
     case Qt::Key_Menu:

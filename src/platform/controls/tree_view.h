@@ -4,6 +4,7 @@
 /// keyboard raises a click that says so; selecting from code raises none. Nodes are dragged as plain text that the
 /// add-in supplies, and text dropped onto a node is reported with that node.
 
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QTreeView>
 #include <functional>
@@ -39,6 +40,11 @@ class TreeView : public QTreeView {
   void SetLabelEdit(bool enabled);
   /// Expands the node and every node below it, raising NodeExpanded for each; the keyboard's "*" does this.
   void ExpandAll(const NodeHandle& node);
+  /// Starts editing a node's label, as F2 does once BeforeLabelEdit has allowed it.
+  void EditLabel(const NodeHandle& node);
+  /// Confirms a label edit that is open, as leaving the edit box does; a command run from a menu or a key comes
+  /// after the edit it interrupts.
+  void FinishLabelEdit();
 
  Q_SIGNALS:
   void NodeClick(controls::NodeHandle node, controls::ClickSource source);
@@ -94,6 +100,7 @@ class TreeView : public QTreeView {
   bool swallow_release_ = false;
   bool showing_ = false;  // the view is following the model, not the user
   int scroll_before_reset_ = 0;
+  QPersistentModelIndex editing_;
 };
 
 }  // namespace controls

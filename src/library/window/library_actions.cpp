@@ -1,0 +1,120 @@
+#include "library/window/library_actions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+#include "platform/controls/soft_button.h"
+
+namespace library {
+
+LibraryActions::LibraryActions(QWidget* window) : QObject(window), window_(window) {
+  main_ = BuildMenu(MainMenu(), window, true);
+  for (int p = 0; p <= int(LibraryPopup::AddVariable); ++p) {
+    popups_.push_back(BuildMenu(Popup(LibraryPopup(p)), window, false));
+  }
+  // Until a node is clicked every masked command is off.
+  ApplyMask({}, false);
+}
+
+LibraryActions::~LibraryActions() = default;
+
+QMenu* LibraryActions::BuildMenu(MenuTable table, QWidget* parent, bool main) {
+  auto* menu = new QMenu(parent);
+  for (const MenuItem& item : table) {
+    if (item.IsSeparator()) {
+      menu->addSeparator();
+      continue;
+    }
+    if (!item.submenu.empty()) {
+      QMenu* sub = BuildMenu(item.submenu, menu, main);
+      sub->setTitle(QString::fromLatin1(item.caption));
+      menu->addMenu(sub);
+      if (main && table.data() == MainMenu().data()) main_submenus_.push_back(sub);
+      continue;
+    }
+    auto* action = new QAction(QString::fromLatin1(item.caption), menu);
+    action->setCheckable(item.checkable);
+    if (main && item.shortcut != nullptr) {
+      const QString shortcut = QString::fromLatin1(item.shortcut);
+      // F2 renames the selected node in the tree; the Snips menu only shows it beside Insert Snip.
+      if (shortcut == u"F2") {
+        action->setText(CaptionOf(item));
+      } else {
+        action->setShortcut(QKeySequence(shortcut));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        window_->addAction(action);
+      }
+    }
+    const LibraryCommand command = item.command;
+    const int argument = item.argument;
+    QObject::connect(action, &QAction::triggered, this, [this, command, argument] { Run(command, argument); });
+    menu->addAction(action);
+    entries_.push_back({action, command, argument, main});
+  }
+  return menu;
+}
+
+void LibraryActions::SetHandler(LibraryCommand command, Handler handler) {
+  handlers_[command] = std::move(handler);
+  Refresh();
+}
+
+void LibraryActions::AddButton(controls::SoftButton* button, LibraryCommand command) {
+  buttons_.emplace_back(button, command);
+  QObject::connect(button, &QAbstractButton::clicked, this, [this, command] { Run(command); });
+  Refresh();
+}
+
+bool LibraryActions::Allowed(LibraryCommand command) const {
+  if (!IsBuilt(command)) return false;
+  const auto masked = mask_.find(command);
+  return masked == mask_.end() || masked->second;
+}
+
+void LibraryActions::Run(LibraryCommand command, int argument) {
+  if (before_) before_();
+  if (!Allowed(command)) return;
+  // A handler may replace handlers or close the window; run a copy.
+  const Handler handler = handlers_.at(command);
+  handler(argument);
+}
+
+void LibraryActions::ApplyMask(const QString& mask, bool all_on) {
+  const std::array<bool, kMaskLength> enabled = EnabledPositions(mask, all_on);
+  const auto& positions = MaskPositions();
+  for (std::size_t p = 0; p < positions.size(); ++p) {
+    if (positions[p].command != LibraryCommand::None) mask_[positions[p].command] = enabled[p];
+  }
+  Refresh();
+}
+
+void LibraryActions::Refresh() {
+  for (const Entry& entry : entries_) {
+    // Popup items are chosen by the node's kind already; only the main menu follows the mask.
+    entry.action->setEnabled(entry.main ? Allowed(entry.command) : IsBuilt(entry.command));
+  }
+  for (const auto& [button, command] : buttons_) button->setEnabled(Allowed(command));
+}
+
+bool LibraryActions::IsEnabled(LibraryCommand command) const { return Allowed(command); }
+
+void LibraryActions::SetChecked(LibraryCommand command, bool checked, int argument) {
+  for (const Entry& entry : entries_) {
+    if (entry.command == command && entry.argument == argument) entry.action->setChecked(checked);
+  }
+}
+
+bool LibraryActions::IsChecked(LibraryCommand command, int argument) const {
+  const QAction* action = MainAction(command, argument);
+  return action != nullptr && action->isChecked();
+}
+
+QAction* LibraryActions::MainAction(LibraryCommand command, int argument) const {
+  for (const Entry& entry : entries_) {
+    if (entry.main && entry.command == command && entry.argument == argument) return entry.action;
+  }
+  return nullptr;
+}
+
+}  // namespace library

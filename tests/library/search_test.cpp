@@ -1,0 +1,121 @@
+#include <QPushButton>
+
+#include "library/editing/snip_dialog.h"
+#include "library/editing/snip_search.h"
+
+namespace library {
+namespace {
+
+TEST(SearchWords, BlanksEndWordsAndQuotesHoldThem) {
+  const struct {
+    const char* text;
+    QStringList words;
+  } cases[] = {
+      {"Get Data", {"Get", "Data"}}, {"\"Get Data\"", {"Get Data"}},        {"a  b", {"a", "", "b"}},
+      {"x\"y z\" w", {"y z", "w"}},  {"open \"no end", {"open", "no end"}},
+  };
+  for (const auto& [text, words] : cases) EXPECT_EQ(SearchWords(QString::fromUtf8(text)), words) << text;
+}
+
+TEST(MatchesWords, WholeWordsOrAnywhereAndLetterCaseCounts) {
+  const QStringList data{"Data"};
+  const struct {
+    const char* name;
+    bool whole;
+    bool anywhere;
+  } cases[] = {
+      {"Get Data", true, true}, {"Data", true, true},      {"Data Access", true, true},
+      {"GetData", false, true}, {"DataBase", false, true}, {"get data", false, false},
+  };
+  for (const auto& [name, whole, anywhere] : cases) {
+    EXPECT_EQ(MatchesWords(data, QString::fromLatin1(name), false), whole) << name;
+    EXPECT_EQ(MatchesWords(data, QString::fromLatin1(name), true), anywhere) << name;
+  }
+  EXPECT_FALSE(MatchesWords({"Get", "Data"}, QStringLiteral("Get Name"), true));
+  EXPECT_TRUE(MatchesWords({"Get", "Data"}, QStringLiteral("Data Get"), false));
+}
+
+TEST(Hotkey, CodeRoundTripsAndShortCodesCarryLess) {
+  const Hotkey alt_shift = ParseHotkey(QStringLiteral("101X"));
+  EXPECT_TRUE(alt_shift.alt);
+  EXPECT_FALSE(alt_shift.control);
+  EXPECT_TRUE(alt_shift.shift);
+  EXPECT_EQ(alt_shift.key, "X");
+  EXPECT_EQ(HotkeyCode(alt_shift), "101X");
+  EXPECT_EQ(HotkeyText({false, true, false, QStringLiteral("K")}), "Control K");
+  EXPECT_EQ(HotkeyCode(ParseHotkey(QStringLiteral("1"))), "000");
+}
+
+TEST(SnipDialog, AddNeedsANameAScopeAndAKind) {
+  SnipDialog dialog(QStringLiteral("Add"));
+  EXPECT_FALSE(dialog.AddButton()->isEnabled());
+  SnipFields fields;
+  fields.name = QStringLiteral("Pad");
+  fields.scope = 9;  // no entry of the list
+  fields.type = 6;
+  fields.hot_key = QStringLiteral("101X");
+  dialog.SetFields(fields);
+  EXPECT_FALSE(dialog.AddButton()->isEnabled());
+  fields.scope = 2;
+  dialog.SetFields(fields);
+  EXPECT_TRUE(dialog.AddButton()->isEnabled());
+  const SnipFields back = dialog.Fields();
+  EXPECT_EQ(back.scope, 2);
+  EXPECT_EQ(back.type, 6);
+  EXPECT_EQ(back.hot_key, "101X");
+  fields.name.clear();
+  dialog.SetFields(fields);
+  EXPECT_FALSE(dialog.AddButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace library
+
+#include "library/editing/source_parser.h"
+#include "support/fixtures.h"
+
+namespace library {
+namespace {
+
+TEST(SourceParser, ListsEveryKindWithItsTextAsParsed) {
+  const ParsedFile parsed = ParseSourceFile(::test::FixturePath(QStringLiteral("library/tools.bas")),
+                                            {true, true, true, true, true, true, true, true});
+  struct Expected {
+    const char* name;
+    int kind;
+    int scope;
+    int line;
+    int line_count;
+  };
+  const Expected expected[] = {
+      {"MAX_ITEMS", 0, 2, 2, 1}, {"GetTickCount", 1, 3, 3, 2}, {"Colour", 2, 3, 6, 4}, {"Changed", 3, 3, 10, 1},
+      {"Pad", 4, 3, 12, 5},      {"Count", 5, 2, 18, 3},       {"Open_", 6, 0, 22, 3},
+  };
+  ASSERT_EQ(parsed.items.size(), std::size(expected));
+  for (std::size_t i = 0; i < parsed.items.size(); ++i) {
+    const ParsedItem& item = parsed.items[i];
+    const Expected& e = expected[i];
+    EXPECT_EQ(item.name, e.name);
+    EXPECT_EQ(item.kind, e.kind) << e.name;
+    EXPECT_EQ(item.scope, e.scope) << e.name;
+    EXPECT_EQ(item.line, e.line) << e.name;
+    EXPECT_EQ(item.line_count, e.line_count) << e.name;
+  }
+  EXPECT_EQ(parsed.items[3].parameters, "ByVal value As Long");
+  // The text is what was read: a continued header whole, and the comment with its quotes and percent sign.
+  EXPECT_EQ(parsed.items[4].text,
+            "Public Function Pad(ByVal s As String, _\r\n                    ByVal n As Long) As String\r\n"
+            "    ' \"it's\" 100% -- SELECT * FROM Functions; <script>\r\n    Pad = Left$(s & Space$(n), n)\r\n"
+            "End Function");
+  // A Sub that is never closed runs to the end, its blank line kept but not counted.
+  EXPECT_EQ(parsed.items[6].text, "Friend Sub Open_()\r\n    Dim x As Long\r\n\r\n    x = 1");
+
+  // The Filters leave kinds out.
+  const ParsedFile subs_only = ParseSourceFile(::test::FixturePath(QStringLiteral("library/tools.bas")),
+                                               {false, false, false, false, false, false, true, false});
+  ASSERT_EQ(subs_only.items.size(), 1u);
+  EXPECT_EQ(subs_only.items[0].name, "Open_");
+}
+
+}  // namespace
+}  // namespace library
