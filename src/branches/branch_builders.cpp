@@ -79,6 +79,7 @@ BranchBuilders::BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe) : tree_(tree
       [this](const tree::MemberBranchRequest& request) { BuildMemberBranch(request); });
   tree::ExpandDispatch& dispatch = tree_.Dispatch();
   dispatch.Register(TreeKind(BranchKind::Declare), [this](const NodeHandle& node) { ParseDeclare(node); });
+  dispatch.Register(TreeKind(BranchKind::Member), [this](const NodeHandle& node) { BuildLocalVariables(node); });
   dispatch.Register(tree::NodeKind::Menus, [this](const NodeHandle& node) { BuildMenuBranch(node); });
   dispatch.Register(tree::NodeKind::ComponentPropertyList,
                     [this](const NodeHandle& node) { BuildPropertyBranch(node); });
@@ -295,6 +296,20 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
     placeholder.SetKind(int(tree::NodeKind::Placeholder));
   }
   return method;
+}
+
+void BranchBuilders::BuildLocalVariables(const NodeHandle& node) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  ide::CodeModule* module = target.component ? target.component->GetCodeModule() : nullptr;
+  if (!module || target.member.isEmpty()) return;
+  // The procedure's own lines, from its header to its End, as the outline knows them.
+  const vb::Procedure* procedure = module->Outline().FindProcedure(target.member, target.accessor);
+  QStringList lines;
+  if (procedure) {
+    const int last = procedure->end_line > 0 ? procedure->end_line : procedure->last_line;
+    for (int line = procedure->header.first; line <= last; ++line) lines << module->Line(line);
+  }
+  tree_.Builder().BuildLocalVariables(node, lines);
 }
 
 void BranchBuilders::ParseDeclare(const NodeHandle& node) {

@@ -35,6 +35,8 @@ class BranchBuilders {
   /// With option 62 on, brings up the designer and selects (or with multi-selection, toggles) the control whose
   /// event the procedure handles, and says that it took over from the code window; false with the option off.
   bool JumpToControl(ide::CodeModule& module, const QString& procedure);
+  /// The variables, constants and statics that a procedure or accessor declares, or "No Local Variables".
+  void BuildLocalVariables(const controls::NodeHandle& node);
   /// The six parts of an external declaration.
   void ParseDeclare(const controls::NodeHandle& node);
   /// A form's menus.

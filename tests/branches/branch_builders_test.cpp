@@ -339,6 +339,18 @@ TEST_F(BranchTree, AFormsOwnPropertiesAndALibrarysGlobals) {
   EXPECT_EQ(classes.front().Child().Text(), "Ex");
 }
 
+TEST_F(BranchTree, AProcedureOpensIntoItsLocalVariables) {
+  const NodeHandle main = ComponentNode("Till", "modMain");
+  main.SetExpanded(true);
+  NodeHandle drawer;
+  for (const NodeHandle& child : tree_->Nodes().ChildrenOf(main)) {
+    if (child.Text().startsWith("OpenDrawer - ")) drawer = child;
+  }
+  ASSERT_TRUE(drawer);
+  drawer.SetExpanded(true);
+  EXPECT_EQ(Texts(drawer), (QStringList{"Port As Integer", "Started As Long"}));
+}
+
 TEST_F(BranchTree, JumpToControlSelectsTheControlOfAnEventOnlyWithItsOption) {
   ide::Component& about = ProjectNamed("Till").ComponentNamed("frmAbout");
   ide::CodeModule& module = *about.GetCodeModule();
