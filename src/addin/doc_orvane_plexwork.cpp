@@ -2,12 +2,16 @@
 
 #include <QVBoxLayout>
 
+#include "addin/node_masks.h"
+
 namespace addin {
 
 DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
     : QWidget(parent),
       connect_(connect),
       tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)),
+      // The tool table's texts come with the commands; until then the buttons carry their pictures alone.
+      band_(new toolbar::ToolBand(connect.GetSettings(), connect.GetPrompts(), {}, this)),
       branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
       locator_(connect.Vbe()) {
   locator_.SetControlJump([this](ide::CodeModule& module, const QString& procedure) {
@@ -15,7 +19,13 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(tree_);
+  band_->SetCentralWidget(tree_, tree_->View().viewport());
+  layout->addWidget(band_);
+  // The selected node decides which commands the band offers.
+  QObject::connect(&tree_->View(), &controls::TreeView::NodeClick, band_,
+                   [this](const controls::NodeHandle& node, controls::ClickSource) {
+                     band_->ApplyCommandMask(MaskFor(MaskNodeOf(node)));
+                   });
   setMinimumWidth(220);
 }
 
@@ -26,6 +36,7 @@ void DocOrvanePlexwork::Init() {
   connect_.layout_suspended = true;
   tree_->Init();
   connect_.layout_suspended = false;
+  band_->ApplyCommandMask(MaskFor(MaskNodeOf(tree_->Nodes().SelectedItem())));
 }
 
 void DocOrvanePlexwork::Terminate() { tree_->Terminate(); }

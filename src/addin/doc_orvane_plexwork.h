@@ -7,6 +7,7 @@
 
 #include "branches/branch_builders.h"
 #include "core/connect.h"
+#include "toolbar/tool_band.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
@@ -25,6 +26,8 @@ class DocOrvanePlexwork : public QWidget {
   tree::MainTree& Tree() { return *tree_; }
   tree::CodeLocator& Locator() { return locator_; }
   branches::BranchBuilders& Branches() { return *branches_; }
+  /// The band of soft buttons around the tree.
+  toolbar::ToolBand& Band() { return *band_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -34,6 +37,7 @@ class DocOrvanePlexwork : public QWidget {
 
   core::Connect& connect_;
   tree::MainTree* tree_;
+  toolbar::ToolBand* band_;
   /// What opens below components, code panes and references.
   std::unique_ptr<branches::BranchBuilders> branches_;
   /// From a node to its code, for every command that needs it.
