@@ -3,6 +3,7 @@
 // and scripted answers; and drags carried through the platform's drag loop by real mouse events.
 
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -54,17 +55,18 @@ class BandFixture : public ::testing::Test {
 
   /// Presses at a point of `source`, moves far enough to start a drag, and lets the drag loop carry the mouse to a
   /// point of `target`, where it is let go.
-  static void Drag(QWidget* source, QPoint from, QWidget* target, QPoint to) {
+  static void Drag(QWidget* widget, QPoint from, QWidget* target, QPoint to) {
+    QPointer<QWidget> source(widget);
     QTimer::singleShot(0, target, [target, to] {
       QTest::mouseMove(target, to - QPoint(2, 0));
       QTest::mouseMove(target, to);
       QTest::mouseRelease(target, Qt::LeftButton, {}, to);
     });
     QTest::mousePress(source, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 4; ++step) {
-      if (!source) break;
-      QTest::mouseMove(source, from + QPoint(step * 5, step * 5));
-    }
+    // A list view arms its drag on the first move and starts it on the next; a soft button starts on the first.
+    // The drag loop runs inside the move that starts it, and the button may be gone once it is over.
+    QTest::mouseMove(source, from + QPoint(3, 3));
+    if (source && QTestPrivate::qtestMouseButtons != Qt::NoButton) QTest::mouseMove(source, from + QPoint(14, 14));
     QCoreApplication::processEvents();
   }
 
