@@ -20,6 +20,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   band_->SetCentralWidget(tree_, tree_->View().viewport());
+  band_->SetDockedState([this] { return connect_.GetDockState(1); });
   layout->addWidget(band_);
   // The selected node decides which commands the band offers.
   QObject::connect(&tree_->View(), &controls::TreeView::NodeClick, band_,

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QVBoxLayout>
 
@@ -29,6 +30,15 @@ CommandList::CommandList(QWidget* parent) : QListWidget(parent) {
 
 void CommandList::startDrag(Qt::DropActions) {
   if (QListWidgetItem* item = currentItem()) Q_EMIT DragWanted(item);
+}
+
+void CommandList::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+    Q_EMIT AddWanted(currentItem());
+    event->accept();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
 }
 
 void CommandList::dragEnterEvent(QDragEnterEvent* event) {
@@ -118,6 +128,7 @@ Customizer::Customizer(ToolBand& band, QWidget* parent)
   connect(commands_, &QListWidget::currentItemChanged, this,
           [this](QListWidgetItem* item, QListWidgetItem*) { ShowDescription(item); });
   connect(commands_, &CommandList::DragWanted, this, [this](QListWidgetItem* item) { DragEntry(item); });
+  connect(commands_, &CommandList::AddWanted, this, &Customizer::AddEntry);
   connect(commands_, &CommandList::ButtonDropped, this, &Customizer::RemoveButton);
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   connect(previous_, &QPushButton::clicked, this, [this] {
@@ -179,8 +190,8 @@ void Customizer::ShowDescription(QListWidgetItem* item) {
   }
 }
 
-Qt::DropAction Customizer::DragEntry(QListWidgetItem* item) {
-  if (!item) return Qt::IgnoreAction;
+bool Customizer::MayAdd(QListWidgetItem* item) {
+  if (!item) return false;
   UpdateStats();
   if (room_left_ <= 0) {
     controls::Message message;
@@ -188,13 +199,25 @@ Qt::DropAction Customizer::DragEntry(QListWidgetItem* item) {
     message.title = QStringLiteral("Customize Toolbar");
     message.icon = controls::Icon::Information;
     band_.GetPrompts().Ask(message);
-    return Qt::IgnoreAction;
+    return false;
   }
   const ToolId id = item->data(kToolRole).toInt();
   if (id != kSeparator && band_.ToolItemData(id) < 0) {
     description_->setText(QStringLiteral("This tool is already on the toolbar"));
-    return Qt::IgnoreAction;
+    return false;
   }
+  return true;
+}
+
+void Customizer::AddEntry(QListWidgetItem* item) {
+  if (!MayAdd(item)) return;
+  const Layout& layout = band_.CurrentLayout();
+  band_.SetLayout(InsertAt(layout, int(layout.size()), item->data(kToolRole).toInt()));
+}
+
+Qt::DropAction Customizer::DragEntry(QListWidgetItem* item) {
+  if (!MayAdd(item)) return Qt::IgnoreAction;
+  const ToolId id = item->data(kToolRole).toInt();
   auto* drag = new QDrag(commands_);
   auto* mime = new QMimeData;
   mime->setText(QString::number(id));

@@ -24,11 +24,14 @@ class CommandList : public QListWidget {
  Q_SIGNALS:
   /// An entry is dragged; the handler starts the drag or refuses it.
   void DragWanted(QListWidgetItem* item);
+  /// Enter on an entry: the keyboard's way to put a tool on the band.
+  void AddWanted(QListWidgetItem* item);
   /// A soft button of the band was dropped on the list.
   void ButtonDropped(int button_index);
 
  protected:
   void startDrag(Qt::DropActions supported) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -60,9 +63,13 @@ class Customizer : public QDialog {
 
   /// Drags an entry of the commands list onto the band, as a press and move on it does; returns what the band did.
   Qt::DropAction DragEntry(QListWidgetItem* item);
+  /// Puts an entry's tool behind the band's last button, as Enter on it does.
+  void AddEntry(QListWidgetItem* item);
 
  private:
   void FillCommandList();
+  /// Whether the entry's tool may go on the band; tells the user why not.
+  bool MayAdd(QListWidgetItem* item);
   void ShowDescription(QListWidgetItem* item);
   void RemoveButton(int button_index);
   void Changed();

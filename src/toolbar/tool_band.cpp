@@ -198,6 +198,7 @@ void ToolBand::LayoutWindow() {
 void ToolBand::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutWindow();
+  if (customizer_) customizer_->UpdateStats();
 }
 
 void ToolBand::paintEvent(QPaintEvent*) {

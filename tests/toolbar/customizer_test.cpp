@@ -147,6 +147,18 @@ TEST_F(CustomizerTest, SeparatorsAreAddedMovedAndDraggedOff) {
   EXPECT_EQ(band_->CurrentLayout(), (Layout{0, 1, 2, S, S}));
 }
 
+TEST_F(CustomizerTest, EnterPutsTheChosenToolBehindTheLast) {
+  QListWidgetItem* item = Entry("Add", 34);
+  dialog_->Commands().setCurrentItem(item);
+  dialog_->Commands().setFocus();
+  QTest::keyClick(&dialog_->Commands(), Qt::Key_Return);
+  EXPECT_EQ(band_->CurrentLayout(), (Layout{0, 1, S, 2, 34}));
+  EXPECT_TRUE(dialog_->RestorePrevious().isEnabled());
+  QTest::keyClick(&dialog_->Commands(), Qt::Key_Return);
+  EXPECT_EQ(band_->CurrentLayout(), (Layout{0, 1, S, 2, 34})) << "not twice";
+  EXPECT_EQ(dialog_->Description().text(), "This tool is already on the toolbar");
+}
+
 TEST_F(CustomizerTest, AnEmptyBandStillTakesADrop) {
   for (ToolId tool : {2, 1, 0}) Drag(Button(tool), QPoint(12, 12), tree_->viewport(), QPoint(80, 80));
   ASSERT_EQ(band_->CurrentLayout(), (Layout{S}));
@@ -158,7 +170,6 @@ TEST_F(CustomizerTest, AnEmptyBandStillTakesADrop) {
 
 TEST_F(CustomizerTest, AFullBandRefusesMore) {
   band_->resize(200, 320);
-  dialog_->UpdateStats();
   ASSERT_LE(dialog_->RoomLeft(), 3);
   Layout full = band_->CurrentLayout();
   for (ToolId tool : {40, 41, 42, 43}) full.push_back(tool);
