@@ -49,9 +49,33 @@ void DocOrvanePlexwork::RegisterOperations() {
   });
   connect_.RegisterBrowser(core::BrowserCall::GetWidth, [this](core::BrowserArgs&) { return QVariant(width()); });
   connect_.RegisterBrowser(core::BrowserCall::GetHeight, [this](core::BrowserArgs&) { return QVariant(height()); });
+  // The band's operations, for the commands and the other windows.
+  connect_.RegisterBrowser(core::BrowserCall::ResetToolbar, [this](core::BrowserArgs& args) {
+    band_->ResetToolbar(args.i1);
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::UpdateToolbar, [this](core::BrowserArgs&) {
+    band_->UpdateToolbar();
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::EraseCustomToolDiv, [this](core::BrowserArgs&) {
+    band_->EraseMarker();
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::CloseCustomize, [this](core::BrowserArgs&) {
+    if (toolbar::Customizer* customizer = band_->OpenCustomizer()) customizer->close();
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::GetToolItemData,
+                           [this](core::BrowserArgs& args) { return QVariant(band_->ToolItemData(args.i1)); });
+  connect_.RegisterBrowser(core::BrowserCall::GetToolsID, [this](core::BrowserArgs& args) {
+    return QVariant(toolbar::PositionOf(band_->CurrentLayout(), args.i1));
+  });
   // The options changed: the tree is filled again under them.
   connect_.RegisterBrowser(core::BrowserCall::UpdateOptions, [this](core::BrowserArgs&) {
     tree_->RefreshTree(tree::RefreshScope::Whole);
+    band_->ApplyToolbarVisibility();
+    band_->SyncToggleButtons();
     return QVariant();
   });
 }

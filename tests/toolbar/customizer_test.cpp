@@ -74,6 +74,12 @@ TEST_F(CustomizerTest, OpensWithTheCountsAndTheFirstCategory) {
   EXPECT_TRUE(ran_.empty());
   band_->ShowCustomizer();
   EXPECT_EQ(band_->OpenCustomizer(), dialog_.data()) << "a second one does not open";
+  // The layout and the band's visibility stay put meanwhile.
+  const QList<QAction*> popup = band_->PopupMenu().actions();
+  EXPECT_FALSE(popup[0]->isEnabled());  // T&oolbars
+  EXPECT_FALSE(popup[1]->isEnabled());  // &Visible
+  EXPECT_FALSE(popup[9]->isEnabled());  // &Customize...
+  EXPECT_TRUE(popup[4]->isEnabled());   // Align &Top
 }
 
 TEST_F(CustomizerTest, ToolsAreDraggedOntoTheBandMovedAndDraggedOff) {
