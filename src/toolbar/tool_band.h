@@ -70,6 +70,8 @@ class ToolBand : public QWidget {
 
   /// Enables the masked buttons as the selected node allows; remembered for a band that is revealed again.
   void ApplyCommandMask(MaskName mask);
+  /// Enables the buttons again under the last mask, for a command whose availability changed.
+  void UpdateEnabledStates() { ApplyEnabledStates(); }
   /// Every toggle button shows the state it stands for: its option, the edge, the docking state.
   void SyncToggleButtons();
 

@@ -146,6 +146,12 @@ TEST_F(CustomizerTest, SeparatorsAreAddedMovedAndDraggedOff) {
   QTest::mouseRelease(band_.get(), Qt::LeftButton, {}, QPoint(separator, 120));
   EXPECT_EQ(band_->CurrentLayout(), (Layout{0, 1, 2, S, S}));
 
+  // Resting over a separator, the pointer tells that it can be moved.
+  QTest::mouseMove(band_.get(), QPoint(PlaceBand(band_->CurrentLayout(), Edge::Top, band_->size()).separators[0], 15));
+  EXPECT_EQ(band_->cursor().shape(), Qt::SplitHCursor);
+  QTest::mouseMove(band_.get(), QPoint(Button(0)->x() + 30, 31));
+  EXPECT_EQ(band_->cursor().shape(), Qt::ArrowCursor);
+
   // A press beside a separator moves nothing.
   QTest::mousePress(band_.get(), Qt::LeftButton, {}, QPoint(Button(2)->x() + 26, 15));
   QTest::mouseMove(band_.get(), QPoint(8, 15));
