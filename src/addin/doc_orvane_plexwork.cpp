@@ -74,8 +74,7 @@ void DocOrvanePlexwork::RegisterOperations() {
   // The options changed: the tree is filled again under them.
   connect_.RegisterBrowser(core::BrowserCall::UpdateOptions, [this](core::BrowserArgs&) {
     tree_->RefreshTree(tree::RefreshScope::Whole);
-    band_->ApplyToolbarVisibility();
-    band_->SyncToggleButtons();
+    band_->SettingsChanged();
     return QVariant();
   });
 }

@@ -228,6 +228,14 @@ void ToolBand::ApplyToolbarVisibility() {
   LayoutWindow();
 }
 
+void ToolBand::SettingsChanged() {
+  const int edge = static_cast<int>(settings_.toolbar.position);
+  if (edge >= 1 && edge <= 4) layouts_.edge = settings_.toolbar.position;
+  StoreLayouts();
+  ApplyToolbarVisibility();
+  SyncToggleButtons();
+}
+
 void ToolBand::ToggleVisible() {
   settings_.options.Set(Option::DisplayToolbar, !settings_.options[Option::DisplayToolbar]);
   ApplyToolbarVisibility();

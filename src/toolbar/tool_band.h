@@ -62,6 +62,9 @@ class ToolBand : public QWidget {
   void SetToolbarPosition(Edge edge);
   /// Shows, hides or collapses the band as the options say.
   void ApplyToolbarVisibility();
+  /// The options changed (the options dialog applied): the band takes the edge chosen there, shows itself as the
+  /// options say, and keeps its own layouts in the settings, which the dialog's copy may have held from before.
+  void SettingsChanged();
   /// Flips "Display Toolbar" or "Auto Hide Toolbar" and applies it.
   void ToggleVisible();
   void ToggleAutoHide();

@@ -39,6 +39,30 @@ TEST_F(BandTest, ButtonsStandAlongEachEdgeBesideTheTree) {
   }
 }
 
+TEST_F(BandTest, TheOptionsDialogMovesTheBandAndKeepsItsLayout) {
+  band_->SetLayout({0, 1});
+  core::Settings applied = settings_;  // the dialog's copy, taken before the next edit
+  band_->SetLayout({0, 1, 2});
+  applied.toolbar.position = Edge::Bottom;
+  settings_ = applied;
+  band_->SettingsChanged();
+  EXPECT_EQ(band_->CurrentEdge(), Edge::Bottom);
+  EXPECT_EQ(Button(0)->pos(), QPoint(5, 320 - 28));
+  EXPECT_EQ(settings_.toolbar.custom_items, (std::vector<int>{0, 1, 2}));
+
+  // A hidden band keeps its edge; the alignment commands do nothing then.
+  settings_.options.Set(core::Option::DisplayToolbar, false);
+  band_->SettingsChanged();
+  band_->SetToolbarPosition(Edge::Top);
+  EXPECT_EQ(band_->CurrentEdge(), Edge::Bottom);
+  // Rebuilding keeps the layout; mode 0 loads the default without choosing it.
+  band_->ResetToolbar(95);
+  EXPECT_EQ(band_->CurrentLayout(), (Layout{0, 1, 2}));
+  band_->ResetToolbar(0);
+  EXPECT_EQ(band_->CurrentLayout(), *FixedLayoutOf(0));
+  EXPECT_EQ(band_->Layouts().number, -1);
+}
+
 TEST_F(BandTest, AlignButtonsShowTheEdgeAndStayDownWhenPressedAgain) {
   band_->ChooseLayout(6);  // Miscellaneous holds the four alignment buttons
   ASSERT_TRUE(Button(16));
