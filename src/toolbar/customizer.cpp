@@ -145,6 +145,8 @@ Customizer::Customizer(ToolBand& band, QWidget* parent)
 
   UpdateStats();
   categories_->setCurrentRow(0);
+  // Tall enough for a category of eighteen commands with little scrolling.
+  resize(sizeHint().expandedTo(QSize(460, 520)));
 }
 
 void Customizer::Changed() {

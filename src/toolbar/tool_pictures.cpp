@@ -31,7 +31,7 @@ constexpr std::array<ToolPicture, 105> kPictures = {{
     {19, "go-last", ""},
     {20, "visibility", ""},
     {21, "view-split-left-right", ""},
-    {22, "project-development", ""},
+    {22, "project-development", "view-refresh"},
     {23, "document-revert", ""},
     {24, "document-print", ""},
     {25, "office-report", ""},

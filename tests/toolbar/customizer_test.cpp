@@ -59,6 +59,9 @@ TEST_F(CustomizerTest, OpensWithTheCountsAndTheFirstCategory) {
   EXPECT_EQ(dialog_->Commands().count(), 18);
   EXPECT_EQ(dialog_->Commands().item(0)->text(), "  View Code");
   EXPECT_TRUE(dialog_->Description().text().isEmpty());
+  if (const QString folder = qEnvironmentVariable("PLEXWORK_SHOTS"); !folder.isEmpty()) {
+    dialog_->grab().save(folder + QStringLiteral("/customizer.png"));
+  }
 
   QTest::mouseClick(dialog_->Commands().viewport(), Qt::LeftButton, {},
                     dialog_->Commands().visualItemRect(dialog_->Commands().item(1)).center());
