@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "toolbar/catalogue.h"
 #include "toolbar/tool_pictures.h"
 
@@ -176,6 +178,21 @@ TEST(ToolPictures, EveryToolHasAPictureOfItsOwn) {
     }
   }
   EXPECT_TRUE(ToolIcon(104).isNull());
+  // All of them on one sheet, at twice the size, for a person to look at.
+  if (const QString folder = qEnvironmentVariable("PLEXWORK_SHOTS"); !folder.isEmpty()) {
+    QImage sheet(15 * 40, 7 * 40, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int n = 0;
+    for (const ToolPicture& picture : ToolPictureTable()) {
+      const QRect cell((n % 15) * 40, (n / 15) * 40, 40, 40);
+      ToolIcon(picture.tool).paint(&painter, cell.adjusted(4, 2, -4, -6));
+      painter.drawText(cell.adjusted(0, 30, 0, 0), Qt::AlignCenter, QString::number(picture.tool));
+      ++n;
+    }
+    painter.end();
+    sheet.save(folder + QStringLiteral("/pictures.png"));
+  }
   EXPECT_FALSE(SeparatorIcon().pixmap(16, 16).isNull());
 }
 
