@@ -63,7 +63,7 @@ std::optional<QRect> TreeRect(Edge edge, QSize window, bool band_shown) {
   return rect;
 }
 
-std::vector<EtchedLine> BandLines(const Layout& layout, const BandPlacement& placement, Edge edge, QSize window) {
+std::vector<EtchedLine> BandLines(const BandPlacement& placement, Edge edge, QSize window) {
   std::vector<EtchedLine> lines;
   const int w = window.width();
   const int h = window.height();
@@ -128,7 +128,6 @@ std::vector<EtchedLine> BandLines(const Layout& layout, const BandPlacement& pla
         break;
     }
   }
-  (void)layout;
   return lines;
 }
 

@@ -51,7 +51,7 @@ struct EtchedLine {
 };
 /// The frame around the band, closed at its far end only when the last button ends short of it, and the etched pair
 /// of each separator that starts more than three pixels short of the window's far edge.
-std::vector<EtchedLine> BandLines(const Layout& layout, const BandPlacement& placement, Edge edge, QSize window);
+std::vector<EtchedLine> BandLines(const BandPlacement& placement, Edge edge, QSize window);
 
 /// Whether a point lies where the band takes drops: deeper than the band itself, short of the window's ends.
 bool InDropZone(Edge edge, QSize window, QPoint point);

@@ -206,7 +206,7 @@ void ToolBand::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QColor shadow = palette().color(QPalette::Dark);
   const QColor light = palette().color(QPalette::Light);
-  for (const EtchedLine& etched : BandLines(layouts_.current, placement_, layouts_.edge, size())) {
+  for (const EtchedLine& etched : BandLines(placement_, layouts_.edge, size())) {
     painter.setPen(QPen(etched.shadow ? shadow : light, 0));
     painter.drawLine(etched.line);
   }

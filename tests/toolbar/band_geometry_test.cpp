@@ -34,11 +34,11 @@ TEST(BandGeometry, TheTreeTakesTheRest) {
 
 TEST(BandGeometry, TheFrameClosesOnlyShortOfTheEnd) {
   const auto lines = [](const Layout& layout, Edge edge, QSize size) {
-    return BandLines(layout, PlaceBand(layout, edge, size), edge, size);
+    return BandLines(PlaceBand(layout, edge, size), edge, size);
   };
   // Six frame lines, two closing ones, and a pair for the separator.
   EXPECT_EQ(lines(kFour, Edge::Top, QSize(300, 200)).size(), 10u);
-  // Three buttons end at 88; a window 100 wide is filled by them... at 116 it is not.
+  // The last of four buttons starts at 86 and closes the band up to 114: a window 110 wide is filled, 200 is not.
   EXPECT_EQ(lines({0, 1, 2, 3}, Edge::Top, QSize(110, 200)).size(), 6u);
   EXPECT_EQ(lines({0, 1, 2, 3}, Edge::Top, QSize(200, 200)).size(), 8u);
   // A separator within three pixels of the far edge gets no line.
