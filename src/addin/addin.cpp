@@ -1,6 +1,7 @@
 #include "addin/addin.h"
 
 #include "library/window/code_library_window.h"
+#include "tasks/tasks_window.h"
 
 namespace addin {
 
@@ -14,7 +15,7 @@ Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock)
     return document;
   };
   host.make_library = [this]() -> QWidget* { return new library::CodeLibraryWindow(*connect_); };
-  // The tasks window is not part of this build: its entry stays disabled.
+  host.make_tasks = [this]() -> QWidget* { return new tasks::TasksWindow(*connect_); };
   host.dock = [dock = std::move(dock), this](ide::Window* window, QWidget* document) {
     dock(window, document);
     if (document == main_) main_->Init();

@@ -1,8 +1,14 @@
 #include "addin/doc_orvane_plexwork.h"
 
+#include <QAction>
 #include <QVBoxLayout>
 
 #include "addin/node_masks.h"
+#include "commands/help_commands.h"
+#include "core/master_database.h"
+#include "platform/controls/shell.h"
+#include "tasks/task_node_kinds.h"
+#include "tasks/task_store.h"
 
 namespace addin {
 
@@ -10,13 +16,94 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
     : QWidget(parent),
       connect_(connect),
       tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)),
-      // The tool table's texts come with the commands; until then the buttons carry their pictures alone.
-      band_(new toolbar::ToolBand(connect.GetSettings(), connect.GetPrompts(), {}, this)),
+      band_(new toolbar::ToolBand(connect.GetSettings(), connect.GetPrompts(), &BandToolInfo, this)),
       branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
       locator_(connect.Vbe()) {
+  tasks_ = std::make_unique<tasks::TreeTasks>(*tree_, connect_, locator_);
+  branches_->SetProcedureTask([this](const ide::CodeModule& module, const QString& procedure) -> std::optional<QColor> {
+    const std::optional<qint64> colour = tasks_->FindProcedureTask(procedure, module);
+    if (!colour) return std::nullopt;
+    return tasks::ScreenColor(*colour);
+  });
   locator_.SetControlJump([this](ide::CodeModule& module, const QString& procedure) {
     return branches_->JumpToControl(module, procedure);
   });
+  navigation::ClickServices services{
+      connect.Vbe(),
+      *tree_,
+      locator_,
+      *branches_,
+      connect.GetSettings(),
+      connect.GetPrompts(),
+      [&connect](const QString& path) { return connect.ShellOpen(path); },
+      [](const QString& program, const QStringList& arguments) {
+        return controls::Shell().StartProgram(program, arguments);
+      },
+      [&connect](const QString& menu, const QString& item) { connect.RunIdeMenuCommand(menu, item); }};
+  clicks_ = std::make_unique<navigation::NodeClick>(services, history_);
+  clicks_->Connect(tree_->View());
+  // A task, or one of its lines, brings up the task's code; a number that is no task's is told.
+  const auto locate_task = [this](const controls::NodeHandle& node) {
+    const controls::NodeHandle task = node.Kind() == int(tasks::TaskNodeKind::Detail) ? node.Parent() : node;
+    bool number = false;
+    const qint64 id = task ? task.Tag().toLongLong(&number) : 0;
+    core::MasterDatabase* master = connect_.Database().Db();
+    const std::optional<tasks::TaskRecord> record =
+        number && master ? tasks::TaskStore(master->Db()).Find(id) : std::nullopt;
+    if (!record) {
+      connect_.GetPrompts().Ask(QStringLiteral("Can't find taskid - ") + (task ? task.Tag() : QString()),
+                                controls::Buttons::Ok, controls::Icon::Critical, QStringLiteral("Locate Task"));
+      return navigation::ClickEnd::AtOnce;
+    }
+    tasks_->LocateTask(record->project + QStringLiteral("~~") + record->component,
+                       record->procedure + QStringLiteral("~~") + record->name);
+    return navigation::ClickEnd::Record;
+  };
+  clicks_->SetKindHandler(int(tasks::TaskNodeKind::Task), locate_task);
+  clicks_->SetKindHandler(int(tasks::TaskNodeKind::Detail), locate_task);
+  sync_ = std::make_unique<navigation::IntelliSync>(connect.Vbe(), *tree_, locator_, connect.GetSettings());
+  tree_->Timers().SetSyncHook([this] { sync_->Tick(); });
+  branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.Vbe(), connect.GetSettings());
+  branch_commands_->Connect();
+  view_commands_ = std::make_unique<navigation::ViewCommands>(connect.Vbe(), connect.GetPrompts());
+  drag_ = std::make_unique<navigation::TreeDrag>();
+  drag_->Connect(tree_->View());
+  // A node dropped on its project's Tasks folder becomes a task; the Favorites drop waits for the favourites.
+  drag_->SetDropHandler(navigation::TreeDrag::Target::Tasks,
+                        [this](const controls::NodeHandle& node, navigation::DragSourceKind) {
+                          tasks_->AddToTasks(tasks::TaskOrigin::TreeDrop, node);
+                        });
+  views_ = std::make_unique<navigation::TreeViews>(connect.GetSettings(), [this] { tree_->FillTree(); });
+  // A tree filled anew holds none of the nodes remembered.
+  tree_->Builder().SetFilledHook([this] { history_.Clear(); });
+  // Back and Forward from the keyboard, as in a browser.
+  auto* back = new QAction(tr("Go Back in History"), tree_);
+  back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+  back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(back, &QAction::triggered, this,
+                   [this] { clicks_->GoHistory(navigation::NodeHistory::Direction::Back); });
+  auto* forward = new QAction(tr("Go Forward in History"), tree_);
+  forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+  forward->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  QObject::connect(forward, &QAction::triggered, this,
+                   [this] { clicks_->GoHistory(navigation::NodeHistory::Direction::Forward); });
+  tree_->addAction(back);
+  tree_->addAction(forward);
+  const auto update_history = [this, back, forward] {
+    back->setEnabled(history_.CanGoBack());
+    forward->setEnabled(history_.CanGoForward());
+  };
+  QObject::connect(&history_, &navigation::NodeHistory::Changed, this, update_history);
+  update_history();
+  commands_ = std::make_unique<commands::Commands>(connect, *tree_, this);
+  QObject::connect(&tree_->View(), &controls::TreeView::ContextMenuRequested, commands_.get(),
+                   [this](const controls::NodeHandle& node, QPoint global) {
+                     if (node) commands_->DisplayPopup(node, global);
+                   });
+  QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
+                   [this] { commands_->ApplyCodeWindowMenus(); });
+  ConnectCommands();
+  ConnectBand();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   band_->SetCentralWidget(tree_, tree_->View().viewport());
@@ -36,17 +123,149 @@ void DocOrvanePlexwork::Init() {
   RegisterOperations();
   connect_.layout_suspended = true;
   tree_->Init();
+  commands_->ApplyCodeWindowMenus();
   connect_.layout_suspended = false;
   band_->ApplyCommandMask(MaskFor(MaskNodeOf(tree_->Nodes().SelectedItem())));
 }
 
-void DocOrvanePlexwork::Terminate() { tree_->Terminate(); }
+void DocOrvanePlexwork::Terminate() {
+  // The band outlives the commands by a little as the window goes: it asks them nothing more.
+  if (toolbar::Customizer* customizer = band_->OpenCustomizer()) delete customizer;
+  band_->SetRunTool({});
+  band_->SetAvailability({});
+  commands_->Terminate();
+  tree_->Terminate();
+}
+
+toolbar::ToolInfo DocOrvanePlexwork::BandToolInfo(toolbar::ToolId id) {
+  const core::ToolInfo info = core::GetToolInfo(id);
+  return {info.id, info.caption, info.description, info.is_toggle, info.linked_option};
+}
+
+void DocOrvanePlexwork::ConnectBand() {
+  using commands::ToolCall;
+  using core::Tool;
+  // A click runs its tool as the dispatcher does for a soft button; the band runs its own tools itself.
+  band_->SetRunTool([this](toolbar::ToolId tool) {
+    const controls::SoftButton* button = band_->FindToolButton(tool);
+    commands_->RunTool(tool, button ? button->Index() : commands::kFromMenu);
+  });
+  band_->SetAvailability([this](toolbar::ToolId tool) {
+    return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
+  });
+  commands::ToolButtons buttons;
+  buttons.find = [this](Tool tool) {
+    const controls::SoftButton* button = band_->FindToolButton(int(tool));
+    return button ? button->Index() : -1;
+  };
+  buttons.value = [this](int index) {
+    const auto& all = band_->Buttons();
+    return index >= 0 && index < int(all.size()) && all[std::size_t(index)]->Value();
+  };
+  buttons.set_value = [this](int index, bool value) {
+    const auto& all = band_->Buttons();
+    if (index >= 0 && index < int(all.size())) all[std::size_t(index)]->SetValue(value);
+  };
+  buttons.customizing = [this] { return band_->Customizing(); };
+  commands_->Dispatcher().SetButtons(std::move(buttons));
+  // The menus reach the band's own tools through the command table.
+  commands::CommandTable& table = commands_->Table();
+  for (Tool tool : {Tool::CustomizeToolbar, Tool::AlignToolbarTop, Tool::AlignToolbarBottom, Tool::AlignToolbarLeft,
+                    Tool::AlignToolbarRight, Tool::HideToolbar}) {
+    table.Connect(tool, [this](const ToolCall& call) { band_->RunBandTool(int(call.tool)); });
+  }
+  commands_->ConnectAction(
+      commands::MenuAction::AutoHideToolbar,
+      [this](const commands::MenuEntry&, const controls::NodeHandle&) { band_->ToggleAutoHide(); });
+  commands_->ConnectAction(
+      commands::MenuAction::ToolbarLayout,
+      [this](const commands::MenuEntry& entry, const controls::NodeHandle&) { band_->ChooseLayout(entry.param); });
+}
+
+void DocOrvanePlexwork::ConnectCommands() {
+  using commands::ToolCall;
+  using core::Tool;
+  commands::CommandTable& table = commands_->Table();
+  table.Connect(Tool::ViewCode, [this](const ToolCall& call) { view_commands_->ViewCode(call.node); });
+  table.Connect(Tool::ViewObject, [this](const ToolCall& call) { view_commands_->ViewObject(call.node); });
+  table.Connect(Tool::GoBack,
+                [this](const ToolCall&) { clicks_->GoHistory(navigation::NodeHistory::Direction::Back); });
+  table.Connect(Tool::GoForward,
+                [this](const ToolCall&) { clicks_->GoHistory(navigation::NodeHistory::Direction::Forward); });
+  table.Connect(Tool::CollapseAll, [this](const ToolCall&) {
+    if (tree_->Nodes().Count() > 0) branch_commands_->CollapseAll();
+  });
+  table.Connect(Tool::CollapseBranch, [this](const ToolCall& call) {
+    if (call.node) branch_commands_->Expand(call.node, false);
+  });
+  table.Connect(Tool::CollapseParent, [this](const ToolCall& call) {
+    if (call.node && call.node.Parent()) branch_commands_->Expand(call.node.Parent(), false);
+  });
+  table.Connect(Tool::ExpandBranch, [this](const ToolCall& call) {
+    if (call.node) branch_commands_->Expand(call.node, true);
+  });
+  for (Tool tool : {Tool::ViewEverything, Tool::NothingButCode, Tool::NothingButControls, Tool::NothingButVariables,
+                    Tool::ProjectExplorer}) {
+    table.Connect(tool,
+                  [this, tool](const ToolCall&) { views_->ApplyViewPreset(int(tool) - int(Tool::ViewEverything)); });
+  }
+  table.Connect(Tool::RestoreLastView,
+                [this](const ToolCall&) { views_->ChangeView(navigation::TreeViews::kRestoreLast, true); });
+  table.Connect(Tool::RestoreDefaultView,
+                [this](const ToolCall&) { views_->ChangeView(navigation::TreeViews::kRestoreDefault, true); });
+  table.Connect(Tool::ShowTaskWindow, [this](const ToolCall&) { connect_.ShowTasksWindow(); });
+  table.Connect(Tool::AddToTasks,
+                [this](const ToolCall& call) { tasks_->AddToTasks(tasks::TaskOrigin::Command, call.node); });
+  using commands::MenuAction;
+  const auto view = [this](int number) { views_->ChangeView(number, true); };
+  commands_->ConnectAction(
+      MenuAction::ApplyViewPreset,
+      [this](const commands::MenuEntry& entry, const controls::NodeHandle&) { views_->ApplyViewPreset(entry.param); });
+  commands_->ConnectAction(MenuAction::ChangeView, [view](const commands::MenuEntry& entry,
+                                                          const controls::NodeHandle&) { view(entry.param); });
+  commands_->ConnectAction(MenuAction::DefaultView, [view](const commands::MenuEntry& entry,
+                                                           const controls::NodeHandle&) { view(entry.param); });
+  commands_->ConnectAction(MenuAction::AddNewTask, [this](const commands::MenuEntry&, const controls::NodeHandle&) {
+    connect_.ShowTasksWindow();
+    core::TasksArgs args;
+    connect_.CallTasks(int(core::TasksCall::AddNewTask), args);
+  });
+  commands_->ConnectAction(
+      MenuAction::ImportTasks,
+      [this](const commands::MenuEntry&, const controls::NodeHandle& node) { tasks_->ImportTasks(node); });
+  commands_->ConnectAction(MenuAction::SaveTasks, [this](const commands::MenuEntry&, const controls::NodeHandle& node) {
+    tasks_->SaveProjectTasks(node);
+  });
+  commands_->ConnectAction(MenuAction::DeleteTask,
+                           [this](const commands::MenuEntry&, const controls::NodeHandle& node) {
+                             bool number = false;
+                             const qint64 id = node ? node.Tag().toLongLong(&number) : 0;
+                             if (!number) return;
+                             connect_.ShowTasksWindow();
+                             core::TasksArgs args;
+                             args.color = id;
+                             connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
+                           });
+  commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
+  commands_->Menus().RefreshEnabled();
+}
 
 void DocOrvanePlexwork::RegisterOperations() {
+  tasks_->Register();
   connect_.RegisterBrowser(core::BrowserCall::FillTree, [this](core::BrowserArgs&) {
     tree_->FillTree();
     return QVariant();
   });
+  connect_.RegisterBrowser(core::BrowserCall::HelpTopics, [this](core::BrowserArgs& args) {
+    commands_->Help().HelpTopics(args.i1, tree_->Nodes().SelectedItem());
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::FillCodeMenus, [this](core::BrowserArgs&) {
+    commands_->FillCodeMenus();
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::GetToolDescription,
+                           [](core::BrowserArgs& args) { return QVariant(core::GetToolDescription(args.i1)); });
   connect_.RegisterBrowser(core::BrowserCall::GetWidth, [this](core::BrowserArgs&) { return QVariant(width()); });
   connect_.RegisterBrowser(core::BrowserCall::GetHeight, [this](core::BrowserArgs&) { return QVariant(height()); });
   // The band's operations, for the commands and the other windows.
@@ -74,6 +293,7 @@ void DocOrvanePlexwork::RegisterOperations() {
   // The options changed: the tree is filled again under them.
   connect_.RegisterBrowser(core::BrowserCall::UpdateOptions, [this](core::BrowserArgs&) {
     tree_->RefreshTree(tree::RefreshScope::Whole);
+    tree_->Timers().StartTimers();
     band_->SettingsChanged();
     return QVariant();
   });

@@ -6,7 +6,16 @@
 #include <memory>
 
 #include "branches/branch_builders.h"
+#include "commands/commands.h"
 #include "core/connect.h"
+#include "navigation/branch_commands.h"
+#include "navigation/intelli_sync.h"
+#include "navigation/node_click.h"
+#include "navigation/node_history.h"
+#include "navigation/tree_drag.h"
+#include "navigation/tree_views.h"
+#include "navigation/view_commands.h"
+#include "tasks/tree_tasks.h"
 #include "toolbar/tool_band.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
@@ -19,13 +28,28 @@ class DocOrvanePlexwork : public QWidget {
   DocOrvanePlexwork(core::Connect& connect, QWidget* parent = nullptr);
   ~DocOrvanePlexwork() override;
 
-  /// Fills the tree and starts following the object model, as the window's start-up does.
+  /// Fills the tree, and starts following the object model, as the window's start-up does.
   void Init();
   void Terminate();
 
   tree::MainTree& Tree() { return *tree_; }
   tree::CodeLocator& Locator() { return locator_; }
+  /// The tasks in the tree, adding a task from a node, reaching a task's code and the tasks files.
+  tasks::TreeTasks& Tasks() { return *tasks_; }
   branches::BranchBuilders& Branches() { return *branches_; }
+  navigation::NodeClick& Clicks() { return *clicks_; }
+  navigation::NodeHistory& History() { return history_; }
+  navigation::IntelliSync& Sync() { return *sync_; }
+  navigation::BranchCommands& BranchCommands() { return *branch_commands_; }
+  navigation::TreeViews& Views() { return *views_; }
+  navigation::TreeDrag& Drag() { return *drag_; }
+  navigation::ViewCommands& ViewCommands() { return *view_commands_; }
+  /// Every command of the window: RunTool, the popups and the routines behind them.
+  commands::Commands& Commands() { return *commands_; }
+  /// Runs a tool as the window's menus do.
+  commands::RunResult RunTool(int tool_id, int param = commands::kFromMenu) {
+    return commands_->RunTool(tool_id, param);
+  }
   /// The band of soft buttons around the tree.
   toolbar::ToolBand& Band() { return *band_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
@@ -34,6 +58,11 @@ class DocOrvanePlexwork : public QWidget {
  private:
   /// The operations that the other windows reach through the connection's dispatcher.
   void RegisterOperations();
+  /// Puts the routines of the navigation and the tasks into the command table's rows.
+  void ConnectCommands();
+  /// Runs the band's clicks through the dispatcher and the band's own tools from the menus.
+  void ConnectBand();
+  static toolbar::ToolInfo BandToolInfo(toolbar::ToolId id);
 
   core::Connect& connect_;
   tree::MainTree* tree_;
@@ -42,6 +71,23 @@ class DocOrvanePlexwork : public QWidget {
   std::unique_ptr<branches::BranchBuilders> branches_;
   /// From a node to its code, for every command that needs it.
   tree::CodeLocator locator_;
+  /// The nodes clicked, for Back and Forward.
+  navigation::NodeHistory history_;
+  /// What a click on a node does.
+  std::unique_ptr<navigation::NodeClick> clicks_;
+  /// The tree following the code pane's cursor and the designer's selection.
+  std::unique_ptr<navigation::IntelliSync> sync_;
+  /// Closing nodes frees their branches; Collapse All, Expand and Collapse Branch.
+  std::unique_ptr<navigation::BranchCommands> branch_commands_;
+  /// The presets, saved views and the view before the last.
+  std::unique_ptr<navigation::TreeViews> views_;
+  /// Nodes dragged out of the tree: a procedure as its code.
+  std::unique_ptr<navigation::TreeDrag> drag_;
+  /// View Code and View Object for the selected node.
+  std::unique_ptr<navigation::ViewCommands> view_commands_;
+  std::unique_ptr<tasks::TreeTasks> tasks_;
+  /// Every command of the window; made last, as it reaches all of the above.
+  std::unique_ptr<commands::Commands> commands_;
 };
 
 }  // namespace addin

@@ -49,6 +49,8 @@ std::vector<Block> ScanBlocks(const ModuleCode& code, BlockKind kind, const QStr
     block.node.image = is_enum ? (is_private ? Image::PrivateEnum : Image::Enum)
                                : (is_private ? Image::PrivateType : Image::ObjectBrowser);
     block.node.tag = QString::number(declaration.line);
+    // The block and its lines stand for the block by name, which edits above it do not change.
+    block.node.member = declaration.name;
 
     int last_inner = std::min(declaration.end_line, line_count);
     if (last_inner > declaration.last_line && IsOwnEnd(code.lines[last_inner - 1], kind)) --last_inner;
@@ -61,6 +63,7 @@ std::vector<Block> ScanBlocks(const ModuleCode& code, BlockKind kind, const QStr
       inner.node.text = code.lines[line - 1].trimmed();
       inner.node.image = is_enum ? Image::EnumMember : Image::PrivateVariable;
       inner.node.tag = QString::number(line);
+      inner.node.member = declaration.name;
       block.lines.push_back(std::move(inner));
     }
     block.node.text = BlockTitle(JoinLines(code.lines, declaration.line, declaration.last_line), kind) + u" (" +

@@ -213,9 +213,7 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   controls::TreeModel::Update update(tree_.Nodes());
   AddNodes(branch.nodes, tree::NodeTarget{component->Collection(), component, nullptr, nullptr, {}},
            [](const NodeSpec& node) {
-             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
-             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
-             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
+             // A block's key holds its folder's, so blocks are told apart before folders.
              if (node.parent_key.startsWith(QLatin1StringView("MN")) ||
                  node.parent_key.startsWith(QLatin1StringView("MT"))) {
                return BranchKind::BlockLine;
@@ -223,6 +221,9 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
              if (node.key.startsWith(QLatin1StringView("MN")) || node.key.startsWith(QLatin1StringView("MT"))) {
                return BranchKind::Block;
              }
+             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
+             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
+             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
              return BranchKind::Member;
            });
 }
@@ -572,6 +573,40 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
     node.SetText((mode == 1 ? QStringLiteral("Component Procedures (") : QStringLiteral("Procedures (")) + count +
                  u')');
   }
+}
+
+std::optional<BranchBuilders::EventSource> BranchBuilders::EventSourceOf(const NodeHandle& event_node) {
+  if (!event_node) return std::nullopt;
+  const NodeHandle list = event_node.Parent();
+  if (!list) return std::nullopt;
+  const tree::NodeKind list_kind = tree::KindOf(list);
+  int mode = 0;
+  if (list_kind == tree::NodeKind::ComponentProcedures) {
+    mode = 1;
+  } else if (list_kind == tree::NodeKind::ObjectProcedure) {
+    mode = 4;
+  } else if (list_kind == TreeKind(BranchKind::Procedures)) {
+    mode = list.Key().endsWith(u'$') ? 3 : 2;
+  } else {
+    return std::nullopt;
+  }
+  const QString procedure = tree::TargetOf(event_node).member;
+  if (procedure.isEmpty()) return std::nullopt;
+  const std::optional<ResolvedClass> resolved = ResolveClass(list, mode);
+  if (!resolved) return std::nullopt;
+  if (resolved->class_module) {
+    for (const char* name : {"Initialize", "Terminate"}) {
+      if (procedure.compare(resolved->prefix + u'_' + QLatin1StringView(name), Qt::CaseInsensitive) == 0) {
+        return EventSource{nullptr, typelib::MemberEntry{QString::fromLatin1(name), 0, {}}, procedure};
+      }
+    }
+    return std::nullopt;
+  }
+  for (ClassEvent& event :
+       ClassEvents(*resolved->library, resolved->type, resolved->prefix, {}, resolved->members_instead)) {
+    if (event.procedure == procedure) return EventSource{resolved->library, std::move(event.entry), procedure};
+  }
+  return std::nullopt;
 }
 
 void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {

@@ -46,6 +46,15 @@ class BranchBuilders {
   /// The events of a component's own object, a control, a menu item or a code pane's object entry, each marked by
   /// whether its procedure exists; `mode` 1 component, 2 control, 3 menu item, 4 an Object Procedures entry.
   void BuildProceduresBranch(const controls::NodeHandle& node, int mode);
+  /// What an event node below a Procedures, Component Procedures or Object Procedures node stands for: the library
+  /// member it handles or implements, or for a class module's Initialize and Terminate, no library at all.
+  struct EventSource {
+    std::shared_ptr<const typelib::TypeLibrary> library;  // null for a class module's own events
+    typelib::MemberEntry entry;
+    /// The procedure's name, prefix "_" event.
+    QString procedure;
+  };
+  std::optional<EventSource> EventSourceOf(const controls::NodeHandle& event_node);
   /// The members of the object whose events a Procedures node lists, from its class's type data.
   void BuildObjectMembers(const controls::NodeHandle& folder);
   /// The classes of a reference's library.

@@ -446,6 +446,119 @@ std::vector<NodeSpec> ClassMemberNodes(const QString& class_key, const TypeLibra
   return nodes;
 }
 
+namespace {
+
+/// A parameter as a declaration writes it: no brackets, "Optional" and the default value in Basic's own words.
+QString DeclaredParameter(const TypeLibrary& library, const Parameter& parameter, bool param_array,
+                          const QString& fallback_name, const ImportResolver& resolve) {
+  const TypeDesc& type = parameter.type;
+  const QString name = parameter.name.isEmpty() ? fallback_name : parameter.name;
+  if (param_array) return QStringLiteral("ParamArray ") + name + QStringLiteral("() As Variant");
+  QString text = parameter.IsOptional() ? QStringLiteral("Optional ") : QString();
+  const typelib::TypeInfo* enum_type = nullptr;
+  bool by_val = false;
+  QString type_name;
+  if (type.IsNamed()) {
+    const auto [kind, resolved] = ResolvedKind(library, type.type, resolve);
+    if (kind == int(TypeKind::Interface) || kind == int(TypeKind::Dispatch) || kind == int(TypeKind::Coclass)) {
+      by_val = type.pointer_level == 1;
+    } else if (kind != int(TypeKind::Record)) {
+      by_val = type.pointer_level == 0;
+    }
+    if (kind == int(TypeKind::Enum)) enum_type = resolved;
+    type_name = DeclaredTypeName(library, type.type, resolve);
+    // A type that cannot be named is declared as what any value fits in.
+    if (type_name == QLatin1StringView("?")) type_name = QStringLiteral("Variant");
+  } else {
+    by_val = type.pointer_level == 0;
+    type_name = BasicName(type.var_type);
+    if (type.var_type == VarType::Empty || type_name.isEmpty()) type_name = QStringLiteral("Variant");
+  }
+  // An array is never passed by value.
+  if (by_val && !type.IsArray()) text += QStringLiteral("ByVal ");
+  text += name;
+  if (type.IsArray()) text += QStringLiteral("()");
+  text += QStringLiteral(" As ") + type_name;
+  if (parameter.IsOptional() && (parameter.flags & typelib::ParamFlag::HasDefault) && parameter.default_value) {
+    text += DefaultValueText(*parameter.default_value, enum_type);
+  }
+  return text;
+}
+
+QString DeclaredReturn(const TypeLibrary& library, const TypeDesc& type, const ImportResolver& resolve) {
+  QString name;
+  if (type.IsNamed()) {
+    name = DeclaredTypeName(library, type.type, resolve);
+    if (name == QLatin1StringView("?")) name = QStringLiteral("Variant");
+  } else {
+    name = BasicName(type.var_type);
+    if (name.isEmpty()) name = QStringLiteral("Variant");
+  }
+  return QStringLiteral(" As ") + name + (type.IsArray() ? QStringLiteral("()") : QString());
+}
+
+}  // namespace
+
+std::vector<HandlerDeclaration> HandlerDeclarations(const TypeLibrary& library, const MemberEntry& entry,
+                                                    const ImportResolver& resolve) {
+  std::vector<HandlerDeclaration> declarations;
+  for (const Member* member : entry.members) {
+    std::vector<std::pair<QString, bool>> keywords;  // keyword, whether it returns the member's type
+    switch (member->kind) {
+      case typelib::MemberKind::Method: {
+        const VarType returned = member->type.var_type;
+        const bool sub = returned == VarType::Void || returned == VarType::HResult;
+        keywords.push_back({sub ? QStringLiteral("Sub") : QStringLiteral("Function"), !sub});
+        break;
+      }
+      case typelib::MemberKind::PropertyGet:
+        keywords.push_back({QStringLiteral("Property Get"), true});
+        break;
+      case typelib::MemberKind::PropertyLet:
+        keywords.push_back({QStringLiteral("Property Let"), false});
+        break;
+      case typelib::MemberKind::PropertySet:
+        keywords.push_back({QStringLiteral("Property Set"), false});
+        break;
+      case typelib::MemberKind::Field:
+      case typelib::MemberKind::DispatchProperty: {
+        // A variable of an interface is implemented as a property that can be read and written.
+        keywords.push_back({QStringLiteral("Property Get"), true});
+        const auto [kind, resolved] =
+            member->type.IsNamed() ? ResolvedKind(library, member->type.type, resolve) : std::pair{0, nullptr};
+        Q_UNUSED(resolved);
+        const bool object = member->type.var_type == VarType::Object || member->type.var_type == VarType::Unknown ||
+                            kind == int(TypeKind::Interface) || kind == int(TypeKind::Dispatch) ||
+                            kind == int(TypeKind::Coclass);
+        keywords.push_back({object ? QStringLiteral("Property Set") : QStringLiteral("Property Let"), false});
+        break;
+      }
+      case typelib::MemberKind::Constant:
+        break;
+    }
+    for (const auto& [keyword, returns] : keywords) {
+      HandlerDeclaration declaration;
+      declaration.keyword = keyword;
+      const bool variable =
+          member->kind == typelib::MemberKind::Field || member->kind == typelib::MemberKind::DispatchProperty;
+      for (std::size_t i = 0; i < member->parameters.size(); ++i) {
+        const bool last = i + 1 == member->parameters.size();
+        declaration.parameters << DeclaredParameter(library, member->parameters[i], member->param_array && last,
+                                                    QStringLiteral("RHS"), resolve);
+      }
+      if (variable && !returns) {
+        Parameter value;
+        value.type = member->type;
+        value.name = QStringLiteral("RHS");
+        declaration.parameters << DeclaredParameter(library, value, false, QStringLiteral("RHS"), resolve);
+      }
+      if (returns) declaration.returns = DeclaredReturn(library, member->type, resolve);
+      declarations.push_back(std::move(declaration));
+    }
+  }
+  return declarations;
+}
+
 std::vector<ClassEvent> ClassEvents(const TypeLibrary& library, int type, const QString& prefix,
                                     const std::function<bool(const QString&)>& has_procedure, bool members_instead) {
   std::vector<MemberEntry> entries;

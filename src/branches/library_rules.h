@@ -83,6 +83,18 @@ struct ClassEvent {
   QString procedure;  // prefix "_" name
   bool has_procedure = false;
 };
+/// How a procedure that handles or implements a member of a library is declared, as Basic accepts it.
+struct HandlerDeclaration {
+  QString keyword;         // "Sub", "Function", "Property Get", "Property Let" or "Property Set"
+  QStringList parameters;  // "ByVal X As Single", "Optional ByVal Level As Long = 0", "ParamArray Args() As Variant"
+  QString returns;         // " As Long" for a Function or Property Get, else empty
+};
+/// One declaration for each member of the entry (a property's Get, Let and Set each), in the entry's order; a
+/// constant has none.
+std::vector<HandlerDeclaration> HandlerDeclarations(const typelib::TypeLibrary& library,
+                                                    const typelib::MemberEntry& entry,
+                                                    const ImportResolver& resolve = {});
+
 /// The events of a class (with `members_instead`, the members of an implemented interface), sorted by name, each
 /// with the procedure that prefix and name give and whether the module has it.
 std::vector<ClassEvent> ClassEvents(const typelib::TypeLibrary& library, int type, const QString& prefix,

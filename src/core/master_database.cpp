@@ -15,7 +15,7 @@ namespace core {
 namespace {
 
 /// The layout number kept in the file; raised whenever a table is added.
-constexpr int kSchemaLayout = 1;
+constexpr int kSchemaLayout = 2;
 
 // Every id is assigned on insert and never handed out again; every name sorts without regard to case.
 constexpr const char16_t* kTables[] = {
@@ -97,6 +97,7 @@ constexpr const char16_t* kTables[] = {
       "Status" INTEGER NOT NULL DEFAULT 1,
       "Color" INTEGER NOT NULL DEFAULT 255))",
     uR"(CREATE INDEX IF NOT EXISTS "TasksByProject" ON "Tasks" ("ProjID"))",
+    uR"(CREATE INDEX IF NOT EXISTS "TasksByComponent" ON "Tasks" ("ProjID", "ComponentID"))",
 };
 
 // The built-in smart variables: their values are worked out at the moment of insertion.

@@ -150,7 +150,18 @@ OptionsDialog::OptionsDialog(Connect& connect, const OptionsPages& pages, QWidge
   tabs_->addTab(MakePrintingPage(), PageCaption(OptionPage::Printing));
   tabs_->addTab(MakeReportsPage(), QStringLiteral("Reports"));
   for (const OptionsPage& page : pages.All()) {
-    if (QWidget* widget = page.make ? page.make(*this) : nullptr) tabs_->addTab(widget, page.title);
+    QWidget* widget = page.make ? page.make(*this) : nullptr;
+    if (!widget) continue;
+    // A page titled as one of the dialog's own joins it, below what it shows.
+    QBoxLayout* joined = nullptr;
+    for (int i = 0; i < tabs_->count() && !joined; ++i) {
+      if (tabs_->tabText(i) == page.title) joined = qobject_cast<QBoxLayout*>(tabs_->widget(i)->layout());
+    }
+    if (joined) {
+      joined->insertWidget(std::max(0, joined->count() - 1), widget, 1);
+    } else {
+      tabs_->addTab(widget, page.title);
+    }
   }
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
@@ -566,6 +577,7 @@ void OptionsDialog::Apply() {
     connect_.options_refresh_needed = false;
   }
   apply_->setEnabled(false);
+  Q_EMIT Applied();
 }
 
 }  // namespace core

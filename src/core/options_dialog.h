@@ -24,7 +24,8 @@ class Connect;
 class OptionsDialog;
 
 /// A page that another part of the program adds to the dialog: its tab's caption and how it is made. The page edits
-/// the dialog's working copy (OptionsDialog::Working) and calls OptionsDialog::MarkChanged.
+/// the dialog's working copy (OptionsDialog::Working) and calls OptionsDialog::MarkChanged. A page with the caption
+/// of one of the dialog's own pages ("Printing", "Reports") is added to that page, below what it holds.
 struct OptionsPage {
   QString title;
   std::function<QWidget*(OptionsDialog&)> make;
@@ -69,6 +70,10 @@ class OptionsDialog : public QDialog {
   void Apply();
   /// Cancel, Escape and the close box: nothing is applied, and no refresh is pending any more.
   void reject() override;
+
+ Q_SIGNALS:
+  /// The settings in use have just become the dialog's: what follows them (the timers) can follow at once.
+  void Applied();
 
  private:
   QWidget* MakeOptionPage(OptionPage page, QWidget* extra = nullptr);

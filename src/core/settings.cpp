@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <limits>
+#include <set>
 
 #include "core/settings_store.h"
 #include "core/views.h"
@@ -122,7 +123,6 @@ qint64 DefaultColor(int n) {
 Settings::Settings() : options(FirstRunOptions()) {
   for (const auto& info : PrintOptionTable()) print_options.Set(info.option, true);
   print_options.Set(PrintOption::PrintTaggedOnly, false);
-  print_options.Set(PrintOption::PrintAssociatedImages, false);
   print_options.Set(PrintOption::ClearTagsAfterPrinting, false);
   current_view = last_view = DefaultViewString(BuiltInView::Default);
   confirm_deletes = options[Option::ConfirmLibraryDeletes];
@@ -136,6 +136,10 @@ Settings LoadSettings(const SettingsStore& store) {
   in.Read(kSettings, QStringLiteral("ProgrammersName"), s.programmers_name);
   in.Read(kSettings, QStringLiteral("ProgrammersColor"), s.programmers_color, 0, 0xFFFFFF);
   in.Read(kSettings, QStringLiteral("LineNumInt"), s.line_num_int, 1, 10000);
+  in.Read(kSettings, QStringLiteral("CipherSet1"), s.cipher_algorithms1);
+  in.Read(kSettings, QStringLiteral("CipherKey1"), s.cipher_key1);
+  in.Read(kSettings, QStringLiteral("CipherSet2"), s.cipher_algorithms2);
+  in.Read(kSettings, QStringLiteral("CipherKey2"), s.cipher_key2);
   in.Read(kSettings, QStringLiteral("AutoIndent"), s.auto_indent, 0, 100);
   in.Read(kSettings, QStringLiteral("AutoBackup"), s.auto_backup, 1, 24 * 60);
   in.Read(kSettings, QStringLiteral("UseToolbar"), s.use_toolbar);
@@ -171,6 +175,15 @@ Settings LoadSettings(const SettingsStore& store) {
   in.Read(kSettings, QStringLiteral("SupportMail"), s.support_mail);
   in.Read(kSettings, QStringLiteral("WebPage"), s.web_page);
   in.Read(kTasks, QStringLiteral("TaskView"), s.task_view, 0, 3);
+  for (int n = 1; n <= kTaskColumnCount; ++n) {
+    in.Read(kTasks, Numbered("Width", n), s.task_column_widths[std::size_t(n - 1)], 0, 100000);
+    in.Read(kTasks, Numbered("Pos", n), s.task_column_positions[std::size_t(n - 1)], 1, kTaskColumnCount);
+  }
+  // Positions that are not each column once come back as they were made.
+  if (std::set<int>(s.task_column_positions.begin(), s.task_column_positions.end()).size() !=
+      std::size_t(kTaskColumnCount)) {
+    s.task_column_positions = Settings().task_column_positions;
+  }
 
   for (int n = 1; n <= kEditorColorCount; ++n) {
     in.Read(kFormat, Numbered("CustColor", n), s.editor_colors[std::size_t(n - 1)], 0, 0xFFFFFF);
@@ -219,6 +232,10 @@ void SaveSettings(const Settings& s, SettingsStore& out) {
   put(kSettings, QStringLiteral("ProgrammersName"), s.programmers_name);
   put(kSettings, QStringLiteral("ProgrammersColor"), num(s.programmers_color));
   put(kSettings, QStringLiteral("LineNumInt"), num(s.line_num_int));
+  put(kSettings, QStringLiteral("CipherSet1"), s.cipher_algorithms1);
+  put(kSettings, QStringLiteral("CipherKey1"), s.cipher_key1);
+  put(kSettings, QStringLiteral("CipherSet2"), s.cipher_algorithms2);
+  put(kSettings, QStringLiteral("CipherKey2"), s.cipher_key2);
   put(kSettings, QStringLiteral("AutoIndent"), num(s.auto_indent));
   put(kSettings, QStringLiteral("AutoBackup"), num(s.auto_backup));
   put(kSettings, QStringLiteral("UseToolbar"), Bool(s.use_toolbar));
@@ -259,6 +276,10 @@ void SaveSettings(const Settings& s, SettingsStore& out) {
   put(kSettings, QStringLiteral("SupportMail"), s.support_mail);
   put(kSettings, QStringLiteral("WebPage"), s.web_page);
   put(kTasks, QStringLiteral("TaskView"), num(s.task_view));
+  for (int n = 1; n <= kTaskColumnCount; ++n) {
+    put(kTasks, Numbered("Width", n), num(s.task_column_widths[std::size_t(n - 1)]));
+    put(kTasks, Numbered("Pos", n), num(s.task_column_positions[std::size_t(n - 1)]));
+  }
 
   for (int n = 1; n <= kEditorColorCount; ++n) {
     put(kFormat, Numbered("CustColor", n), num(s.editor_colors[std::size_t(n - 1)]));

@@ -33,6 +33,7 @@ inline constexpr int kSavedViewCount = 10;
 inline constexpr int kSnipSlotCount = 10;
 inline constexpr int kEditorColorCount = 6;
 inline constexpr int kCodeKindFlagCount = 8;
+inline constexpr int kTaskColumnCount = 11;
 
 /// The editor colour numbered 1 to 6 as a Windows colour value (0x00BBGGRR); 0 for any other number.
 qint64 DefaultColor(int n);
@@ -97,6 +98,12 @@ struct Settings {
   int split_location_x2 = 161;
   int split_location_x = 256;
   ErrorHandlerTemplate error_handler;
+  /// The text cipher's two key sets, each its algorithms as hexadecimal digits and its key: 1 for a project's key, 2
+  /// for encrypted lines. Code encrypted under one choice is read back only under the same one.
+  QString cipher_algorithms1 = QStringLiteral("2B95C0A4");
+  QString cipher_key1 = QStringLiteral("Plx4#kQ");
+  QString cipher_algorithms2 = QStringLiteral("2D6A139F0C47");
+  QString cipher_key2 = QStringLiteral("oRv&n3+W");
   /// The master database; empty means the default file in the user's data folder.
   QString db_path;
   /// The database password; empty means the fixed default. Never shown.
@@ -121,6 +128,9 @@ struct Settings {
   QString web_page;
 
   int task_view = 2;  // section Tasks
+  /// The tasks list's columns, "Width" and "Pos" with the column number: widths in twips, display positions from 1.
+  std::array<int, kTaskColumnCount> task_column_widths{550, 1440, 2611, 2000, 2000, 1260, 1025, 1025, 1160, 1160, 550};
+  std::array<int, kTaskColumnCount> task_column_positions{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
   std::array<qint64, kEditorColorCount> editor_colors{DefaultColor(1), DefaultColor(2), DefaultColor(3),
                                                       DefaultColor(4), DefaultColor(5), DefaultColor(6)};

@@ -32,6 +32,9 @@ void ExpandDispatch::Expand(const NodeHandle& node) {
   try {
     const auto found = builders_.find(KindOf(node));
     if (found != builders_.end()) found->second(node);
+    for (const Builder& hook : built_hooks_) {
+      if (node) hook(node);
+    }
     if (node) AutoScroll(node);
   } catch (const std::exception&) {
     // The builders report what the user must know; a failed build leaves the branch as far as it got.

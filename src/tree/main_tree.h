@@ -42,6 +42,7 @@ class MainTree : public QWidget {
   controls::TreeModel& Nodes() { return view_->Nodes(); }
   controls::ImageList& Images() { return images_; }
   TreeBuilder& Builder() { return builder_; }
+  TreeRefresh& Refresher() { return refresh_; }
   ExpandDispatch& Dispatch() { return dispatch_; }
   IdeEvents& Events() { return events_; }
   TreeTimers& Timers() { return timers_; }

@@ -51,6 +51,8 @@ enum class NodeKind : int {
   LocalVariables,
   /// A line that only tells something ("Name - Form1"); it builds nothing.
   Information,
+  /// An entry of a project's Favorites folder: its tag names the code it leads to.
+  FavoriteEntry,
 };
 
 /// What a node stands for. Each handle is empty once its object is gone; `name` names what has no object of its own

@@ -82,6 +82,7 @@ void TreeRefresh::RefreshCodePanes() {
   controls::TreeModel& nodes = builder_.Nodes();
   const NodeHandle root = nodes.Find(keys::kCodePanes);
   if (!root) return;
+  ++code_panes_rebuilds_;
   const OpenBranches open = RememberOpenBranches(nodes, root);
   builder_.FillCodePanes();
   ReopenBranches(nodes, open, root);

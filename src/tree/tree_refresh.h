@@ -36,6 +36,8 @@ class TreeRefresh : public QObject {
   /// Runs the gathered rebuilds now.
   void Flush();
   bool Pending() const { return timer_.isActive(); }
+  /// How often the code panes were rebuilt: a burst of window changes should come out as one.
+  int CodePanesRebuilds() const { return code_panes_rebuilds_; }
 
  private:
   TreeBuilder& builder_;
@@ -43,6 +45,7 @@ class TreeRefresh : public QObject {
   std::vector<QPointer<ide::Project>> projects_;
   std::vector<QPointer<ide::Component>> components_;
   bool code_panes_ = false;
+  int code_panes_rebuilds_ = 0;
 };
 
 }  // namespace tree

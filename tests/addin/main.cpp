@@ -1,4 +1,4 @@
-// The add-in's pieces need an application object; the tests run off screen.
+// The main window's document is tested with its widgets, which need an application object; off screen.
 #include <gtest/gtest.h>
 
 #include <QApplication>

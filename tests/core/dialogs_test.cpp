@@ -276,6 +276,22 @@ TEST_F(OptionsDialogTest, CancelAndEscapeChangeNothing) {
   EXPECT_FALSE(connect_->options_refresh_needed);
 }
 
+TEST_F(OptionsDialogTest, APageTitledAsOneOfTheDialogsOwnJoinsIt) {
+  OptionsPages pages;
+  pages.Add({"Reports", [](OptionsDialog&) { return new QPushButton("Statistics"); }});
+  OptionsDialog dialog(*connect_, pages);
+  int reports = 0;
+  for (int i = 0; i < dialog.Tabs()->count(); ++i) reports += dialog.Tabs()->tabText(i) == "Reports" ? 1 : 0;
+  EXPECT_EQ(reports, 1);
+  QPushButton* added = nullptr;
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text().remove('&') == "Statistics") added = button;
+  }
+  ASSERT_TRUE(added);
+  EXPECT_TRUE(dialog.findChild<QRadioButton*>("optReport0")->window() == added->window());
+  EXPECT_EQ(added->parentWidget(), dialog.findChild<QRadioButton*>("optReport0")->parentWidget()->parentWidget());
+}
+
 TEST_F(OptionsDialogTest, NamedSettingsAndAddedPages) {
   OptionsPages pages;
   pages.Add({"Extra", [](OptionsDialog& dialog) {

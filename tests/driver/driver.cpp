@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
 
 #include "host/command_bar_view.h"
@@ -65,10 +66,10 @@ const std::vector<Driver::Step>& Driver::Steps() {
       {"option", "option:N=0|1", "sets display option N", true, &Driver::Option},
       {"window", "window:main|library|tasks", "shows that window; later steps act on it", true, &Driver::ShowWindow},
       {"select", "select:PATH", "selects a node, opening the branches on the way", true, &Driver::Select},
-      {"click", "click", "clicks the selected node", false, nullptr},
+      {"click", "click", "clicks the selected node", false, &Driver::Click},
       {"expand", "expand:N", "opens the selected node N levels deep", true, &Driver::Expand},
-      {"tool", "tool:ID", "runs a tool as a menu of the main window does", true, nullptr},
-      {"popup", "popup:PATH", "picks from the selected node's popup menu", true, nullptr},
+      {"tool", "tool:ID", "runs a tool as a menu of the main window does", true, &Driver::Tool},
+      {"popup", "popup:PATH", "picks from the selected node's popup menu", true, &Driver::Popup},
       {"menu", "menu:PATH", "picks from the workbench's menu bar", true, &Driver::Menu},
       {"answer", "answer:TEXT", "queues the answer to the next question: a button's caption, a file name or a text",
        true, &Driver::Answer},
@@ -245,6 +246,34 @@ int Driver::RunAll(const QString& project, const QStringList& steps, const QElap
 
 namespace drive {
 
+StepResult Driver::Tool(const QString& id) {
+  addin::DocOrvanePlexwork* document = addin_->MainDocument();
+  if (!document) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  bool ok = false;
+  const int tool = id.toInt(&ok);
+  if (!ok) return StepResult::Failed(QStringLiteral("is written tool:ID with a tool's number"));
+  switch (document->RunTool(tool)) {
+    case commands::RunResult::Ran:
+      return {};
+    case commands::RunResult::Beeped:
+      return StepResult::Failed(QStringLiteral("%1 names no tool").arg(tool));
+    case commands::RunResult::Unconnected:
+      return StepResult::Failed(
+          QStringLiteral("%1 (%2) is not connected").arg(tool).arg(core::GetToolInfo(tool).caption));
+    case commands::RunResult::Ignored:
+      return StepResult::Failed(QStringLiteral("the toolbar is being customised"));
+  }
+  return {};
+}
+
+StepResult Driver::Popup(const QString& path) {
+  addin::DocOrvanePlexwork* document = addin_->MainDocument();
+  if (!document) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  const QString why = document->Commands().PickPopup(document->Tree().Nodes().SelectedItem(), path);
+  if (!why.isEmpty()) return StepResult::Failed(why);
+  return {};
+}
+
 tree::MainTree* Driver::MainTree() const {
   addin::DocOrvanePlexwork* document = addin_->MainDocument();
   return document ? &document->Tree() : nullptr;
@@ -275,7 +304,14 @@ StepResult Driver::ShowWindow(const QString& name) {
     addin_->Connection().ShowLibWindow(true);
     return {};
   }
-  if (name == u"tasks") return StepResult::Failed(QStringLiteral("the tasks window is not part of this build"));
+  if (name == u"tasks") {
+    // Its list has no steps of its own yet; a shot shows it, and the tree steps act on the main window's tree.
+    addin_->Connection().ShowTasksWindow();
+    if (!addin_->Connection().DocumentOf(core::ToolWindow::Tasks)) {
+      return StepResult::Failed(QStringLiteral("the tasks window did not open"));
+    }
+    return {};
+  }
   return StepResult::Failed(QStringLiteral("is written window:main|library|tasks"));
 }
 
@@ -313,6 +349,26 @@ void ExpandLevels(const controls::NodeHandle& node, int levels) {
 }
 
 }  // namespace
+
+StepResult Driver::Click(const QString&) {
+  tree::MainTree* main = MainTree();
+  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  const controls::NodeHandle selected = main->Nodes().SelectedItem();
+  if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
+  // A real press and release on the node's text, as a user's mouse gives them.
+  controls::TreeView& view = main->View();
+  selected.EnsureVisible();
+  QCoreApplication::processEvents();
+  const QRect rect = view.visualRect(main->Nodes().IndexOf(selected));
+  if (!rect.isValid() || !view.viewport()->rect().intersects(rect)) {
+    return StepResult::Failed(QStringLiteral("the selected node is not on screen"));
+  }
+  // Far enough in time from any earlier click that the two are no double click.
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
+  QCoreApplication::processEvents();
+  main->FlushPendingRefresh();
+  return {};
+}
 
 StepResult Driver::Expand(const QString& levels) {
   tree::MainTree* main = MainTree();

@@ -77,7 +77,10 @@ class Driver {
   StepResult ShowWindow(const QString& name);
   StepResult Select(const QString& path);
   StepResult Expand(const QString& levels);
+  StepResult Click(const QString&);
   StepResult PrintTree(const QString&);
+  StepResult Tool(const QString& id);
+  StepResult Popup(const QString& path);
   /// The main window's tree, once the window is shown; none before.
   tree::MainTree* MainTree() const;
   /// After a step: it failed when the error report appeared during it.

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <map>
 
@@ -150,10 +151,10 @@ TEST(Driver, EndsWithStatusOneAtAStepThatCannotBeDone) {
       {{"bogus"}, "no such step"},
       {{"shot"}, "shot:FILE"},
       {{"tree"}, "no node is selected"},
-      {{"click"}, "the add-in is not connected"},
+      {{"click"}, "no node is selected"},
       {{"select:Projects>Nothing"}, "no node begins with \"Nothing\""},
       {{"option:84=1"}, "option:N=0|1"},
-      {{"window:tasks"}, "not part of this build"},
+      {{"window:nowhere"}, "window:main|library|tasks"},
       {{"menu:File>Nothing"}, "no item begins with \"Nothing\""},
       {{"menu:Edit"}, "Edit is a menu"},
       {{"menu:"}, "File is a menu"},  // an empty text picks the first
@@ -184,6 +185,68 @@ TEST(Driver, SelectsANodeAndPrintsItsBuiltBranch) {
   EXPECT_TRUE(first[2].startsWith("Till")) << lines[0].toStdString();
   EXPECT_TRUE(run.out.contains("\tfrmSale")) << run.out.toStdString();
   for (const QString& line : lines) EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
+}
+
+TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
+  Sample sample;
+  // A module added from the project's popup is saved through the component's own popup, under the answered name.
+  const QString saved = sample.folder + QStringLiteral("/kit/Added.bas");
+  const DriveRun run =
+      Drive(sample.home, {sample.Group(), "window:main", "select:Projects>ShopKit", "popup:Add>Module>Module",
+                          "select:Projects>ShopKit>Modules>Module1", "answer:" + saved, "popup:Save Module1", "tool:78",
+                          "tool:22", "tool:61", "tool:55"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_TRUE(QFile::exists(saved)) << run.err.toStdString();
+  const QStringList asked = run.Lines("asked");
+  ASSERT_FALSE(asked.isEmpty());
+  EXPECT_TRUE(asked.last().contains("No feedback address is set")) << asked.last().toStdString();
+
+  struct Case {
+    QStringList steps;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"window:main", "tool:104"}, "104 names no tool"},
+      {{"window:main", "tool:44"}, "is not connected"},
+      {{"window:main", "tool:x"}, "tool:ID"},
+      {{"window:main", "select:Projects>Till", "popup:Nothing"}, "no item \"Nothing\""},
+      {{"window:main", "select:Projects>Till", "popup:Print"}, "is disabled"},
+      {{"window:main", "select:Projects>Till>Files>Till.vbp", "popup:"}, "has no popup"},
+  };
+  for (const Case& c : cases) {
+    const DriveRun failing = Drive(sample.home, QStringList{sample.Group()} + c.steps);
+    EXPECT_EQ(failing.status, 1) << c.says;
+    const QStringList failed = failing.Lines("failed");
+    ASSERT_EQ(failed.size(), 1) << failing.err.toStdString();
+    EXPECT_TRUE(failed[0].contains(QLatin1String(c.says))) << failed[0].toStdString();
+  }
+}
+
+TEST(Driver, ClicksGoToCodeAndAnEventWithoutCodeGetsItsHandlerOnce) {
+  Sample sample;
+  const QString event =
+      QStringLiteral("select:Projects>Till>Forms>frmSale>Controls>cmdDigit>cmdDigit(3)>Procedures>DragDrop");
+  const DriveRun run = Drive(sample.home, {sample.Group(), "window:main",
+                                           "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer",
+                                           "click", "where", event, "click", "where", "click", "save-all"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
+  // Two lines below the header, counted as the editor counts them: without the file's hidden attribute lines.
+  const QStringList module = QString::fromLatin1(test::ReadFile(sample.folder + "/till/Main.bas")).split("\r\n");
+  const qsizetype header = module.indexOf("Public Function OpenDrawer() As DrawerState");
+  ASSERT_GE(header, 0);
+  const qsizetype hidden = module.filter(QRegularExpression("^Attribute ")).size();
+  EXPECT_EQ(lines[0], QStringLiteral("Till\tmodMain\t%1").arg(header + 1 - hidden + 2));
+
+  const QString form = QString::fromLatin1(test::ReadFile(sample.folder + "/till/frmSale.frm"));
+  const QString handler =
+      "Private Sub cmdDigit_DragDrop(Index As Integer, Source As Control, X As Single, Y As Single)";
+  EXPECT_EQ(form.count(handler), 1) << form.toStdString();
+  EXPECT_TRUE(
+      form.contains(handler + "\r\n'Occurs when a dragged control is dropped on the object.\r\n\r\nEnd Sub\r\n"));
+  EXPECT_TRUE(lines[1].startsWith("Till\tfrmSale\t"));
+  EXPECT_TRUE(run.Lines("asked").isEmpty()) << run.err.toStdString();
 }
 
 TEST(Driver, AProjectThatDoesNotOpenIsStatusOne) {

@@ -135,23 +135,25 @@ TEST_F(BandTest, AutoHideHidesAndReturns) {
   EXPECT_FALSE(Button(0)->isVisible());
   EXPECT_EQ(tree_->geometry(), QRect(1, 1, 418, 318));
 
+  // The pointer is moved on the X server, which tells the window when it gets to it.
   QTest::mouseMove(band_.get(), QPoint(200, 0));
-  EXPECT_FALSE(band_->Collapsed()) << "the mouse at the band's edge brings it back";
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !band_->Collapsed(); })) << "the mouse at the band's edge brings it back";
   EXPECT_TRUE(Button(0)->isVisible());
   EXPECT_EQ(tree_->geometry(), QRect(1, 34, 418, 285));
 
   QTest::mouseMove(tree_->viewport(), QPoint(100, 100));
-  EXPECT_TRUE(band_->Collapsed()) << "moving over the tree hides it again";
+  EXPECT_TRUE(QTest::qWaitFor([this] { return band_->Collapsed(); })) << "moving over the tree hides it again";
 
   // The tree's own first rows at the band's side bring it back too.
   QTest::mouseMove(tree_->viewport(), tree_->viewport()->mapFrom(band_.get(), QPoint(200, 2)));
-  EXPECT_FALSE(band_->Collapsed());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !band_->Collapsed(); }));
 
   settings_.options.Set(core::Option::DisplayToolbar, false);
   band_->ApplyToolbarVisibility();
   EXPECT_FALSE(Button(0)->isVisible());
   EXPECT_EQ(tree_->geometry(), QRect(1, 1, 418, 318));
   QTest::mouseMove(band_.get(), QPoint(200, 0));
+  QTest::qWait(50);
   EXPECT_FALSE(Button(0)->isVisible()) << "a hidden band does not come back by itself";
 }
 

@@ -151,9 +151,10 @@ TEST_F(CustomizerTest, SeparatorsAreAddedMovedAndDraggedOff) {
 
   // Resting over a separator, the pointer tells that it can be moved.
   QTest::mouseMove(band_.get(), QPoint(PlaceBand(band_->CurrentLayout(), Edge::Top, band_->size()).separators[0], 15));
-  EXPECT_EQ(band_->cursor().shape(), Qt::SplitHCursor);
+  // The pointer is moved on the X server, which tells the window when it gets to it.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return band_->cursor().shape() == Qt::SplitHCursor; }));
   QTest::mouseMove(band_.get(), QPoint(Button(0)->x() + 30, 31));
-  EXPECT_EQ(band_->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return band_->cursor().shape() == Qt::ArrowCursor; }));
 
   // A press beside a separator moves nothing.
   QTest::mousePress(band_.get(), Qt::LeftButton, {}, QPoint(Button(2)->x() + 26, 15));
@@ -215,6 +216,7 @@ TEST_F(CustomizerTest, ClosingEndsCustomiseModeAndAnAutoHiddenBandIsShownMeanwhi
   ASSERT_TRUE(band_->OpenCustomizer());
   EXPECT_FALSE(band_->Collapsed()) << "the band is edited where it can be seen";
   QTest::mouseMove(tree_->viewport(), QPoint(100, 100));
+  QTest::qWait(50);
   EXPECT_FALSE(band_->Collapsed()) << "and does not hide while customising";
   EXPECT_TRUE(Button(0)->isEnabled());
 }

@@ -104,6 +104,13 @@ std::optional<SnipRow> LibraryStore::FindSnip(qint64 func_id) const {
                  int(row->Int(u"Scope")),   int(row->Int(u"Type")), row->Text(u"Sht")};
 }
 
+std::optional<SnipRow> LibraryStore::FindSnipByHotKey(const QString& hot_key) const {
+  const std::optional<db::Row> row =
+      db_.QueryOne(u"SELECT FuncID FROM Functions WHERE Sht = ? ORDER BY FuncID LIMIT 1", {hot_key});
+  if (!row) return std::nullopt;
+  return FindSnip(row->Int(u"FuncID"));
+}
+
 std::optional<TemplateRow> LibraryStore::FindTemplate(TemplateKind kind, qint64 id) const {
   const std::optional<db::Row> row =
       kind == TemplateKind::Handler

@@ -94,6 +94,8 @@ class LibraryStore {
   std::vector<VariableRow> Variables() const;
 
   std::optional<SnipRow> FindSnip(qint64 func_id) const;
+  /// The first snip (by id) that carries the hot key, as stored in `hot_key`.
+  std::optional<SnipRow> FindSnipByHotKey(const QString& hot_key) const;
   std::optional<TemplateRow> FindTemplate(TemplateKind kind, qint64 id) const;
   std::optional<PackageRow> FindPackage(qint64 package_id) const;
   std::optional<VariableRow> FindVariable(qint64 variable_id) const;

@@ -55,8 +55,15 @@ QPrinter& Printer::Device() const {
     } else {
       printer_->setPrinterName(current_);
     }
+    printer_->setPageMargins(margins_, QPageLayout::Millimeter);
   }
   return *printer_;
+}
+
+void Printer::SetMargins(const QMarginsF& millimetres) {
+  if (Started()) return;
+  margins_ = millimetres;
+  if (printer_) printer_->setPageMargins(margins_, QPageLayout::Millimeter);
 }
 
 void Printer::SetFontName(const QString& name) {
@@ -99,6 +106,8 @@ double Printer::TextWidth(const QString& text) const {
   }
   return widest * TwipsPerPixel();
 }
+
+double Printer::MaxCharWidth() const { return QFontMetricsF(font_, &Device()).maxWidth() * TwipsPerPixel(); }
 
 double Printer::TextHeight(const QString& text) const {
   const QFontMetricsF metrics(font_, &Device());

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QMarginsF>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,9 @@ class Printer {
   void SetPdfFile(const QString& path) { pdf_file_ = path; }
   /// The file the last PDF document went to.
   QString PdfFile() const { return pdf_file_; }
+  /// The blank border of every page, in millimetres; not while a document is open.
+  void SetMargins(const QMarginsF& millimetres);
+  QMarginsF Margins() const { return margins_; }
   void SetCopies(int copies) { copies_ = std::max(1, copies); }
   int Copies() const { return copies_; }
 
@@ -60,6 +64,8 @@ class Printer {
   /// The space a text takes in the current font, in twips; a text of several lines is as wide as its widest.
   double TextWidth(const QString& text) const;
   double TextHeight(const QString& text = QStringLiteral("X")) const;
+  /// The widest character of the current font, in twips: no text of n characters is wider than n of these.
+  double MaxCharWidth() const;
 
   /// Prints a text at the print position and goes to the start of the next line. Line breaks inside start new
   /// lines, so a text that ends with one leaves an empty line; a tab moves to the next stop of eight blanks. A line
@@ -89,6 +95,7 @@ class Printer {
   QString current_;
   QString pdf_file_;
   int copies_ = 1;
+  QMarginsF margins_{15, 15, 15, 15};
   QFont font_;
   double x_ = 0;
   double y_ = 0;

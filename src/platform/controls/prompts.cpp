@@ -1,5 +1,6 @@
 #include "platform/controls/prompts.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
@@ -108,6 +109,8 @@ Answer Prompts::Ask(const QString& text, Buttons buttons, Icon icon, const QStri
                     DefaultButton default_button) {
   return Ask(Message{text, title, buttons, icon, default_button});
 }
+
+int Prompts::Exec(QDialog& dialog) { return dialog.exec(); }
 
 void Prompts::Tell(const QString& text, Icon icon, const QString& title) { Ask(text, Buttons::Ok, icon, title); }
 
@@ -234,6 +237,13 @@ std::optional<QString> DialogPrompts::Input(const QString& prompt, const QString
   return text;
 }
 
+std::optional<QString> DialogPrompts::InputSecret(const QString& prompt, const QString& title) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(parent_, TitleOf(title), prompt, QLineEdit::Password, {}, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
 // ---- answers from a queue
 
 ScriptedPrompts::ScriptedPrompts(QString default_title) : Prompts(std::move(default_title)) {}
@@ -282,6 +292,27 @@ Answer ScriptedPrompts::Ask(const Message& message) {
   }
   Finish(Caption(escape), false);
   return escape;
+}
+
+int ScriptedPrompts::Exec(QDialog& dialog) {
+  const std::optional<QString> answer = Take(QuestionKind::Dialog, dialog.windowTitle(), dialog.objectName());
+  if (answer) {
+    const QString wanted = QString(*answer).remove(QLatin1Char('&')).trimmed();
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+      if (!button->isEnabled() || button->isHidden()) continue;
+      if (button->text().remove(QLatin1Char('&')).trimmed().compare(wanted, Qt::CaseInsensitive) != 0) continue;
+      Finish(button->text().remove(QLatin1Char('&')), true);
+      // The dialog is not shown: the press runs what it runs, and the result is what the dialog was left with.
+      dialog.setResult(QDialog::Rejected);
+      button->click();
+      return dialog.result();
+    }
+    record_.back().answer = *answer;
+    Unexpected();
+  }
+  Finish({}, false);
+  dialog.reject();
+  return QDialog::Rejected;
 }
 
 QString ScriptedPrompts::OpenFile(const FileQuestion& question) {

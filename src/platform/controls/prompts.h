@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+class QDialog;
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -100,7 +102,7 @@ struct PrinterChoice {
 };
 
 /// What kind of question was asked, for the record.
-enum class QuestionKind { Message, OpenFile, SaveFile, Folder, Font, Colour, Printer, Input };
+enum class QuestionKind { Message, OpenFile, SaveFile, Folder, Font, Colour, Printer, Input, Dialog };
 
 /// One question as it was asked, and the answer it got (empty when it was cancelled).
 struct Asked {
@@ -134,6 +136,12 @@ class Prompts {
   virtual std::optional<PrinterChoice> ChoosePrinter(const PrinterQuestion& question) = 0;
   /// The text typed, or nothing when the user cancelled. An empty text that was confirmed is not a cancel.
   virtual std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial = {}) = 0;
+  /// Shows one of the program's own modal dialogs and returns its result (QDialog::Accepted or Rejected).
+  virtual int Exec(QDialog& dialog);
+  /// The same with the typed characters masked, for a key or a password.
+  virtual std::optional<QString> InputSecret(const QString& prompt, const QString& title) {
+    return Input(prompt, title);
+  }
 
   const QString& DefaultTitle() const { return default_title_; }
   /// The title a question shows: its own, or the program's name.
@@ -159,6 +167,7 @@ class DialogPrompts : public Prompts {
   std::optional<QColor> ChooseColour(const QString& title, const QColor& initial) override;
   std::optional<PrinterChoice> ChoosePrinter(const PrinterQuestion& question) override;
   std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial = {}) override;
+  std::optional<QString> InputSecret(const QString& prompt, const QString& title) override;
 
  private:
   QPointer<QWidget> parent_;
@@ -166,8 +175,8 @@ class DialogPrompts : public Prompts {
 
 /// Answers questions from a queue of texts, in order, and records every question. An answer is a button's caption
 /// ("Yes", "&No"; letter case and "&" do not matter), a path, a font ("Courier New,10"), a colour ("#ff0000"), a
-/// printer's name or a typed text. A question with no queued answer is cancelled and counts as unexpected; so is an
-/// answer that names no button of the box, which then cancels the box.
+/// printer's name, a typed text or the button of one of the program's own dialogs. A question with no queued answer is
+/// cancelled and counts as unexpected; so is an answer that names no button of the box, which then cancels the box.
 class ScriptedPrompts : public Prompts {
  public:
   explicit ScriptedPrompts(QString default_title = QStringLiteral("Orvane Plexwork+"));
@@ -196,6 +205,9 @@ class ScriptedPrompts : public Prompts {
   std::optional<QColor> ChooseColour(const QString& title, const QColor& initial) override;
   std::optional<PrinterChoice> ChoosePrinter(const PrinterQuestion& question) override;
   std::optional<QString> Input(const QString& prompt, const QString& title, const QString& initial = {}) override;
+  /// The answer is the caption of the dialog's button to press ("&Print", "Cancel"); the dialog is not shown. With no
+  /// answer, or one that names no enabled button, the dialog is rejected.
+  int Exec(QDialog& dialog) override;
 
  private:
   /// Takes the next answer, or reports the question as unexpected.

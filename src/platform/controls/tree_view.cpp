@@ -153,9 +153,13 @@ void TreeView::mouseMoveEvent(QMouseEvent* event) {
 
 void TreeView::StartDrag(NodeHandle node) {
   const QString text = drag_text_ ? drag_text_(node) : QString();
-  if (text.isEmpty()) return;
   auto* mime = new QMimeData;
-  mime->setText(text);
+  if (!text.isEmpty()) mime->setText(text);
+  const bool more = drag_data_ && drag_data_(node, *mime);
+  if (text.isEmpty() && !more) {
+    delete mime;
+    return;
+  }
   auto* drag = new QDrag(this);
   drag->setMimeData(mime);
   const QModelIndex index = model_->IndexOf(node);

@@ -8,6 +8,8 @@
 #include <QTreeView>
 #include <functional>
 
+class QMimeData;
+
 #include "platform/controls/tree_model.h"
 
 namespace controls {
@@ -31,6 +33,8 @@ class TreeView : public QTreeView {
   int VisibleCount() const;
   /// The text a drag of a node carries; an empty text starts no drag.
   void SetDragText(std::function<QString(const NodeHandle&)> provider) { drag_text_ = std::move(provider); }
+  /// More forms for a drag's data beside its text; true when it added one, which starts a drag without text too.
+  void SetDragData(std::function<bool(const NodeHandle&, QMimeData&)> filler) { drag_data_ = std::move(filler); }
   /// Whether F2 edits a node's label.
   void SetLabelEdit(bool enabled);
   /// Expands the node and every node below it, raising NodeExpanded for each; the keyboard's "*" does this.
@@ -82,6 +86,7 @@ class TreeView : public QTreeView {
   void OnViewExpanded(const QModelIndex& index, bool expanded);
 
   TreeModel* model_;
+  std::function<bool(const NodeHandle&, QMimeData&)> drag_data_;
   std::function<QString(const NodeHandle&)> drag_text_;
   NodeHandle pressed_;
   QPoint press_point_;

@@ -246,6 +246,58 @@ void CodeModule::ReplaceLines(int start, int count, const QStringList& replaceme
   Apply(start - 1 + head, remove, insert, true);
 }
 
+void CodeModule::ReplaceLinesKeeping(int start, int count, const QStringList& replacement,
+                                     const std::vector<int>& sources) {
+  CheckWritable();
+  CheckRange(start, count);
+  std::vector<bool> used(std::size_t(std::max(count, 0)), false);
+  bool fits = sources.size() == std::size_t(replacement.size());
+  for (std::size_t i = 0; fits && i < sources.size(); ++i) {
+    const int source = sources[i];
+    if (source < -1 || source >= count || (source >= 0 && used[std::size_t(source)])) fits = false;
+    if (fits && source >= 0) used[std::size_t(source)] = true;
+  }
+  if (!fits) {
+    throw vb::Error(vb::ErrorNumber::InvalidProcedureCall,
+                    QStringLiteral("The lines that replace %1 to %2 of %3 do not name their sources")
+                        .arg(start)
+                        .arg(start + count - 1)
+                        .arg(DisplayName()));
+  }
+  const int index = start - 1;
+  bool same = count == replacement.size();
+  for (int i = 0; same && i < count; ++i) same = sources[std::size_t(i)] == i && lines_[index + i] == replacement[i];
+  if (same) return;
+
+  Edit edit;
+  edit.index = index;
+  edit.inserted = int(replacement.size());
+  edit.removed_text = lines_.mid(index, count);
+  edit.removed_ids.assign(ids_.begin() + index, ids_.begin() + index + count);
+  edit.removed_origins.assign(origins_.begin() + index, origins_.begin() + index + count);
+  std::vector<quint64> new_ids(replacement.size());
+  std::vector<qsizetype> new_origins(replacement.size(), -1);
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (sources[i] >= 0) {
+      new_ids[i] = edit.removed_ids[std::size_t(sources[i])];
+      new_origins[i] = edit.removed_origins[std::size_t(sources[i])];
+    } else {
+      new_ids[i] = next_id_++;
+    }
+  }
+  QStringList lines = lines_.mid(0, index);
+  lines.reserve(lines_.size() - count + replacement.size());
+  lines << replacement << lines_.mid(index + count);
+  lines_ = std::move(lines);
+  ids_.erase(ids_.begin() + index, ids_.begin() + index + count);
+  ids_.insert(ids_.begin() + index, new_ids.begin(), new_ids.end());
+  origins_.erase(origins_.begin() + index, origins_.begin() + index + count);
+  origins_.insert(origins_.begin() + index, new_origins.begin(), new_origins.end());
+  undo_.push_back(std::move(edit));
+  ++revision_;
+  Q_EMIT Changed(index + 1, count, int(replacement.size()));
+}
+
 void CodeModule::AddFromString(const QString& text) {
   CheckWritable();
   const int line = Outline().Procedures().empty() ? CountOfLines() + 1 : CountOfDeclarationLines() + 1;

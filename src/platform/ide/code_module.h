@@ -66,6 +66,12 @@ class CodeModule : public QObject {
   void ReplaceLine(int line, const QString& text);
   /// Replaces lines [start, start + count) by `replacement`, whole or not at all, as one undo step.
   void ReplaceLines(int start, int count, const QStringList& replacement);
+  /// The same, where line i of the replacement is the line `sources[i]` of the range (an offset from `start`, each
+  /// used once) rewritten or moved, or -1 for a new line: a line keeps its identity, and so its hidden attributes
+  /// and its bytes on disk when its text comes back. Error 5 when `sources` does not fit the replacement.
+  void ReplaceLinesKeeping(int start, int count, const QStringList& replacement, const std::vector<int>& sources);
+  /// The identity of every line, in line order: it stays with a line through edits that keep it.
+  const std::vector<quint64>& LineIds() const { return ids_; }
   /// Inserts ahead of the first procedure, or at the end when there is none.
   void AddFromString(const QString& text);
   void AddFromFile(const QString& path);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <algorithm>
 
 #include "platform/ide/code_module.h"
@@ -361,6 +362,29 @@ void Vbe::ForgetWindow(Window* window) {
   (*found)->deleteLater();
   (void)found->release();
   windows_.erase(found);
+  Q_EMIT WindowsChanged();
+}
+
+void Vbe::CloseWindows(const std::vector<Window*>& windows) {
+  QSet<const Window*> closing;
+  for (Window* window : windows) {
+    if (!window || (window->Type() != WindowType::CodeWindow && window->Type() != WindowType::Designer)) continue;
+    window->SetVisible(false);
+    closing.insert(window);
+  }
+  if (closing.isEmpty()) return;
+  if (closing.contains(active_window_.data())) active_window_ = nullptr;
+  if (active_code_pane_ && closing.contains(active_code_pane_->GetWindow())) {
+    active_code_pane_ = nullptr;
+    Q_EMIT ActiveCodePaneChanged(nullptr);
+  }
+  std::erase_if(code_panes_, [&](const auto& pane) { return closing.contains(pane->GetWindow()); });
+  std::erase_if(windows_, [&](auto& window) {
+    if (!closing.contains(window.get())) return false;
+    // As in ForgetWindow: deleted once control is back in the event loop.
+    window.release()->deleteLater();
+    return true;
+  });
   Q_EMIT WindowsChanged();
 }
 

@@ -97,6 +97,8 @@ class Vbe : public QObject {
   Window* WindowFor(Component* component, WindowType type);
   /// Called by a code or designer window that closes.
   void ForgetWindow(Window* window);
+  /// Closes many code and designer windows in one pass over the lists, and says so once.
+  void CloseWindows(const std::vector<Window*>& windows);
 
   // Add-ins and command bars
   const std::vector<Addin>& Addins() const { return addins_; }

@@ -1,0 +1,430 @@
+#include "codetools/line_transforms.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace codetools {
+
+namespace {
+
+const QString kMarkerHeader = QStringLiteral(" Orvane Plexwork+ Encryption *****");
+
+bool Word(QStringView line, const vb::Token& token, QLatin1StringView word) {
+  return token.kind == vb::TokenKind::Identifier && token.Text(line).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+bool IsScopeWord(QStringView line, const vb::Token& token) {
+  for (const char* word : {"public", "private", "friend", "global", "static"}) {
+    if (Word(line, token, QLatin1StringView(word))) return true;
+  }
+  return false;
+}
+
+/// The first line of each procedure's body (after every header and the directives between alternative headers) and
+/// its End line, for each line of the module: the index of the procedure whose body holds it, or -1.
+struct Bodies {
+  std::vector<int> owner;  // per 0-based line
+  std::vector<int> first_body;
+};
+
+Bodies FindBodies(const QStringList& lines, const vb::ModuleOutline& outline, const LexedLines& lexed) {
+  Bodies bodies;
+  bodies.owner.assign(std::size_t(lines.size()), -1);
+  const auto& procedures = outline.Procedures();
+  for (std::size_t p = 0; p < procedures.size(); ++p) {
+    const vb::Procedure& procedure = procedures[p];
+    if (procedure.end_line <= 0) continue;
+    int last_header = procedure.header.last;
+    for (const vb::HeaderLines& other : procedure.alternative_headers) last_header = std::max(last_header, other.last);
+    int first = last_header + 1;  // 1-based
+    if (!procedure.alternative_headers.empty()) {
+      // The #Else and #End If that part the headers belong to them, not to the shared body.
+      while (first < procedure.end_line) {
+        const auto& tokens = lexed.lexed[std::size_t(first - 1)].tokens;
+        if (tokens.empty() || tokens.front().kind != vb::TokenKind::Directive) break;
+        ++first;
+      }
+    }
+    for (int line = first; line < procedure.end_line; ++line) bodies.owner[std::size_t(line - 1)] = int(p);
+  }
+  return bodies;
+}
+
+/// The tokens of a whole statement that starts on `index`, with the line each comes from.
+struct StatementTokens {
+  std::vector<vb::Token> tokens;
+  std::vector<int> lines;
+};
+
+StatementTokens TokensOfStatement(const QStringList& lines, const LexedLines& lexed, int index) {
+  StatementTokens out;
+  for (int i = index; i < int(lines.size()); ++i) {
+    if (i > index && !lexed.continues_previous[std::size_t(i)]) break;
+    for (const vb::Token& token : lexed.lexed[std::size_t(i)].tokens) {
+      if (token.kind == vb::TokenKind::Continuation) continue;
+      out.tokens.push_back(token);
+      out.lines.push_back(i);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+QString EncryptionBeginMarker() { return QStringLiteral("'***** BEGIN") + kMarkerHeader; }
+QString EncryptionEndMarker() { return QStringLiteral("'***** END") + kMarkerHeader; }
+
+bool IsEncryptionMarker(const QString& line, bool begin) {
+  return line.trimmed() == (begin ? EncryptionBeginMarker() : EncryptionEndMarker());
+}
+
+Rewrite RemoveBlankLines(const ModuleRange& range) {
+  Rewrite out;
+  const LexedLines lexed(range.lines);
+  for (int i = 0; i < range.count; ++i) {
+    const int at = range.first - 1 + i;
+    const QString& text = range.lines[at];
+    const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+    if (!blank || lexed.continues_previous[std::size_t(at)]) out.Keep(text, i);
+  }
+  return out;
+}
+
+Rewrite RemoveComments(const ModuleRange& range) {
+  Rewrite out;
+  const LexedLines lexed(range.lines);
+  bool in_block = false;
+  // An encrypted block that began above the range still counts.
+  for (int at = 0; at < range.first - 1; ++at) {
+    if (IsEncryptionMarker(range.lines[at], true)) in_block = true;
+    if (IsEncryptionMarker(range.lines[at], false)) in_block = false;
+  }
+  for (int i = 0; i < range.count; ++i) {
+    const int at = range.first - 1 + i;
+    const QString& text = range.lines[at];
+    if (IsEncryptionMarker(text, true)) in_block = true;
+    if (in_block) {
+      if (IsEncryptionMarker(text, false)) in_block = false;
+      out.Keep(text, i);
+      continue;
+    }
+    const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
+    const auto comment =
+        std::find_if(tokens.begin(), tokens.end(), [](const vb::Token& t) { return t.kind == vb::TokenKind::Comment; });
+    if (comment == tokens.end()) {
+      out.Keep(text, i);
+      continue;
+    }
+    QString kept = text.left(comment->start);
+    while (!kept.isEmpty() && (kept.back() == u' ' || kept.back() == u'\t')) kept.chop(1);
+    out.Keep(kept, i);
+  }
+  return out;
+}
+
+Rewrite NumberLines(const ModuleRange& range, const NumberingOptions& options) {
+  const QStringList& lines = range.lines;
+  const LexedLines lexed(lines);
+  const Bodies bodies = FindBodies(lines, range.outline, lexed);
+  const int interval = std::max(1, options.interval);
+
+  // The numbers each procedure has, which a new one must not repeat.
+  std::vector<QSet<qint64>> taken(range.outline.Procedures().size());
+  for (int at = 0; at < int(lines.size()); ++at) {
+    const int owner = bodies.owner[std::size_t(at)];
+    if (owner < 0 || lexed.continues_previous[std::size_t(at)]) continue;
+    const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
+    if (!tokens.empty() && tokens.front().kind == vb::TokenKind::LineNumber) {
+      taken[std::size_t(owner)].insert(tokens.front().Text(lines[at]).toLongLong());
+    }
+  }
+
+  Rewrite out;
+  std::vector<bool> awaiting_case;  // one per open Select Case: its first Case is still to come
+  const int last = range.first - 1 + range.count;
+  for (int at = 0; at < last; ++at) {
+    const QString& text = lines[at];
+    const int index = at - (range.first - 1);
+    const int owner = bodies.owner[std::size_t(at)];
+    bool numberable = owner >= 0 && !lexed.continues_previous[std::size_t(at)];
+    const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
+    if (numberable) {
+      if (tokens.empty()) {
+        numberable = false;
+      } else {
+        const vb::Token& head = tokens.front();
+        numberable = head.kind != vb::TokenKind::Comment && head.kind != vb::TokenKind::Directive &&
+                     head.kind != vb::TokenKind::Label && head.kind != vb::TokenKind::LineNumber &&
+                     !Word(text, head, QLatin1StringView("const")) && !Word(text, head, QLatin1StringView("static"));
+      }
+    }
+    if (owner >= 0 && !lexed.continues_previous[std::size_t(at)]) {
+      const vb::Token* head = lexed.FirstStatementToken(at);
+      if (head && Word(text, *head, QLatin1StringView("select"))) {
+        awaiting_case.push_back(true);
+      } else if (head && Word(text, *head, QLatin1StringView("case"))) {
+        if (!awaiting_case.empty() && awaiting_case.back()) {
+          awaiting_case.back() = false;
+          numberable = false;
+        }
+      } else if (head && Word(text, *head, QLatin1StringView("end")) && head + 1 < tokens.data() + tokens.size() &&
+                 Word(text, *(head + 1), QLatin1StringView("select"))) {
+        if (!awaiting_case.empty()) awaiting_case.pop_back();
+      }
+    }
+    if (owner < 0) awaiting_case.clear();
+    if (index < 0) continue;
+
+    const qint64 number = options.actual_position ? qint64(range.first) + index : qint64(index) * interval;
+    if (numberable && number > 0 && !taken[std::size_t(owner)].contains(number)) {
+      taken[std::size_t(owner)].insert(number);
+      QString prefix = QString::number(number);
+      prefix = prefix.size() < 5 ? prefix.leftJustified(5, u' ') : prefix + u' ';
+      out.Keep(prefix + text, index);
+    } else {
+      out.Keep(text, index);
+    }
+  }
+  return out;
+}
+
+Rewrite RemoveLineNumbers(const ModuleRange& range) {
+  const QStringList& lines = range.lines;
+  const LexedLines lexed(lines);
+  const Bodies bodies = FindBodies(lines, range.outline, lexed);
+
+  // The numbers that something jumps to, by procedure (-1 for the lines outside any).
+  QHash<int, QSet<qint64>> targets;
+  for (int at = 0; at < int(lines.size()); ++at) {
+    const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
+    const QString& text = lines[at];
+    for (std::size_t t = 0; t < tokens.size(); ++t) {
+      // A number compared with Erl names a line just as a jump does.
+      if (Word(text, tokens[t], QLatin1StringView("erl")) && t + 2 < tokens.size() &&
+          tokens[t + 1].kind == vb::TokenKind::Operator && tokens[t + 2].kind == vb::TokenKind::Number) {
+        targets[bodies.owner[std::size_t(at)]].insert(tokens[t + 2].Text(text).toLongLong());
+      }
+      const bool jump =
+          Word(text, tokens[t], QLatin1StringView("goto")) || Word(text, tokens[t], QLatin1StringView("gosub")) ||
+          Word(text, tokens[t], QLatin1StringView("resume")) || Word(text, tokens[t], QLatin1StringView("then")) ||
+          Word(text, tokens[t], QLatin1StringView("else"));
+      if (!jump) continue;
+      for (std::size_t n = t + 1; n < tokens.size(); ++n) {
+        const vb::Token& next = tokens[n];
+        if (next.kind == vb::TokenKind::Number || next.kind == vb::TokenKind::LineNumber) {
+          targets[bodies.owner[std::size_t(at)]].insert(next.Text(text).toLongLong());
+        } else if (!(next.kind == vb::TokenKind::Operator && next.Text(text) == u",") &&
+                   next.kind != vb::TokenKind::Continuation) {
+          break;
+        }
+      }
+    }
+  }
+
+  Rewrite out;
+  for (int i = 0; i < range.count; ++i) {
+    const int at = range.first - 1 + i;
+    const QString& text = lines[at];
+    const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
+    if (lexed.continues_previous[std::size_t(at)] || tokens.empty() ||
+        tokens.front().kind != vb::TokenKind::LineNumber ||
+        targets.value(bodies.owner[std::size_t(at)]).contains(tokens.front().Text(text).toLongLong())) {
+      out.Keep(text, i);
+      continue;
+    }
+    const vb::Token& number = tokens.front();
+    int cut = number.End();
+    const int pad = number.length < 5 ? 5 - number.length : 1;
+    for (int k = 0; k < pad && cut < text.size() && text[cut] == u' '; ++k) ++cut;
+    // A number alone on its line, or one that a label-like statement needs, is left as it is.
+    if (tokens.size() == 1) {
+      out.Keep(text, i);
+      continue;
+    }
+    out.Keep(text.left(number.start) + text.mid(cut), i);
+  }
+  return out;
+}
+
+namespace {
+
+enum class Effect { None, Open, Close, Outdent, ProcOpen, ProcClose };
+
+struct PieceEffect {
+  Effect effect = Effect::None;
+  int count = 1;
+};
+
+/// What one statement of a line does to the depth; `last_piece` tells whether anything follows it on the line.
+PieceEffect EffectOf(const QStringList& lines, const StatementTokens& st, std::size_t begin, std::size_t end,
+                     bool last_piece) {
+  auto word = [&](std::size_t at, const char* w) {
+    return at < end && Word(lines[st.lines[at]], st.tokens[at], QLatin1StringView(w));
+  };
+  while (begin < end &&
+         (st.tokens[begin].kind == vb::TokenKind::LineNumber || st.tokens[begin].kind == vb::TokenKind::Label)) {
+    ++begin;
+  }
+  if (begin >= end) return {};
+  std::size_t at = begin;
+  while (at < end && IsScopeWord(lines[st.lines[at]], st.tokens[at])) ++at;
+  if (word(at, "sub") || word(at, "function") || word(at, "property")) {
+    // `sub As String` is a field of a Type, not a header.
+    if (at + 1 < end && st.tokens[at + 1].kind == vb::TokenKind::Identifier && !word(at + 1, "as")) {
+      return {Effect::ProcOpen};
+    }
+  }
+  if ((word(at, "enum") || word(at, "type")) && at + 1 < end &&
+      (st.tokens[at + 1].kind == vb::TokenKind::Identifier || st.tokens[at + 1].kind == vb::TokenKind::BracketedName) &&
+      !word(at + 1, "as")) {
+    return {Effect::Open};
+  }
+  if (at != begin) return {};
+  if (word(at, "end")) {
+    if (word(at + 1, "sub") || word(at + 1, "function") || word(at + 1, "property")) return {Effect::ProcClose};
+    if (word(at + 1, "if") || word(at + 1, "select") || word(at + 1, "with") || word(at + 1, "enum") ||
+        word(at + 1, "type")) {
+      return {Effect::Close};
+    }
+    return {};
+  }
+  if (word(at, "if")) {
+    if (!last_piece) return {};
+    std::size_t last_code = end;
+    for (std::size_t k = end; k-- > at;) {
+      if (st.tokens[k].kind != vb::TokenKind::Comment) {
+        last_code = k;
+        break;
+      }
+    }
+    return last_code < end && word(last_code, "then") ? PieceEffect{Effect::Open} : PieceEffect{};
+  }
+  if (word(at, "elseif") || word(at, "else") || word(at, "case")) return {Effect::Outdent};
+  if (word(at, "select") && word(at + 1, "case")) return {Effect::Open};
+  if (word(at, "do") || word(at, "while") || word(at, "for") || word(at, "with")) return {Effect::Open};
+  if (word(at, "loop") || word(at, "wend")) return {Effect::Close};
+  if (word(at, "next")) {
+    int count = 1;
+    for (std::size_t k = at + 1; k < end; ++k) {
+      const vb::Token& t = st.tokens[k];
+      if (t.kind == vb::TokenKind::Operator && t.Text(lines[st.lines[k]]) == u",") ++count;
+    }
+    return {Effect::Close, count};
+  }
+  return {};
+}
+
+struct DirectiveFrame {
+  int start = 0;
+  int first_end = -1;
+};
+
+}  // namespace
+
+Rewrite IndentLines(const ModuleRange& range, const IndentOptions& options) {
+  const QStringList& lines = range.lines;
+  const LexedLines lexed(lines);
+  Rewrite out;
+  int level = 0;
+  std::vector<DirectiveFrame> directives;
+  QString first_old_lead;  // of the statement being continued
+  QString first_new_lead;
+  const int last = range.first - 1 + range.count;
+  for (int at = 0; at < last; ++at) {
+    const QString& text = lines[at];
+    const int index = at - (range.first - 1);
+    auto put = [&](const QString& line) {
+      if (index >= 0) out.Keep(line, index);
+    };
+    const QString lead = LeadingSpace(text);
+    const QString body = text.mid(lead.size());
+    if (lexed.continues_previous[std::size_t(at)]) {
+      if (body.isEmpty()) {
+        put(QString());
+        continue;
+      }
+      const QString relative =
+          lead.size() > first_old_lead.size() && lead.startsWith(first_old_lead)
+              ? lead.mid(first_old_lead.size())
+              : (lead.size() > first_old_lead.size() ? QString(lead.size() - first_old_lead.size(), u' ') : QString());
+      put(first_new_lead + relative + body);
+      continue;
+    }
+    const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
+    first_old_lead = lead;
+    if (tokens.empty()) {
+      first_new_lead.clear();
+      put(QString());
+      continue;
+    }
+    const vb::Token& head = tokens.front();
+    if (head.kind == vb::TokenKind::Directive) {
+      const QStringView directive = head.Text(text);
+      if (directive.compare(u"#If", Qt::CaseInsensitive) == 0) {
+        directives.push_back({level, -1});
+      } else if (directive.compare(u"#Else", Qt::CaseInsensitive) == 0 ||
+                 directive.compare(u"#ElseIf", Qt::CaseInsensitive) == 0) {
+        if (!directives.empty()) {
+          if (directives.back().first_end < 0) directives.back().first_end = level;
+          level = directives.back().start;
+        }
+      } else if (directive.compare(u"#End", Qt::CaseInsensitive) == 0) {
+        if (!directives.empty()) {
+          if (directives.back().first_end >= 0) level = directives.back().first_end;
+          directives.pop_back();
+        }
+      }
+      first_new_lead.clear();
+      put(body);
+      continue;
+    }
+
+    const StatementTokens statement = TokensOfStatement(lines, lexed, at);
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k <= statement.tokens.size(); ++k) {
+      if (k == statement.tokens.size() || statement.tokens[k].kind == vb::TokenKind::Separator) {
+        if (k > begin) pieces.push_back({begin, k});
+        begin = k + 1;
+      }
+    }
+    int this_level = level;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+      const PieceEffect effect = EffectOf(lines, statement, pieces[p].first, pieces[p].second, p + 1 == pieces.size());
+      const bool first_piece = p == 0;
+      switch (effect.effect) {
+        case Effect::None:
+          break;
+        case Effect::Open:
+          ++level;
+          break;
+        case Effect::Close:
+          level = std::max(0, level - effect.count);
+          if (first_piece) this_level = level;
+          break;
+        case Effect::Outdent:
+          if (first_piece) this_level = std::max(0, level - 1);
+          break;
+        case Effect::ProcOpen:
+          level = 1;
+          if (first_piece) this_level = 0;
+          break;
+        case Effect::ProcClose:
+          level = 0;
+          if (first_piece) this_level = 0;
+          break;
+      }
+    }
+    if (head.kind == vb::TokenKind::Label || head.kind == vb::TokenKind::LineNumber) {
+      // Labels and line numbers stand where they are written.
+      first_new_lead = lead;
+      put(text);
+      continue;
+    }
+    first_new_lead = options.unit.repeated(std::max(0, this_level));
+    put(first_new_lead + body);
+  }
+  return out;
+}
+
+}  // namespace codetools

@@ -1,0 +1,102 @@
+#pragma once
+/// The main window's popup menus as tables: each menu's items by index, with the caption, the tool it runs (and the
+/// sub-item it hands on) or the routine it calls, and the sub-menu it opens. The indexes are those that the node
+/// popups and the menu handlers address; a separator keeps its index.
+
+#include <span>
+
+#include "core/tool_table.h"
+
+namespace commands {
+
+enum class Menu : int {
+  None = 0,
+  // The popups that open on their own.
+  Main,          // projects, components, members, code panes
+  Method,        // procedures
+  Addin,         // add-ins
+  Windows,       // IDE windows
+  TreeView,      // roots and IDE nodes
+  Favorites,     // a project's favourites
+  Tasks,         // tasks
+  Views,         // the Views command
+  ToolbarPopup,  // the toolbar's own popup
+  // Sub-menus.
+  Compile,
+  Add,
+  AddForms,
+  AddMdiForms,
+  AddModules,
+  AddClasses,
+  AddControls,
+  AddPropPages,
+  AddDocuments,
+  Designers,
+  Toolbar,
+  SourceSafe,
+  Help,
+  Insert,
+  Remove,
+  Tag,
+  FavoriteSnips,
+  RecentSnips,
+  ViewFavorites,
+  DefaultViews,
+  ToolbarLayouts,
+};
+
+/// What an item does besides running a tool.
+enum class MenuAction : int {
+  None = 0,
+  RunTool,          // RunTool(tool, param)
+  SetAsStartup,     // makes the node's project the group's start-up project
+  InsertFunction,   // inserts the library's current snip
+  RemoveProcedure,  // removes the node's procedure
+  ApplyViewPreset,  // a preset view, numbered by `param`
+  ChangeView,       // a saved view, by its slot (the item's index)
+  DefaultView,      // a default view, by `param`
+  DeleteView,       // the saved-view delete dialog
+  AutoHideToolbar,  // flips option 66
+  ToolbarLayout,    // a toolbar layout, numbered by `param`
+  AddinItem,        // one of the IDE's add-in menu items, by its caption
+  AddNewTask,       // shows the tasks window and starts a task there
+  DeleteTask,       // the node's task
+  ImportTasks,
+  SaveTasks,
+  AddFormFrom,    // a form from a template (1) or a file (2)
+  SourceControl,  // one of the IDE's source-control commands, by its caption
+  InsertFavoriteSnip,
+  InsertRecentSnip,
+};
+
+struct MenuEntry {
+  int index;
+  /// "-" for a separator. Some captions are placeholders that the popups rewrite when they open.
+  const char* caption;
+  MenuAction action = MenuAction::None;
+  int tool = -1;
+  int param = -1;
+  Menu submenu = Menu::None;
+
+  bool IsSeparator() const { return caption[0] == '-' && caption[1] == '\0'; }
+};
+
+/// The items of a menu, in index order.
+std::span<const MenuEntry> EntriesOf(Menu menu);
+/// The item of `menu` at `index`; null when the menu has none there.
+const MenuEntry* EntryAt(Menu menu, int index);
+
+/// The indexes of the main popup's items that the node popups address.
+namespace main_item {
+inline constexpr int kViewCode = 0, kViewObject = 1, kSeparator2 = 2, kCompile = 3, kProperties = 4, kAdd = 9,
+                     kSave = 10, kSaveAs = 11, kRemove = 12, kPrintCode = 15, kCopyCode = 17, kRefreshComponent = 20,
+                     kRefreshProject = 21, kMinimizeAll = 25, kDockable = 33, kSourceSafe = 36;
+/// Not an index of the array: the popup's first item above it.
+inline constexpr int kSetAsStartup = -1;
+}  // namespace main_item
+
+namespace method_item {
+inline constexpr int kAddToFavorites = 8, kTagForPrinting = 13;
+}
+
+}  // namespace commands

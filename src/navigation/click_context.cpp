@@ -1,0 +1,27 @@
+#include "navigation/click_context.h"
+
+#include <algorithm>
+
+namespace navigation {
+
+bool ClickContext::ShowComponentOnClick() const {
+  if (On(core::Option::ShowComponentOnSingleClick)) return true;
+  return double_click && On(core::Option::ShowComponentOnDoubleClick);
+}
+
+void ClickContext::ManagePropertiesWindow(bool show) {
+  if (!On(core::Option::AutoManagePropertiesWindow)) return;
+  if (ide::Window* window = services_.vbe.IdeWindow(ide::WindowType::PropertyWindow)) window->SetVisible(show);
+}
+
+void ClickContext::ShowCodeAtLine(ide::CodePane& pane, int line) {
+  if (ShowComponentOnClick()) pane.Show();
+  ManagePropertiesWindow(false);
+  line = std::max(1, line);
+  if (pane.View() == ide::CodePaneView::FullModule) pane.SetTopLine(line);
+  const int lines = pane.Module() ? std::max(1, pane.Module()->CountOfLines()) : line + 2;
+  const int cursor = std::min(line + 2, lines);
+  pane.SetSelection(cursor, 1, cursor, 1);
+}
+
+}  // namespace navigation

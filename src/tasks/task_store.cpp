@@ -1,0 +1,173 @@
+#include "tasks/task_store.h"
+
+#include <QRegularExpression>
+
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
+#include "platform/ide/project.h"
+#include "platform/ide/vbe.h"
+
+namespace tasks {
+namespace {
+
+constexpr char16_t kColumns[] =
+    u"TaskID, ProjID, Name, Description, ProjectID, ComponentID, FunctionID, StartDate, DueDate, Programmer, "
+    u"\"Group\", Prio, Status, Color";
+
+TaskRecord FromRow(const db::Row& row) {
+  TaskRecord task;
+  task.id = row.Int(u"TaskID");
+  task.proj_id = row.Int(u"ProjID");
+  task.name = row.Text(u"Name");
+  if (!row.IsNull(u"Description")) task.description = row.Text(u"Description");
+  task.project = row.Text(u"ProjectID");
+  task.component = row.Text(u"ComponentID");
+  task.procedure = row.Text(u"FunctionID");
+  task.start_date = row.Text(u"StartDate");
+  task.due_date = row.Text(u"DueDate");
+  task.programmer = row.Text(u"Programmer");
+  task.group = row.Text(u"Group");
+  task.prio = row.Int(u"Prio");
+  task.status = row.Bool(u"Status");
+  task.color = row.Int(u"Color");
+  return task;
+}
+
+QVariant Description(const TaskRecord& task) {
+  return task.description ? QVariant(*task.description) : QVariant(QMetaType(QMetaType::QString));
+}
+
+std::vector<TaskRecord> Read(db::Database& database, const QString& sql, const db::Params& params = {}) {
+  std::vector<TaskRecord> found;
+  database.ForEach(sql, params, [&found](const db::Row& row) { found.push_back(FromRow(row)); });
+  return found;
+}
+
+QString Select(QStringView rest) {
+  return QStringLiteral("SELECT ") + QString::fromUtf16(kColumns) + u" FROM Tasks " + rest;
+}
+
+qint64 Insert(db::Database& database, const TaskRecord& task) {
+  database.Execute(
+      u"INSERT INTO Tasks (ProjID, Name, Description, ProjectID, ComponentID, FunctionID, StartDate, DueDate, "
+      u"Programmer, \"Group\", Prio, Status, Color) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {task.proj_id, task.name, Description(task), task.project, task.component, task.procedure, task.start_date,
+       task.due_date, task.programmer, task.group, task.prio, task.status ? 1 : 0, task.color});
+  return database.LastInsertId();
+}
+
+}  // namespace
+
+qint64 TaskColor(const QString& programmer, const QString& programmers_name, qint64 programmers_color) {
+  return programmer == programmers_name ? programmers_color : kGroupTaskColor;
+}
+
+bool OfProgrammerOrNobody(const QString& programmer, const QString& programmers_name) {
+  return programmer.isEmpty() || programmer == u" " || programmer == programmers_name;
+}
+
+std::vector<TaskRecord> TaskStore::All() { return Read(db_, Select(u"ORDER BY TaskID")); }
+
+std::vector<TaskRecord> TaskStore::AllByProject() { return Read(db_, Select(u"ORDER BY ProjID, TaskID")); }
+
+std::vector<TaskRecord> TaskStore::OfProject(qint64 proj_id) {
+  return Read(db_, Select(u"WHERE ProjID = ? ORDER BY TaskID"), {proj_id});
+}
+
+std::vector<std::pair<QString, QString>> TaskStore::ActiveProcedures(qint64 proj_id, const QString& component,
+                                                                     const QString& programmers_name) {
+  // The index on project and component serves the query; the exact comparison of names follows here.
+  std::vector<std::pair<QString, QString>> found;
+  db_.ForEach(
+      u"SELECT ComponentID, FunctionID, Programmer, MIN(TaskID) AS First FROM Tasks WHERE ProjID = ? AND "
+      u"ComponentID = ? AND Status <> 0 AND (Programmer = '' OR Programmer = ' ' OR Programmer = ?) "
+      u"GROUP BY ComponentID COLLATE BINARY, FunctionID COLLATE BINARY, Programmer COLLATE BINARY "
+      u"ORDER BY First",
+      {proj_id, component, programmers_name}, [&](const db::Row& row) {
+        if (row.Text(u"ComponentID") != component) return;
+        const QString programmer = row.Text(u"Programmer");
+        if (!OfProgrammerOrNobody(programmer, programmers_name)) return;
+        const QString procedure = row.Text(u"FunctionID");
+        for (const auto& [known, unused] : found) {
+          if (known == procedure) return;
+        }
+        found.emplace_back(procedure, programmer);
+      });
+  return found;
+}
+
+std::optional<TaskRecord> TaskStore::Find(qint64 id) {
+  std::vector<TaskRecord> found = Read(db_, Select(u"WHERE TaskID = ?"), {id});
+  if (found.empty()) return std::nullopt;
+  return found.front();
+}
+
+int TaskStore::Count() {
+  const std::optional<db::Row> row = db_.QueryOne(u"SELECT COUNT(*) AS n FROM Tasks");
+  return row ? int(row->Int(u"n")) : 0;
+}
+
+qint64 TaskStore::Add(const TaskRecord& task) {
+  db::Transaction transaction(db_);
+  const qint64 id = Insert(db_, task);
+  transaction.Commit();
+  return id;
+}
+
+std::vector<qint64> TaskStore::AddAll(const std::vector<TaskRecord>& tasks) {
+  std::vector<qint64> ids;
+  ids.reserve(tasks.size());
+  db::Transaction transaction(db_);
+  for (const TaskRecord& task : tasks) ids.push_back(Insert(db_, task));
+  transaction.Commit();
+  return ids;
+}
+
+bool TaskStore::Update(qint64 id, const TaskRecord& task) {
+  db::Transaction transaction(db_);
+  const int changed = db_.Execute(
+      u"UPDATE Tasks SET Status = ?, Color = ?, Name = ?, Description = ?, ProjectID = ?, ComponentID = ?, "
+      u"FunctionID = ?, StartDate = ?, DueDate = ?, Programmer = ?, \"Group\" = ?, Prio = ? WHERE TaskID = ?",
+      {task.status ? 1 : 0, task.color, task.name, Description(task), task.project, task.component, task.procedure,
+       task.start_date, task.due_date, task.programmer, task.group, task.prio, id});
+  transaction.Commit();
+  return changed > 0;
+}
+
+bool TaskStore::Delete(qint64 id) {
+  db::Transaction transaction(db_);
+  const int changed = db_.Execute(u"DELETE FROM Tasks WHERE TaskID = ?", {id});
+  transaction.Commit();
+  return changed > 0;
+}
+
+bool TaskStore::SetStatus(qint64 id, bool status) {
+  db::Transaction transaction(db_);
+  const int changed = db_.Execute(u"UPDATE Tasks SET Status = ? WHERE TaskID = ?", {status ? 1 : 0, id});
+  transaction.Commit();
+  return changed > 0;
+}
+
+std::optional<qint64> TaskStore::ProjIdOfGuid(qint64 guid) {
+  const std::optional<db::Row> row = db_.QueryOne(u"SELECT ProjID FROM Projects WHERE ProjGUID = ?", {guid});
+  if (!row) return std::nullopt;
+  return row->Int(u"ProjID");
+}
+
+std::optional<qint64> StoredProjectGuid(const ide::Project& project) {
+  const QString stored = project.FindProperty(QStringLiteral("Kelmora"), QStringLiteral("Id")).value_or(QString());
+  if (stored.trimmed().isEmpty()) return std::nullopt;
+  static const QRegularExpression leading(QStringLiteral(R"(^\s*([-+]?\d+))"));
+  const QRegularExpressionMatch match = leading.match(stored);
+  return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+qint64 LookupProjectId(TaskStore& store, const ide::Vbe& vbe, const QString& project_name) {
+  const ide::Project* project = vbe.FindProject(project_name);
+  if (!project || !project->Saved()) return -1;
+  const std::optional<qint64> guid = StoredProjectGuid(*project);
+  if (!guid) return -1;
+  return store.ProjIdOfGuid(*guid).value_or(*guid);
+}
+
+}  // namespace tasks

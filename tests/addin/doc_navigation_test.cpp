@@ -1,0 +1,158 @@
+// The main window's document as the add-in wires it: the clicks on its tasks, the drops on a project's Tasks folder
+// and Back and Forward from the keyboard.
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "addin/doc_orvane_plexwork.h"
+#include "core/connect.h"
+#include "core/master_database.h"
+#include "core/settings_store.h"
+#include "platform/controls/prompts.h"
+#include "platform/ide/code_module.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
+#include "support/fixtures.h"
+#include "tasks/task_node_kinds.h"
+#include "tasks/task_store.h"
+#include "tree/node_lookup.h"
+
+namespace {
+
+using controls::NodeHandle;
+
+class DocNavigation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("PLEXWORK_HOME", dir_.Path().toUtf8());
+    vbe_.Open(dir_.CopyFolder(test::SamplePath(QString())) + QStringLiteral("/Shop.vbg"));
+    vbe_.SetActiveProject(vbe_.FindProject(QStringLiteral("Till")));
+    prompts_.OnUnexpected([](const controls::Asked& asked) {
+      ADD_FAILURE() << "unexpected question: " << asked.title.toStdString() << ": " << asked.text.toStdString();
+    });
+    store_ = std::make_unique<core::SettingsStore>(dir_.Path());
+    connect_ = std::make_unique<core::Connect>(vbe_, prompts_, *store_);
+    core::WindowHost host;
+    host.make_main = [this]() -> QWidget* { return new addin::DocOrvanePlexwork(*connect_); };
+    host.dock = [](ide::Window*, QWidget* document) { static_cast<addin::DocOrvanePlexwork*>(document)->Init(); };
+    connect_->SetWindowHost(host);
+    connect_->OnConnection();
+    core::Settings& settings = connect_->GetSettings();
+    for (core::Option option : {core::Option::Tasks, core::Option::ProjectTasks, core::Option::Methods,
+                                core::Option::ShowComponentOnSingleClick}) {
+      settings.options.Set(option, true);
+    }
+    settings.options.Set(core::Option::AutoShowTaskEditWindowAfterNodeDrop, false);
+    ASSERT_TRUE(connect_->EnsureDatabase());
+    connect_->Show();
+    Doc().Tree().FillTree();
+  }
+  void TearDown() override {
+    connect_->OnDisconnection();
+    connect_.reset();
+    qunsetenv("PLEXWORK_HOME");
+  }
+
+  addin::DocOrvanePlexwork& Doc() {
+    return *static_cast<addin::DocOrvanePlexwork*>(connect_->DocumentOf(core::ToolWindow::Main));
+  }
+  NodeHandle Child(const NodeHandle& parent, const QString& text) {
+    for (NodeHandle child = parent.Child(); child; child = child.Next()) {
+      if (child.Text().startsWith(text)) return child;
+    }
+    return {};
+  }
+  NodeHandle Member(const QString& name) {
+    const NodeHandle module = Doc().Tree().Builder().ComponentNode(
+        &vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain")));
+    module.SetExpanded(true);
+    std::function<NodeHandle(const NodeHandle&)> find = [&](const NodeHandle& node) -> NodeHandle {
+      for (NodeHandle child = node.Child(); child; child = child.Next()) {
+        if (tree::TargetOf(child).member == name) return child;
+        if (const NodeHandle found = find(child)) return found;
+      }
+      return {};
+    };
+    return find(module);
+  }
+  int Cursor() {
+    return vbe_.CodePaneOf(vbe_.ProjectNamed("Till").ComponentNamed("modMain").GetCodeModule())
+        ->GetSelection()
+        .start_line;
+  }
+
+  test::ScratchDir dir_;
+  ide::Vbe vbe_;
+  controls::ScriptedPrompts prompts_;
+  std::unique_ptr<core::SettingsStore> store_;
+  std::unique_ptr<core::Connect> connect_;
+};
+
+TEST_F(DocNavigation, ANodeDroppedOnItsTasksFolderBecomesATaskWhoseNodeLeadsToTheCode) {
+  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  const NodeHandle till = tree::FindProjectNode(Doc().Tree().Nodes(), QStringLiteral("Till"));
+  const NodeHandle folder = Child(till, QStringLiteral("Tasks"));
+  ASSERT_TRUE(folder);
+  Doc().Drag().Start(drawer);
+  ASSERT_TRUE(Doc().Drag().Drop(folder));
+  Doc().Drag().End();
+  tasks::TaskStore store(connect_->Database().Db()->Db());
+  ASSERT_EQ(store.Count(), 1);
+
+  folder.SetExpanded(true);
+  NodeHandle task;
+  for (NodeHandle child = folder.Child(); child; child = child.Next()) {
+    if (child.Kind() == int(tasks::TaskNodeKind::Task)) task = child;
+  }
+  ASSERT_TRUE(task);
+  const int line = tree::CodeLocator::ProcLine(*vbe_.ProjectNamed("Till").ComponentNamed("modMain").GetCodeModule(),
+                                               QStringLiteral("OpenDrawer"), vb::ProcKind::Proc);
+  Doc().Clicks().Click(task);
+  EXPECT_EQ(Cursor(), line + 2);
+  // One of its lines leads there too.
+  vbe_.CodePaneOf(vbe_.ProjectNamed("Till").ComponentNamed("modMain").GetCodeModule())->SetSelection(1, 1, 1, 1);
+  task.SetExpanded(true);
+  ASSERT_TRUE(task.Child());
+  Doc().Clicks().Click(task.Child());
+  EXPECT_EQ(Cursor(), line + 2);
+
+  // A task that is no longer in the table is told, and the history is not touched.
+  store.Delete(store.All().at(0).id);
+  const int recorded = Doc().History().Count();
+  prompts_.Queue(QStringLiteral("OK"));
+  Doc().Clicks().Click(task);
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_TRUE(prompts_.Record().back().text.startsWith("Can't find taskid - "));
+  EXPECT_EQ(prompts_.Record().back().title, "Locate Task");
+  EXPECT_EQ(Doc().History().Count(), recorded);
+}
+
+TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
+  QAction* back = nullptr;
+  QAction* forward = nullptr;
+  for (QAction* action : Doc().Tree().actions()) {
+    if (action->shortcut() == QKeySequence(Qt::ALT | Qt::Key_Left)) back = action;
+    if (action->shortcut() == QKeySequence(Qt::ALT | Qt::Key_Right)) forward = action;
+  }
+  ASSERT_TRUE(back && forward);
+  const NodeHandle a = Member(QStringLiteral("OpenDrawer"));
+  const NodeHandle b = Member(QStringLiteral("Main"));
+  const NodeHandle c = Member(QStringLiteral("ReadIni"));
+  ASSERT_TRUE(a && b && c);
+  Doc().Clicks().Click(a);
+  Doc().Clicks().Click(b);
+  EXPECT_FALSE(back->isEnabled());
+  Doc().Clicks().Click(c);
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  back->trigger();
+  EXPECT_EQ(Doc().Tree().Nodes().SelectedItem(), b);
+  EXPECT_TRUE(forward->isEnabled());
+  // A tree filled anew remembers none of its old nodes.
+  Doc().Tree().FillTree();
+  EXPECT_EQ(Doc().History().Count(), 0);
+  EXPECT_FALSE(back->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <QLocale>
+
+#include "support/fixtures.h"
+#include "tasks/task_dates.h"
+#include "tasks/tasks_file.h"
+
+namespace tasks {
+namespace {
+
+std::vector<TaskRecord> Sample() {
+  TaskRecord from_tree;
+  from_tree.id = 7;
+  from_tree.description = QStringLiteral("Alpha - modMain - Main\r\n");
+  from_tree.project = QStringLiteral("Alpha");
+  from_tree.component = QStringLiteral("modMain");
+  from_tree.procedure = QStringLiteral("Main");
+  from_tree.start_date = QStringLiteral("12-13-2026");
+  from_tree.due_date = QStringLiteral("01-05-2027");
+  from_tree.programmer = QStringLiteral("Ann");
+  TaskRecord typed;
+  typed.id = 40000;
+  typed.description = QStringLiteral("Active\r\n\r\n12-13-2026\r\nlast line");  // lines that look like a task's end
+  typed.project = QStringLiteral("Alpha");
+  typed.start_date = QStringLiteral("07-04-2026");
+  typed.due_date = QStringLiteral("07-31-2026");
+  typed.group = QStringLiteral("Core");
+  typed.status = false;
+  typed.prio = -3;
+  TaskRecord bare;
+  bare.id = 9;
+  bare.description.reset();
+  bare.project = QStringLiteral("Alpha");
+  bare.start_date = QStringLiteral("02-28-2026");
+  bare.due_date = QStringLiteral("02-28-2026");
+  bare.prio = 12;
+  return {from_tree, typed, bare};
+}
+
+TEST(TasksFile, ReadsBackWhatItWroteUnderEveryLocale) {
+  for (const char* name : {"en_US", "de_DE", "en_GB"}) {
+    const QLocale locale{QString::fromLatin1(name)};
+    const QByteArray bytes = WriteTasksFile(QStringLiteral("Alpha"), Sample(), locale);
+    EXPECT_TRUE(bytes.startsWith("Orvane Plexwork 4.0 / Visual Basic Tasks - Alpha\r\n 7 \r\n"));
+    EXPECT_TRUE(bytes.contains(LocaleDateText(QDate(2027, 1, 5), locale).toLatin1())) << name;
+    const TasksFileResult read = ReadTasksFile(bytes, QStringLiteral("Alpha"), locale);
+    ASSERT_TRUE(read.Ok()) << name << ": line " << read.error_line << ": " << read.error.toStdString();
+    EXPECT_EQ(read.tasks, Sample()) << name;
+  }
+}
+
+TEST(TasksFile, TheHeaderMustNameTheProjectAnywhereInIt) {
+  const QByteArray alpha2 = WriteTasksFile(QStringLiteral("Alpha2"), Sample());
+  EXPECT_TRUE(ReadTasksFile(alpha2, QStringLiteral("Alpha")).Ok()) << "a containment test, kept as it was";
+  const TasksFileResult beta = ReadTasksFile(alpha2, QStringLiteral("Beta"));
+  EXPECT_TRUE(beta.wrong_header);
+  EXPECT_TRUE(beta.tasks.empty());
+  EXPECT_EQ(beta.header, u"Orvane Plexwork 4.0 / Visual Basic Tasks - Alpha2");
+}
+
+TEST(TasksFile, ADamagedFileGivesItsLineAndNoTaskAtAll) {
+  const QByteArray whole = WriteTasksFile(QStringLiteral("Alpha"), Sample());
+  struct Case {
+    QByteArray bytes;
+    int line;
+  };
+  const Case cases[] = {
+      {whole.left(whole.lastIndexOf("InActive")), 14},         // ends inside the second task
+      {QByteArray(whole).replace("InActive", "Paused"), 26},   // a status that is neither
+      {QByteArray(whole).replace(" 7 \r\n", "seven\r\n"), 2},  // a task that does not begin with its number
+  };
+  for (const Case& c : cases) {
+    const TasksFileResult read = ReadTasksFile(c.bytes, QStringLiteral("Alpha"));
+    EXPECT_FALSE(read.Ok());
+    EXPECT_TRUE(read.tasks.empty());
+    EXPECT_EQ(read.error_line, c.line) << read.error.toStdString();
+  }
+  for (const QByteArray& mutated : ::test::Mutations(whole, 12, 200)) {
+    const TasksFileResult read = ReadTasksFile(mutated, QStringLiteral("Alpha"));
+    EXPECT_TRUE(read.Ok() || read.tasks.empty());
+  }
+}
+
+TEST(TasksFile, TextTheAnsiPageCannotHoldIsKept) {
+  std::vector<TaskRecord> tasks = Sample();
+  tasks[0].description = QStringLiteral("Ωμέγα ✓");
+  const TasksFileResult read = ReadTasksFile(WriteTasksFile(QStringLiteral("Alpha"), tasks), QStringLiteral("Alpha"));
+  ASSERT_TRUE(read.Ok()) << read.error.toStdString();
+  EXPECT_EQ(read.tasks[0].description, u"Ωμέγα ✓");
+}
+
+TEST(TasksFile, LivesBesideTheProjectFile) {
+  EXPECT_EQ(TasksFilePath(QStringLiteral("/work/shop/Till.vbp"), QStringLiteral("Till")), u"/work/shop/Till.vbt");
+}
+
+}  // namespace
+}  // namespace tasks
