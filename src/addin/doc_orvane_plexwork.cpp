@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QVBoxLayout>
 
+#include "addin/node_masks.h"
 #include "commands/help_commands.h"
 #include "core/master_database.h"
 #include "platform/controls/shell.h"
@@ -15,6 +16,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
     : QWidget(parent),
       connect_(connect),
       tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)),
+      band_(new toolbar::ToolBand(connect.GetSettings(), connect.GetPrompts(), &BandToolInfo, this)),
       branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
       locator_(connect.Vbe()) {
   tasks_ = std::make_unique<tasks::TreeTasks>(*tree_, connect_, locator_);
@@ -101,9 +103,17 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
                    [this] { commands_->ApplyCodeWindowMenus(); });
   ConnectCommands();
+  ConnectBand();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(tree_);
+  band_->SetCentralWidget(tree_, tree_->View().viewport());
+  band_->SetDockedState([this] { return connect_.GetDockState(1); });
+  layout->addWidget(band_);
+  // The selected node decides which commands the band offers.
+  QObject::connect(&tree_->View(), &controls::TreeView::NodeClick, band_,
+                   [this](const controls::NodeHandle& node, controls::ClickSource) {
+                     band_->ApplyCommandMask(MaskFor(MaskNodeOf(node)));
+                   });
   setMinimumWidth(220);
 }
 
@@ -115,11 +125,61 @@ void DocOrvanePlexwork::Init() {
   tree_->Init();
   commands_->ApplyCodeWindowMenus();
   connect_.layout_suspended = false;
+  band_->ApplyCommandMask(MaskFor(MaskNodeOf(tree_->Nodes().SelectedItem())));
 }
 
 void DocOrvanePlexwork::Terminate() {
+  // The band outlives the commands by a little as the window goes: it asks them nothing more.
+  if (toolbar::Customizer* customizer = band_->OpenCustomizer()) delete customizer;
+  band_->SetRunTool({});
+  band_->SetAvailability({});
   commands_->Terminate();
   tree_->Terminate();
+}
+
+toolbar::ToolInfo DocOrvanePlexwork::BandToolInfo(toolbar::ToolId id) {
+  const core::ToolInfo info = core::GetToolInfo(id);
+  return {info.id, info.caption, info.description, info.is_toggle, info.linked_option};
+}
+
+void DocOrvanePlexwork::ConnectBand() {
+  using commands::ToolCall;
+  using core::Tool;
+  // A click runs its tool as the dispatcher does for a soft button; the band runs its own tools itself.
+  band_->SetRunTool([this](toolbar::ToolId tool) {
+    const controls::SoftButton* button = band_->FindToolButton(tool);
+    commands_->RunTool(tool, button ? button->Index() : commands::kFromMenu);
+  });
+  band_->SetAvailability([this](toolbar::ToolId tool) {
+    return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
+  });
+  commands::ToolButtons buttons;
+  buttons.find = [this](Tool tool) {
+    const controls::SoftButton* button = band_->FindToolButton(int(tool));
+    return button ? button->Index() : -1;
+  };
+  buttons.value = [this](int index) {
+    const auto& all = band_->Buttons();
+    return index >= 0 && index < int(all.size()) && all[std::size_t(index)]->Value();
+  };
+  buttons.set_value = [this](int index, bool value) {
+    const auto& all = band_->Buttons();
+    if (index >= 0 && index < int(all.size())) all[std::size_t(index)]->SetValue(value);
+  };
+  buttons.customizing = [this] { return band_->Customizing(); };
+  commands_->Dispatcher().SetButtons(std::move(buttons));
+  // The menus reach the band's own tools through the command table.
+  commands::CommandTable& table = commands_->Table();
+  for (Tool tool : {Tool::CustomizeToolbar, Tool::AlignToolbarTop, Tool::AlignToolbarBottom, Tool::AlignToolbarLeft,
+                    Tool::AlignToolbarRight, Tool::HideToolbar}) {
+    table.Connect(tool, [this](const ToolCall& call) { band_->RunBandTool(int(call.tool)); });
+  }
+  commands_->ConnectAction(
+      commands::MenuAction::AutoHideToolbar,
+      [this](const commands::MenuEntry&, const controls::NodeHandle&) { band_->ToggleAutoHide(); });
+  commands_->ConnectAction(
+      commands::MenuAction::ToolbarLayout,
+      [this](const commands::MenuEntry& entry, const controls::NodeHandle&) { band_->ChooseLayout(entry.param); });
 }
 
 void DocOrvanePlexwork::ConnectCommands() {
@@ -208,10 +268,33 @@ void DocOrvanePlexwork::RegisterOperations() {
                            [](core::BrowserArgs& args) { return QVariant(core::GetToolDescription(args.i1)); });
   connect_.RegisterBrowser(core::BrowserCall::GetWidth, [this](core::BrowserArgs&) { return QVariant(width()); });
   connect_.RegisterBrowser(core::BrowserCall::GetHeight, [this](core::BrowserArgs&) { return QVariant(height()); });
+  // The band's operations, for the commands and the other windows.
+  connect_.RegisterBrowser(core::BrowserCall::ResetToolbar, [this](core::BrowserArgs& args) {
+    band_->ResetToolbar(args.i1);
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::UpdateToolbar, [this](core::BrowserArgs&) {
+    band_->UpdateToolbar();
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::EraseCustomToolDiv, [this](core::BrowserArgs&) {
+    band_->EraseMarker();
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::CloseCustomize, [this](core::BrowserArgs&) {
+    if (toolbar::Customizer* customizer = band_->OpenCustomizer()) customizer->close();
+    return QVariant();
+  });
+  connect_.RegisterBrowser(core::BrowserCall::GetToolItemData,
+                           [this](core::BrowserArgs& args) { return QVariant(band_->ToolItemData(args.i1)); });
+  connect_.RegisterBrowser(core::BrowserCall::GetToolsID, [this](core::BrowserArgs& args) {
+    return QVariant(toolbar::PositionOf(band_->CurrentLayout(), args.i1));
+  });
   // The options changed: the tree is filled again under them.
   connect_.RegisterBrowser(core::BrowserCall::UpdateOptions, [this](core::BrowserArgs&) {
     tree_->RefreshTree(tree::RefreshScope::Whole);
     tree_->Timers().StartTimers();
+    band_->SettingsChanged();
     return QVariant();
   });
 }

@@ -16,6 +16,7 @@
 #include "navigation/tree_views.h"
 #include "navigation/view_commands.h"
 #include "tasks/tree_tasks.h"
+#include "toolbar/tool_band.h"
 #include "tree/code_locator.h"
 #include "tree/main_tree.h"
 
@@ -49,6 +50,8 @@ class DocOrvanePlexwork : public QWidget {
   commands::RunResult RunTool(int tool_id, int param = commands::kFromMenu) {
     return commands_->RunTool(tool_id, param);
   }
+  /// The band of soft buttons around the tree.
+  toolbar::ToolBand& Band() { return *band_; }
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
@@ -57,9 +60,13 @@ class DocOrvanePlexwork : public QWidget {
   void RegisterOperations();
   /// Puts the routines of the navigation and the tasks into the command table's rows.
   void ConnectCommands();
+  /// Runs the band's clicks through the dispatcher and the band's own tools from the menus.
+  void ConnectBand();
+  static toolbar::ToolInfo BandToolInfo(toolbar::ToolId id);
 
   core::Connect& connect_;
   tree::MainTree* tree_;
+  toolbar::ToolBand* band_;
   /// What opens below components, code panes and references.
   std::unique_ptr<branches::BranchBuilders> branches_;
   /// From a node to its code, for every command that needs it.

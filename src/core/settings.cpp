@@ -98,7 +98,9 @@ void LoadToolbar(const Reader& in, ToolbarSettings& toolbar) {
   int position = static_cast<int>(toolbar.position);
   in.Read(kToolbar, QStringLiteral("ToolBarPos"), position, 1, 4);
   toolbar.position = static_cast<ToolbarEdge>(position);
-  in.Read(kToolbar, QStringLiteral("ToolBarNum"), toolbar.layout_number, -1, 9);
+  in.Read(kToolbar, QStringLiteral("ToolBarNum"), toolbar.layout_number);
+  // A number that names no layout gives the default, as choosing an unknown layout would leave the band empty.
+  if (toolbar.layout_number < -1 || toolbar.layout_number > 9) toolbar.layout_number = 0;
   toolbar.custom_items.clear();
   toolbar.custom_valid = count >= 0;
   for (int n = 0; n <= count && toolbar.custom_valid; ++n) {

@@ -82,7 +82,11 @@ void SoftButton::paintEvent(QPaintEvent*) {
                         style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
   }
   const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : hovered_ ? QIcon::Active : QIcon::Normal;
+  // The style's greyed picture of a dark, heavy icon still reads as enabled beside light ones; faded, every disabled
+  // button looks alike.
+  if (!isEnabled()) painter.setOpacity(0.45);
   icon().paint(&painter, icon_rect, Qt::AlignCenter, mode, value_ ? QIcon::On : QIcon::Off);
+  painter.setOpacity(1.0);
   if (customize_state_ || customize_style_ != 0) {
     // While the band is customised every button shows a frame, so that it reads as something to drag.
     QPen pen(palette().color(QPalette::Highlight));

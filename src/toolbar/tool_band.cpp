@@ -1,0 +1,673 @@
+#include "toolbar/tool_band.h"
+
+#include <QActionGroup>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolbar/customizer.h"
+#include "toolbar/tool_pictures.h"
+
+namespace toolbar {
+namespace {
+
+using core::Option;
+
+constexpr ToolId kCustomizeTool = 15;
+constexpr ToolId kFirstEdgeTool = 16;  // 16 top, 17 bottom, 18 left, 19 right
+constexpr ToolId kHideTool = 20;
+constexpr ToolId kDockableTool = 30;
+
+/// The insertion marker: an I across the band, above the buttons, that the mouse and drops pass through.
+class MarkerWidget : public QWidget {
+ public:
+  explicit MarkerWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+  void SetLines(const std::vector<QLine>& lines) {
+    QRect bounds;
+    for (const QLine& line : lines) bounds |= QRect(line.p1(), line.p2()).normalized();
+    bounds.adjust(0, 0, 1, 1);
+    lines_.clear();
+    for (const QLine& line : lines) lines_.push_back(line.translated(-bounds.topLeft()));
+    setGeometry(bounds);
+    raise();
+    show();
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    for (const QLine& line : lines_) painter.drawLine(line);
+  }
+
+ private:
+  std::vector<QLine> lines_;
+};
+
+std::optional<ToolId> DraggedTool(const QMimeData* data) {
+  if (!data || !data->hasFormat(QString::fromLatin1(kToolMimeFormat))) return std::nullopt;
+  bool ok = false;
+  const int id = QString::fromLatin1(data->data(QString::fromLatin1(kToolMimeFormat))).trimmed().toInt(&ok);
+  if (!ok || !(IsBandTool(id) || id == kSeparator)) return std::nullopt;
+  return id;
+}
+
+}  // namespace
+
+bool IsBandOwnTool(ToolId tool) { return tool >= kCustomizeTool && tool <= kHideTool; }
+
+ToolBand::ToolBand(core::Settings& settings, controls::Prompts& prompts, ToolInfoLookup tools, QWidget* parent)
+    : QWidget(parent),
+      settings_(settings),
+      prompts_(prompts),
+      tools_(std::move(tools)),
+      layouts_(LayoutsFromSettings(settings.toolbar)),
+      marker_widget_(new MarkerWidget(this)) {
+  setObjectName(QStringLiteral("ToolBand"));
+  setMouseTracking(true);
+  setAcceptDrops(true);
+  StoreLayouts();
+  BuildPopup();
+  CreateButtons();
+  ApplyToolbarVisibility();
+  ApplyEnabledStates();
+  SyncToggleButtons();
+}
+
+ToolBand::~ToolBand() {
+  if (customizer_) delete customizer_.data();
+}
+
+void ToolBand::SetCentralWidget(QWidget* central, QWidget* mouse_surface) {
+  central_ = central;
+  central->setParent(this);
+  central->show();
+  marker_widget_->raise();
+  mouse_surface_ = mouse_surface ? mouse_surface : central;
+  mouse_surface_->setMouseTracking(true);
+  mouse_surface_->installEventFilter(this);
+  mouse_surface_->setAcceptDrops(true);
+  LayoutWindow();
+}
+
+bool ToolBand::BandShown() const { return settings_.options[Option::DisplayToolbar] && !collapsed_; }
+
+controls::SoftButton* ToolBand::FindToolButton(ToolId tool) const {
+  for (controls::SoftButton* button : buttons_) {
+    if (button->ItemData() == tool) return button;
+  }
+  return nullptr;
+}
+
+ToolId ToolBand::ToolItemData(ToolId tool) const {
+  if (!IsBandTool(tool) || FindToolButton(tool)) return -1;
+  return tool;
+}
+
+void ToolBand::ResetToolbar(int mode) {
+  if (mode == 0) {
+    layouts_.LoadLayout(kDefaultLayout);
+  } else if (mode > 90) {
+    layouts_.LoadLayout(mode - 100);  // a number that names no layout keeps the current one
+  }
+  CreateButtons();
+  UpdateToolbar();
+  ApplyEnabledStates();
+  SyncToggleButtons();
+}
+
+void ToolBand::ChooseLayout(int number) {
+  if (number < kCustomLayout || number > kPresetCount) return;
+  layouts_.number = number;
+  ResetToolbar(100 + number);
+}
+
+void ToolBand::SetLayout(Layout layout) {
+  layouts_.current = std::move(layout);
+  ResetToolbar(2);
+  Q_EMIT LayoutEdited();
+}
+
+void ToolBand::CreateButtons() {
+  // A button may be the one whose click or drag brought us here: it goes once its event is over.
+  for (controls::SoftButton* button : buttons_) {
+    button->hide();
+    button->disconnect(this);
+    button->deleteLater();
+  }
+  buttons_.clear();
+  for (ToolId id : layouts_.current) {
+    if (id == kSeparator) continue;
+    auto* button = new controls::SoftButton(this);
+    const ToolInfo info = tools_ ? tools_(id) : ToolInfo{};
+    button->SetIndex(int(buttons_.size()));
+    button->SetItemData(id);
+    button->SetDescription(info.description);
+    button->setToolTip(info.caption);
+    button->setAccessibleName(info.caption);
+    button->setAccessibleDescription(info.description);
+    button->SetPicture(ToolIcon(id));
+    button->resize(band::kButtonSize, band::kButtonSize);
+    // Drops land on the band itself, which knows the slots; a button only passes them on.
+    button->setAcceptDrops(false);
+    button->setMouseTracking(true);
+    connect(button, &controls::SoftButton::Click, this, &ToolBand::ButtonClicked);
+    connect(button, &controls::SoftButton::MouseDown, this,
+            [this](int index, Qt::MouseButton mouse, Qt::KeyboardModifiers, QPoint point) {
+              ButtonPressed(index, mouse, point);
+            });
+    connect(button, &controls::SoftButton::MouseMove, this,
+            [this](int index, Qt::MouseButtons mouse, Qt::KeyboardModifiers, QPoint point) {
+              ButtonMoved(index, mouse, point);
+            });
+    buttons_.push_back(button);
+  }
+  marker_widget_->raise();
+}
+
+void ToolBand::UpdateToolbar() {
+  placement_ = PlaceBand(layouts_.current, layouts_.edge, size());
+  for (std::size_t k = 0; k < buttons_.size() && k < placement_.buttons.size(); ++k) {
+    buttons_[k]->move(placement_.buttons[k]);
+  }
+  ShowButtons(BandShown());
+  SyncMenus();
+  layouts_.SaveLayout();
+  StoreLayouts();
+  update();
+}
+
+void ToolBand::StoreLayouts() { toolbar::StoreLayouts(layouts_, settings_.toolbar); }
+
+void ToolBand::ShowButtons(bool shown) {
+  for (controls::SoftButton* button : buttons_) button->setVisible(shown);
+}
+
+void ToolBand::LayoutWindow() {
+  if (central_) {
+    if (const auto rect = TreeRect(layouts_.edge, size(), BandShown())) central_->setGeometry(*rect);
+  }
+  UpdateToolbar();
+}
+
+void ToolBand::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutWindow();
+  if (customizer_) customizer_->UpdateStats();
+}
+
+void ToolBand::paintEvent(QPaintEvent*) {
+  if (!BandShown()) return;
+  QPainter painter(this);
+  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor light = palette().color(QPalette::Light);
+  for (const EtchedLine& etched : BandLines(placement_, layouts_.edge, size())) {
+    painter.setPen(QPen(etched.shadow ? shadow : light, 0));
+    painter.drawLine(etched.line);
+  }
+}
+
+void ToolBand::SetToolbarPosition(Edge edge) {
+  if (settings_.options[Option::DisplayToolbar] && edge != layouts_.edge) {
+    layouts_.edge = edge;
+    StoreLayouts();
+    LayoutWindow();
+  }
+  // The current edge's button stays down when it is pressed again.
+  SyncToggleButtons();
+}
+
+void ToolBand::ApplyToolbarVisibility() {
+  collapsed_ = settings_.options[Option::DisplayToolbar] && settings_.options[Option::AutoHideToolbar] && !customizing_;
+  EraseMarker();
+  LayoutWindow();
+}
+
+void ToolBand::SettingsChanged() {
+  const int edge = static_cast<int>(settings_.toolbar.position);
+  if (edge >= 1 && edge <= 4) layouts_.edge = settings_.toolbar.position;
+  StoreLayouts();
+  ApplyToolbarVisibility();
+  SyncToggleButtons();
+}
+
+void ToolBand::ToggleVisible() {
+  settings_.options.Set(Option::DisplayToolbar, !settings_.options[Option::DisplayToolbar]);
+  ApplyToolbarVisibility();
+  SyncToggleButtons();
+}
+
+void ToolBand::ToggleAutoHide() {
+  settings_.options.Set(Option::AutoHideToolbar, !settings_.options[Option::AutoHideToolbar]);
+  ApplyToolbarVisibility();
+}
+
+bool ToolBand::RunBandTool(ToolId tool) {
+  if (tool == kCustomizeTool) {
+    ShowCustomizer();
+  } else if (tool >= kFirstEdgeTool && tool < kHideTool) {
+    SetToolbarPosition(static_cast<Edge>(tool - kFirstEdgeTool + 1));
+  } else if (tool == kHideTool) {
+    ToggleVisible();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ToolBand::ApplyCommandMask(MaskName mask) {
+  mask_ = mask;
+  ApplyEnabledStates();
+}
+
+void ToolBand::ApplyEnabledStates() {
+  for (controls::SoftButton* button : buttons_) {
+    const ToolId tool = button->ItemData();
+    button->SetCustomizeState(customizing_);
+    button->SetCustomizeStyle(customizing_ ? 1 : 0);
+    if (customizing_) {
+      button->setEnabled(true);
+      continue;
+    }
+    bool enabled = MaskEnables(mask_, tool).value_or(true);
+    if (IsBandOwnTool(tool)) {
+      // The band is customised only in the user's own layout; the others are fixed.
+      if (tool == kCustomizeTool) enabled = enabled && layouts_.number == kCustomLayout;
+    } else {
+      enabled = enabled && run_tool_ && (!available_ || available_(tool));
+    }
+    button->setEnabled(enabled);
+  }
+}
+
+bool ToolBand::ToggleState(ToolId tool, const ToolInfo& info) const {
+  if (tool >= kFirstEdgeTool && tool < kHideTool) return static_cast<int>(layouts_.edge) == tool - kFirstEdgeTool + 1;
+  if (tool == kDockableTool) return docked_ && docked_();
+  // A push button shows no state, even one tied to an option.
+  if (!info.is_toggle) return false;
+  if (info.linked_option == kLinkedPrintTaggedOnly) return settings_.print_options[core::PrintOption::PrintTaggedOnly];
+  if (info.linked_option >= 0 && info.linked_option < core::kOptionCount) {
+    return settings_.options.At(info.linked_option);
+  }
+  return false;
+}
+
+void ToolBand::SyncToggleButtons() {
+  for (controls::SoftButton* button : buttons_) {
+    const ToolId tool = button->ItemData();
+    button->SetValue(ToggleState(tool, tools_ ? tools_(tool) : ToolInfo{}));
+  }
+}
+
+void ToolBand::ButtonClicked(int index) {
+  if (customizing_ || index < 0 || index >= int(buttons_.size())) return;
+  const ToolId tool = buttons_[std::size_t(index)]->ItemData();
+  if (!RunBandTool(tool) && run_tool_) run_tool_(tool);
+  // Whatever the command did, the toggles show where things now stand.
+  SyncToggleButtons();
+}
+
+void ToolBand::ButtonPressed(int, Qt::MouseButton button, QPoint point) {
+  press_point_ = button == Qt::LeftButton ? std::optional<QPoint>(point) : std::nullopt;
+}
+
+void ToolBand::ButtonMoved(int index, Qt::MouseButtons mouse, QPoint point) {
+  for (controls::SoftButton* other : buttons_) {
+    if (other->Index() != index && other->Hovered()) other->DropHover();
+  }
+  if (!customizing_ || !(mouse & Qt::LeftButton) || !press_point_) return;
+  const QPoint moved = point - *press_point_;
+  if (std::abs(moved.x()) <= 1 && std::abs(moved.y()) <= 1) return;
+  if (index < 0 || index >= int(buttons_.size())) return;
+  DragButton(buttons_[std::size_t(index)]);
+}
+
+void ToolBand::DragButton(controls::SoftButton* button) {
+  press_point_.reset();
+  drop_target_.reset();
+  button->StartDrag();
+  EraseMarker();
+}
+
+/// The position in the layout of the button with that index: the index-th entry that is not a separator.
+static int PositionOfButton(const Layout& layout, int index) {
+  int k = 0;
+  for (int i = 0; i < int(layout.size()); ++i) {
+    if (layout[std::size_t(i)] == kSeparator) continue;
+    if (k++ == index) return i;
+  }
+  return -1;
+}
+
+std::optional<DropTarget> ToolBand::TargetAt(QPoint point) const {
+  if (!settings_.options[Option::DisplayToolbar] || !InDropZone(layouts_.edge, size(), point)) return std::nullopt;
+  return DropTargetAt(layouts_.current, placement_, AlongOf(layouts_.edge, point));
+}
+
+void ToolBand::SetMarker(std::optional<int> along) {
+  marker_ = along;
+  if (!along) {
+    marker_widget_->hide();
+    return;
+  }
+  static_cast<MarkerWidget*>(marker_widget_)->SetLines(MarkerLines(layouts_.edge, size(), *along));
+}
+
+void ToolBand::EraseMarker() { SetMarker(std::nullopt); }
+
+void ToolBand::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* mime = event->mimeData();
+  if ((customizing_ && controls::SoftButtonMime::SourceOf(mime)) || DraggedTool(mime)) {
+    event->acceptProposedAction();
+    dragMoveEvent(event);
+    return;
+  }
+  event->ignore();
+}
+
+void ToolBand::dragMoveEvent(QDragMoveEvent* event) {
+  const QPoint point = event->position().toPoint();
+  const QMimeData* mime = event->mimeData();
+  if (controls::SoftButton* source = controls::SoftButtonMime::SourceOf(mime)) {
+    // A button dropped anywhere on the window leaves the band or moves along it.
+    event->acceptProposedAction();
+    if (!InDropZone(layouts_.edge, size(), point)) {
+      EraseMarker();
+      drop_target_.reset();
+      return;
+    }
+    const auto target = TargetAt(point);
+    if (!target) return;  // between two buttons: the marker stays
+    const int own = PositionOfButton(layouts_.current, source->Index());
+    drop_target_ = target;
+    SetMarker(target->slot == own || target->slot == own + 1 ? std::nullopt : std::optional<int>(target->marker));
+    return;
+  }
+  if (DraggedTool(mime)) {
+    const auto target = TargetAt(point);
+    if (target) {
+      drop_target_ = target;
+      SetMarker(target->marker);
+      event->acceptProposedAction();
+    } else {
+      if (!InDropZone(layouts_.edge, size(), point)) EraseMarker();
+      event->ignore();
+    }
+    return;
+  }
+  event->ignore();
+}
+
+void ToolBand::dragLeaveEvent(QDragLeaveEvent* event) {
+  EraseMarker();
+  event->accept();
+}
+
+void ToolBand::dropEvent(QDropEvent* event) {
+  const QPoint point = event->position().toPoint();
+  const QMimeData* mime = event->mimeData();
+  const auto target = TargetAt(point);
+  const auto slot_target = target ? target : drop_target_;
+  EraseMarker();
+  if (controls::SoftButton* source = controls::SoftButtonMime::SourceOf(mime); source && customizing_) {
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    const int own = PositionOfButton(layouts_.current, source->Index());
+    if (own < 0) return;
+    if (!InDropZone(layouts_.edge, size(), point)) {
+      SetLayout(RemoveAt(layouts_.current, own));
+      return;
+    }
+    if (!slot_target) return;
+    if (slot_target->slot == own) {
+      // Dropped back on its own first half: a separator goes in front of it, unless the drop was at its very start.
+      const int start = AlongOf(layouts_.edge, source->pos());
+      if (AlongOf(layouts_.edge, point) >= start + 5) {
+        Layout changed = InsertSeparatorBefore(layouts_.current, own);
+        if (changed != layouts_.current) SetLayout(std::move(changed));
+      }
+      return;
+    }
+    Layout moved = MoveToSlot(layouts_.current, own, slot_target->slot);
+    if (moved != layouts_.current) SetLayout(std::move(moved));
+    return;
+  }
+  if (const auto tool = DraggedTool(mime)) {
+    if (!slot_target || !InDropZone(layouts_.edge, size(), point)) {
+      event->ignore();
+      return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    SetLayout(InsertAt(layouts_.current, slot_target->slot, *tool));
+    return;
+  }
+  event->ignore();
+}
+
+void ToolBand::mousePressEvent(QMouseEvent* event) {
+  grabbed_separator_ = -1;
+  separator_dragging_ = false;
+  drop_target_.reset();
+  const QPoint point = event->position().toPoint();
+  if (event->button() != Qt::LeftButton || !customizing_ || !BandShown()) return;
+  if (!InDropZone(layouts_.edge, size(), point)) return;
+  grabbed_separator_ = SeparatorAt(layouts_.current, placement_, AlongOf(layouts_.edge, point));
+}
+
+void ToolBand::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  for (controls::SoftButton* button : buttons_) {
+    if (button->Hovered()) button->DropHover();
+  }
+  FollowMouse(point, false);
+  if (!customizing_) return;
+  if (event->buttons() & Qt::LeftButton) {
+    if (grabbed_separator_ < 0) return;
+    separator_dragging_ = true;
+    const auto target = TargetAt(point);
+    if (!InDropZone(layouts_.edge, size(), point)) {
+      EraseMarker();
+      drop_target_.reset();
+    } else if (target) {
+      const bool stays = target->slot == grabbed_separator_ || target->slot == grabbed_separator_ + 1;
+      drop_target_ = stays ? std::nullopt : target;
+      SetMarker(stays ? std::nullopt : std::optional<int>(target->marker));
+    }
+    return;
+  }
+  if (event->buttons() == Qt::NoButton) {
+    const bool over_separator = BandShown() && InDropZone(layouts_.edge, size(), point) &&
+                                SeparatorAt(layouts_.current, placement_, AlongOf(layouts_.edge, point)) >= 0;
+    if (over_separator) {
+      setCursor(IsHorizontal(layouts_.edge) ? Qt::SplitHCursor : Qt::SplitVCursor);
+    } else {
+      unsetCursor();
+    }
+  }
+}
+
+void ToolBand::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (event->button() == Qt::RightButton) {
+    if (settings_.options[Option::DisplayToolbar]) {
+      SyncMenus();
+      popup_.popup(mapToGlobal(point));
+    }
+    return;
+  }
+  const int grabbed = grabbed_separator_;
+  const bool dragged = separator_dragging_;
+  const auto target = drop_target_;
+  grabbed_separator_ = -1;
+  separator_dragging_ = false;
+  drop_target_.reset();
+  EraseMarker();
+  if (grabbed < 0 || !dragged || !customizing_) return;
+  if (central_ && central_->geometry().contains(point)) {
+    // A separator let go over the tree leaves the layout.
+    SetLayout(RemoveAt(layouts_.current, grabbed));
+    return;
+  }
+  if (!target || !InDropZone(layouts_.edge, size(), point)) return;
+  Layout moved = MoveToSlot(layouts_.current, grabbed, target->slot);
+  if (moved != layouts_.current) SetLayout(std::move(moved));
+}
+
+bool ToolBand::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != mouse_surface_) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      for (controls::SoftButton* button : buttons_) {
+        if (button->Hovered()) button->DropHover();
+      }
+      FollowMouse(mouse_surface_->mapTo(this, mouse->position().toPoint()), true);
+      break;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (controls::SoftButtonMime::SourceOf(drag->mimeData())) {
+        EraseMarker();
+        if (customizing_) {
+          drag->setDropAction(Qt::MoveAction);
+          drag->accept();
+        } else {
+          drag->ignore();
+        }
+        return true;
+      }
+      if (DraggedTool(drag->mimeData())) EraseMarker();
+      break;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (controls::SoftButton* source = controls::SoftButtonMime::SourceOf(drop->mimeData())) {
+        if (customizing_) {
+          // A button dropped on the tree leaves the layout.
+          drop->setDropAction(Qt::MoveAction);
+          drop->accept();
+          const int own = PositionOfButton(layouts_.current, source->Index());
+          if (own >= 0) SetLayout(RemoveAt(layouts_.current, own));
+        }
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ToolBand::FollowMouse(QPoint point, bool over_central) {
+  if (!settings_.options[Option::DisplayToolbar] || !settings_.options[Option::AutoHideToolbar]) return;
+  if (customizing_) return;
+  if (collapsed_) {
+    bool at_edge = false;
+    switch (layouts_.edge) {
+      case Edge::Top:
+        at_edge = point.y() <= 2;
+        break;
+      case Edge::Left:
+        at_edge = point.x() <= 2;
+        break;
+      case Edge::Bottom:
+        at_edge = point.y() >= height() - 2;
+        break;
+      case Edge::Right:
+        at_edge = point.x() >= width() - 2;
+        break;
+    }
+    if (at_edge) RevealCollapsed();
+  } else if (over_central) {
+    Collapse();
+  }
+}
+
+void ToolBand::RevealCollapsed() {
+  collapsed_ = false;
+  LayoutWindow();
+  ApplyEnabledStates();
+  SyncToggleButtons();
+}
+
+void ToolBand::Collapse() {
+  collapsed_ = true;
+  EraseMarker();
+  LayoutWindow();
+}
+
+void ToolBand::SetCustomizing(bool customizing) {
+  if (customizing_ == customizing) return;
+  customizing_ = customizing;
+  // The band is edited where it can be seen.
+  if (customizing_ && collapsed_) RevealCollapsed();
+  if (!customizing_) {
+    unsetCursor();
+    EraseMarker();
+    customizer_ = nullptr;
+  }
+  ApplyEnabledStates();
+  SyncToggleButtons();
+  SyncMenus();
+  Q_EMIT CustomizingChanged(customizing_);
+}
+
+void ToolBand::ShowCustomizer() {
+  if (customizing_ || customizer_ || layouts_.number != kCustomLayout) return;
+  customizer_ = new Customizer(*this, this);
+  SetCustomizing(true);
+  connect(customizer_, &QObject::destroyed, this, [this] { SetCustomizing(false); });
+  customizer_->show();
+}
+
+void ToolBand::BuildPopup() {
+  layouts_menu_.setTitle(QStringLiteral("T&oolbars"));
+  auto* layout_group = new QActionGroup(this);
+  for (int number = kCustomLayout; number <= kPresetCount; ++number) {
+    if (number == 1) layouts_menu_.addSeparator();
+    QAction* action = layouts_menu_.addAction(LayoutCaption(number));
+    action->setCheckable(true);
+    layout_group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, number] { ChooseLayout(number); });
+    layout_actions_.push_back(action);
+  }
+  popup_.addMenu(&layouts_menu_);
+  visible_action_ = popup_.addAction(QStringLiteral("&Visible"), this, &ToolBand::ToggleVisible);
+  visible_action_->setCheckable(true);
+  auto_hide_action_ = popup_.addAction(QStringLiteral("&Auto Hide"), this, &ToolBand::ToggleAutoHide);
+  auto_hide_action_->setCheckable(true);
+  popup_.addSeparator();
+  const char* edges[] = {"Align &Top", "Align &Bottom", "Align &Left", "Align &Right"};
+  for (int e = 1; e <= 4; ++e) {
+    QAction* action = popup_.addAction(QString::fromLatin1(edges[e - 1]), this,
+                                       [this, e] { SetToolbarPosition(static_cast<Edge>(e)); });
+    action->setCheckable(true);
+    edge_actions_.push_back(action);
+  }
+  popup_.addSeparator();
+  customize_action_ = popup_.addAction(QStringLiteral("&Customize..."), this, &ToolBand::ShowCustomizer);
+}
+
+void ToolBand::SyncMenus() {
+  if (!visible_action_) return;
+  visible_action_->setChecked(settings_.options[Option::DisplayToolbar]);
+  auto_hide_action_->setChecked(settings_.options[Option::AutoHideToolbar]);
+  for (int e = 0; e < 4; ++e) edge_actions_[std::size_t(e)]->setChecked(static_cast<int>(layouts_.edge) == e + 1);
+  for (std::size_t i = 0; i < layout_actions_.size(); ++i) {
+    layout_actions_[i]->setChecked(int(i) - 1 == layouts_.number);
+  }
+  // While customising the layout and the band's visibility stay put; only the own layout is customised.
+  layouts_menu_.setEnabled(!customizing_);
+  visible_action_->setEnabled(!customizing_);
+  customize_action_->setEnabled(!customizing_ && layouts_.number == kCustomLayout);
+}
+
+}  // namespace toolbar

@@ -1,0 +1,33 @@
+#pragma once
+/// What the toolbar needs to know of a tool beside its picture: the texts its button carries and whether its button
+/// mirrors an option. The tool table is kept elsewhere; the toolbar is handed a lookup into it.
+
+#include <QString>
+#include <functional>
+
+namespace toolbar {
+
+/// A tool's stored number, as layouts, masks and the dispatcher use it.
+using ToolId = int;
+
+/// A separator inside a layout; never a tool.
+inline constexpr ToolId kSeparator = 255;
+/// The linked option that stands for the print option "Print Tagged Only" rather than a display option.
+inline constexpr int kLinkedPrintTaggedOnly = 100;
+
+struct ToolInfo {
+  /// -1 for a number without a row.
+  ToolId id = -1;
+  QString caption;
+  QString description;
+  bool is_toggle = false;
+  /// -1 none; 0-83 a display option; kLinkedPrintTaggedOnly the print option.
+  int linked_option = -1;
+};
+
+using ToolInfoLookup = std::function<ToolInfo(ToolId)>;
+
+/// Whether a number names one of the 105 tools that can stand on the band (0-103 and 105).
+constexpr bool IsBandTool(ToolId id) { return (id >= 0 && id <= 103) || id == 105; }
+
+}  // namespace toolbar
