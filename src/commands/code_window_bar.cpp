@@ -2,6 +2,7 @@
 
 #include "platform/ide/command_bars.h"
 #include "platform/ide/vbe.h"
+#include "toolbar/tool_pictures.h"
 
 namespace commands {
 
@@ -32,7 +33,7 @@ BarEntry Button(const QString& parent, const QString& tag, const QString& captio
 
 BarEntry ToolButton(const QString& parent, const QString& tag, int tool, std::optional<bool> group) {
   const core::ToolInfo info = core::GetToolInfo(tool);
-  BarEntry entry = Button(parent, tag, info.caption, group, info.icon);
+  BarEntry entry = Button(parent, tag, info.caption, group, toolbar::ToolIconName(tool));
   entry.tool = tool;
   return entry;
 }

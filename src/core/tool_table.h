@@ -134,8 +134,7 @@ struct ToolInfo {
   bool is_toggle = false;
   /// -1 none; 0-83 the display option the toggle mirrors; kLinkedPrintTaggedOnly the print option "Print Tagged Only".
   int linked_option = -1;
-  /// The icon's name in the theme, and the resource id the soft button loads it by.
-  QString icon;
+  /// The resource id the soft button loads the tool's picture by; the pictures themselves are the toolbar's.
   int icon_id = -1;
 
   std::optional<Tool> AsTool() const { return id < 0 ? std::nullopt : std::optional<Tool>(static_cast<Tool>(id)); }

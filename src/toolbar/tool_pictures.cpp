@@ -129,6 +129,13 @@ QIcon ToolIcon(ToolId tool) {
   return {};
 }
 
+QString ToolIconName(ToolId tool) {
+  for (const ToolPicture& picture : kPictures) {
+    if (picture.tool == tool) return QString::fromLatin1(picture.theme);
+  }
+  return {};
+}
+
 QIcon SeparatorIcon() { return QIcon::fromTheme(QStringLiteral("distribute-horizontal-gaps")); }
 
 }  // namespace toolbar

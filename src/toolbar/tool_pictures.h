@@ -20,6 +20,9 @@ struct ToolPicture {
 std::span<const ToolPicture> ToolPictureTable();
 /// The tool's picture; an empty icon for a number that is no tool.
 QIcon ToolIcon(ToolId tool);
+/// The name of the tool's picture in the icon theme, without its badge, for menus and bars that take a name; empty
+/// for a number that is no tool.
+QString ToolIconName(ToolId tool);
 /// The separator's picture in the customiser's list.
 QIcon SeparatorIcon();
 

@@ -4,6 +4,7 @@
 #include "commands/commands_fixture.h"
 #include "commands/popup_rules.h"
 #include "platform/ide/command_bars.h"
+#include "toolbar/tool_pictures.h"
 
 namespace commands_test {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(CodeWindowBarTest, BuildingLeavesTheClipboardAlone) {
   commands_->ApplyCodeWindowMenus();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text"));
   EXPECT_EQ(commands_->CodeBar().Find(QStringLiteral("ZQInsert2"))->FaceIcon(),
-            core::GetToolInfo(Tool::InsertHandler).icon);
+            toolbar::ToolIconName(int(Tool::InsertHandler)));
 }
 
 TEST_F(CodeWindowBarTest, EntriesWithoutTheirCommandAreGreyed) {

@@ -66,7 +66,6 @@ TEST(ToolTable, SixteenTogglesAndTheirIcons) {
   for (const ToolInfo& info : ToolRows()) {
     toggles += info.is_toggle ? 1 : 0;
     EXPECT_EQ(info.icon_id, info.id == 105 ? 373 : info.id + 103);
-    EXPECT_FALSE(info.icon.isEmpty()) << info.id;
   }
   EXPECT_EQ(toggles, 16);
 }
