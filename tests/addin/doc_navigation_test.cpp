@@ -10,6 +10,7 @@
 #include "core/settings_store.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/code_module.h"
+#include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "support/fixtures.h"
@@ -156,3 +157,93 @@ TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Every module's text by project and component, to show what a command changed.
+std::map<QString, QString> ModuleTexts(ide::Vbe& vbe) {
+  std::map<QString, QString> texts;
+  for (const auto& project : vbe.Projects()) {
+    for (const auto& component : project->Components()) {
+      ide::CodeModule* module = component->GetCodeModule();
+      if (module) texts[project->Name() + u'.' + component->Name()] = module->Lines(1, module->CountOfLines());
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+TEST_F(DocNavigation, TheCodeToolsAndPrintingRowsAreConnected) {
+  using core::Tool;
+  for (Tool tool : {Tool::RemoveBlanks,
+                    Tool::RemoveComments,
+                    Tool::RemoveLineNumbers,
+                    Tool::InsertLineNumbers,
+                    Tool::AutoIndent,
+                    Tool::CompileWithLineNumbers,
+                    Tool::CompileWithoutLineNumbers,
+                    Tool::InsertHandler,
+                    Tool::InsertHeader,
+                    Tool::InsertSnippet,
+                    Tool::InsertCodePackage,
+                    Tool::InsertFromFile,
+                    Tool::InsertProcedure,
+                    Tool::InsertSelectCase,
+                    Tool::SortComponent,
+                    Tool::Print,
+                    Tool::PrintReport,
+                    Tool::PrintCode,
+                    Tool::CopyCode,
+                    Tool::TagMethod,
+                    Tool::TagFolder,
+                    Tool::TagComponent,
+                    Tool::TagProject,
+                    Tool::ClearPrintTags}) {
+    EXPECT_TRUE(Doc().Commands().Dispatcher().IsEnabled(tool)) << int(tool);
+  }
+  const auto& pages = connect_->OptionPages().All();
+  EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                          [](const core::OptionsPage& page) { return page.title == QStringLiteral("Reports"); }),
+            1);
+}
+
+TEST_F(DocNavigation, RemoveBlanksOnAComponentNodeChangesThatModuleAlone) {
+  ide::Component& main = vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain"));
+  const NodeHandle node = Doc().Tree().Builder().ComponentNode(&main);
+  ASSERT_TRUE(node);
+  std::map<QString, QString> before = ModuleTexts(vbe_);
+  ASSERT_TRUE(before[QStringLiteral("Till.modMain")].contains(QStringLiteral("\r\n\r\n")));
+  // The component's scope is confirmed when asked.
+  prompts_.Queue(QStringLiteral("Yes"));
+  EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::RemoveBlanks, commands::kFromMenu, node),
+            commands::RunResult::Ran);
+  std::map<QString, QString> after = ModuleTexts(vbe_);
+  const QString changed = after[QStringLiteral("Till.modMain")];
+  EXPECT_TRUE(changed != before[QStringLiteral("Till.modMain")]);
+  EXPECT_FALSE(changed.contains(QStringLiteral("\r\n\r\n"))) << changed.toStdString();
+  before.erase(QStringLiteral("Till.modMain"));
+  after.erase(QStringLiteral("Till.modMain"));
+  EXPECT_TRUE(after == before);
+}
+
+TEST_F(DocNavigation, UndoInsertOnTheCodeBarTakesBackTheHandlerInserted) {
+  connect_->GetSettings().options.Set(core::Option::UseCodeWindowMenus, true);
+  Doc().Commands().ApplyCodeWindowMenus();
+  ide::CodeModule* module =
+      vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
+  const QString before = module->Lines(1, module->CountOfLines());
+  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  // OpenDrawer has a handler already; a second one is wanted.
+  prompts_.Queue(QStringLiteral("Yes"));
+  EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::InsertHandler, commands::kFromMenu, drawer),
+            commands::RunResult::Ran);
+  const QString inserted = module->Lines(1, module->CountOfLines());
+  ASSERT_TRUE(inserted != before);
+  ide::CommandBarControl* undo = Doc().Commands().CodeBar().Find(QStringLiteral("UndoInsert"));
+  ASSERT_TRUE(undo);
+  ASSERT_TRUE(undo->Enabled());
+  EXPECT_TRUE(undo->Execute());
+  EXPECT_TRUE(module->Lines(1, module->CountOfLines()) == before);
+}
