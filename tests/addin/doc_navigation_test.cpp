@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 
 #include "addin/doc_orvane_plexwork.h"
 #include "core/connect.h"
@@ -246,4 +247,21 @@ TEST_F(DocNavigation, UndoInsertOnTheCodeBarTakesBackTheHandlerInserted) {
   ASSERT_TRUE(undo->Enabled());
   EXPECT_TRUE(undo->Execute());
   EXPECT_TRUE(module->Lines(1, module->CountOfLines()) == before);
+}
+
+TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {
+  ide::VbeSettings settings = vbe_.Settings();
+  settings.make_command = {QStringLiteral("touch"), QStringLiteral("%2")};
+  vbe_.SetSettings(settings);
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  vbe_.SetActiveProject(&till);
+  const std::map<QString, QString> before = ModuleTexts(vbe_);
+  // The whole project is numbered after its question; after the compile the numbers go on Yes, and stay on No.
+  for (const QString& keep : {QStringLiteral("Yes"), QStringLiteral("No")}) {
+    prompts_.Queue({QStringLiteral("Yes"), keep});
+    EXPECT_EQ(Doc().RunTool(int(core::Tool::CompileWithLineNumbers)), commands::RunResult::Ran);
+    EXPECT_TRUE(QFileInfo::exists(till.BuildFileName()));
+    const std::map<QString, QString> after = ModuleTexts(vbe_);
+    EXPECT_EQ(after == before, keep == QStringLiteral("Yes")) << keep.toStdString();
+  }
 }
