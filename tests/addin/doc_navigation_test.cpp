@@ -265,3 +265,15 @@ TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {
     EXPECT_EQ(after == before, keep == QStringLiteral("Yes")) << keep.toStdString();
   }
 }
+
+TEST_F(DocNavigation, RemoveProcedureFromAMembersPopupTakesItOutOfTheCodeAndTheTree) {
+  ide::CodeModule* module =
+      vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
+  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  ASSERT_TRUE(module->Lines(1, module->CountOfLines()).contains(QStringLiteral("Function OpenDrawer(")));
+  EXPECT_EQ(Doc().Commands().PickPopup(drawer, QStringLiteral("Remove>Procedure")), QString());
+  Doc().Tree().FlushPendingRefresh();
+  EXPECT_FALSE(module->Lines(1, module->CountOfLines()).contains(QStringLiteral("Function OpenDrawer(")));
+  EXPECT_FALSE(Member(QStringLiteral("OpenDrawer")));
+}
