@@ -45,9 +45,10 @@ int main(int argc, char* argv[]) {
   session.Show();
 
   // The add-in works on the session's model, asks through its prompts and puts its windows into the workbench's.
-  addin::Addin addin(session.Vbe(), session.Prompts(), [&session](ide::Window* window, QWidget* document) {
-    session.Window().SetToolWindowWidget(window, document);
-  });
+  addin::Addin addin(
+      session.Vbe(), session.Prompts(),
+      [&session](ide::Window* window, QWidget* document) { session.Window().SetToolWindowWidget(window, document); },
+      &session.Printer());
   addin.Connect();
 
   bool opened = true;

@@ -5,12 +5,12 @@
 
 namespace addin {
 
-Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock)
+Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock, controls::Printer* printer)
     : store_(std::make_unique<core::SettingsStore>()),
       connect_(std::make_unique<core::Connect>(vbe, prompts, *store_)) {
   core::WindowHost host;
-  host.make_main = [this]() -> QWidget* {
-    auto* document = new DocOrvanePlexwork(*connect_);
+  host.make_main = [this, printer]() -> QWidget* {
+    auto* document = new DocOrvanePlexwork(*connect_, nullptr, printer);
     main_ = document;
     return document;
   };

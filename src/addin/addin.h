@@ -16,7 +16,8 @@ class Addin {
  public:
   using Dock = std::function<void(ide::Window*, QWidget*)>;
 
-  Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock);
+  /// `printer`, when given, is the one the print commands use.
+  Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock, controls::Printer* printer = nullptr);
   ~Addin();
   Addin(const Addin&) = delete;
   Addin& operator=(const Addin&) = delete;

@@ -6,13 +6,14 @@
 #include "addin/node_masks.h"
 #include "commands/help_commands.h"
 #include "core/master_database.h"
+#include "platform/controls/printer.h"
 #include "platform/controls/shell.h"
 #include "tasks/task_node_kinds.h"
 #include "tasks/task_store.h"
 
 namespace addin {
 
-DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
+DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, controls::Printer* printer)
     : QWidget(parent),
       connect_(connect),
       tree_(new tree::MainTree(connect.Vbe(), connect.GetSettings(), this)),
@@ -95,7 +96,13 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent)
   };
   QObject::connect(&history_, &navigation::NodeHistory::Changed, this, update_history);
   update_history();
+  if (!printer) {
+    own_printer_ = std::make_unique<controls::Printer>();
+    printer = own_printer_.get();
+  }
+  printing_ = std::make_unique<PrintCommands>(connect, *tree_, locator_, *printer, this);
   commands_ = std::make_unique<commands::Commands>(connect, *tree_, this);
+  code_tools_ = std::make_unique<CodeToolCommands>(connect, *tree_, *commands_, this);
   QObject::connect(&tree_->View(), &controls::TreeView::ContextMenuRequested, commands_.get(),
                    [this](const controls::NodeHandle& node, QPoint global) {
                      if (node) commands_->DisplayPopup(node, global);
@@ -247,6 +254,8 @@ void DocOrvanePlexwork::ConnectCommands() {
                              connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
                            });
   commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
+  code_tools_->Connect();
+  printing_->Connect(*commands_);
   commands_->Menus().RefreshEnabled();
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "addin/code_tool_commands.h"
+#include "addin/print_commands.h"
 #include "branches/branch_builders.h"
 #include "commands/commands.h"
 #include "core/connect.h"
@@ -25,7 +27,8 @@ namespace addin {
 class DocOrvanePlexwork : public QWidget {
   Q_OBJECT
  public:
-  DocOrvanePlexwork(core::Connect& connect, QWidget* parent = nullptr);
+  /// `printer` is the workbench's, which its print commands use; without one the document keeps its own.
+  DocOrvanePlexwork(core::Connect& connect, QWidget* parent = nullptr, controls::Printer* printer = nullptr);
   ~DocOrvanePlexwork() override;
 
   /// Fills the tree, and starts following the object model, as the window's start-up does.
@@ -44,6 +47,10 @@ class DocOrvanePlexwork : public QWidget {
   navigation::TreeViews& Views() { return *views_; }
   navigation::TreeDrag& Drag() { return *drag_; }
   navigation::ViewCommands& ViewCommands() { return *view_commands_; }
+  /// The code tools' commands, with the record that Undo Insert takes back.
+  CodeToolCommands& CodeTools() { return *code_tools_; }
+  /// Print, the reports, Print and Copy Code and the print tags.
+  PrintCommands& Printing() { return *printing_; }
   /// Every command of the window: RunTool, the popups and the routines behind them.
   commands::Commands& Commands() { return *commands_; }
   /// Runs a tool as the window's menus do.
@@ -86,8 +93,12 @@ class DocOrvanePlexwork : public QWidget {
   /// View Code and View Object for the selected node.
   std::unique_ptr<navigation::ViewCommands> view_commands_;
   std::unique_ptr<tasks::TreeTasks> tasks_;
+  /// The printer the document prints to when the workbench lends none.
+  std::unique_ptr<controls::Printer> own_printer_;
+  std::unique_ptr<PrintCommands> printing_;
   /// Every command of the window; made last, as it reaches all of the above.
   std::unique_ptr<commands::Commands> commands_;
+  std::unique_ptr<CodeToolCommands> code_tools_;
 };
 
 }  // namespace addin

@@ -34,6 +34,10 @@ struct OptionsPage {
 class OptionsPages {
  public:
   void Add(OptionsPage page) { pages_.push_back(std::move(page)); }
+  /// Takes out the pages of that title, when the part that added them goes.
+  void Remove(const QString& title) {
+    std::erase_if(pages_, [&title](const OptionsPage& page) { return page.title == title; });
+  }
   const std::vector<OptionsPage>& All() const { return pages_; }
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 
 #include "addin/doc_orvane_plexwork.h"
 #include "core/connect.h"
@@ -10,6 +11,7 @@
 #include "core/settings_store.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/code_module.h"
+#include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "support/fixtures.h"
@@ -156,3 +158,122 @@ TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Every module's text by project and component, to show what a command changed.
+std::map<QString, QString> ModuleTexts(ide::Vbe& vbe) {
+  std::map<QString, QString> texts;
+  for (const auto& project : vbe.Projects()) {
+    for (const auto& component : project->Components()) {
+      ide::CodeModule* module = component->GetCodeModule();
+      if (module) texts[project->Name() + u'.' + component->Name()] = module->Lines(1, module->CountOfLines());
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+TEST_F(DocNavigation, TheCodeToolsAndPrintingRowsAreConnected) {
+  using core::Tool;
+  for (Tool tool : {Tool::RemoveBlanks,
+                    Tool::RemoveComments,
+                    Tool::RemoveLineNumbers,
+                    Tool::InsertLineNumbers,
+                    Tool::AutoIndent,
+                    Tool::CompileWithLineNumbers,
+                    Tool::CompileWithoutLineNumbers,
+                    Tool::InsertHandler,
+                    Tool::InsertHeader,
+                    Tool::InsertSnippet,
+                    Tool::InsertCodePackage,
+                    Tool::InsertFromFile,
+                    Tool::InsertProcedure,
+                    Tool::InsertSelectCase,
+                    Tool::SortComponent,
+                    Tool::Print,
+                    Tool::PrintReport,
+                    Tool::PrintCode,
+                    Tool::CopyCode,
+                    Tool::TagMethod,
+                    Tool::TagFolder,
+                    Tool::TagComponent,
+                    Tool::TagProject,
+                    Tool::ClearPrintTags}) {
+    EXPECT_TRUE(Doc().Commands().Dispatcher().IsEnabled(tool)) << int(tool);
+  }
+  const auto& pages = connect_->OptionPages().All();
+  EXPECT_EQ(std::count_if(pages.begin(), pages.end(),
+                          [](const core::OptionsPage& page) { return page.title == QStringLiteral("Reports"); }),
+            1);
+}
+
+TEST_F(DocNavigation, RemoveBlanksOnAComponentNodeChangesThatModuleAlone) {
+  ide::Component& main = vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain"));
+  const NodeHandle node = Doc().Tree().Builder().ComponentNode(&main);
+  ASSERT_TRUE(node);
+  std::map<QString, QString> before = ModuleTexts(vbe_);
+  ASSERT_TRUE(before[QStringLiteral("Till.modMain")].contains(QStringLiteral("\r\n\r\n")));
+  // The component's scope is confirmed when asked.
+  prompts_.Queue(QStringLiteral("Yes"));
+  EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::RemoveBlanks, commands::kFromMenu, node),
+            commands::RunResult::Ran);
+  std::map<QString, QString> after = ModuleTexts(vbe_);
+  const QString changed = after[QStringLiteral("Till.modMain")];
+  EXPECT_TRUE(changed != before[QStringLiteral("Till.modMain")]);
+  EXPECT_FALSE(changed.contains(QStringLiteral("\r\n\r\n"))) << changed.toStdString();
+  before.erase(QStringLiteral("Till.modMain"));
+  after.erase(QStringLiteral("Till.modMain"));
+  EXPECT_TRUE(after == before);
+}
+
+TEST_F(DocNavigation, UndoInsertOnTheCodeBarTakesBackTheHandlerInserted) {
+  connect_->GetSettings().options.Set(core::Option::UseCodeWindowMenus, true);
+  Doc().Commands().ApplyCodeWindowMenus();
+  ide::CodeModule* module =
+      vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
+  const QString before = module->Lines(1, module->CountOfLines());
+  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  // OpenDrawer has a handler already; a second one is wanted.
+  prompts_.Queue(QStringLiteral("Yes"));
+  EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::InsertHandler, commands::kFromMenu, drawer),
+            commands::RunResult::Ran);
+  const QString inserted = module->Lines(1, module->CountOfLines());
+  ASSERT_TRUE(inserted != before);
+  ide::CommandBarControl* undo = Doc().Commands().CodeBar().Find(QStringLiteral("UndoInsert"));
+  ASSERT_TRUE(undo);
+  ASSERT_TRUE(undo->Enabled());
+  EXPECT_TRUE(undo->Execute());
+  EXPECT_TRUE(module->Lines(1, module->CountOfLines()) == before);
+}
+
+TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {
+  ide::VbeSettings settings = vbe_.Settings();
+  settings.make_command = {QStringLiteral("touch"), QStringLiteral("%2")};
+  vbe_.SetSettings(settings);
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  vbe_.SetActiveProject(&till);
+  const std::map<QString, QString> before = ModuleTexts(vbe_);
+  // The whole project is numbered after its question; after the compile the numbers go on Yes, and stay on No.
+  for (const QString& keep : {QStringLiteral("Yes"), QStringLiteral("No")}) {
+    prompts_.Queue({QStringLiteral("Yes"), keep});
+    EXPECT_EQ(Doc().RunTool(int(core::Tool::CompileWithLineNumbers)), commands::RunResult::Ran);
+    EXPECT_TRUE(QFileInfo::exists(till.BuildFileName()));
+    const std::map<QString, QString> after = ModuleTexts(vbe_);
+    EXPECT_EQ(after == before, keep == QStringLiteral("Yes")) << keep.toStdString();
+  }
+}
+
+TEST_F(DocNavigation, RemoveProcedureFromAMembersPopupTakesItOutOfTheCodeAndTheTree) {
+  ide::CodeModule* module =
+      vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
+  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  ASSERT_TRUE(module->Lines(1, module->CountOfLines()).contains(QStringLiteral("Function OpenDrawer(")));
+  EXPECT_EQ(Doc().Commands().PickPopup(drawer, QStringLiteral("Remove>Procedure")), QString());
+  Doc().Tree().FlushPendingRefresh();
+  EXPECT_FALSE(module->Lines(1, module->CountOfLines()).contains(QStringLiteral("Function OpenDrawer(")));
+  EXPECT_FALSE(Member(QStringLiteral("OpenDrawer")));
+}

@@ -96,10 +96,12 @@ QString Driver::Usage() {
 Driver::Driver(host::Session& session, controls::ScriptedPrompts& prompts, std::FILE* out, std::FILE* err)
     : session_(session),
       prompts_(prompts),
-      addin_(std::make_unique<addin::Addin>(session.Vbe(), prompts,
-                                            [&session](ide::Window* window, QWidget* document) {
-                                              session.Window().SetToolWindowWidget(window, document);
-                                            })),
+      addin_(std::make_unique<addin::Addin>(
+          session.Vbe(), prompts,
+          [&session](ide::Window* window, QWidget* document) {
+            session.Window().SetToolWindowWidget(window, document);
+          },
+          &session.Printer())),
       out_(out),
       err_(err),
       canceller_(std::make_unique<DialogCanceller>(err)) {

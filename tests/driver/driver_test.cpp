@@ -207,10 +207,10 @@ TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
   };
   const Case cases[] = {
       {{"window:main", "tool:104"}, "104 names no tool"},
-      {{"window:main", "tool:44"}, "is not connected"},
+      {{"window:main", "tool:42"}, "is not connected"},  // the workbench has no Add Project
       {{"window:main", "tool:x"}, "tool:ID"},
       {{"window:main", "select:Projects>Till", "popup:Nothing"}, "no item \"Nothing\""},
-      {{"window:main", "select:Projects>Till", "popup:Print"}, "is disabled"},
+      {{"window:main", "select:Projects>Till", "popup:Add>Project..."}, "is disabled"},
       {{"window:main", "select:Projects>Till>Files>Till.vbp", "popup:"}, "has no popup"},
   };
   for (const Case& c : cases) {
@@ -220,6 +220,32 @@ TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
     ASSERT_EQ(failed.size(), 1) << failing.err.toStdString();
     EXPECT_TRUE(failed[0].contains(QLatin1String(c.says))) << failed[0].toStdString();
   }
+}
+
+TEST(Driver, ALineToolOnAComponentNodeChangesThatModuleAndPrintGoesToThePdf) {
+  Sample sample;
+  const auto before = sample.Files();
+  const QString pdf = sample.scratch.Path("project.pdf");
+  // Remove Blanks from the main window on modMain's node, its scope confirmed; then Print, without the preview, to
+  // the PDF printer.
+  const DriveRun run =
+      Drive(sample.home, {sample.Group(), "window:main", "select:Projects>Till>Modules>modMain", "answer:Yes",
+                          "tool:95", "save-all", "printer:" + pdf, "option:20=0", "answer:PDF file", "tool:102"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QString main_file = QDir(sample.folder).filePath(QStringLiteral("till/Main.bas"));
+  const auto after = sample.Files();
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [path, bytes] : before) {
+    if (path == main_file) {
+      EXPECT_NE(after.at(path), bytes);
+      EXPECT_FALSE(after.at(path).contains("\r\n\r\n")) << after.at(path).toStdString();
+    } else {
+      EXPECT_EQ(after.at(path), bytes) << path.toStdString();
+    }
+  }
+  const QByteArray printed = test::ReadFile(pdf);
+  EXPECT_TRUE(printed.startsWith("%PDF")) << run.err.toStdString();
+  EXPECT_GT(printed.size(), 1000);
 }
 
 TEST(Driver, ClicksGoToCodeAndAnEventWithoutCodeGetsItsHandlerOnce) {

@@ -1,0 +1,231 @@
+#include "addin/code_tool_commands.h"
+
+#include <QVariant>
+
+#include "codetools/cipher.h"
+#include "codetools/control_array_dialog.h"
+#include "codetools/encryption.h"
+#include "codetools/procedure_dialog.h"
+#include "codetools/select_case_dialog.h"
+#include "commands/commands.h"
+#include "core/connect.h"
+#include "core/master_database.h"
+#include "library/store/library_store.h"
+#include "platform/controls/prompts.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
+#include "platform/ide/vbe.h"
+#include "tree/main_tree.h"
+#include "tree/node_key.h"
+
+namespace addin {
+
+using codetools::FormatOperation;
+using commands::ToolCall;
+using core::Tool;
+
+CodeToolCommands::CodeToolCommands(core::Connect& connect, tree::MainTree& tree, commands::Commands& commands,
+                                   QWidget* parent)
+    : connect_(connect), tree_(tree), commands_(commands), parent_(parent) {}
+
+CodeToolCommands::~CodeToolCommands() = default;
+
+std::unique_ptr<library::LibraryStore> CodeToolCommands::Store() const {
+  core::MasterDatabase* master = connect_.Database().Db();
+  if (master == nullptr) return nullptr;
+  return std::make_unique<library::LibraryStore>(master->Db());
+}
+
+template <typename F>
+auto CodeToolCommands::Run(codetools::UndoRecord& undo, F&& command) {
+  const std::unique_ptr<library::LibraryStore> store = Store();
+  std::vector<library::VariableRow> variables;
+  if (store) variables = store->Variables();
+  codetools::InsertEnvironment environment{connect_.GetSettings(), connect_.GetPrompts(), std::move(variables),
+                                           QDateTime::currentDateTime()};
+  const bool show = connect_.GetSettings().options[core::Option::ShowProgressBar];
+  tree::Progress& bar = tree_.ProgressBar();
+  const auto progress = [&bar, show](int, int total) {
+    if (!show || total <= 0) return;
+    if (!bar.IsShown()) bar.Show(0, total);
+    bar.StepProgress();
+  };
+  codetools::InsertCommand insert{connect_.Vbe(), environment, undo, progress};
+  // The bar goes however the command ends, a raised error included.
+  struct HideBar {
+    tree::Progress& bar;
+    bool show;
+    ~HideBar() {
+      if (bar.IsShown()) bar.HideProgress(show);
+    }
+  } hide{bar, show};
+  return command(insert, store.get());
+}
+
+codetools::Origin CodeToolCommands::OriginOf(const ToolCall& call) {
+  return call.from_code_window ? codetools::Origin::CodeWindow : codetools::Origin::MainWindow;
+}
+
+std::optional<codetools::SelectedNode> CodeToolCommands::NodeOf(const ToolCall& call) {
+  if (!call.node) return std::nullopt;
+  return codetools::SelectedNode{tree::KindOf(call.node), tree::TargetOf(call.node)};
+}
+
+void CodeToolCommands::LineOperation(const ToolCall& call, FormatOperation operation) {
+  Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+    return codetools::RunLineOperation(command, operation, OriginOf(call), NodeOf(call));
+  });
+}
+
+bool CodeToolCommands::NumberProject(ide::Project& project) {
+  // The project itself, whichever node is selected: the compile numbers the project it compiles.
+  codetools::SelectedNode node;
+  node.kind = tree::NodeKind::Project;
+  node.target.project = &project;
+  const codetools::FormatResult result =
+      Run(compile_numbers_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+        return codetools::RunLineOperation(command, FormatOperation::InsertLineNumbers, codetools::Origin::MainWindow,
+                                           node, true);
+      });
+  return !result.declined;
+}
+
+void CodeToolCommands::InsertLibrarySnip(const ToolCall& call) {
+  // The snip the code library shows; nothing while the library has none.
+  if (!connect_.CallCodeLib(int(core::CodeLibCall::AddFunction)).toBool()) return;
+  const QString code = connect_.CallCodeLib(int(core::CodeLibCall::Functon)).toString();
+  const QString name = connect_.CallCodeLib(int(core::CodeLibCall::FunctName)).toString();
+  const qint64 id = connect_.CallCodeLib(int(core::CodeLibCall::FunctId)).toLongLong();
+  const bool inserted = Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+    return codetools::InsertSnipCommand(command, OriginOf(call), NodeOf(call), code, name, id,
+                                        connect_.GetSettings().recent_snips);
+  });
+  if (inserted) commands_.FillCodeMenus();
+}
+
+void CodeToolCommands::InsertSnipRef(qint64 id) {
+  const std::unique_ptr<library::LibraryStore> store = Store();
+  const std::optional<library::SnipRow> snip = store ? store->FindSnip(id) : std::nullopt;
+  if (!snip) {
+    connect_.GetPrompts().Tell(QStringLiteral("That snip is no longer in the code library."),
+                               controls::Icon::Exclamation, QStringLiteral("Insert Snip"));
+    return;
+  }
+  // The favourite and recent menus always insert into the active pane, and leave the recent list as it is.
+  Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+    return codetools::InsertSnipCommand(command, codetools::Origin::CodeWindow, std::nullopt, snip->code, snip->name,
+                                        std::nullopt, connect_.GetSettings().recent_snips);
+  });
+}
+
+void CodeToolCommands::RemoveProcedure(const ToolCall& call) {
+  const std::optional<codetools::RemovedProcedure> removed =
+      codetools::RemoveProcedureCommand(connect_.Vbe(), connect_.GetPrompts(), OriginOf(call), NodeOf(call));
+  if (!removed || !removed->module) return;
+  tree_.Refresher().RefreshComponent(removed->module->Parent());
+}
+
+void CodeToolCommands::Secure(codetools::SecureDirection direction) {
+  core::Settings& settings = connect_.GetSettings();
+  codetools::SecureContext context{connect_.Vbe(), connect_.GetPrompts(), settings.programmers_name,
+                                   codetools::CipherKeysOf(settings.cipher_algorithms1, settings.cipher_key1,
+                                                           settings.cipher_algorithms2, settings.cipher_key2)};
+  codetools::SecureSelection(context, direction);
+}
+
+void CodeToolCommands::Connect() {
+  commands::CommandTable& table = commands_.Table();
+  for (const auto& [tool, operation] : {std::pair{Tool::RemoveBlanks, FormatOperation::RemoveBlanks},
+                                        std::pair{Tool::RemoveComments, FormatOperation::RemoveComments},
+                                        std::pair{Tool::RemoveLineNumbers, FormatOperation::RemoveLineNumbers},
+                                        std::pair{Tool::InsertLineNumbers, FormatOperation::InsertLineNumbers},
+                                        std::pair{Tool::AutoIndent, FormatOperation::AutoIndent}}) {
+    table.Connect(tool, [this, operation](const ToolCall& call) { LineOperation(call, operation); });
+  }
+  commands_.SetLineNumbering({[this](ide::Project& project) { return NumberProject(project); },
+                              [this](ide::Project& project) {
+                                codetools::SelectedNode node;
+                                node.kind = tree::NodeKind::Project;
+                                node.target.project = &project;
+                                Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+                                  return codetools::RunLineOperation(command, FormatOperation::RemoveLineNumbers,
+                                                                     codetools::Origin::MainWindow, node, true);
+                                });
+                              }});
+  // Once the compiled file is written, the numbers that were added for it may go again; only those are taken out.
+  QObject::connect(
+      &connect_.Vbe(), &ide::Vbe::FileWritten, parent_.data(), [this](ide::Project* project, const QString& path) {
+        if (!project || path != project->BuildFileName() || !commands_.LineNumbersAdded() ||
+            compile_numbers_.IsEmpty()) {
+          return;
+        }
+        const controls::Answer answer = connect_.GetPrompts().Ask(
+            QStringLiteral("Would you like to remove the line numbers that were added"), controls::Buttons::YesNo,
+            controls::Icon::Question, QStringLiteral("Compile with Line Numbers"));
+        if (answer == controls::Answer::Yes) {
+          const codetools::UndoResult undone = codetools::UndoInsert(compile_numbers_);
+          codetools::ReportReadOnly(connect_.GetPrompts(), QStringLiteral("Compile with Line Numbers"),
+                                    undone.read_only);
+        }
+        compile_numbers_.Clear();
+      });
+  for (const auto& [tool, kind] : {std::pair{Tool::InsertHandler, library::TemplateKind::Handler},
+                                   std::pair{Tool::InsertHeader, library::TemplateKind::Header}}) {
+    table.Connect(tool, [this, kind](const ToolCall& call) {
+      Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
+        codetools::InsertDefaultTemplate(command, kind, store, OriginOf(call), NodeOf(call));
+      });
+    });
+  }
+  table.Connect(Tool::InsertSnippet, [this](const ToolCall& call) { InsertLibrarySnip(call); });
+  commands_.SetSnipInserter([this](const core::SnipRef& snip) { InsertSnipRef(snip.id); });
+  table.Connect(Tool::InsertCodePackage, [this](const ToolCall& call) {
+    Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
+      return codetools::InsertPackageCommand(command, store, OriginOf(call), NodeOf(call));
+    });
+  });
+  table.Connect(Tool::InsertFromFile, [this](const ToolCall&) {
+    Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::InsertFromFileCommand(command);
+    });
+  });
+  table.Connect(Tool::InsertProcedure, [this](const ToolCall&) {
+    Run(undo_, [this](codetools::InsertCommand& command, const library::LibraryStore* store) {
+      codetools::RunProcedureWizard(command, store, parent_);
+    });
+  });
+  table.Connect(Tool::InsertSelectCase, [this](const ToolCall& call) {
+    const tree::NodeTarget target = call.node ? tree::TargetOf(call.node) : tree::NodeTarget{};
+    ide::CodeModule* module = target.component ? target.component->GetCodeModule() : nullptr;
+    Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::RunSelectCaseWizard(command, call.from_code_window, module, parent_);
+    });
+  });
+  table.Connect(Tool::SortComponent,
+                [this](const ToolCall&) { codetools::SortComponentCommand(connect_.Vbe(), connect_.GetPrompts()); });
+  commands_.ConnectAction(commands::MenuAction::RemoveProcedure,
+                          [this](const commands::MenuEntry&, const controls::NodeHandle& node) {
+                            ToolCall call{Tool::Remove};
+                            call.node = node;
+                            RemoveProcedure(call);
+                          });
+
+  using commands::BarCommand;
+  commands_.ConnectBarCommand(BarCommand::UndoInsert, [this] {
+    Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::UndoInsertCommand(command);
+    });
+  });
+  commands_.ConnectBarCommand(BarCommand::Encrypt, [this] { Secure(codetools::SecureDirection::Encrypt); });
+  commands_.ConnectBarCommand(BarCommand::Decrypt, [this] { Secure(codetools::SecureDirection::Decrypt); });
+  // The library adds to its auto-add category only; handlers and headers have no such place.
+  commands_.ConnectBarCommand(BarCommand::AddToSnippets, [this] {
+    const QString text = codetools::SelectionForLibrary(connect_.Vbe());
+    if (!text.isEmpty()) connect_.CallCodeLib(int(core::CodeLibCall::AddToCodeLib), text, 1);
+  });
+  commands_.ConnectBarCommand(BarCommand::ControlArray, [this] {
+    codetools::RunControlArrayWizard(connect_.Vbe().SelectedComponent(), connect_.GetPrompts(), parent_);
+  });
+}
+
+}  // namespace addin

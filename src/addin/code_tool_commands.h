@@ -1,0 +1,68 @@
+#pragma once
+/// The code tools in the main window's command table: the line operations, the insertions, the wizards, Sort and
+/// Remove Procedure, the compile's numbering and the code window bar's undo, security and library entries. It builds
+/// each command's environment, keeps the one record that Undo Insert takes back, and shows the tree's progress bar
+/// while a command runs.
+
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "codetools/code_commands.h"
+#include "codetools/encryption.h"
+#include "codetools/undo_record.h"
+
+class QWidget;
+
+namespace commands {
+class Commands;
+struct ToolCall;
+}  // namespace commands
+namespace core {
+class Connect;
+}
+namespace library {
+class LibraryStore;
+}
+namespace tree {
+class MainTree;
+}
+
+namespace addin {
+
+class CodeToolCommands {
+ public:
+  /// Everything is lent and must outlive the commands; `parent` owns the wizards.
+  CodeToolCommands(core::Connect& connect, tree::MainTree& tree, commands::Commands& commands, QWidget* parent);
+  ~CodeToolCommands();
+
+  /// Fills the code tools' rows of the command table, their popup routines and the bar's entries.
+  void Connect();
+  /// What the last insertion wrote, for Undo Insert.
+  codetools::UndoRecord& LastInsert() { return undo_; }
+
+ private:
+  /// One command with its environment built now: the settings, the prompts, the library's smart variables and the
+  /// clock; the tree's progress bar follows it when the user shows progress.
+  template <typename F>
+  auto Run(codetools::UndoRecord& undo, F&& command);
+  std::unique_ptr<library::LibraryStore> Store() const;
+  static codetools::Origin OriginOf(const commands::ToolCall& call);
+  static std::optional<codetools::SelectedNode> NodeOf(const commands::ToolCall& call);
+  void LineOperation(const commands::ToolCall& call, codetools::FormatOperation operation);
+  void InsertLibrarySnip(const commands::ToolCall& call);
+  void InsertSnipRef(qint64 id);
+  void RemoveProcedure(const commands::ToolCall& call);
+  void Secure(codetools::SecureDirection direction);
+  bool NumberProject(ide::Project& project);
+
+  core::Connect& connect_;
+  tree::MainTree& tree_;
+  commands::Commands& commands_;
+  QPointer<QWidget> parent_;
+  codetools::UndoRecord undo_;
+  /// The numbers Compile With Line Numbers wrote, kept apart from the last insertion.
+  codetools::UndoRecord compile_numbers_;
+};
+
+}  // namespace addin
