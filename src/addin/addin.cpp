@@ -14,7 +14,15 @@ Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock, controls::Pri
     main_ = document;
     return document;
   };
-  host.make_library = [this]() -> QWidget* { return new library::CodeLibraryWindow(*connect_); };
+  host.make_library = [this]() -> QWidget* {
+    auto* window = new library::CodeLibraryWindow(*connect_);
+    // The library's Insert commands write through the main window's code tools, which keep the undo record.
+    window->SetInsertHook([this](library::ShownKind kind, const QString& text, const QString& name, qint64 id) {
+      if (!main_) return -3;
+      return main_->CodeTools().InsertFromLibrary(int(kind), text, name, id);
+    });
+    return window;
+  };
   host.make_tasks = [this]() -> QWidget* { return new tasks::TasksWindow(*connect_); };
   host.dock = [dock = std::move(dock), this](ide::Window* window, QWidget* document) {
     dock(window, document);

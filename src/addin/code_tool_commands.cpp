@@ -5,8 +5,10 @@
 #include "codetools/cipher.h"
 #include "codetools/control_array_dialog.h"
 #include "codetools/encryption.h"
+#include "codetools/insertion.h"
 #include "codetools/procedure_dialog.h"
 #include "codetools/select_case_dialog.h"
+#include "codetools/templates.h"
 #include "commands/commands.h"
 #include "core/connect.h"
 #include "core/master_database.h"
@@ -15,6 +17,7 @@
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
+#include "platform/ide/window.h"
 #include "tree/main_tree.h"
 #include "tree/node_key.h"
 
@@ -116,6 +119,46 @@ void CodeToolCommands::InsertSnipRef(qint64 id) {
     return codetools::InsertSnipCommand(command, codetools::Origin::CodeWindow, std::nullopt, snip->code, snip->name,
                                         std::nullopt, connect_.GetSettings().recent_snips);
   });
+}
+
+int CodeToolCommands::InsertFromLibrary(int kind, const QString& text, const QString& name, qint64 id) {
+  enum Shown { Snip = 1, Handler = 2, Header = 3, Package = 4 };
+  if (!connect_.Vbe().ActiveCodePane()) return -2;
+  // The library's own items have ids; a listed item of a source file has none and joins no recent list.
+  const std::optional<qint64> recent = id >= 0 ? std::optional<qint64>(id) : std::nullopt;
+  bool inserted = false;
+  switch (kind) {
+    case Snip:
+      inserted = Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+        return codetools::InsertSnipCommand(command, codetools::Origin::CodeWindow, std::nullopt, text, name, recent,
+                                            connect_.GetSettings().recent_snips);
+      });
+      if (inserted && recent) commands_.FillCodeMenus();
+      break;
+    case Handler:
+    case Header: {
+      const codetools::CodeTemplate code{
+          kind == Handler ? library::TemplateKind::Handler : library::TemplateKind::Header, id, text};
+      // The command tells nothing back; the module's revision says whether it wrote.
+      const quint64 before = connect_.Vbe().ActiveCodePane()->Module()->Revision();
+      Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+        codetools::InsertTemplateCommand(command, code, codetools::Origin::CodeWindow, std::nullopt);
+      });
+      ide::CodePane* pane = connect_.Vbe().ActiveCodePane();
+      inserted = pane && pane->Module() && pane->Module()->Revision() != before;
+      break;
+    }
+    case Package:
+      inserted = Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
+        ide::CodeModule* module =
+            codetools::InsertionModule(connect_.Vbe(), codetools::Origin::CodeWindow, std::nullopt);
+        return store && module && codetools::InsertPackage(command, module, *store, id);
+      });
+      break;
+    default:
+      break;
+  }
+  return inserted ? 0 : -4;
 }
 
 void CodeToolCommands::RemoveProcedure(const ToolCall& call) {

@@ -40,6 +40,10 @@ class CodeToolCommands {
   void Connect();
   /// What the last insertion wrote, for Undo Insert.
   codetools::UndoRecord& LastInsert() { return undo_; }
+  /// The code library's Insert commands: a snip, handler, header or package (its number 1 to 4, as the library
+  /// numbers what it shows) into the active pane. 0 when something was inserted, -2 without a code pane, -4 when
+  /// nothing was.
+  int InsertFromLibrary(int kind, const QString& text, const QString& name, qint64 id);
 
  private:
   /// One command with its environment built now: the settings, the prompts, the library's smart variables and the

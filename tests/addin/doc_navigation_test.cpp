@@ -249,6 +249,25 @@ TEST_F(DocNavigation, UndoInsertOnTheCodeBarTakesBackTheHandlerInserted) {
   EXPECT_TRUE(module->Lines(1, module->CountOfLines()) == before);
 }
 
+TEST_F(DocNavigation, TheLibrarysInsertGoesIntoTheActivePaneAndCanBeUndone) {
+  EXPECT_EQ(Doc().CodeTools().InsertFromLibrary(1, "Private Sub Added()\r\nEnd Sub\r\n", "Added", -100), -2);
+  ide::CodeModule* module =
+      vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
+  const QString before = module->Lines(1, module->CountOfLines());
+  vbe_.CodePaneOf(module)->Show();
+  vbe_.CodePaneOf(module)->SetSelection(1, 1, 1, 1);
+  EXPECT_EQ(Doc().CodeTools().InsertFromLibrary(1, "Private Sub Added()\r\nEnd Sub\r\n", "Added", -100), 0);
+  EXPECT_TRUE(module->Outline().FindProcedure(u"Added", vb::ProcKind::Proc));
+  // Nothing to insert says so; Undo Insert takes the snip out again.
+  EXPECT_EQ(Doc().CodeTools().InsertFromLibrary(4, {}, {}, 987654), -4);
+  connect_->GetSettings().options.Set(core::Option::UseCodeWindowMenus, true);
+  Doc().Commands().ApplyCodeWindowMenus();
+  ide::CommandBarControl* undo = Doc().Commands().CodeBar().Find(QStringLiteral("UndoInsert"));
+  ASSERT_TRUE(undo);
+  EXPECT_TRUE(undo->Execute());
+  EXPECT_TRUE(module->Lines(1, module->CountOfLines()) == before);
+}
+
 TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {
   ide::VbeSettings settings = vbe_.Settings();
   settings.make_command = {QStringLiteral("touch"), QStringLiteral("%2")};
