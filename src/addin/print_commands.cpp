@@ -24,12 +24,12 @@ void PrintCommands::Connect(commands::Commands& commands) {
   printing::PrintingTools& tools = *tools_;
   table.Connect(Tool::Print, [&tools](const ToolCall&) { tools.PrintProject(); });
   table.Connect(Tool::PrintReport, [&tools](const ToolCall&) { tools.PrintTreeReport(); });
-  table.Connect(Tool::PrintCode, [&tools](const ToolCall& call) { tools.PrintCode(call.from_code_window); });
-  table.Connect(Tool::CopyCode, [&tools](const ToolCall& call) { tools.CopyCode(call.from_code_window); });
-  table.Connect(Tool::TagMethod, [&tools](const ToolCall&) { tools.TagMethod(); });
-  table.Connect(Tool::TagFolder, [&tools](const ToolCall&) { tools.TagFolder(); });
-  table.Connect(Tool::TagComponent, [&tools](const ToolCall&) { tools.TagComponent(); });
-  table.Connect(Tool::TagProject, [&tools](const ToolCall&) { tools.TagProject(); });
+  table.Connect(Tool::PrintCode, [&tools](const ToolCall& call) { tools.PrintCode(call.from_code_window, call.node); });
+  table.Connect(Tool::CopyCode, [&tools](const ToolCall& call) { tools.CopyCode(call.from_code_window, call.node); });
+  table.Connect(Tool::TagMethod, [&tools](const ToolCall& call) { tools.TagMethod(call.node); });
+  table.Connect(Tool::TagFolder, [&tools](const ToolCall& call) { tools.TagFolder(call.node); });
+  table.Connect(Tool::TagComponent, [&tools](const ToolCall& call) { tools.TagComponent(call.node); });
+  table.Connect(Tool::TagProject, [&tools](const ToolCall& call) { tools.TagProject(call.node); });
   table.Connect(Tool::ClearPrintTags, [&tools](const ToolCall&) { tools.ClearTags(); });
   connect_.OptionPages().Add(tools.ReportsOptionsPage());
 }

@@ -54,23 +54,32 @@ PrintOutcome PrintingTools::PrintTreeReport() {
       PrintOutcome::Failed);
 }
 
-PrintOutcome PrintingTools::PrintCode(bool from_code_window) {
+PrintOutcome PrintingTools::PrintCode(bool from_code_window, const controls::NodeHandle& node) {
   return Guarded(
       QStringLiteral("Print Code"),
-      [this, from_code_window] { return printing::PrintCode(Services(), locator_, Selected(), from_code_window); },
+      [this, from_code_window, node] {
+        return printing::PrintCode(Services(), locator_, node ? node : Selected(), from_code_window);
+      },
       PrintOutcome::Failed);
 }
 
-bool PrintingTools::CopyCode(bool from_code_window) {
+bool PrintingTools::CopyCode(bool from_code_window, const controls::NodeHandle& node) {
   return Guarded(
       QStringLiteral("Copy Code"),
-      [this, from_code_window] { return printing::CopyCode(locator_, Selected(), from_code_window); }, false);
+      [this, from_code_window, node] {
+        return printing::CopyCode(locator_, node ? node : Selected(), from_code_window);
+      },
+      false);
 }
 
-bool PrintingTools::TagMethod() { return tags_.ToggleMethod(Selected()); }
-bool PrintingTools::TagFolder() { return tags_.ToggleFolder(Selected()); }
-bool PrintingTools::TagComponent() { return tags_.ToggleComponent(Selected()); }
-bool PrintingTools::TagProject() { return tags_.ToggleProject(Selected()); }
+bool PrintingTools::TagMethod(const controls::NodeHandle& node) { return tags_.ToggleMethod(node ? node : Selected()); }
+bool PrintingTools::TagFolder(const controls::NodeHandle& node) { return tags_.ToggleFolder(node ? node : Selected()); }
+bool PrintingTools::TagComponent(const controls::NodeHandle& node) {
+  return tags_.ToggleComponent(node ? node : Selected());
+}
+bool PrintingTools::TagProject(const controls::NodeHandle& node) {
+  return tags_.ToggleProject(node ? node : Selected());
+}
 void PrintingTools::ClearTags() { tags_.ClearAll(); }
 bool PrintingTools::CanTagMethod() const { return tags_.CanTagMethod(Selected()); }
 bool PrintingTools::CanTagFolder() const { return tags_.CanTagFolder(Selected()); }

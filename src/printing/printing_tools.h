@@ -30,14 +30,15 @@ class PrintingTools : public QObject {
   /// Print Report... (tool 25).
   PrintOutcome PrintTreeReport();
   /// Print Code... (tool 24) and Copy Code (tool 26); `from_code_window` when the code window's bar gave them.
-  PrintOutcome PrintCode(bool from_code_window);
-  bool CopyCode(bool from_code_window);
-  /// Tag Method, Tag All in Folder, Tag All in Component, Tag All in Project (tools 91 to 94) on the selected node,
-  /// and Clear All Tags (tool 200).
-  bool TagMethod();
-  bool TagFolder();
-  bool TagComponent();
-  bool TagProject();
+  /// They act on `node`, the node whose popup gave the command; on the selected node when it is empty.
+  PrintOutcome PrintCode(bool from_code_window, const controls::NodeHandle& node = {});
+  bool CopyCode(bool from_code_window, const controls::NodeHandle& node = {});
+  /// Tag Method, Tag All in Folder, Tag All in Component, Tag All in Project (tools 91 to 94) on `node` (the selected
+  /// node when empty), and Clear All Tags (tool 200).
+  bool TagMethod(const controls::NodeHandle& node = {});
+  bool TagFolder(const controls::NodeHandle& node = {});
+  bool TagComponent(const controls::NodeHandle& node = {});
+  bool TagProject(const controls::NodeHandle& node = {});
   void ClearTags();
   /// Whether a tag command applies to the selected node, for the command masks.
   bool CanTagMethod() const;

@@ -268,6 +268,17 @@ TEST_F(DocNavigation, TheLibrarysInsertGoesIntoTheActivePaneAndCanBeUndone) {
   EXPECT_TRUE(module->Lines(1, module->CountOfLines()) == before);
 }
 
+TEST_F(DocNavigation, TagMethodFromAPopupTagsThatNodeNotTheSelectedOne) {
+  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  const NodeHandle projects = Doc().Tree().Nodes().At(QStringLiteral("R"));
+  Doc().Tree().Nodes().SetSelectedItem(projects);
+  EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::TagMethod, commands::kFromMenu, drawer),
+            commands::RunResult::Ran);
+  EXPECT_TRUE(drawer.Bold());
+  EXPECT_FALSE(projects.Bold());
+}
+
 TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {
   ide::VbeSettings settings = vbe_.Settings();
   settings.make_command = {QStringLiteral("touch"), QStringLiteral("%2")};
