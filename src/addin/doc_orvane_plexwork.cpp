@@ -157,9 +157,13 @@ void DocOrvanePlexwork::ConnectBand() {
     const controls::SoftButton* button = band_->FindToolButton(tool);
     commands_->RunTool(tool, button ? button->Index() : commands::kFromMenu);
   });
+  // Back and Forward are there only while the history has somewhere to go.
   band_->SetAvailability([this](toolbar::ToolId tool) {
+    if (tool == int(Tool::GoBack) && !history_.CanGoBack()) return false;
+    if (tool == int(Tool::GoForward) && !history_.CanGoForward()) return false;
     return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
   });
+  QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, [this] { band_->UpdateEnabledStates(); });
   commands::ToolButtons buttons;
   buttons.find = [this](Tool tool) {
     const controls::SoftButton* button = band_->FindToolButton(int(tool));

@@ -10,6 +10,7 @@
 #include "core/master_database.h"
 #include "core/settings_store.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/soft_button.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
@@ -138,6 +139,10 @@ TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
     if (action->shortcut() == QKeySequence(Qt::ALT | Qt::Key_Right)) forward = action;
   }
   ASSERT_TRUE(back && forward);
+  // The band's buttons follow the history too.
+  const controls::SoftButton* back_button = Doc().Band().FindToolButton(int(core::Tool::GoBack));
+  ASSERT_TRUE(back_button);  // the default layout has it
+  const auto band_back = [back_button] { return back_button->isEnabled(); };
   const NodeHandle a = Member(QStringLiteral("OpenDrawer"));
   const NodeHandle b = Member(QStringLiteral("Main"));
   const NodeHandle c = Member(QStringLiteral("ReadIni"));
@@ -145,8 +150,10 @@ TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
   Doc().Clicks().Click(a);
   Doc().Clicks().Click(b);
   EXPECT_FALSE(back->isEnabled());
+  EXPECT_FALSE(band_back());
   Doc().Clicks().Click(c);
   EXPECT_TRUE(back->isEnabled());
+  EXPECT_TRUE(band_back());
   EXPECT_FALSE(forward->isEnabled());
   back->trigger();
   EXPECT_EQ(Doc().Tree().Nodes().SelectedItem(), b);
