@@ -217,8 +217,7 @@ void DocOrvanePlexwork::ConnectCommands() {
   });
   for (Tool tool : {Tool::ViewEverything, Tool::NothingButCode, Tool::NothingButControls, Tool::NothingButVariables,
                     Tool::ProjectExplorer}) {
-    table.Connect(tool,
-                  [this, tool](const ToolCall&) { views_->ApplyViewPreset(int(tool) - int(Tool::ViewEverything)); });
+    table.Connect(tool, [this, tool](const ToolCall&) { ApplyViewPreset(int(tool) - int(Tool::ViewEverything)); });
   }
   table.Connect(Tool::RestoreLastView,
                 [this](const ToolCall&) { views_->ChangeView(navigation::TreeViews::kRestoreLast, true); });
@@ -231,7 +230,7 @@ void DocOrvanePlexwork::ConnectCommands() {
   const auto view = [this](int number) { views_->ChangeView(number, true); };
   commands_->ConnectAction(
       MenuAction::ApplyViewPreset,
-      [this](const commands::MenuEntry& entry, const controls::NodeHandle&) { views_->ApplyViewPreset(entry.param); });
+      [this](const commands::MenuEntry& entry, const controls::NodeHandle&) { ApplyViewPreset(entry.param); });
   commands_->ConnectAction(MenuAction::ChangeView, [view](const commands::MenuEntry& entry,
                                                           const controls::NodeHandle&) { view(entry.param); });
   commands_->ConnectAction(MenuAction::DefaultView, [view](const commands::MenuEntry& entry,
@@ -261,6 +260,16 @@ void DocOrvanePlexwork::ConnectCommands() {
   code_tools_->Connect();
   printing_->Connect(*commands_);
   commands_->Menus().RefreshEnabled();
+}
+
+void DocOrvanePlexwork::ApplyViewPreset(int preset) {
+  views_->ApplyViewPreset(preset);
+  // The tree filled anew shows the start of what the preset is for: the code panes, the first project.
+  const auto show_first_child = [this](const QString& key) {
+    if (const controls::NodeHandle node = tree_->Nodes().Find(key); node && node.Child()) node.Child().EnsureVisible();
+  };
+  if (preset == 1 || preset == 3) show_first_child(tree::keys::kCodePanes);
+  if (preset >= 0 && preset <= 4) show_first_child(tree::keys::Project(1));
 }
 
 void DocOrvanePlexwork::RegisterOperations() {

@@ -286,6 +286,14 @@ TEST_F(DocNavigation, TagMethodFromAPopupTagsThatNodeNotTheSelectedOne) {
   EXPECT_FALSE(projects.Bold());
 }
 
+TEST_F(DocNavigation, AViewPresetShowsTheFirstProjectsChildren) {
+  EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::ViewEverything, commands::kFromMenu),
+            commands::RunResult::Ran);
+  const NodeHandle first = Doc().Tree().Nodes().Find(tree::keys::Project(1));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first.Expanded());
+}
+
 TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {
   ide::VbeSettings settings = vbe_.Settings();
   settings.make_command = {QStringLiteral("touch"), QStringLiteral("%2")};
