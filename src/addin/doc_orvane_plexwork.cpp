@@ -8,6 +8,8 @@
 #include "core/master_database.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/shell.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
 #include "tasks/task_node_kinds.h"
 #include "tasks/task_store.h"
 
@@ -60,6 +62,25 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                        record->procedure + QStringLiteral("~~") + record->name);
     return navigation::ClickEnd::Record;
   };
+  // A favourite leads to the code of the member it was made from: its tag is that node's, project ";" component "%"
+  // member, and its text tells a property's accessor.
+  clicks_->SetKindHandler(int(tree::NodeKind::FavoriteEntry), [this](const controls::NodeHandle& node) {
+    const QString tag = node.Tag();
+    const qsizetype at = tag.indexOf(u'%');
+    if (at < 0) return navigation::ClickEnd::AtOnce;
+    ide::Project* project = connect_.Vbe().FindProject(tag.left(at).section(u';', 0, 0));
+    ide::Component* component = project ? project->FindComponent(tag.left(at).section(u';', 1)) : nullptr;
+    if (!component) return navigation::ClickEnd::AtOnce;
+    tree::NodeTarget target{project, component, nullptr, nullptr, {}};
+    target.member = tag.mid(at + 1);
+    const QString text = node.Text();
+    target.accessor = text.contains(QLatin1String(" Property Get"))   ? vb::ProcKind::Get
+                      : text.contains(QLatin1String(" Property Let")) ? vb::ProcKind::Let
+                      : text.contains(QLatin1String(" Property Set")) ? vb::ProcKind::Set
+                                                                      : vb::ProcKind::Proc;
+    locator_.Locate(target, connect_.GetSettings().options[core::Option::ShowComponentOnSingleClick]);
+    return navigation::ClickEnd::Record;
+  });
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Task), locate_task);
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Detail), locate_task);
   sync_ = std::make_unique<navigation::IntelliSync>(connect.Vbe(), *tree_, locator_, connect.GetSettings());

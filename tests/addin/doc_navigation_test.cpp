@@ -294,6 +294,28 @@ TEST_F(DocNavigation, AViewPresetShowsTheFirstProjectsChildren) {
   EXPECT_TRUE(first.Expanded());
 }
 
+TEST_F(DocNavigation, AFavouriteLeadsToTheCodeOfItsMember) {
+  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  ASSERT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::AddToFavorites, commands::kFromMenu, drawer),
+            commands::RunResult::Ran);
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  const NodeHandle project = Doc().Tree().Builder().ProjectNode(&till);
+  const NodeHandle favorites = Doc().Tree().Nodes().Find(tree::keys::Favorites(project.Key()));
+  ASSERT_TRUE(favorites);
+  favorites.SetExpanded(true);
+  NodeHandle entry;
+  for (NodeHandle child = favorites.Child(); child; child = child.Next()) {
+    if (tree::KindOf(child) == tree::NodeKind::FavoriteEntry) entry = child;
+  }
+  ASSERT_TRUE(entry);
+  Doc().Clicks().Click(entry);
+  ide::CodeModule* module = till.ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
+  ide::CodePane* pane = vbe_.CodePaneOf(module);
+  const int line = tree::CodeLocator::ProcLine(*module, QStringLiteral("OpenDrawer"), vb::ProcKind::Proc);
+  EXPECT_EQ(pane->GetSelection().start_line, line + 2);
+}
+
 TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {
   ide::VbeSettings settings = vbe_.Settings();
   settings.make_command = {QStringLiteral("touch"), QStringLiteral("%2")};
