@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "addin/node_masks.h"
+#include "commands/favorites_branch.h"
 #include "commands/help_commands.h"
 #include "core/master_database.h"
 #include "platform/controls/printer.h"
@@ -278,6 +279,10 @@ void DocOrvanePlexwork::ConnectCommands() {
                              connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
                            });
   commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
+  // A method dropped on its project's Favorites folder becomes a favourite, as Add To Favorites makes it.
+  drag_->SetDropHandler(
+      navigation::TreeDrag::Target::Favorites,
+      [this](const controls::NodeHandle& node, navigation::DragSourceKind) { commands_->Favorites().Add(node); });
   code_tools_->Connect();
   printing_->Connect(*commands_);
   commands_->Menus().RefreshEnabled();

@@ -297,12 +297,15 @@ TEST_F(DocNavigation, AViewPresetShowsTheFirstProjectsChildren) {
 TEST_F(DocNavigation, AFavouriteLeadsToTheCodeOfItsMember) {
   const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
   ASSERT_TRUE(drawer);
-  ASSERT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::AddToFavorites, commands::kFromMenu, drawer),
-            commands::RunResult::Ran);
+  // Made by dropping the method on its project's Favorites folder.
   ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
   const NodeHandle project = Doc().Tree().Builder().ProjectNode(&till);
   const NodeHandle favorites = Doc().Tree().Nodes().Find(tree::keys::Favorites(project.Key()));
   ASSERT_TRUE(favorites);
+  Doc().Drag().Start(drawer);
+  ASSERT_TRUE(Doc().Drag().Drop(favorites));
+  Doc().Drag().End();
+  favorites.SetExpanded(false);
   favorites.SetExpanded(true);
   NodeHandle entry;
   for (NodeHandle child = favorites.Child(); child; child = child.Next()) {
