@@ -16,11 +16,11 @@
 #include <QVBoxLayout>
 
 #include "core/connect.h"
+#include "core/error_text.h"
 #include "platform/controls/prompts.h"
 #include "platform/db/transaction.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
-#include "tasks/error_text.h"
 #include "tasks/task_dates.h"
 #include "tasks/task_sources.h"
 #include "tasks/task_views.h"
@@ -259,7 +259,7 @@ void TasksWindow::FillList() {
       }
     }
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), controls::Icon::Exclamation, QStringLiteral("Tasks"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), controls::Icon::Exclamation, QStringLiteral("Tasks"));
   }
   panels_[3]->setText(QStringLiteral("View: ") + ViewName(view));
   list_->setUpdatesEnabled(true);
@@ -369,7 +369,7 @@ bool TasksWindow::Apply(TaskAction action, qint64 id, bool status, const TaskEdi
         return store->SetStatus(id, status);
     }
   } catch (const std::exception& error) {
-    prompts.Tell(ErrorText(error));
+    prompts.Tell(core::ErrorText(error));
   }
   return false;
 }
@@ -452,7 +452,7 @@ void TasksWindow::EditSelected() {
   try {
     if (store) task = store->Find(id);
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error));
+    connect_.GetPrompts().Tell(core::ErrorText(error));
     return;
   }
   if (!task) {
@@ -489,7 +489,7 @@ void TasksWindow::DeleteSelected() {
     if (batch) batch->Commit();
   } catch (const std::exception& error) {
     any = false;
-    connect_.GetPrompts().Tell(ErrorText(error));
+    connect_.GetPrompts().Tell(core::ErrorText(error));
   }
   if (any) NotifyBrowser();
   FillList();
@@ -509,7 +509,7 @@ void TasksWindow::ToggleSelected() {
     if (batch) batch->Commit();
   } catch (const std::exception& error) {
     toggled.clear();
-    connect_.GetPrompts().Tell(ErrorText(error));
+    connect_.GetPrompts().Tell(core::ErrorText(error));
   }
   // The boxes show what the database holds now; the selection stays.
   filling_ = true;

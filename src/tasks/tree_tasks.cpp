@@ -4,13 +4,13 @@
 
 #include "branches/branch_kinds.h"
 #include "core/connect.h"
+#include "core/error_text.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
 #include "platform/vb/file_io.h"
-#include "tasks/error_text.h"
 #include "tasks/task_dates.h"
 #include "tasks/task_node_kinds.h"
 #include "tasks/task_sources.h"
@@ -131,7 +131,7 @@ void TreeTasks::GetTasks(const NodeHandle& node) {
   try {
     Fill(node, global);
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), controls::Icon::Exclamation, QStringLiteral("GetTasks failed"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), controls::Icon::Exclamation, QStringLiteral("GetTasks failed"));
   }
 }
 
@@ -333,7 +333,7 @@ bool TreeTasks::AddToTasks(TaskOrigin origin, const NodeHandle& node) {
     try {
       Store()->Add(task);
     } catch (const std::exception& error) {
-      prompts.Tell(ErrorText(error) + QStringLiteral("\r\nUnable to add new task"), controls::Icon::Critical,
+      prompts.Tell(core::ErrorText(error) + QStringLiteral("\r\nUnable to add new task"), controls::Icon::Critical,
                    QStringLiteral("Add New Task"));
       return false;
     }
@@ -406,8 +406,8 @@ void TreeTasks::SaveProjectTasks(const NodeHandle& node) {
     vb::SaveFileBytes(path, WriteTasksFile(name, tasks), std::nullopt);
     prompts.Tell(QStringLiteral("Tasks saved as: ") + path, controls::Icon::Information, title);
   } catch (const std::exception& error) {
-    prompts.Tell(QStringLiteral("The tasks could not be saved.\r\n") + ErrorText(error), controls::Icon::Exclamation,
-                 title);
+    prompts.Tell(QStringLiteral("The tasks could not be saved.\r\n") + core::ErrorText(error),
+                 controls::Icon::Exclamation, title);
   }
 }
 
@@ -441,7 +441,7 @@ bool TreeTasks::ImportTasksFile(const NodeHandle& node, const QString& path) {
   try {
     read = ReadTasksFile(vb::ReadFileBytes(path).bytes, name);
   } catch (const std::exception& error) {
-    prompts.Tell(ErrorText(error), controls::Icon::Exclamation, title);
+    prompts.Tell(core::ErrorText(error), controls::Icon::Exclamation, title);
     return false;
   }
   if (read.wrong_header) {
@@ -472,7 +472,7 @@ bool TreeTasks::ImportTasksFile(const NodeHandle& node, const QString& path) {
   try {
     Store()->AddAll(read.tasks);
   } catch (const std::exception& error) {
-    prompts.Tell(ErrorText(error) + QStringLiteral("\r\nUnable to add new task"), controls::Icon::Critical,
+    prompts.Tell(core::ErrorText(error) + QStringLiteral("\r\nUnable to add new task"), controls::Icon::Critical,
                  QStringLiteral("Add New Task"));
     return false;
   }

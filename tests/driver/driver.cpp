@@ -291,7 +291,11 @@ StepResult Driver::Option(const QString& setting) {
         QStringLiteral("is written option:N=0|1 with N from 0 to %1").arg(core::OptionFlags::Count() - 1));
   }
   addin_->Connection().GetSettings().options.SetAt(option, parts[1] == u"1");
-  if (tree::MainTree* main = MainTree()) main->RefreshTree(tree::RefreshScope::Whole);
+  // As the options dialog applies it: the tree under the new options, and the timers following them.
+  if (tree::MainTree* main = MainTree()) {
+    main->RefreshTree(tree::RefreshScope::Whole);
+    main->Timers().StartTimers();
+  }
   return {};
 }
 

@@ -252,7 +252,8 @@ TEST(Driver, ClicksGoToCodeAndAnEventWithoutCodeGetsItsHandlerOnce) {
   Sample sample;
   const QString event =
       QStringLiteral("select:Projects>Till>Forms>frmSale>Controls>cmdDigit>cmdDigit(3)>Procedures>DragDrop");
-  const DriveRun run = Drive(sample.home, {sample.Group(), "window:main",
+  // IntelliSync off: its tick would take the selection back to the cursor's procedure between the steps.
+  const DriveRun run = Drive(sample.home, {sample.Group(), "window:main", "option:65=0",
                                            "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer",
                                            "click", "where", event, "click", "where", "click", "save-all"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();

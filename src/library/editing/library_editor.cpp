@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/error_text.h"
 #include "core/settings.h"
 #include "core/static_tables.h"
 #include "library/panes/library_images.h"
@@ -19,16 +20,6 @@ using controls::Buttons;
 using controls::Icon;
 using controls::NodeHandle;
 using controls::Relationship;
-
-QString ErrorText(const std::exception& error) {
-  if (const auto* vb_error = dynamic_cast<const vb::Error*>(&error)) {
-    return QStringLiteral("Error: %1 - %2").arg(vb_error->Code()).arg(vb_error->Description());
-  }
-  if (const auto* db_error = dynamic_cast<const db::Error*>(&error)) {
-    return QStringLiteral("Error: %1 - %2").arg(db_error->Code()).arg(db_error->Description());
-  }
-  return QStringLiteral("Error: ") + QString::fromLocal8Bit(error.what());
-}
 
 /// Whether a node's label shows the count of its children behind the name.
 bool IsCounted(LibraryNodeKind kind) {
@@ -134,7 +125,7 @@ LibraryEditor::LibraryEditor(controls::TreeModel& tree, LibraryKeyCounters& coun
 NodeHandle LibraryEditor::Root(LibraryNodeKind root) const { return tree_.Find(LibraryNodeKey::Root(root)); }
 
 void LibraryEditor::Fail(const std::exception& error, const QString& title) {
-  prompts_.Tell(ErrorText(error), Icon::Exclamation, title);
+  prompts_.Tell(core::ErrorText(error), Icon::Exclamation, title);
 }
 
 NodeHandle LibraryEditor::Place(const NodeHandle& parent, const QString& key, const QString& name, int image,

@@ -18,6 +18,7 @@
 #include <array>
 
 #include "core/connect.h"
+#include "core/error_text.h"
 #include "core/master_database.h"
 #include "core/static_tables.h"
 #include "library/editing/colours_dialog.h"
@@ -49,16 +50,6 @@ using controls::Answer;
 using controls::Buttons;
 using controls::Icon;
 using controls::NodeHandle;
-
-QString ErrorText(const std::exception& error) {
-  if (const auto* vb_error = dynamic_cast<const vb::Error*>(&error)) {
-    return QStringLiteral("Error: %1 - %2").arg(vb_error->Code()).arg(vb_error->Description());
-  }
-  if (const auto* db_error = dynamic_cast<const db::Error*>(&error)) {
-    return QStringLiteral("Error: %1 - %2").arg(db_error->Code()).arg(db_error->Description());
-  }
-  return QStringLiteral("Error: ") + QString::fromLocal8Bit(error.what());
-}
 
 /// The scope of handed-over code from the word it begins with, letter case exact.
 int ScopeOfText(const QString& text) {
@@ -348,7 +339,7 @@ void CodeLibraryWindow::LoadLibraryTree() {
     BuildLibraryTree(tree_->Nodes(), *store, defaults, counters_);
     actions_->ApplyMask({}, false);
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
   }
 }
 
@@ -379,7 +370,7 @@ bool CodeLibraryWindow::SaveShown() {
     }
     if (!saved) failure = QStringLiteral("Cannot locate ID: %1 in the database!").arg(items_.shown_id);
   } catch (const std::exception& error) {
-    failure = ErrorText(error);
+    failure = core::ErrorText(error);
   }
   if (!saved) {
     connect_.GetPrompts().Tell(failure, Icon::Exclamation, QStringLiteral("Save"));
@@ -447,7 +438,7 @@ void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
     try {
       if (pick.complete) pick.complete(pick, kind, RecordOf(node));
     } catch (const std::exception& error) {
-      connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Node Click"));
+      connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("Node Click"));
     }
     return;
   }
@@ -482,7 +473,7 @@ void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
         break;
     }
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Node Click"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("Node Click"));
   }
   if (items_.shown == ShownKind::Nothing || items_.shown == ShownKind::Package) LoadEditor({});
   // An item with text brings the editor back in place of the second panel.
@@ -628,7 +619,7 @@ void CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
     tree_->Nodes().SetSelectedItem(node);
     ClickNode(node);
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("New Function"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("New Function"));
   }
 }
 
@@ -1040,7 +1031,7 @@ std::optional<ParsedFile> CodeLibraryWindow::ParseFile(const QString& path) {
   try {
     return ParseSourceFile(path, kinds);
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Parse Source File"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("Parse Source File"));
     return std::nullopt;
   }
 }
@@ -1163,7 +1154,8 @@ void CodeLibraryWindow::ImportSnips(qint64 cat_id, std::vector<SnipRow> snips) {
     if (last) last.EnsureVisible();
     SetStatus(QStringLiteral("Imported %1 items into ").arg(ids.size()) + BareName(category));
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Method / ImportFunction failed"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation,
+                               QStringLiteral("Method / ImportFunction failed"));
   }
 }
 
@@ -1193,7 +1185,7 @@ void CodeLibraryWindow::CreateCategoryFromFile() {
     }
     transaction.Commit();
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation,
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation,
                                QStringLiteral("Method / CreateCategoryFromFile failed"));
     return;
   }
@@ -1246,7 +1238,7 @@ void CodeLibraryWindow::ShowSecondTree() {
     LibraryStore store(second_->Db());
     BuildLibraryTree(second_tree_->Nodes(), store, TreeDefaults{-1, 1, 1, false}, second_counters_);
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
   }
 }
 
@@ -1378,7 +1370,7 @@ void CodeLibraryWindow::Drop(controls::TreeView& tree, const NodeHandle& target,
       DropOnLibrary(target, text);
     }
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(ErrorText(error), Icon::Exclamation, QStringLiteral("Drag Drop"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("Drag Drop"));
   }
   EndDrag();
 }

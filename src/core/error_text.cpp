@@ -1,9 +1,9 @@
-#include "tasks/error_text.h"
+#include "core/error_text.h"
 
 #include "platform/db/error.h"
 #include "platform/vb/error.h"
 
-namespace tasks {
+namespace core {
 
 QString ErrorText(const std::exception& error) {
   if (const auto* database = dynamic_cast<const db::Error*>(&error)) {
@@ -15,4 +15,4 @@ QString ErrorText(const std::exception& error) {
   return QStringLiteral("Error: ") + QString::fromLocal8Bit(error.what());
 }
 
-}  // namespace tasks
+}  // namespace core
