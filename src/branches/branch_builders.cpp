@@ -10,6 +10,7 @@
 #include "branches/classification.h"
 #include "branches/control_branch.h"
 #include "branches/control_icons.h"
+#include "branches/control_name.h"
 #include "branches/declare_parts.h"
 #include "branches/library_rules.h"
 #include "branches/member_branch.h"
@@ -357,14 +358,7 @@ void BranchBuilders::BuildPropertyBranch(const NodeHandle& node) {
   if (target.name.isEmpty()) {
     properties = RootProperties(designer);
   } else {
-    QString name = target.name;
-    std::optional<int> index;
-    if (name.endsWith(u')') && name.contains(u'(')) {
-      const qsizetype open = name.indexOf(u'(');
-      index = name.mid(open + 1, name.size() - open - 2).toInt();
-      name = name.left(open);
-    }
-    const ide::Control* control = designer.FindControl(name, index);
+    const ide::Control* control = FindControl(designer, ParseControlName(target.name));
     if (!control) return;
     properties = control->Properties();
   }
@@ -415,14 +409,7 @@ void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
   } else if (target.name.isEmpty()) {
     listed = designer.ContainedControls();
   } else {
-    QString name = target.name;
-    std::optional<int> index;
-    if (name.endsWith(u')') && name.contains(u'(')) {
-      const qsizetype open = name.indexOf(u'(');
-      index = name.mid(open + 1, name.size() - open - 2).toInt();
-      name = name.left(open);
-    }
-    const ide::Control* container = designer.FindControl(name, index);
+    const ide::Control* container = FindControl(designer, ParseControlName(target.name));
     if (!container) return;
     listed = container->ContainedControls();
   }

@@ -1,7 +1,7 @@
 #include "navigation/designer_navigation.h"
 
 #include "branches/branch_kinds.h"
-#include "navigation/control_name.h"
+#include "branches/control_name.h"
 #include "navigation/file_navigation.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
@@ -35,7 +35,7 @@ ClickEnd DesignerNavigation::Control(const NodeHandle& node) {
   const tree::NodeTarget target = tree::TargetOf(node);
   if (!target.component || !target.component->GetDesigner()) return ClickEnd::Record;
   SelectDesignerControl(context_, *target.component,
-                        FindControl(*target.component->GetDesigner(), ParseControlName(target.name)));
+                        FindControl(*target.component->GetDesigner(), branches::ParseControlName(target.name)));
   return ClickEnd::Record;
 }
 
@@ -70,7 +70,7 @@ ClickEnd DesignerNavigation::ObjectProcedure(const NodeHandle& node,
   // "cmdDigit() 10 Items": the control's name is the text's first word.
   const QString name = node.Text().section(u' ', 0, 0);
   SelectDesignerControl(context_, *target.component,
-                        FindControl(*target.component->GetDesigner(), ParseControlName(name)));
+                        FindControl(*target.component->GetDesigner(), branches::ParseControlName(name)));
   return ClickEnd::Record;
 }
 

@@ -2,7 +2,7 @@
 
 #include "branches/branch_kinds.h"
 #include "branches/classification.h"
-#include "navigation/control_name.h"
+#include "branches/control_name.h"
 #include "navigation/designer_navigation.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
@@ -44,8 +44,8 @@ ClickEnd EventProcedures::Event(const NodeHandle& node) {
   if (list_kind == tree::NodeKind::ComponentProcedures) {
     handler.folder = HandlerFolder::ComponentProcedures;
   } else if (list_kind == branches::TreeKind(BranchKind::Procedures)) {
-    const ControlName name = ParseControlName(target.name);
-    handler.control = designer ? FindControl(*designer, name) : nullptr;
+    const branches::ControlName name = branches::ParseControlName(target.name);
+    handler.control = designer ? branches::FindControl(*designer, name) : nullptr;
     handler.stub.array_element = handler.control ? handler.control->Index().has_value() : name.index.has_value();
     handler.folder = ControlFolder(handler.control);
   } else if (list_kind == tree::NodeKind::ObjectProcedure) {
@@ -60,8 +60,8 @@ ClickEnd EventProcedures::Event(const NodeHandle& node) {
       handler.folder = implemented ? HandlerFolder::ImplementedProcedures : HandlerFolder::WithEventsHandlers;
       handler.image = int(implemented ? Image::PrivateImplements : Image::WithEventsHandler);
     } else {
-      const ControlName name = ParseControlName(list.Text().section(u' ', 0, 0));
-      handler.control = designer ? FindControl(*designer, name) : nullptr;
+      const branches::ControlName name = branches::ParseControlName(list.Text().section(u' ', 0, 0));
+      handler.control = designer ? branches::FindControl(*designer, name) : nullptr;
       handler.stub.array_element =
           name.whole_array || (handler.control ? handler.control->Index().has_value() : name.index.has_value());
       handler.folder = ControlFolder(handler.control);
@@ -77,7 +77,7 @@ ClickEnd EventProcedures::MenuItem(const NodeHandle& node) {
   if (!target.component || !target.component->GetDesigner() || !target.component->GetCodeModule()) {
     return ClickEnd::Record;
   }
-  ide::Control* control = FindControl(*target.component->GetDesigner(), ParseControlName(target.name));
+  ide::Control* control = FindControl(*target.component->GetDesigner(), branches::ParseControlName(target.name));
   if (!control) return ClickEnd::Record;
   const std::optional<ide::ControlProperty> caption = control->FindProperty(QStringLiteral("Caption"));
   if (caption && caption->value == QLatin1StringView("-")) return ClickEnd::AtOnce;  // a separator

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "branches/branch_kinds.h"
-#include "navigation/control_name.h"
+#include "branches/control_name.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 
@@ -165,7 +165,7 @@ NodeHandle IntelliSync::FindControlNode(ide::Component& component, const ide::Co
         continue;
       }
       if (child.Kind() != control_kind) continue;
-      const ControlName name = ParseControlName(tree::TargetOf(child).name);
+      const branches::ControlName name = branches::ParseControlName(tree::TargetOf(child).name);
       if (name.name.compare(control.Name(), Qt::CaseInsensitive) == 0 && name.index == control.Index()) return child;
     }
   }

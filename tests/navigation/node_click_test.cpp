@@ -6,8 +6,8 @@
 #include <QTest>
 #include <set>
 
+#include "branches/control_name.h"
 #include "click_fixture.h"
-#include "navigation/control_name.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
@@ -300,7 +300,7 @@ TEST_F(NodeClickTest, ControlNodesSelectTheirControlAndAWholeArrayItsLowestEleme
 
   // An array that has lost its element 0 is still found by its lowest.
   designer.RemoveControl(designer.FindControl(QStringLiteral("cmdDigit"), 0));
-  ide::Control* lowest = navigation::FindControl(designer, navigation::ParseControlName(QStringLiteral("cmdDigit()")));
+  ide::Control* lowest = branches::FindControl(designer, branches::ParseControlName(QStringLiteral("cmdDigit()")));
   ASSERT_TRUE(lowest);
   EXPECT_EQ(lowest->Index(), 1);
 }

@@ -7,7 +7,7 @@
 
 #include "platform/ide/designer.h"
 
-namespace navigation {
+namespace branches {
 
 struct ControlName {
   QString name;
@@ -20,4 +20,4 @@ ControlName ParseControlName(const QString& text);
 /// The control named, the lowest element for a whole array; null when the designer has none of that name.
 ide::Control* FindControl(const ide::Designer& designer, const ControlName& name);
 
-}  // namespace navigation
+}  // namespace branches

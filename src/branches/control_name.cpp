@@ -1,6 +1,6 @@
-#include "navigation/control_name.h"
+#include "branches/control_name.h"
 
-namespace navigation {
+namespace branches {
 
 ControlName ParseControlName(const QString& text) {
   ControlName parsed;
@@ -33,4 +33,4 @@ ide::Control* FindControl(const ide::Designer& designer, const ControlName& name
   return lowest ? lowest : designer.FindControl(name.name);
 }
 
-}  // namespace navigation
+}  // namespace branches
