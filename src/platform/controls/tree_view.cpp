@@ -105,20 +105,46 @@ void TreeView::ShowExpansion(const NodeHandle& node, bool expanded) {
 
 void TreeView::ShowSelection(const NodeHandle& node) {
   if (model_->Updating()) return;
+  // The view would open a hidden node's parents by itself on the way, behind the model's back, and a branch that
+  // the model then builds could take the node away while the view still holds it. The model opens them first.
+  const NodeHandle shown = restoring_ ? node : OpenParentsOf(node);
+  if (shown != node && shown != model_->SelectedItem()) {
+    // The node's successor is selected in its place; the model tells the view again.
+    model_->SetSelectedItem(shown);
+    return;
+  }
   showing_ = true;
-  if (node) {
-    selectionModel()->setCurrentIndex(model_->IndexOf(node), QItemSelectionModel::ClearAndSelect);
+  if (shown) {
+    selectionModel()->setCurrentIndex(model_->IndexOf(shown), QItemSelectionModel::ClearAndSelect);
   } else {
     selectionModel()->clear();
   }
   showing_ = false;
 }
 
+NodeHandle TreeView::OpenParentsOf(const NodeHandle& node) {
+  std::vector<NodeHandle> closed;
+  for (NodeHandle parent = node ? node.Parent() : NodeHandle(); parent; parent = parent.Parent()) {
+    if (!parent.Expanded()) closed.push_back(parent);
+  }
+  if (closed.empty()) return node;
+  const QString key = node.Key();
+  for (auto parent = closed.rbegin(); parent != closed.rend(); ++parent) {
+    if (*parent) parent->SetExpanded(true);
+  }
+  // Building a branch may have put a new node in the old one's place.
+  if (node) return node;
+  return key.isEmpty() ? NodeHandle() : model_->Find(key);
+}
+
 void TreeView::RestoreAfterReset() {
   showing_ = true;
   for (const NodeHandle& node : model_->ExpandedNodes()) setExpanded(model_->IndexOf(node), true);
   showing_ = false;
+  // Within the reset no branch may be built: the selection is shown as the model holds it.
+  restoring_ = true;
   ShowSelection(model_->SelectedItem());
+  restoring_ = false;
   executeDelayedItemsLayout();
   verticalScrollBar()->setValue(scroll_before_reset_);
 }

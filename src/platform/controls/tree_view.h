@@ -82,6 +82,9 @@ class TreeView : public QTreeView {
   void SelectByUser(const NodeHandle& node, ClickSource source);
   void ShowExpansion(const NodeHandle& node, bool expanded);
   void ShowSelection(const NodeHandle& node);
+  /// Expands the node's collapsed parents through the model, outermost first; the node, or the one that took its
+  /// key when a branch was built afresh, or none.
+  NodeHandle OpenParentsOf(const NodeHandle& node);
   void RestoreAfterReset();
   /// Whether a point lies on the expand sign left of a node's label.
   bool OnExpandSign(const QModelIndex& index, const QPoint& point) const;
@@ -98,7 +101,8 @@ class TreeView : public QTreeView {
   QPoint press_point_;
   bool dragging_ = false;
   bool swallow_release_ = false;
-  bool showing_ = false;  // the view is following the model, not the user
+  bool showing_ = false;    // the view is following the model, not the user
+  bool restoring_ = false;  // the view is showing the model as it was before a reset
   int scroll_before_reset_ = 0;
   QPersistentModelIndex editing_;
 };

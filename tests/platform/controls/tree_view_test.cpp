@@ -193,6 +193,31 @@ TEST_F(TreeViewTest, ABranchFilledAsItOpensIsShownOpen) {
   EXPECT_TRUE(view_.visualRect(nodes.IndexOf(nodes.At("Helper"))).isValid()) << "the new children are on screen";
 }
 
+// Selecting a node inside closed branches from code opens them through the model: a branch built afresh as it
+// opens (here in one bulk update, as the add-in builds its branches) replaces the node, and the one that took its key
+// is selected, with no index of the gone node left in the view.
+TEST_F(TreeViewTest, SelectingAHiddenNodeOpensItsParentsThroughTheModel) {
+  auto& nodes = view_.Nodes();
+  nodes.Add("m1", Relationship::Child, "Main", "Main");
+  QObject::connect(&nodes, &controls::TreeModel::NodeExpanded, [&](NodeHandle node) {
+    if (node.Key() != "m1") return;
+    controls::TreeModel::Update update(nodes);
+    nodes.Remove("Main");
+    for (const char* member : {"Helper", "Main"}) nodes.Add(node, Relationship::Child, member, member);
+  });
+  const NodeHandle old_main = nodes.At("Main");
+  old_main.SetSelected(true);
+  QCoreApplication::processEvents();
+
+  EXPECT_FALSE(old_main) << "the branch was built afresh";
+  for (const char* key : {"p", "modules", "m1"}) EXPECT_TRUE(nodes.At(key).Expanded()) << key;
+  EXPECT_EQ(nodes.SelectedItem().Key(), "Main");
+  EXPECT_EQ(nodes.NodeOf(view_.currentIndex()).Key(), "Main");
+  EXPECT_TRUE(view_.isExpanded(nodes.IndexOf(nodes.At("m1"))));
+  EXPECT_TRUE(view_.visualRect(view_.currentIndex()).isValid());
+  EXPECT_TRUE(clicks_.empty());
+}
+
 TEST_F(TreeViewTest, ContextMenuFromRightButtonShiftF10AndMenuKey) {
   view_.Nodes().At("p").SetExpanded(true);
   QStringList asked;

@@ -1,0 +1,581 @@
+// The whole program used at random, as an impatient user would: every tool on every kind of node and with nothing
+// selected, every enabled menu item and button of every window, keys in whatever has the focus, popups, questions
+// answered either way, and projects and components coming and going, with and without a project or a database.
+// Nothing may crash, hang or raise the error report; afterwards the projects save and open again and the database
+// passes its integrity check.
+//
+// PLEXWORK_RANDOM_SEED picks one run (default: a few fixed seeds) and PLEXWORK_RANDOM_STEPS its length, so that a
+// long run can be asked for and a failure replayed.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <random>
+
+#include "addin/addin.h"
+#include "core/master_database.h"
+#include "core/tool_table.h"
+#include "host/session.h"
+#include "platform/db/database.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
+#include "support/fixtures.h"
+
+namespace {
+
+/// One run's dice.
+class Dice {
+ public:
+  explicit Dice(unsigned seed) : engine_(seed) {}
+  int Below(int count) { return count <= 0 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(engine_); }
+  bool Chance(double probability) { return std::bernoulli_distribution(probability)(engine_); }
+  template <typename List>
+  auto Pick(const List& list) {
+    return list.at(Below(int(list.size())));
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+/// Answers every question at random, as often with Cancel as with a choice, and with texts a user might type.
+class RandomPrompts : public controls::Prompts {
+ public:
+  RandomPrompts(Dice& dice, QString scratch, QStringList files)
+      : controls::Prompts(QStringLiteral("Plexwork Workbench")),
+        dice_(dice),
+        scratch_(std::move(scratch)),
+        files_(std::move(files)) {}
+
+  int Asked() const { return asked_; }
+
+  controls::Answer Ask(const controls::Message& message) override {
+    ++asked_;
+    return dice_.Pick(controls::ButtonsOf(message.buttons));
+  }
+  QString OpenFile(const controls::FileQuestion&) override {
+    ++asked_;
+    return dice_.Chance(0.4) ? QString() : dice_.Pick(files_);
+  }
+  QString SaveFile(const controls::FileQuestion& question) override {
+    ++asked_;
+    if (dice_.Chance(0.4)) return {};
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch match = pattern.match(question.filter);
+    return QStringLiteral("%1/saved%2.%3")
+        .arg(scratch_)
+        .arg(++saved_)
+        .arg(match.hasMatch() ? match.captured(1) : QStringLiteral("txt"));
+  }
+  QString Folder(const QString&, const QString&) override {
+    ++asked_;
+    return dice_.Chance(0.5) ? QString() : scratch_;
+  }
+  std::optional<QFont> ChooseFont(const QString&, const QFont& initial) override {
+    ++asked_;
+    if (dice_.Chance(0.5)) return std::nullopt;
+    QFont font = initial;
+    font.setPointSize(6 + dice_.Below(20));
+    return font;
+  }
+  std::optional<QColor> ChooseColour(const QString&, const QColor&) override {
+    ++asked_;
+    if (dice_.Chance(0.5)) return std::nullopt;
+    return QColor::fromRgb(dice_.Below(256), dice_.Below(256), dice_.Below(256));
+  }
+  std::optional<controls::PrinterChoice> ChoosePrinter(const controls::PrinterQuestion& question) override {
+    ++asked_;
+    if (dice_.Chance(0.5) || question.printers.isEmpty()) return std::nullopt;
+    return controls::PrinterChoice{dice_.Pick(question.printers), 1};
+  }
+  std::optional<QString> Input(const QString&, const QString&, const QString& initial) override {
+    ++asked_;
+    if (dice_.Chance(0.3)) return std::nullopt;
+    static const QStringList texts = {
+        QString(),
+        QStringLiteral("NewName"),
+        QStringLiteral("Form1"),
+        QStringLiteral("modMain"),
+        QStringLiteral("two words"),
+        QStringLiteral("O'Brien \"quoted\" 100% _x_ ; DROP TABLE Snips; --"),
+        QStringLiteral("../../outside"),
+        QStringLiteral("Ünïcødé"),
+        QStringLiteral("12"),
+        QString(300, u'a'),
+    };
+    return dice_.Chance(0.2) ? initial : dice_.Pick(texts);
+  }
+
+ private:
+  Dice& dice_;
+  QString scratch_;
+  QStringList files_;
+  int asked_ = 0;
+  int saved_ = 0;
+};
+
+/// Closes what takes the whole program's input, as a user would: a popup by choosing one of its items or by
+/// leaving it, a modal dialog by Enter, Escape or one of its buttons. It acts from the event loop, so that a dialog
+/// that opens another is handled by the same watch.
+class ModalWatch : public QObject {
+ public:
+  explicit ModalWatch(Dice& dice) : dice_(dice) {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
+    timer_.start();
+  }
+
+  int Closed() const { return closed_; }
+
+ private:
+  void Look() {
+    if (busy_) return;
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::activeModalWidget();
+    if (!target) return;
+    busy_ = true;
+    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(target)] {
+      busy_ = false;
+      if (target) Act(target);
+    });
+  }
+
+  void Act(QWidget* target) {
+    ++closed_;
+    if (auto* menu = qobject_cast<QMenu*>(target)) {
+      QList<QAction*> items;
+      for (QAction* action : menu->actions()) {
+        if (action->isEnabled() && action->isVisible() && !action->isSeparator() && !action->menu()) items << action;
+      }
+      if (!items.isEmpty() && dice_.Chance(0.7)) {
+        menu->setActiveAction(dice_.Pick(items));
+        QTest::keyClick(menu, Qt::Key_Return);
+      } else {
+        menu->close();
+      }
+      return;
+    }
+    auto* dialog = qobject_cast<QDialog*>(target);
+    const int choice = dice_.Below(10);
+    if (choice < 4) {
+      QTest::keyClick(target, Qt::Key_Escape);
+    } else if (choice < 7) {
+      QTest::keyClick(target, Qt::Key_Return);
+    } else {
+      QList<QAbstractButton*> buttons;
+      for (QAbstractButton* button : target->findChildren<QAbstractButton*>()) {
+        if (button->isEnabled() && button->isVisible()) buttons << button;
+      }
+      if (!buttons.isEmpty()) dice_.Pick(buttons)->click();
+    }
+    // A dialog that ignores both keys and its buttons is still closed, as its title bar's button would.
+    if (dialog && dialog->isVisible() && dice_.Chance(0.3)) dialog->reject();
+    if (!dialog && target->isVisible() && dice_.Chance(0.3)) target->close();
+  }
+
+  Dice& dice_;
+  QTimer timer_;
+  bool busy_ = false;
+  int closed_ = 0;
+};
+
+/// Takes every link and document the program hands to the desktop, so that nothing outside the test is started.
+class DesktopSink : public QObject {
+  Q_OBJECT
+ public:
+  DesktopSink() {
+    for (const char* scheme : {"file", "http", "https", "mailto"}) {
+      QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+  }
+  ~DesktopSink() override {
+    for (const char* scheme : {"file", "http", "https", "mailto"}) {
+      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+  }
+  int Opened() const { return opened_; }
+
+ public Q_SLOTS:
+  void Open(const QUrl&) { ++opened_; }
+
+ private:
+  int opened_ = 0;
+};
+
+/// Whether an action would end the program or the run rather than use it.
+bool Ends(const QAction& action) {
+  const QString text = QString(action.text()).remove(u'&');
+  return text.startsWith(QStringLiteral("Exit")) || text.startsWith(QStringLiteral("Quit")) ||
+         action.shortcut() == QKeySequence(QKeySequence::Quit);
+}
+
+struct Counts {
+  int steps = 0, tools = 0, actions = 0, buttons = 0, keys = 0, selections = 0, popups = 0, churn = 0;
+};
+
+class RandomUse {
+ public:
+  RandomUse(unsigned seed, const test::ScratchDir& home)
+      : dice_(seed),
+        home_(home),
+        folder_(home.CopyFolder(test::SamplePath(QString()))),
+        prompts_(new RandomPrompts(dice_, home.Path(), Files())),
+        session_(std::unique_ptr<controls::Prompts>(prompts_), host::Session::Places::Forget),
+        addin_(
+            session_.Vbe(), session_.Prompts(),
+            [this](ide::Window* window, QWidget* document) { session_.Window().SetToolWindowWidget(window, document); },
+            &session_.Printer()),
+        watch_(dice_) {
+    // The workbench's own messages answer what was asked of it (a file that is no project, a name taken); they are
+    // listed, not counted as faults.
+    QObject::connect(&session_.Window().Commands(), &host::Workbench::ErrorReported, &session_.Window(),
+                     [this](const QString& title, const QString& text) {
+                       told_ << QStringLiteral("step %1: %2: %3").arg(counts_.steps).arg(title, text);
+                     });
+  }
+
+  ~RandomUse() {
+    addin_.Disconnect();
+    session_.Vbe().CloseAll();
+  }
+
+  void Start() {
+    session_.Show();
+    addin_.Connect();
+    addin_.Connection().SetErrorReporter([this](const core::ErrorReport& report) {
+      Report(report.description.isEmpty() ? report.title : report.description);
+    });
+    Settle();
+  }
+
+  /// One step of use; what it was is counted.
+  void Step() {
+    ++counts_.steps;
+    switch (dice_.Below(20)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+        SelectNode();
+        break;
+      case 4:
+      case 5:
+      case 6:
+      case 7:
+        RunTool();
+        break;
+      case 8:
+      case 9:
+      case 10:
+        TriggerAction();
+        break;
+      case 11:
+      case 12:
+        ClickButton();
+        break;
+      case 13:
+      case 14:
+        PressKey();
+        break;
+      case 15:
+      case 16:
+        OpenPopup();
+        break;
+      default:
+        Churn();
+        break;
+    }
+    Settle();
+  }
+
+  /// Saves every project that has a file, and returns their paths.
+  QStringList SaveAll() {
+    QStringList paths;
+    for (const auto& project : session_.Vbe().Projects()) {
+      if (project->FileName().isEmpty()) continue;
+      project->Save(true);
+      paths << project->FileName();
+    }
+    return paths;
+  }
+
+  QString DatabasePath() { return addin_.Connection().DatabasePath(); }
+  QString DatabasePassword() { return core::DatabasePassword(addin_.Connection().GetSettings().db_password); }
+  const QStringList& Reports() const { return reports_; }
+  const QStringList& Told() const { return told_; }
+  const Counts& Count() const { return counts_; }
+  int Questions() const { return prompts_->Asked(); }
+  int Closed() const { return watch_.Closed(); }
+
+ private:
+  QStringList Files() const {
+    QStringList files;
+    for (const QString& name :
+         {QStringLiteral("Shop.vbg"), QStringLiteral("till/Till.vbp"), QStringLiteral("kit/ShopKit.vbp"),
+          QStringLiteral("till/frmMain.frm"), QStringLiteral("core/CBasket.cls"), QStringLiteral("kit/ctlAmount.ctl"),
+          QStringLiteral("till/Till.res"), QStringLiteral("missing.bas"), QStringLiteral("README.md")}) {
+      files << folder_ + u'/' + name;
+    }
+    return files;
+  }
+
+  void Report(const QString& text) { reports_ << QStringLiteral("step %1: %2").arg(counts_.steps).arg(text); }
+
+  void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  }
+
+  /// The visible windows other than popups and modal dialogs, which the watch handles.
+  QList<QWidget*> Windows() const {
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->isVisible() && !qobject_cast<QMenu*>(widget) && !widget->isModal()) windows << widget;
+    }
+    return windows;
+  }
+
+  template <typename T>
+  QList<T*> Visible() const {
+    QList<T*> found;
+    for (QWidget* window : Windows()) {
+      for (T* child : window->findChildren<T*>()) {
+        if (child->isVisible() && child->isEnabled()) found << child;
+      }
+    }
+    return found;
+  }
+
+  /// A random row that a user could see: at the top, or inside branches that are open.
+  QModelIndex RandomIndex(QAbstractItemView& view) {
+    QAbstractItemModel* model = view.model();
+    if (!model) return {};
+    auto* tree = qobject_cast<QTreeView*>(&view);
+    QModelIndex parent;
+    QModelIndex chosen;
+    for (int depth = 0; depth < 8; ++depth) {
+      const int rows = model->rowCount(parent);
+      if (rows == 0) break;
+      chosen = model->index(dice_.Below(rows), 0, parent);
+      if (!tree || !tree->isExpanded(chosen) || !dice_.Chance(0.7)) break;
+      parent = chosen;
+    }
+    return chosen;
+  }
+
+  void SelectNode() {
+    ++counts_.selections;
+    const QList<QAbstractItemView*> views = Visible<QAbstractItemView>();
+    if (views.isEmpty()) return;
+    QAbstractItemView* view = dice_.Pick(views);
+    if (dice_.Chance(0.1)) {
+      view->clearSelection();
+      view->setCurrentIndex({});
+      return;
+    }
+    // Scrolling to a node opens its parents, which may build their branches afresh: the index is kept as a user's
+    // eye would keep the node, and a node gone with it is not clicked.
+    const QPersistentModelIndex index = RandomIndex(*view);
+    if (!index.isValid()) return;
+    view->scrollTo(index);
+    if (!index.isValid()) return;
+    view->setCurrentIndex(index);
+    if (!index.isValid()) return;
+    if (dice_.Chance(0.3)) {
+      const QPoint centre = view->visualRect(index).center();
+      if (dice_.Chance(0.5)) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+      } else {
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
+      }
+    }
+  }
+
+  void RunTool() {
+    addin::DocOrvanePlexwork* document = addin_.MainDocument();
+    if (!document) return;
+    ++counts_.tools;
+    const auto rows = core::ToolRows();
+    document->RunTool(rows[dice_.Below(int(rows.size()))].id);
+  }
+
+  void TriggerAction() {
+    QList<QAction*> actions;
+    for (QWidget* window : Windows()) {
+      for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->isEnabled() && action->isVisible() && !action->isSeparator() && !action->menu() && !Ends(*action)) {
+          actions << action;
+        }
+      }
+    }
+    if (actions.isEmpty()) return;
+    ++counts_.actions;
+    dice_.Pick(actions)->trigger();
+  }
+
+  void ClickButton() {
+    const QList<QAbstractButton*> buttons = Visible<QAbstractButton>();
+    if (buttons.isEmpty()) return;
+    ++counts_.buttons;
+    dice_.Pick(buttons)->click();
+  }
+
+  void PressKey() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->isHidden()) return;
+    ++counts_.keys;
+    static const std::vector<std::pair<int, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_Return, {}},
+        {Qt::Key_Escape, {}},
+        {Qt::Key_Delete, {}},
+        {Qt::Key_F2, {}},
+        {Qt::Key_Down, {}},
+        {Qt::Key_Up, {}},
+        {Qt::Key_Right, {}},
+        {Qt::Key_Left, {}},
+        {Qt::Key_Space, {}},
+        {Qt::Key_A, {}},
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Left, Qt::AltModifier},
+        {Qt::Key_Right, Qt::AltModifier},
+    };
+    const auto& [key, modifiers] = dice_.Pick(keys);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+  }
+
+  void OpenPopup() {
+    const QList<QAbstractItemView*> views = Visible<QAbstractItemView>();
+    if (views.isEmpty()) return;
+    QAbstractItemView* view = dice_.Pick(views);
+    const QPersistentModelIndex index = RandomIndex(*view);
+    if (index.isValid()) view->setCurrentIndex(index);
+    ++counts_.popups;
+    const QPoint at = index.isValid() ? view->visualRect(index).center() : QPoint(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view->viewport(), &event);
+  }
+
+  /// Projects and components come and go, also behind the add-in's back.
+  void Churn() {
+    ++counts_.churn;
+    ide::Vbe& vbe = session_.Vbe();
+    std::vector<ide::Project*> projects;
+    for (const auto& project : vbe.Projects()) projects.push_back(project.get());
+    switch (dice_.Below(6)) {
+      case 0: {
+        if (projects.empty()) break;
+        static const ide::ComponentType types[] = {ide::ComponentType::StdModule, ide::ComponentType::ClassModule,
+                                                   ide::ComponentType::VBForm};
+        dice_.Pick(projects)->AddComponent(types[dice_.Below(3)]);
+        break;
+      }
+      case 1: {
+        if (projects.empty()) break;
+        ide::Project* project = dice_.Pick(projects);
+        const auto& components = project->Components();
+        if (!components.empty()) project->RemoveComponent(components[dice_.Below(int(components.size()))].get());
+        break;
+      }
+      case 2:
+        vbe.NewProject(ide::ProjectType::Exe);
+        break;
+      case 3:
+        if (!projects.empty()) vbe.RemoveProject(dice_.Pick(projects));
+        break;
+      default:
+        if (projects.size() < 6)
+          session_.Open(folder_ + (dice_.Chance(0.5) ? QStringLiteral("/Shop.vbg") : QStringLiteral("/till/Till.vbp")));
+        break;
+    }
+  }
+
+  Dice dice_;
+  const test::ScratchDir& home_;
+  QString folder_;
+  RandomPrompts* prompts_;
+  host::Session session_;
+  addin::Addin addin_;
+  ModalWatch watch_;
+  QStringList reports_;
+  QStringList told_;
+  Counts counts_;
+};
+
+std::vector<unsigned> Seeds() {
+  const QByteArray seed = qgetenv("PLEXWORK_RANDOM_SEED");
+  if (!seed.isEmpty()) return {seed.toUInt()};
+  return {1, 2, 3};
+}
+
+int StepsPerSeed() {
+  const int steps = qEnvironmentVariableIntValue("PLEXWORK_RANDOM_STEPS");
+  return steps > 0 ? steps : 250;
+}
+
+TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
+  for (const unsigned seed : Seeds()) {
+    SCOPED_TRACE(seed);
+    test::ScratchDir home;
+    qputenv("PLEXWORK_HOME", home.Path().toUtf8());
+    DesktopSink desktop;
+    QStringList saved;
+    QString database;
+    QString password;
+    {
+      RandomUse use(seed, home);
+      use.Start();
+      QElapsedTimer slowest;
+      qint64 longest = 0;
+      for (int step = 0; step < StepsPerSeed(); ++step) {
+        slowest.start();
+        use.Step();
+        longest = std::max(longest, slowest.elapsed());
+      }
+      EXPECT_TRUE(use.Reports().isEmpty()) << use.Reports().join(u'\n').toStdString();
+      const Counts& count = use.Count();
+      std::fprintf(stderr,
+                   "seed %u: %d steps (%d tools, %d menu items, %d buttons, %d keys, %d selections, %d popups, "
+                   "%d model changes), %d questions, %d dialogs and popups closed; longest step %lld ms\n",
+                   seed, count.steps, count.tools, count.actions, count.buttons, count.keys, count.selections,
+                   count.popups, count.churn, use.Questions(), use.Closed(), static_cast<long long>(longest));
+      // The run touched the program broadly, or it proves little.
+      EXPECT_GT(count.tools, StepsPerSeed() / 10);
+      EXPECT_GT(use.Closed(), 0);
+      for (const QString& line : use.Told()) std::fprintf(stderr, "  told: %s\n", line.toUtf8().constData());
+      saved = use.SaveAll();
+      database = use.DatabasePath();
+      password = use.DatabasePassword();
+    }
+    for (const QString& path : saved) {
+      ide::Vbe reopened;
+      const std::vector<ide::LoadProblem> problems = reopened.Open(path);
+      for (const ide::LoadProblem& problem : problems) {
+        ADD_FAILURE() << path.toStdString() << ": " << problem.file.toStdString() << ": "
+                      << problem.message.toStdString();
+      }
+      EXPECT_FALSE(reopened.Projects().empty()) << path.toStdString();
+    }
+    if (!database.isEmpty() && QFile::exists(database)) {
+      std::unique_ptr<core::MasterDatabase> db = core::MasterDatabase::Open(database, password, {});
+      ASSERT_TRUE(db);
+      EXPECT_EQ(db->Db().IntegrityCheck(), QStringList()) << "the faults the integrity check found";
+    }
+    qunsetenv("PLEXWORK_HOME");
+  }
+}
+
+}  // namespace
+
+#include "random_use_test.moc"
