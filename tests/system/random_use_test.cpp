@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
@@ -35,6 +36,9 @@
 #include "support/fixtures.h"
 
 namespace {
+
+/// What stands where the database should be in a run without one.
+constexpr char kNoDatabase[] = "These are a user's notes, not a database.";
 
 /// One run's dice.
 class Dice {
@@ -252,7 +256,15 @@ class RandomUse {
     session_.Vbe().CloseAll();
   }
 
-  void Start() {
+  /// Starts the program; without a database, the place of the database holds a file that is none, which the
+  /// program must leave as it is.
+  void Start(bool with_database) {
+    if (!with_database) {
+      const QString path = DatabasePath();
+      QDir().mkpath(QFileInfo(path).absolutePath());
+      QFile file(path);
+      if (file.open(QIODevice::WriteOnly)) file.write(kNoDatabase);
+    }
     session_.Show();
     addin_.Connect();
     addin_.Connection().SetErrorReporter([this](const core::ErrorReport& report) {
@@ -533,9 +545,11 @@ TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
     QStringList saved;
     QString database;
     QString password;
+    bool with_database = true;
     {
       RandomUse use(seed, home);
-      use.Start();
+      with_database = seed % 2 == 1;
+      use.Start(with_database);
       QElapsedTimer slowest;
       qint64 longest = 0;
       for (int step = 0; step < StepsPerSeed(); ++step) {
@@ -567,7 +581,11 @@ TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
       }
       EXPECT_FALSE(reopened.Projects().empty()) << path.toStdString();
     }
-    if (!database.isEmpty() && QFile::exists(database)) {
+    if (!with_database) {
+      QFile file(database);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), QByteArray(kNoDatabase)) << "the file that is no database was changed";
+    } else if (QFile::exists(database)) {
       std::unique_ptr<core::MasterDatabase> db = core::MasterDatabase::Open(database, password, {});
       ASSERT_TRUE(db);
       EXPECT_EQ(db->Db().IntegrityCheck(), QStringList()) << "the faults the integrity check found";
