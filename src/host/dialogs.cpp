@@ -70,7 +70,7 @@ void WorkbenchDialogBoxes::References(ide::Project& project) {
       auto* item = new QListWidgetItem(ReferenceText(reference), list);
       item->setData(Qt::UserRole, reference.name);
       item->setToolTip(
-          QDir::toNativeSeparators(reference.full_path.isEmpty() ? reference.stored_path : reference.full_path));
+          QDir::toNativeSeparators(reference.full_path.isEmpty() ? reference.stored_path : reference.ShownPath()));
       item->setCheckState(Qt::Checked);
       if (reference.built_in) item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
     }

@@ -74,7 +74,7 @@ class ReportWriter {
           text += u'\n';
         }
         if (On(PrintOption::ReferenceDescription)) {
-          text += QStringLiteral("\t\t") + reference.description + QStringLiteral("\n\t\t") + reference.full_path;
+          text += QStringLiteral("\t\t") + reference.description + QStringLiteral("\n\t\t") + reference.ShownPath();
         }
       }
       if (!text.isEmpty()) out_.Add(text);

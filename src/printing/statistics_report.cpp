@@ -44,7 +44,7 @@ std::vector<StatisticsNode> StatisticsReport(const ide::Project& project) {
         reference.name + u'(' + QString::number(reference.major) + u'.' + QString::number(reference.minor) +
             QStringLiteral(") - ") + reference.description);
     add(key + u'X', key,
-        reference.IsBroken() ? reference.stored_path + QStringLiteral(" < Missing >") : reference.full_path);
+        reference.IsBroken() ? reference.stored_path + QStringLiteral(" < Missing >") : reference.ShownPath());
   }
   add(QStringLiteral("A1"), QStringLiteral("X"),
       QStringLiteral("Total Comment Lines: ") + QString::number(totals.comments));

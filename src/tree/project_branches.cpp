@@ -259,7 +259,7 @@ void TreeBuilder::BuildReferences(const NodeHandle& folder) {
     const QString version = QString::number(reference.major) + QLatin1Char('.') + QString::number(reference.minor);
     AddInformation(
         node, {texts::Info(QStringLiteral("Description"), reference.description),
-               texts::Info(QStringLiteral("FullPath"), reference.full_path),
+               texts::Info(QStringLiteral("FullPath"), reference.ShownPath()),
                texts::Info(QStringLiteral("GUID"), reference.guid), texts::Info(QStringLiteral("Version"), version),
                texts::Info(QStringLiteral("BuiltIn"), YesNo(reference.built_in))});
     if (!broken) {

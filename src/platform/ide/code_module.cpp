@@ -6,6 +6,7 @@
 
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
+#include "platform/ide/vbe.h"
 #include "platform/vb/error.h"
 
 namespace ide {
@@ -309,7 +310,10 @@ void CodeModule::AddFromFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) {
     throw vb::Error(vb::ErrorNumber::FileNotFound, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
   }
-  QString text = QString::fromUtf8(file.readAll());
+  // Source files are in the project's code page, as every file the project reads.
+  const Project* project = parent_ ? parent_->Collection() : nullptr;
+  const vb::Codepage codepage = project && project->GetVbe() ? project->GetVbe()->Settings().codepage : vb::Codepage();
+  QString text = codepage.Decode(file.readAll());
   if (text.endsWith(u'\n')) text.chop(text.endsWith(QStringLiteral("\r\n")) ? 2 : 1);
   AddFromString(text);
 }

@@ -74,6 +74,7 @@ class CodeModule : public QObject {
   const std::vector<quint64>& LineIds() const { return ids_; }
   /// Inserts ahead of the first procedure, or at the end when there is none.
   void AddFromString(const QString& text);
+  /// Inserts a text file's lines as AddFromString does, read in the project's code page.
   void AddFromFile(const QString& path);
 
   /// Error 35 when the module has no such procedure or accessor.

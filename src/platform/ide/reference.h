@@ -22,6 +22,8 @@ struct Reference {
   bool built_in = false;
 
   bool IsBroken() const { return full_path.isEmpty() && !built_in; }
+  /// The file a user is shown: none for the built-in libraries, which the program carries inside itself.
+  QString ShownPath() const { return built_in ? QString() : full_path; }
 };
 
 struct Addin {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
 #include "platform/vb/error.h"
+#include "support/fixtures.h"
 
 namespace {
 
@@ -146,6 +149,19 @@ TEST_F(CodeModuleTest, AddFromStringGoesAheadOfTheFirstProcedure) {
   empty->InsertLines(1, "Option Explicit");
   empty->AddFromString("Sub Only()\r\nEnd Sub");
   EXPECT_EQ(empty->AllLines(), (QStringList{"Option Explicit", "Sub Only()", "End Sub"}));
+}
+
+TEST_F(CodeModuleTest, AddFromFileReadsTheProjectsCodePage) {
+  test::ScratchDir dir;
+  const QString path = dir.Path() + QStringLiteral("/snip.bas");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Private Sub Gr\xfc\xdf()\r\n    MsgBox \"Caf\xe9 \x80\"\r\nEnd Sub\r\n");  // Windows-1252
+  file.close();
+  module_->AddFromFile(path);
+  const int line = module_->ProcBodyLine(QStringLiteral("Grüß"), ide::ProcKind::Proc);
+  ASSERT_GT(line, 0);
+  EXPECT_EQ(module_->Line(line + 1), QStringLiteral("    MsgBox \"Café €\""));
 }
 
 TEST_F(CodeModuleTest, FindTakesRangesWordsCaseAndPatterns) {

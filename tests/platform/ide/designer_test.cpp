@@ -141,6 +141,7 @@ TEST_F(SaleForm, IntrinsicControlsHaveTheDefaultsThatTheFileLeavesOut) {
   ASSERT_NE(vb, references.end());
   EXPECT_FALSE(vb->IsBroken());
   EXPECT_TRUE(vbe_.OpenLibrary(vb->full_path)->FindType(QStringLiteral("CommandButton")).has_value());
+  EXPECT_EQ(vb->ShownPath(), QString()) << "the program's own library is no file of the user's";
 }
 
 }  // namespace
