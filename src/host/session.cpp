@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
-#include "host/icons.h"
+#include "platform/controls/image_list.h"
 #include "platform/vb/codepage.h"
 
 namespace host {
@@ -33,7 +33,7 @@ void PrepareApplication(const QString& version) {
   QApplication::setOrganizationName(QStringLiteral("Orvane"));
   QApplication::setApplicationVersion(version);
   QApplication::setDesktopFileName(QStringLiteral("plexwork"));
-  UseIconTheme();
+  controls::UseIconTheme();
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("plexwork"), QIcon(QStringLiteral(":/plexwork.svg"))));
 }
 

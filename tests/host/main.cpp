@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-#include "host/icons.h"
+#include "platform/controls/image_list.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  host::UseIconTheme();
+  controls::UseIconTheme();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -19,10 +19,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 #include <random>
 
@@ -131,12 +134,48 @@ class RandomPrompts : public controls::Prompts {
   int saved_ = 0;
 };
 
+/// What a user would frown at in a window: a label or button whose text does not fit it. With PLEXWORK_SHOTS set,
+/// a picture of each window, once a title, goes to that folder, to be looked at in each palette.
+class Looks {
+ public:
+  void Inspect(QWidget& window) {
+    const QString title =
+        window.windowTitle().isEmpty() ? QString::fromLatin1(window.metaObject()->className()) : window.windowTitle();
+    if (seen_.contains(title)) return;
+    seen_.insert(title);
+    if (!folder_.isEmpty()) {
+      QString name = title;
+      name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+      window.grab().save(QStringLiteral("%1/%2.png").arg(folder_, name));
+    }
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+      if (!child->isVisible() || child->width() <= 0) continue;
+      QString text;
+      if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap()) text = label->text();
+      if (auto* button = qobject_cast<QAbstractButton*>(child); button && !qobject_cast<QToolButton*>(child)) {
+        text = button->text();
+      }
+      if (text.isEmpty() || child->sizeHint().width() <= child->width() + 1) continue;
+      findings_ << QStringLiteral("%1: \"%2\" needs %3 pixels and has %4")
+                       .arg(title, text)
+                       .arg(child->sizeHint().width())
+                       .arg(child->width());
+    }
+  }
+  const QStringList& Findings() const { return findings_; }
+
+ private:
+  QString folder_ = qEnvironmentVariable("PLEXWORK_SHOTS");
+  QSet<QString> seen_;
+  QStringList findings_;
+};
+
 /// Closes what takes the whole program's input, as a user would: a popup by choosing one of its items or by
 /// leaving it, a modal dialog by Enter, Escape or one of its buttons. It acts from the event loop, so that a dialog
 /// that opens another is handled by the same watch.
 class ModalWatch : public QObject {
  public:
-  explicit ModalWatch(Dice& dice) : dice_(dice) {
+  ModalWatch(Dice& dice, Looks& looks) : dice_(dice), looks_(looks) {
     timer_.setInterval(5);
     connect(&timer_, &QTimer::timeout, this, [this] { Look(); });
     timer_.start();
@@ -159,6 +198,7 @@ class ModalWatch : public QObject {
 
   void Act(QWidget* target) {
     ++closed_;
+    if (!qobject_cast<QMenu*>(target)) looks_.Inspect(*target);
     if (auto* menu = qobject_cast<QMenu*>(target)) {
       QList<QAction*> items;
       for (QAction* action : menu->actions()) {
@@ -191,6 +231,7 @@ class ModalWatch : public QObject {
   }
 
   Dice& dice_;
+  Looks& looks_;
   QTimer timer_;
   bool busy_ = false;
   int closed_ = 0;
@@ -242,7 +283,7 @@ class RandomUse {
             session_.Vbe(), session_.Prompts(),
             [this](ide::Window* window, QWidget* document) { session_.Window().SetToolWindowWidget(window, document); },
             &session_.Printer()),
-        watch_(dice_) {
+        watch_(dice_, looks_) {
     // The workbench's own messages answer what was asked of it (a file that is no project, a name taken); they are
     // listed, not counted as faults.
     QObject::connect(&session_.Window().Commands(), &host::Workbench::ErrorReported, &session_.Window(),
@@ -276,41 +317,22 @@ class RandomUse {
   /// One step of use; what it was is counted.
   void Step() {
     ++counts_.steps;
-    switch (dice_.Below(20)) {
-      case 0:
-      case 1:
-      case 2:
-      case 3:
-        SelectNode();
+    // How often each kind of use comes, out of the sum of the weights.
+    static constexpr std::pair<int, void (RandomUse::*)()> kUses[] = {
+        {4, &RandomUse::SelectNode},  {4, &RandomUse::RunTool},  {3, &RandomUse::TriggerAction},
+        {2, &RandomUse::ClickButton}, {2, &RandomUse::PressKey}, {2, &RandomUse::OpenPopup},
+        {3, &RandomUse::Churn},
+    };
+    int roll = dice_.Below(20);
+    for (const auto& [weight, use] : kUses) {
+      if (roll < weight) {
+        (this->*use)();
         break;
-      case 4:
-      case 5:
-      case 6:
-      case 7:
-        RunTool();
-        break;
-      case 8:
-      case 9:
-      case 10:
-        TriggerAction();
-        break;
-      case 11:
-      case 12:
-        ClickButton();
-        break;
-      case 13:
-      case 14:
-        PressKey();
-        break;
-      case 15:
-      case 16:
-        OpenPopup();
-        break;
-      default:
-        Churn();
-        break;
+      }
+      roll -= weight;
     }
     Settle();
+    for (QWidget* window : Windows()) looks_.Inspect(*window);
   }
 
   /// Saves every project that has a file, and returns their paths.
@@ -328,6 +350,7 @@ class RandomUse {
   QString DatabasePassword() { return core::DatabasePassword(addin_.Connection().GetSettings().db_password); }
   const QStringList& Reports() const { return reports_; }
   const QStringList& Told() const { return told_; }
+  const QStringList& LooksAmiss() const { return looks_.Findings(); }
   const Counts& Count() const { return counts_; }
   int Questions() const { return prompts_->Asked(); }
   int Closed() const { return watch_.Closed(); }
@@ -519,6 +542,7 @@ class RandomUse {
   RandomPrompts* prompts_;
   host::Session session_;
   addin::Addin addin_;
+  Looks looks_;
   ModalWatch watch_;
   QStringList reports_;
   QStringList told_;
@@ -567,6 +591,7 @@ TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
       // The run touched the program broadly, or it proves little.
       EXPECT_GT(count.tools, StepsPerSeed() / 10);
       EXPECT_GT(use.Closed(), 0);
+      for (const QString& line : use.LooksAmiss()) std::fprintf(stderr, "  looks: %s\n", line.toUtf8().constData());
       for (const QString& line : use.Told()) std::fprintf(stderr, "  told: %s\n", line.toUtf8().constData());
       saved = use.SaveAll();
       database = use.DatabasePath();

@@ -1,8 +1,12 @@
 #include "platform/controls/image_list.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPalette>
 #include <QStandardPaths>
 
 namespace controls {
@@ -51,6 +55,17 @@ QPixmap ImageList::Pixmap(int index, qreal device_pixel_ratio) const {
   return pixmap;
 }
 
+namespace {
+
+bool ThemeInstalled(const QString& name) {
+  for (const QString& folder : QIcon::themeSearchPaths()) {
+    if (QFileInfo::exists(folder + u'/' + name + QStringLiteral("/index.theme"))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void UseIconTheme(const QString& theme_name) {
   QStringList paths = QIcon::themeSearchPaths();
   const QStringList desktop = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
@@ -59,8 +74,17 @@ void UseIconTheme(const QString& theme_name) {
     if (!paths.contains(path)) paths << path;
   }
   QIcon::setThemeSearchPaths(paths);
-  QIcon::setThemeName(theme_name);
-  if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(QStringLiteral("hicolor"));
+  QIcon::setFallbackThemeName(theme_name);
+  // The desktop's own theme stays when it has the common icons; without a desktop session Qt names none, or one
+  // that is not installed.
+  const QString current = QIcon::themeName();
+  if (!current.isEmpty() && current != u"hicolor" && !QIcon::fromTheme(QStringLiteral("document-open")).isNull()) {
+    return;
+  }
+  // Dark outlines vanish on a dark window: a dark palette takes the theme's light-on-dark variant.
+  const bool dark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+  const QString variant = theme_name + QStringLiteral("-dark");
+  QIcon::setThemeName(dark && ThemeInstalled(variant) ? variant : theme_name);
 }
 
 namespace {

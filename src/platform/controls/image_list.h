@@ -37,8 +37,10 @@ class ImageList {
   std::vector<QIcon> icons_;
 };
 
-/// Makes the named icon theme the one QIcon::fromTheme reads, with the desktop's icon folders searched even where
-/// the platform names none (off screen, in tests and the test driver). The program calls it once at start.
+/// Makes sure QIcon::fromTheme finds the icons that the menus and views name: the desktop's icon folders are
+/// searched even where the platform names none (off screen, in tests and the test driver); the desktop's theme stays
+/// when it has them, otherwise the named theme is used, in its dark variant under a dark palette. The program calls
+/// it once at start, after the palette is set.
 void UseIconTheme(const QString& theme_name = QStringLiteral("breeze"));
 
 /// An icon drawn as a base picture with a small one over its lower right corner, scaled together at any size.
