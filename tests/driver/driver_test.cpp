@@ -207,10 +207,9 @@ TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
   };
   const Case cases[] = {
       {{"window:main", "tool:104"}, "104 names no tool"},
-      {{"window:main", "tool:42"}, "is not connected"},  // the workbench has no Add Project
       {{"window:main", "tool:x"}, "tool:ID"},
       {{"window:main", "select:Projects>Till", "popup:Nothing"}, "no item \"Nothing\""},
-      {{"window:main", "select:Projects>Till", "popup:Add>Project..."}, "is disabled"},
+      {{"window:main", "select:Projects>Till>Favorites", "popup:Clear"}, "is disabled"},  // it holds none
       {{"window:main", "select:Projects>Till>Files>Till.vbp", "popup:"}, "has no popup"},
   };
   for (const Case& c : cases) {
@@ -220,6 +219,22 @@ TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
     ASSERT_EQ(failed.size(), 1) << failing.err.toStdString();
     EXPECT_TRUE(failed[0].contains(QLatin1String(c.says))) << failed[0].toStdString();
   }
+}
+
+TEST(Driver, AddsAProjectAndAComponentFromATemplateAsAUserWould) {
+  Sample sample;
+  // One project open; Add Project (tool 42) brings a second beside it, whose popup then adds a module from a
+  // template, taken in the picker with its Add button.
+  const DriveRun run =
+      Drive(sample.home, {sample.folder + QStringLiteral("/till/Till.vbp"), "window:main",
+                          "answer:" + sample.folder + QStringLiteral("/core/ShopCore.vbp"), "tool:42",
+                          "select:Projects>ShopCore", "answer:Add", "popup:Add>Module>Template", "tree"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList asked = run.Lines("asked");
+  ASSERT_EQ(asked.size(), 2) << run.err.toStdString();
+  EXPECT_TRUE(asked[0].startsWith("asked\tAdd Project\t")) << asked[0].toStdString();
+  EXPECT_TRUE(asked[1].startsWith("asked\tSelect a Module\t")) << asked[1].toStdString();
+  EXPECT_TRUE(run.out.contains("\tModule1")) << run.out.toStdString();
 }
 
 TEST(Driver, ALineToolOnAComponentNodeChangesThatModuleAndPrintGoesToThePdf) {
