@@ -179,6 +179,7 @@ void Commands::ConnectOwnTools() {
   });
   on(Tool::AddDesigner, [this](const ToolCall& call) {
     if (call.param < 0) return;
+    ActivateProjectOf(call.node);
     if (call.param < 100) {
       if (QAction* item = menus_->Action(Menu::Designers, call.param)) add_->AddDesigner(item->text(), 1);
     } else if (QAction* item = menus_->Action(Menu::Add, 8 + call.param - 100)) {

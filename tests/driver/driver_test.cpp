@@ -221,20 +221,31 @@ TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
   }
 }
 
-TEST(Driver, AddsAProjectAndAComponentFromATemplateAsAUserWould) {
+TEST(Driver, AddsAProjectATemplateAndADesignerAsAUserWould) {
   Sample sample;
-  // One project open; Add Project (tool 42) brings a second beside it, whose popup then adds a module from a
-  // template, taken in the picker with its Add button.
+  const QString designer = sample.folder + QStringLiteral("/core/dsnPrices.dsr");
+  {
+    QFile file(designer);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "VERSION 5.00\r\nBegin {0F3A8E91-4C6B-4D2E-9A7B-2B5C8D1E6F30} dsnPrices \r\n   ClientHeight    =   3195\r\n"
+        "End\r\nAttribute VB_Name = \"dsnPrices\"\r\n");
+  }
+  // One project open; Add Project (tool 42) brings a second beside it. Its popup adds a module from a template,
+  // taken in the picker with its Add button, and a designer from its file, into that project and no other.
   const DriveRun run =
       Drive(sample.home, {sample.folder + QStringLiteral("/till/Till.vbp"), "window:main",
                           "answer:" + sample.folder + QStringLiteral("/core/ShopCore.vbp"), "tool:42",
-                          "select:Projects>ShopCore", "answer:Add", "popup:Add>Module>Template", "tree"});
+                          "select:Projects>ShopCore", "answer:Add", "popup:Add>Module>Template", "select:Projects>Till",
+                          "select:Projects>ShopCore", "answer:" + designer, "popup:Add>ActiveX Designer", "tree"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QStringList asked = run.Lines("asked");
-  ASSERT_EQ(asked.size(), 2) << run.err.toStdString();
+  ASSERT_EQ(asked.size(), 3) << run.err.toStdString();
   EXPECT_TRUE(asked[0].startsWith("asked\tAdd Project\t")) << asked[0].toStdString();
   EXPECT_TRUE(asked[1].startsWith("asked\tSelect a Module\t")) << asked[1].toStdString();
+  EXPECT_TRUE(asked[2].startsWith("asked\tAdd ActiveX Designer\t")) << asked[2].toStdString();
   EXPECT_TRUE(run.out.contains("\tModule1")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("\tdsnPrices - dsnPrices.dsr")) << run.out.toStdString();
 }
 
 TEST(Driver, ALineToolOnAComponentNodeChangesThatModuleAndPrintGoesToThePdf) {
