@@ -248,6 +248,27 @@ TEST(Driver, AddsAProjectATemplateAndADesignerAsAUserWould) {
   EXPECT_TRUE(run.out.contains("\tdsnPrices - dsnPrices.dsr")) << run.out.toStdString();
 }
 
+TEST(Driver, AComponentFromATemplateIsSavedFoundAgainAndRemoved) {
+  Sample sample;
+  const QString project = sample.folder + QStringLiteral("/core/ShopCore.vbp");
+  const QString saved = sample.folder + QStringLiteral("/core/Logging.bas");
+  const DriveRun added =
+      Drive(sample.home, {project, "window:main", "select:Projects>ShopCore", "answer:Add", "popup:Add>Module>Template",
+                          "select:Projects>ShopCore>Modules>Module1", "answer:" + saved, "popup:Save Module1",
+                          "select:Projects>ShopCore", "popup:Save Project"});
+  ASSERT_EQ(added.status, 0) << added.err.toStdString();
+  ASSERT_TRUE(QFile::exists(saved));
+  // Opened again, the module is there; removed and saved, it is gone from the project at the next opening.
+  const DriveRun removed =
+      Drive(sample.home, {project, "window:main", "select:Projects>ShopCore>Modules>Module1 - Logging.bas",
+                          "popup:Remove", "select:Projects>ShopCore", "popup:Save Project"});
+  ASSERT_EQ(removed.status, 0) << removed.err.toStdString();
+  const DriveRun reopened = Drive(sample.home, {project, "window:main", "select:Projects>ShopCore", "tree"});
+  ASSERT_EQ(reopened.status, 0) << reopened.err.toStdString();
+  EXPECT_FALSE(reopened.out.contains(QStringLiteral("Logging.bas"))) << reopened.out.toStdString();
+  EXPECT_TRUE(reopened.out.contains(QStringLiteral("Money.bas"))) << reopened.out.toStdString();
+}
+
 TEST(Driver, ALineToolOnAComponentNodeChangesThatModuleAndPrintGoesToThePdf) {
   Sample sample;
   const auto before = sample.Files();
