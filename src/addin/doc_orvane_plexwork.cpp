@@ -143,11 +143,13 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   band_->SetCentralWidget(tree_, tree_->View().viewport());
   band_->SetDockedState([this] { return connect_.GetDockState(1); });
   layout->addWidget(band_);
-  // The selected node decides which commands the band offers.
+  // The selected node decides which commands the band offers, however it came to be selected (a click, a key,
+  // the history, the tree following the code).
   QObject::connect(&tree_->View(), &controls::TreeView::NodeClick, band_,
                    [this](const controls::NodeHandle& node, controls::ClickSource) {
                      band_->ApplyCommandMask(MaskFor(MaskNodeOf(node)));
                    });
+  QObject::connect(&tree_->Nodes(), &controls::TreeModel::SelectionChanged, band_, [this] { ApplyCommandMask(); });
   setMinimumWidth(220);
 }
 

@@ -276,8 +276,8 @@ TEST_F(DocBand, ViewCodeAndViewObjectFollowTheSelectedComponent) {
   };
   for (const auto& [node, code, object] : cases) {
     ASSERT_TRUE(node);
+    // Selected by the program, as the history or the tree following the code selects: the buttons follow too.
     Doc().Tree().Nodes().SetSelectedItem(node);
-    Q_EMIT Doc().Tree().View().NodeClick(node, controls::ClickSource::Keyboard);
     EXPECT_EQ(Button(0)->isEnabled(), code) << node.Text().toStdString();
     EXPECT_EQ(Button(1)->isEnabled(), object) << node.Text().toStdString();
   }
