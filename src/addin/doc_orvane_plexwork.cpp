@@ -135,6 +135,8 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                    });
   QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
                    [this] { commands_->ApplyCodeWindowMenus(); });
+  // Every toggle shows what the options dialog applied, also an option that leaves the tree as it is.
+  QObject::connect(commands_.get(), &commands::Commands::OptionsApplied, band_, [this] { band_->SyncToggleButtons(); });
   ConnectCommands();
   ConnectBand();
   auto* layout = new QVBoxLayout(this);

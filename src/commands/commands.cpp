@@ -456,7 +456,10 @@ void Commands::ShowOptions(int /*button*/) {
       settings.options[core::Option::SyncControlEvents], settings.options[core::Option::SyncReferenceEvents]};
   core::OptionsDialog dialog(connect_, connect_.OptionPages(), window_);
   // The timers follow each Apply at once, not only when the dialog closes.
-  QObject::connect(&dialog, &core::OptionsDialog::Applied, this, [this] { tree_.Timers().StartTimers(); });
+  QObject::connect(&dialog, &core::OptionsDialog::Applied, this, [this] {
+    tree_.Timers().StartTimers();
+    Q_EMIT OptionsApplied();
+  });
   dialog.exec();
   if (settings.use_toolbar != use_toolbar) connect_.UpdateToolbar(settings.use_toolbar);
   if (settings.options[core::Option::UseCodeWindowMenus] != code_window_menus) Q_EMIT CodeWindowMenusChanged();

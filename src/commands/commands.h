@@ -134,6 +134,8 @@ class Commands : public QObject {
  Q_SIGNALS:
   /// The options dialog switched the add-in's entries on the code window's bar on or off.
   void CodeWindowMenusChanged();
+  /// The options dialog applied its options: what shows them (the band's toggles) follows at once.
+  void OptionsApplied();
 
  private:
   void ConnectOwnTools();

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 
 #include "addin/doc_orvane_plexwork.h"
 #include "core/connect.h"
 #include "core/master_database.h"
+#include "core/options_dialog.h"
 #include "core/settings_store.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/soft_button.h"
@@ -262,6 +267,27 @@ TEST_F(DocBand, TheProjectCommandsButtonsNeedAnActiveProject) {
   EXPECT_TRUE(Button(2)->isEnabled()) << "Refresh Treeview needs none";
   vbe_.SetActiveProject(vbe_.FindProject(QStringLiteral("Till")));
   for (int tool : {10, 32, 100, 102}) EXPECT_TRUE(Button(tool)->isEnabled()) << tool;
+}
+
+TEST_F(DocBand, TogglesShowWhatTheOptionsDialogApplied) {
+  // Print Tagged Only lives on a page that leaves the tree as it is.
+  Band().SetLayout({105, 58});
+  ASSERT_FALSE(Button(105)->Value());
+  bool saw_dialog = false;
+  bool pressed_while_open = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<core::OptionsDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    saw_dialog = true;
+    dialog->PrintBox(core::PrintOption::PrintTaggedOnly)->setChecked(true);
+    dialog->ApplyButton()->click();
+    pressed_while_open = Button(105)->Value();
+    dialog->reject();
+  });
+  Doc().RunTool(int(core::Tool::Options));
+  ASSERT_TRUE(saw_dialog);
+  EXPECT_TRUE(connect_->GetSettings().print_options[core::PrintOption::PrintTaggedOnly]);
+  EXPECT_TRUE(pressed_while_open);
 }
 
 TEST_F(DocBand, ViewCodeAndViewObjectFollowTheSelectedComponent) {
