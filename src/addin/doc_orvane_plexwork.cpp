@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "addin/node_masks.h"
 #include "commands/favorites_branch.h"
@@ -97,8 +98,11 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                           tasks_->AddToTasks(tasks::TaskOrigin::TreeDrop, node);
                         });
   views_ = std::make_unique<navigation::TreeViews>(connect.GetSettings(), [this] { tree_->FillTree(); });
-  // A tree filled anew holds none of the nodes remembered.
-  tree_->Builder().SetFilledHook([this] { history_.Clear(); });
+  // A tree filled anew holds none of the nodes remembered, and its pictures follow source control.
+  tree_->Builder().SetFilledHook([this] {
+    history_.Clear();
+    if (commands_) commands_->CheckSourceControlAddin();
+  });
   // Back and Forward from the keyboard, as in a browser.
   auto* back = new QAction(tr("Go Back in History"), tree_);
   back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
@@ -131,18 +135,23 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                    });
   QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
                    [this] { commands_->ApplyCodeWindowMenus(); });
+  // Every toggle shows what the options dialog applied, also an option that leaves the tree as it is.
+  QObject::connect(commands_.get(), &commands::Commands::OptionsApplied, band_, [this] { band_->SyncToggleButtons(); });
   ConnectCommands();
   ConnectBand();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  band_->SetLayoutSuspended([this] { return connect_.layout_suspended; });
   band_->SetCentralWidget(tree_, tree_->View().viewport());
   band_->SetDockedState([this] { return connect_.GetDockState(1); });
   layout->addWidget(band_);
-  // The selected node decides which commands the band offers.
+  // The selected node decides which commands the band offers, however it came to be selected (a click, a key,
+  // the history, the tree following the code).
   QObject::connect(&tree_->View(), &controls::TreeView::NodeClick, band_,
                    [this](const controls::NodeHandle& node, controls::ClickSource) {
                      band_->ApplyCommandMask(MaskFor(MaskNodeOf(node)));
                    });
+  QObject::connect(&tree_->Nodes(), &controls::TreeModel::SelectionChanged, band_, [this] { ApplyCommandMask(); });
   setMinimumWidth(220);
 }
 
@@ -154,7 +163,16 @@ void DocOrvanePlexwork::Init() {
   tree_->Init();
   commands_->ApplyCodeWindowMenus();
   connect_.layout_suspended = false;
-  band_->ApplyCommandMask(MaskFor(MaskNodeOf(tree_->Nodes().SelectedItem())));
+  // The window is made: the band is placed and painted once, then its buttons follow the first node.
+  band_->Relayout();
+  ApplyCommandMask();
+  band_->SyncToggleButtons();
+}
+
+void DocOrvanePlexwork::ApplyCommandMask() {
+  controls::NodeHandle node = tree_->Nodes().SelectedItem();
+  if (!node) node = tree_->Nodes().FirstTop();
+  band_->ApplyCommandMask(MaskFor(MaskNodeOf(node)));
 }
 
 void DocOrvanePlexwork::Terminate() {
@@ -179,13 +197,40 @@ void DocOrvanePlexwork::ConnectBand() {
     const controls::SoftButton* button = band_->FindToolButton(tool);
     commands_->RunTool(tool, button ? button->Index() : commands::kFromMenu);
   });
-  // Back and Forward are there only while the history has somewhere to go.
+  // Back and Forward are there only while the history has somewhere to go; View Code and View Object while the
+  // selected node's component has code or a designer.
   band_->SetAvailability([this](toolbar::ToolId tool) {
     if (tool == int(Tool::GoBack) && !history_.CanGoBack()) return false;
     if (tool == int(Tool::GoForward) && !history_.CanGoForward()) return false;
+    // The commands on a project need the IDE's active one.
+    static constexpr Tool kProjectTools[] = {Tool::Properties,
+                                             Tool::CompileWithLineNumbers,
+                                             Tool::CompileWithoutLineNumbers,
+                                             Tool::Start,
+                                             Tool::AddForm,
+                                             Tool::AddMdiForm,
+                                             Tool::AddModule,
+                                             Tool::AddClass,
+                                             Tool::AddUserControl,
+                                             Tool::AddPropertyPage,
+                                             Tool::AddActiveXDocument,
+                                             Tool::AddDesigner,
+                                             Tool::AddFile,
+                                             Tool::AddResourceFile,
+                                             Tool::AddProject,
+                                             Tool::Print};
+    if (!connect_.Vbe().ActiveProject() && std::ranges::find(kProjectTools, Tool(tool)) != std::end(kProjectTools)) {
+      return false;
+    }
+    if (tool == int(Tool::ViewCode) || tool == int(Tool::ViewObject)) {
+      const ide::Component* component = navigation::ViewCommands::ComponentOf(tree_->Nodes().SelectedItem());
+      if (!component) return false;
+      if (tool == int(Tool::ViewCode) ? !component->GetCodeModule() : !component->GetDesigner()) return false;
+    }
     return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
   });
   QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, [this] { band_->UpdateEnabledStates(); });
+  QObject::connect(&connect_.Vbe(), &ide::Vbe::ProjectActivated, band_, [this] { band_->UpdateEnabledStates(); });
   commands::ToolButtons buttons;
   buttons.find = [this](Tool tool) {
     const controls::SoftButton* button = band_->FindToolButton(int(tool));
@@ -201,12 +246,25 @@ void DocOrvanePlexwork::ConnectBand() {
   };
   buttons.customizing = [this] { return band_->Customizing(); };
   commands_->Dispatcher().SetButtons(std::move(buttons));
+  // The customiser closed: the buttons it enabled follow the node again.
+  QObject::connect(band_, &toolbar::ToolBand::CustomizingChanged, this, [this](bool customizing) {
+    if (!customizing) ApplyCommandMask();
+  });
   // The menus reach the band's own tools through the command table.
   commands::CommandTable& table = commands_->Table();
   for (Tool tool : {Tool::CustomizeToolbar, Tool::AlignToolbarTop, Tool::AlignToolbarBottom, Tool::AlignToolbarLeft,
                     Tool::AlignToolbarRight, Tool::HideToolbar}) {
     table.Connect(tool, [this](const ToolCall& call) { band_->RunBandTool(int(call.tool)); });
   }
+  // The main popup's Toolbar sub-menu shows where the band stands.
+  commands_->SetToolbarState([this] {
+    commands::ToolbarMenuState state;
+    state.visible = connect_.GetSettings().options[core::Option::DisplayToolbar];
+    state.edge = static_cast<int>(band_->CurrentEdge());
+    state.customizing = band_->Customizing();
+    state.own_layout = band_->Layouts().number == toolbar::kCustomLayout;
+    return state;
+  });
   commands_->ConnectAction(
       commands::MenuAction::AutoHideToolbar,
       [this](const commands::MenuEntry&, const controls::NodeHandle&) { band_->ToggleAutoHide(); });
@@ -342,6 +400,7 @@ void DocOrvanePlexwork::RegisterOperations() {
   connect_.RegisterBrowser(core::BrowserCall::UpdateOptions, [this](core::BrowserArgs&) {
     tree_->RefreshTree(tree::RefreshScope::Whole);
     tree_->Timers().StartTimers();
+    commands_->CheckSourceControlAddin();
     band_->SettingsChanged();
     return QVariant();
   });

@@ -72,6 +72,8 @@ class DocOrvanePlexwork : public QWidget {
   /// Runs the band's clicks through the dispatcher and the band's own tools from the menus.
   void ConnectBand();
   static toolbar::ToolInfo BandToolInfo(toolbar::ToolId id);
+  /// The band's buttons enabled by the selected node, or by the tree's first node when none is selected.
+  void ApplyCommandMask();
 
   core::Connect& connect_;
   tree::MainTree* tree_;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "commands/template_picker.h"
 #include "core/connect.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/command_bars.h"
@@ -71,15 +72,13 @@ QString FindTemplateFolder(const QString& root, const QString& folder) {
   return {};
 }
 
-AddCommands::AddCommands(core::Connect& connect) : connect_(connect) {}
+AddCommands::AddCommands(core::Connect& connect, QWidget* window) : connect_(connect), window_(window) {}
 
 QString AddCommands::PickTemplate(const AddRow& row) {
   const QString folder = FindTemplateFolder(connect_.Vbe().TemplatePath(), row.folder);
-  controls::FileQuestion question;
-  question.title = QStringLiteral("Select a ") + row.kind;
-  question.filter = row.kind + QStringLiteral(" (*.") + row.extension + QStringLiteral(")|*.") + row.extension;
-  question.initial_folder = folder;
-  return connect_.GetPrompts().OpenFile(question);
+  TemplatePicker picker(folder, row.extension, row.kind, kind_icon_ ? kind_icon_(row.type) : QIcon(), window_);
+  if (connect_.GetPrompts().Exec(picker) != QDialog::Accepted) return {};
+  return picker.TemplatePath();
 }
 
 ide::Component* AddCommands::AddComponent(int mode, const AddRow& row) {

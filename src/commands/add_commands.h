@@ -2,7 +2,9 @@
 /// The Add commands: a new component of a kind, one made from a template of the IDE's template folder, an existing
 /// file, an ActiveX designer from the IDE's Project menu, and a resource file, all into the IDE's active project.
 
+#include <QIcon>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/tool_table.h"
@@ -14,6 +16,7 @@ class Connect;
 namespace ide {
 class Component;
 }
+class QWidget;
 
 namespace commands {
 
@@ -39,7 +42,10 @@ QString FindTemplateFolder(const QString& root, const QString& folder);
 
 class AddCommands {
  public:
-  explicit AddCommands(core::Connect& connect);
+  /// `window` owns the template picker.
+  explicit AddCommands(core::Connect& connect, QWidget* window = nullptr);
+  /// The picture the template picker shows beside the templates of a kind.
+  void SetKindIcon(std::function<QIcon(ide::ComponentType)> icon) { kind_icon_ = std::move(icon); }
 
   /// 0 a new component, 1 from a template, 2 an existing file; any other mode and no active project add nothing.
   /// The component added, or null.
@@ -51,9 +57,12 @@ class AddCommands {
   void AddResourceFile();
 
  private:
+  /// The chosen template's full path; empty when none was chosen.
   QString PickTemplate(const AddRow& row);
 
   core::Connect& connect_;
+  QWidget* window_;
+  std::function<QIcon(ide::ComponentType)> kind_icon_;
 };
 
 }  // namespace commands

@@ -13,6 +13,7 @@
 #include "commands/saved_views.h"
 #include "core/connect.h"
 #include "core/options_dialog.h"
+#include "core/static_tables.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
@@ -67,7 +68,7 @@ Commands::Commands(core::Connect& connect, tree::MainTree& tree, QWidget* window
           }),
       menus_(std::make_unique<PopupMenus>()),
       ide_(connect),
-      add_(std::make_unique<AddCommands>(connect)),
+      add_(std::make_unique<AddCommands>(connect, window)),
       help_(std::make_unique<HelpCommands>(connect, window)),
       favorites_(std::make_unique<FavoritesBranch>(connect, tree)) {
   CodeWindowBar::Hooks hooks;
@@ -108,6 +109,9 @@ Commands::Commands(core::Connect& connect, tree::MainTree& tree, QWidget* window
         break;
     }
   });
+  // The template picker shows a kind's templates with the picture its components have in the tree.
+  add_->SetKindIcon(
+      [this](ide::ComponentType type) { return tree_.Images().Icon(core::ComponentTypeInfo(type).image); });
   ConnectOwnTools();
   tree_.Timers().SetBackupHook([this] { BackupProjectFiles(); });
   menus_->RefreshEnabled();
@@ -175,6 +179,7 @@ void Commands::ConnectOwnTools() {
   });
   on(Tool::AddDesigner, [this](const ToolCall& call) {
     if (call.param < 0) return;
+    ActivateProjectOf(call.node);
     if (call.param < 100) {
       if (QAction* item = menus_->Action(Menu::Designers, call.param)) add_->AddDesigner(item->text(), 1);
     } else if (QAction* item = menus_->Action(Menu::Add, 8 + call.param - 100)) {
@@ -245,6 +250,24 @@ void Commands::ConnectOwnTools() {
   };
 }
 
+void Commands::SyncToolbarMenu() {
+  if (!toolbar_state_) return;
+  const ToolbarMenuState state = toolbar_state_();
+  // 0 Visible, 2-5 the four edges, 7 Customize; 1 and 6 are separators.
+  QAction* visible = menus_->Action(Menu::Toolbar, 0);
+  visible->setCheckable(true);
+  visible->setChecked(state.visible);
+  for (int edge = 1; edge <= 4; ++edge) {
+    QAction* align = menus_->Action(Menu::Toolbar, edge + 1);
+    align->setCheckable(true);
+    align->setChecked(state.edge == edge);
+  }
+  // While customising, the band stays shown; the customiser opens only over the user's own layout.
+  menus_->Apply(ItemState{Menu::Toolbar, 0, {}, !state.customizing, {}});
+  menus_->Apply(ItemState{Menu::Toolbar, 7, {}, !state.customizing && state.own_layout, {}});
+  menus_->RefreshEnabled();
+}
+
 void Commands::FillViewMenu() {
   core::Settings& settings = connect_.GetSettings();
   settings.saved_views = PackViews(settings.saved_views);
@@ -278,6 +301,14 @@ void Commands::ViewsAddToFav() {
     connect_.GetPrompts().Tell(QStringLiteral("Your View Favorites are full"), controls::Icon::Information,
                                QStringLiteral("Add View To Favorites"));
   }
+}
+
+void Commands::CheckSourceControlAddin() {
+  const core::Settings& settings = connect_.GetSettings();
+  source_control_aware_ = ide_.CheckSourceControlAddin(settings.options[core::Option::EnableSourceSafeAwareness]);
+  const bool wide = source_control_aware_ && settings.options[core::Option::UseWideIconsForSourceSafe] &&
+                    ide_.AnyUnderSourceControl();
+  tree_.FillImageList(wide ? 24 : 16);
 }
 
 void Commands::BackupProjectFiles() {
@@ -418,12 +449,17 @@ void Commands::ShowOptions(int /*button*/) {
   core::Settings& settings = connect_.GetSettings();
   const bool use_toolbar = settings.use_toolbar;
   const bool code_window_menus = settings.options[core::Option::UseCodeWindowMenus];
+  const std::pair source_safe{settings.options[core::Option::EnableSourceSafeAwareness],
+                              settings.options[core::Option::UseWideIconsForSourceSafe]};
   const std::array<bool, 4> sync{
       settings.options[core::Option::SyncProjectEvents], settings.options[core::Option::SyncComponentEvents],
       settings.options[core::Option::SyncControlEvents], settings.options[core::Option::SyncReferenceEvents]};
   core::OptionsDialog dialog(connect_, connect_.OptionPages(), window_);
   // The timers follow each Apply at once, not only when the dialog closes.
-  QObject::connect(&dialog, &core::OptionsDialog::Applied, this, [this] { tree_.Timers().StartTimers(); });
+  QObject::connect(&dialog, &core::OptionsDialog::Applied, this, [this] {
+    tree_.Timers().StartTimers();
+    Q_EMIT OptionsApplied();
+  });
   dialog.exec();
   if (settings.use_toolbar != use_toolbar) connect_.UpdateToolbar(settings.use_toolbar);
   if (settings.options[core::Option::UseCodeWindowMenus] != code_window_menus) Q_EMIT CodeWindowMenusChanged();
@@ -431,6 +467,10 @@ void Commands::ShowOptions(int /*button*/) {
       settings.options[core::Option::SyncProjectEvents], settings.options[core::Option::SyncComponentEvents],
       settings.options[core::Option::SyncControlEvents], settings.options[core::Option::SyncReferenceEvents]};
   if (sync_now != sync) tree_.Events().BindIdeEvents();
+  if (std::pair{settings.options[core::Option::EnableSourceSafeAwareness],
+                settings.options[core::Option::UseWideIconsForSourceSafe]} != source_safe) {
+    CheckSourceControlAddin();
+  }
   if (connect_.options_refresh_needed) {
     tree_.RefreshTree(tree::RefreshScope::Whole);
     connect_.options_refresh_needed = false;
@@ -481,6 +521,7 @@ PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
       menus_->Action(Menu::Main, mi::kDockable)->setChecked(connect_.GetDockState(1));
       EnableAddMenu();
       EnableProjectCommands();
+      SyncToolbarMenu();
       break;
     case PopupKind::Method:
       FillCodeMenus();

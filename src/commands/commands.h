@@ -34,6 +34,17 @@ class AddCommands;
 class FavoritesBranch;
 class HelpCommands;
 
+/// What the main popup's Toolbar sub-menu shows of the band: check marks on Visible and on the band's edge, and
+/// which items may be chosen.
+struct ToolbarMenuState {
+  bool visible = false;
+  /// 1 top, 2 bottom, 3 left, 4 right.
+  int edge = 0;
+  bool customizing = false;
+  /// The user's own layout is chosen: only that one is customised.
+  bool own_layout = false;
+};
+
 /// A menu item's routine that is not a tool: it gets the item's entry and the node the popup was opened on.
 using ActionHandler = std::function<void(const MenuEntry& entry, const controls::NodeHandle& node)>;
 
@@ -87,6 +98,11 @@ class Commands : public QObject {
   /// captions.
   void FillCodeMenus();
 
+  /// Where the Toolbar sub-menu reads the band's state; without one its items carry no check marks.
+  void SetToolbarState(std::function<ToolbarMenuState()> state) { toolbar_state_ = std::move(state); }
+  /// Sets the Toolbar sub-menu's check marks and enabled items from the band, as the main popup does when it opens.
+  void SyncToolbarMenu();
+
   /// Packs the saved views by name and shows them in the Favorite Views menu.
   void FillViewMenu();
   /// Asks for a name and saves the current options under it.
@@ -94,6 +110,12 @@ class Commands : public QObject {
   /// How the view is taken from the options: the navigation's own rule, which leaves the user's own options out. It
   /// gives the slot it used, -1 when all are used. Without one, every option is saved.
   void SetViewSaver(std::function<int()> saver) { view_saver_ = std::move(saver); }
+
+  /// Whether the tree follows source control: option 52 on and the source-control add-in connected. The tree's
+  /// images are then wide, with room for the marks, when option 73 asks for it and a project is under source
+  /// control; otherwise normal. Run when the tree is filled and when the options change.
+  void CheckSourceControlAddin();
+  bool SourceControlAware() const { return source_control_aware_; }
 
   /// The timed backup of every saved project, as the backup timer runs it.
   void BackupProjectFiles();
@@ -112,6 +134,8 @@ class Commands : public QObject {
  Q_SIGNALS:
   /// The options dialog switched the add-in's entries on the code window's bar on or off.
   void CodeWindowMenusChanged();
+  /// The options dialog applied its options: what shows them (the band's toggles) follows at once.
+  void OptionsApplied();
 
  private:
   void ConnectOwnTools();
@@ -145,8 +169,10 @@ class Commands : public QObject {
   /// While a popup's item runs: the node it acts on.
   controls::NodeHandle acting_on_;
   bool line_numbers_added_ = false;
+  bool source_control_aware_ = false;
   QStringList last_backup_failures_;
   std::function<int()> view_saver_;
+  std::function<ToolbarMenuState()> toolbar_state_;
   LineNumbering numbering_;
 };
 

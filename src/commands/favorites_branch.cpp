@@ -29,6 +29,15 @@ QString WithExtension(QString name) {
 
 FavoritesBranch::FavoritesBranch(core::Connect& connect, tree::MainTree& tree) : connect_(connect), tree_(tree) {
   tree_.Dispatch().Register(NodeKind::Favorites, [this](const controls::NodeHandle& folder) { Load(folder); });
+  tree_.Builder().SetFavoritesLoader([this](const controls::NodeHandle& folder) { Count(folder); });
+}
+
+void FavoritesBranch::Count(const controls::NodeHandle& folder) {
+  if (!folder || tree::KindOf(folder) != NodeKind::Favorites) return;
+  ide::Project* project = ProjectOf(folder);
+  const QString path = project ? FavoritesPath(*project) : QString();
+  const FavoritesRead read = path.isEmpty() ? FavoritesRead{} : ReadFavorites(path, project->Name());
+  folder.SetText(tree::texts::Counted(QStringLiteral("Favorites"), read.valid ? read.count : 0));
 }
 
 void FavoritesBranch::Tell(const QString& text, const QString& title, bool failure) const {

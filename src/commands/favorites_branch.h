@@ -30,6 +30,9 @@ class FavoritesBranch {
   controls::NodeHandle FolderOf(const controls::NodeHandle& node) const;
   /// Fills the folder from the project's file, sorted by text, and counts it in the caption.
   void Load(const controls::NodeHandle& folder);
+  /// Only counts the project's favourites in the folder's caption, as a folder that is not open yet shows them. A
+  /// file that is not this project's counts none; it is told when the folder opens.
+  void Count(const controls::NodeHandle& folder);
   /// Adds the node to its project's favourites.
   void Add(const controls::NodeHandle& node);
   void Clear(const controls::NodeHandle& node);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <algorithm>
 
 #include "platform/ide/project.h"
 
@@ -136,6 +137,10 @@ QString FavoritesStore::Remove(const Favorite& favorite) {
   for (qsizetype i = 0; i < body->size(); ++i) {
     if (ParseFavoriteLine(body->at(i)) == favorite) {
       body->removeAt(i);
+      // The last line gone, the file goes too: the project is then as it was before its first favourite.
+      if (std::all_of(body->begin(), body->end(), [](const QString& line) { return line.isEmpty(); })) {
+        return Clear();
+      }
       return Write(*body);
     }
   }

@@ -61,7 +61,7 @@ class FavoritesStore {
   /// Adds a line at the end; a missing file is made with its header first. A file that is not this project's is
   /// not touched.
   QString Add(const Favorite& favorite);
-  /// Takes out the first line of that favourite and no other.
+  /// Takes out the first line of that favourite and no other. A file left with nothing after its header is deleted.
   QString Remove(const Favorite& favorite);
   /// Deletes the file; a missing file is no failure.
   QString Clear();

@@ -207,6 +207,21 @@ bool IdeCommands::CheckSourceControlAddin(bool enabled_by_option) const {
   return addin && addin->connected;
 }
 
+bool IdeCommands::AnyUnderSourceControl() const {
+  // The file's own read-only mark, whoever may write it anyway.
+  const auto checked_in = [](const QString& file) {
+    const QFileInfo info(file);
+    return !file.isEmpty() && info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+  };
+  for (const auto& project : connect_.Vbe().Projects()) {
+    if (checked_in(project->FileName())) return true;
+    for (const auto& component : project->Components()) {
+      if (checked_in(component->FileName())) return true;
+    }
+  }
+  return false;
+}
+
 void IdeCommands::Start() {
   connect_.ActivateSelectedComponent();
   connect_.RunIdeMenuCommand(QStringLiteral("&Run"), QStringLiteral("&Start"));

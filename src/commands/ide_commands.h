@@ -55,6 +55,9 @@ class IdeCommands {
   int CloseNodeCodeWindows(const controls::NodeHandle& node);
   /// Whether the source-control add-in is connected while option 52 asks to follow it.
   bool CheckSourceControlAddin(bool enabled_by_option) const;
+  /// Whether any open project is under source control: its project file, or one of its components' files, is marked
+  /// read-only, as a checked-in file stays until it is checked out. The IDE's order; the first one found decides.
+  bool AnyUnderSourceControl() const;
   /// Start with a full compile, of the component selected in the IDE.
   void Start();
 

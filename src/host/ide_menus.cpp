@@ -30,6 +30,7 @@ struct MenuItem {
 constexpr MenuItem kMenuItems[] = {
     {"&File", nullptr, "&New Project", Command::NewProject, false, "document-new", QKeySequence::New},
     {"&File", nullptr, "&Open Project...", Command::OpenProject, false, "document-open", QKeySequence::Open},
+    {"&File", nullptr, "A&dd Project...", Command::AddProject},
     {"&File", nullptr, "&Remove Project", Command::RemoveProject},
     {"&File", nullptr, "Sa&ve Project", Command::SaveProject, true, "document-save", QKeySequence::Save},
     {"&File", nullptr, "Save Project &As...", Command::SaveProjectAs, false, "document-save-as"},
@@ -54,6 +55,9 @@ constexpr MenuItem kMenuItems[] = {
     {"&Project", nullptr, "Add &User Control", Command::AddUserControl},
     {"&Project", nullptr, "Add Propert&y Page", Command::AddPropertyPage},
     {"&Project", nullptr, "Add &User Document", Command::AddUserDocument},
+    // A designer comes from its file: making a new one needs its class's library, which no designer of this
+    // workbench brings.
+    {"&Project", nullptr, "Add ActiveX &Designer...", Command::AddDesigner},
     {"&Project", nullptr, "Add &File...", Command::AddFile, true, nullptr, QKeySequence::UnknownKey, "Ctrl+D"},
     {"&Project", nullptr, "&Remove %1", Command::RemoveComponent},
     {"&Project", nullptr, "Refere&nces...", Command::References, true},
@@ -139,7 +143,7 @@ void IdeMenus::Build() {
       if (first) bar->Owner()->SetBeginGroup(true);
     }
     if (item.command == Command::AddFile) {
-      // Designers are add-ins; with none installed the pop-up says so, and Add-in code finds it by its tag.
+      // Further designers are add-ins; with none installed the pop-up says so, and add-ins find it by its tag.
       ide::CommandBarControl* designers = bar->Add(Type::Popup);
       designers->SetCaption(QLatin1String(kMoreDesignersTag));
       designers->SetTag(QLatin1String(kMoreDesignersTag));
@@ -210,6 +214,8 @@ void IdeMenus::RunDefault(Command command) {
       return workbench_.NewProjectCommand();
     case Command::OpenProject:
       return workbench_.OpenProjectCommand();
+    case Command::AddProject:
+      return workbench_.AddProjectCommand();
     case Command::RemoveProject:
       return workbench_.RemoveProject(project);
     case Command::SaveProject:
@@ -249,6 +255,8 @@ void IdeMenus::RunDefault(Command command) {
     case Command::AddUserDocument:
       workbench_.AddComponent(ide::ComponentType::DocObject);
       return;
+    case Command::AddDesigner:
+      return workbench_.AddDesignerCommand();
     case Command::AddFile:
       return workbench_.AddFileCommand();
     case Command::RemoveComponent:
@@ -312,6 +320,7 @@ void IdeMenus::Refresh() {
       case Command::AddUserControl:
       case Command::AddPropertyPage:
       case Command::AddUserDocument:
+      case Command::AddDesigner:
       case Command::AddFile:
       case Command::References:
       case Command::Components:

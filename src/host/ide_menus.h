@@ -16,6 +16,7 @@ namespace host {
 enum class Command {
   NewProject,
   OpenProject,
+  AddProject,
   RemoveProject,
   SaveProject,
   SaveProjectAs,
@@ -38,6 +39,7 @@ enum class Command {
   AddUserControl,
   AddPropertyPage,
   AddUserDocument,
+  AddDesigner,
   AddFile,
   RemoveComponent,
   References,

@@ -141,6 +141,21 @@ void Workbench::OpenProjectCommand() {
   if (!path.isEmpty()) OpenProject(path);
 }
 
+void Workbench::AddProjectCommand() {
+  const QString path = prompts_.OpenFile(
+      {QStringLiteral("Add Project"), QStringLiteral("Visual Basic Projects (*.vbp)|*.vbp"), ProjectFolder(), {}});
+  if (path.isEmpty()) return;
+  const std::size_t before = vbe_.Projects().size();
+  std::vector<ide::LoadProblem> problems;
+  if (!Guard(QStringLiteral("Add Project"), [&] { problems = vbe_.Open(path); })) return;
+  if (!problems.empty()) {
+    prompts_.Tell(QStringLiteral("Some parts of %1 could not be added:\n%2")
+                      .arg(QFileInfo(path).fileName(), ProblemList(problems)),
+                  controls::Icon::Exclamation, QStringLiteral("Add Project"));
+  }
+  if (vbe_.Projects().size() > before) vbe_.SetActiveProject(vbe_.Projects().back().get());
+}
+
 void Workbench::NewProjectCommand() {
   if (!ConfirmDiscard()) return;
   vbe_.CloseAll();
@@ -237,6 +252,17 @@ void Workbench::AddFileCommand() {
     ide::Component* added = project->AddFromFile(path);
     if (ide::HasCode(added->Type())) added->Activate();
   });
+}
+
+void Workbench::AddDesignerCommand() {
+  ide::Project* project = vbe_.ActiveProject();
+  if (!project) return;
+  const QString path = prompts_.OpenFile({QStringLiteral("Add ActiveX Designer"),
+                                          QStringLiteral("ActiveX Designers (*.dsr)|*.dsr|All Files (*.*)|*.*"),
+                                          ProjectFolder(),
+                                          {}});
+  if (path.isEmpty()) return;
+  Guard(QStringLiteral("Add ActiveX Designer"), [&] { project->AddFromFile(path)->Activate(); });
 }
 
 void Workbench::Make(ide::Project* project) {

@@ -34,6 +34,9 @@ class Workbench : public QObject {
   bool OpenProject(const QString& path);
   /// Asks for a file first (after the question about unsaved work).
   void OpenProjectCommand();
+  /// Asks for a project file and adds its project beside the open ones, which makes them a group; the added project
+  /// becomes the active one. A project of a name already open is refused and told.
+  void AddProjectCommand();
   /// A new standard project with one form, in place of the open ones.
   void NewProjectCommand();
   /// Asks for a file when the project has none. False when not saved.
@@ -46,6 +49,8 @@ class Workbench : public QObject {
   /// A new component of the type in the active project; none without one.
   ide::Component* AddComponent(ide::ComponentType type);
   void AddFileCommand();
+  /// Asks for an ActiveX designer's file and adds it to the active project.
+  void AddDesignerCommand();
   void Make(ide::Project* project);
   void Start();
   /// Takes back the last edit of the active code pane's module.

@@ -18,6 +18,8 @@ constexpr ToolId kCustomizeTool = 15;
 constexpr ToolId kFirstEdgeTool = 16;  // 16 top, 17 bottom, 18 left, 19 right
 constexpr ToolId kHideTool = 20;
 constexpr ToolId kDockableTool = 30;
+constexpr ToolId kViewCodeTool = 0;
+constexpr ToolId kViewObjectTool = 1;
 
 /// The insertion marker: an I across the band, above the buttons, that the mouse and drops pass through.
 class MarkerWidget : public QWidget {
@@ -156,6 +158,8 @@ void ToolBand::CreateButtons() {
     // Drops land on the band itself, which knows the slots; a button only passes them on.
     button->setAcceptDrops(false);
     button->setMouseTracking(true);
+    // Shown once it is placed, so that no button stands where the tree is.
+    button->hide();
     connect(button, &controls::SoftButton::Click, this, &ToolBand::ButtonClicked);
     connect(button, &controls::SoftButton::MouseDown, this,
             [this](int index, Qt::MouseButton mouse, Qt::KeyboardModifiers, QPoint point) {
@@ -192,6 +196,7 @@ void ToolBand::LayoutWindow() {
   if (central_) {
     if (const auto rect = TreeRect(layouts_.edge, size(), BandShown())) central_->setGeometry(*rect);
   }
+  if (suspended_ && suspended_()) return;
   UpdateToolbar();
 }
 
@@ -202,7 +207,7 @@ void ToolBand::resizeEvent(QResizeEvent* event) {
 }
 
 void ToolBand::paintEvent(QPaintEvent*) {
-  if (!BandShown()) return;
+  if (!BandShown() || (suspended_ && suspended_())) return;
   QPainter painter(this);
   const QColor shadow = palette().color(QPalette::Dark);
   const QColor light = palette().color(QPalette::Light);
@@ -274,7 +279,9 @@ void ToolBand::ApplyEnabledStates() {
       button->setEnabled(true);
       continue;
     }
-    bool enabled = MaskEnables(mask_, tool).value_or(true);
+    // View Code and View Object follow the component the node stands for, not the mask.
+    const bool own_rule = (tool == kViewCodeTool || tool == kViewObjectTool) && available_;
+    bool enabled = own_rule || MaskEnables(mask_, tool).value_or(true);
     if (IsBandOwnTool(tool)) {
       // The band is customised only in the user's own layout; the others are fixed.
       if (tool == kCustomizeTool) enabled = enabled && layouts_.number == kCustomLayout;

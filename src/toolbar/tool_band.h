@@ -46,8 +46,14 @@ class ToolBand : public QWidget {
 
   /// Runs any tool that the band does not run itself. Until one is set those tools stay disabled.
   void SetRunTool(std::function<void(ToolId)> run_tool) { run_tool_ = std::move(run_tool); }
-  /// Whether a command can be run just now, beside the mask: its owner exists and its own rule allows it.
+  /// Whether a command can be run just now, beside the mask: its owner exists and its own rule allows it. For View
+  /// Code and View Object that rule has the last word, whatever the mask says.
   void SetAvailability(std::function<bool(ToolId)> available) { available_ = std::move(available); }
+  /// While it says so (the window is being made or taken down), a resize moves the central widget but neither places
+  /// the buttons nor paints the band; Relayout does both once it is over.
+  void SetLayoutSuspended(std::function<bool()> suspended) { suspended_ = std::move(suspended); }
+  /// Lays the window out as a resize does: the central widget beside the band and the buttons along it.
+  void Relayout() { LayoutWindow(); }
   /// The window's docking state, which the Dockable toggle shows.
   void SetDockedState(std::function<bool()> docked) { docked_ = std::move(docked); }
 
@@ -158,6 +164,7 @@ class ToolBand : public QWidget {
   std::function<void(ToolId)> run_tool_;
   std::function<bool(ToolId)> available_;
   std::function<bool()> docked_;
+  std::function<bool()> suspended_;
   MaskName mask_ = MaskName::None;
   bool collapsed_ = false;
   bool customizing_ = false;

@@ -34,7 +34,7 @@ MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* paren
   view_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  FillImageList(images_);
+  tree::FillImageList(images_);
   view_->Nodes().SetImageList(&images_);
   view_->setIconSize(images_.Size());
   builder_.SetProgress(&progress_);
@@ -52,6 +52,15 @@ MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* paren
 }
 
 MainTree::~MainTree() { Terminate(); }
+
+void MainTree::FillImageList(int width) {
+  const QSize size(width == 24 ? 24 : 16, 16);
+  if (size == images_.Size()) return;
+  images_ = controls::ImageList(size);
+  tree::FillImageList(images_);
+  view_->setIconSize(size);
+  view_->viewport()->update();
+}
 
 void MainTree::Init() {
   builder_.FillTree();

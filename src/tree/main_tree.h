@@ -41,6 +41,8 @@ class MainTree : public QWidget {
   controls::TreeView& View() { return *view_; }
   controls::TreeModel& Nodes() { return view_->Nodes(); }
   controls::ImageList& Images() { return images_; }
+  /// Reloads the node images 16 pixels wide, or 24 wide with room for a source-control mark beside the picture.
+  void FillImageList(int width);
   TreeBuilder& Builder() { return builder_; }
   TreeRefresh& Refresher() { return refresh_; }
   ExpandDispatch& Dispatch() { return dispatch_; }

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 
 #include "addin/doc_orvane_plexwork.h"
 #include "core/connect.h"
 #include "core/master_database.h"
+#include "core/options_dialog.h"
 #include "core/settings_store.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/soft_button.h"
@@ -178,6 +185,128 @@ std::map<QString, QString> ModuleTexts(ide::Vbe& vbe) {
     }
   }
   return texts;
+}
+
+// The band as the document wires it to the commands: what the customiser asks of it, the popup's Toolbar sub-menu,
+// the end of customising and View Code and View Object.
+class DocBand : public DocNavigation {
+ protected:
+  toolbar::ToolBand& Band() { return Doc().Band(); }
+  controls::SoftButton* Button(int tool) { return Band().FindToolButton(tool); }
+  NodeHandle ComponentNode(const QString& name) {
+    return Doc().Tree().Builder().ComponentNode(&vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(name));
+  }
+  int Call(core::BrowserCall call, int tool) {
+    core::BrowserArgs args;
+    args.i1 = tool;
+    return connect_->CallBrowser(int(call), args).toInt();
+  }
+};
+
+TEST_F(DocBand, TheCustomiserLearnsFromTheBandWhatIsOnIt) {
+  constexpr int S = toolbar::kSeparator;
+  Band().SetLayout({0, 26, S, 6});
+  struct Case {
+    core::BrowserCall call;
+    int tool;
+    int expected;
+  };
+  const Case cases[] = {
+      {core::BrowserCall::GetToolItemData, 26, -1},   // on the band already
+      {core::BrowserCall::GetToolItemData, 68, 68},   // not yet
+      {core::BrowserCall::GetToolItemData, 104, -1},  // no tool
+      {core::BrowserCall::GetToolsID, 6, 3},          // positions count the separator
+      {core::BrowserCall::GetToolsID, S, 2},         {core::BrowserCall::GetToolsID, 68, -1},
+  };
+  for (const auto& [call, tool, expected] : cases) EXPECT_EQ(Call(call, tool), expected) << int(call) << " " << tool;
+}
+
+TEST_F(DocBand, TheToolbarSubMenuMovesTheBandAndMarksWhereItStands) {
+  commands::Commands& commands = Doc().Commands();
+  const NodeHandle form = ComponentNode(QStringLiteral("frmMain"));
+  const auto marked = [&] {
+    commands.PreparePopup(form);
+    QStringList marks;
+    for (int index : {0, 2, 3, 4, 5}) {
+      if (QAction* action = commands.Menus().Action(commands::Menu::Toolbar, index); action->isChecked()) {
+        marks << action->text();
+      }
+    }
+    return marks;
+  };
+  ASSERT_EQ(commands.PickPopup(form, QStringLiteral("Toolbar>Align Top")), QString());
+  EXPECT_EQ(Band().CurrentEdge(), toolbar::Edge::Top);
+  EXPECT_EQ(marked(), (QStringList{"&Visible", "Align &Top"}));
+  ASSERT_EQ(commands.PickPopup(form, QStringLiteral("Toolbar>Visible")), QString());
+  EXPECT_FALSE(Band().BandShown());
+  EXPECT_EQ(marked(), QStringList{"Align &Top"});
+  EXPECT_TRUE(commands.Menus().Action(commands::Menu::Toolbar, 7)->isEnabled()) << "the user's own layout";
+  Band().ChooseLayout(3);
+  marked();
+  EXPECT_FALSE(commands.Menus().Action(commands::Menu::Toolbar, 7)->isEnabled()) << "a preset";
+}
+
+TEST_F(DocBand, ClosingTheCustomiserLeavesTheFirstNodesButtonsWhenNoneIsSelected) {
+  Band().SetLayout({0, 1, 6, 26});
+  Doc().Tree().Nodes().SetSelectedItem(NodeHandle());
+  Doc().RunTool(int(core::Tool::CustomizeToolbar));
+  ASSERT_NE(Band().OpenCustomizer(), nullptr);
+  for (int tool : {0, 1, 6, 26}) EXPECT_TRUE(Button(tool)->isEnabled()) << "customising: " << tool;
+  connect_->CallBrowser(int(core::BrowserCall::CloseCustomize));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(Band().Customizing());
+  // The first node is the projects' root, which offers none of them.
+  for (int tool : {0, 1, 6, 26}) EXPECT_FALSE(Button(tool)->isEnabled()) << tool;
+}
+
+TEST_F(DocBand, TheProjectCommandsButtonsNeedAnActiveProject) {
+  Band().SetLayout({10, 32, 100, 102, 2});
+  Band().ApplyCommandMask(toolbar::MaskName::Project);
+  vbe_.SetActiveProject(nullptr);
+  for (int tool : {10, 32, 100, 102}) EXPECT_FALSE(Button(tool)->isEnabled()) << tool;
+  EXPECT_TRUE(Button(2)->isEnabled()) << "Refresh Treeview needs none";
+  vbe_.SetActiveProject(vbe_.FindProject(QStringLiteral("Till")));
+  for (int tool : {10, 32, 100, 102}) EXPECT_TRUE(Button(tool)->isEnabled()) << tool;
+}
+
+TEST_F(DocBand, TogglesShowWhatTheOptionsDialogApplied) {
+  // Print Tagged Only lives on a page that leaves the tree as it is.
+  Band().SetLayout({105, 58});
+  ASSERT_FALSE(Button(105)->Value());
+  bool saw_dialog = false;
+  bool pressed_while_open = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<core::OptionsDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    saw_dialog = true;
+    dialog->PrintBox(core::PrintOption::PrintTaggedOnly)->setChecked(true);
+    dialog->ApplyButton()->click();
+    pressed_while_open = Button(105)->Value();
+    dialog->reject();
+  });
+  Doc().RunTool(int(core::Tool::Options));
+  ASSERT_TRUE(saw_dialog);
+  EXPECT_TRUE(connect_->GetSettings().print_options[core::PrintOption::PrintTaggedOnly]);
+  EXPECT_TRUE(pressed_while_open);
+}
+
+TEST_F(DocBand, ViewCodeAndViewObjectFollowTheSelectedComponent) {
+  struct Case {
+    NodeHandle node;
+    bool code, object;
+  };
+  const Case cases[] = {
+      {ComponentNode(QStringLiteral("modMain")), true, false},
+      {ComponentNode(QStringLiteral("frmMain")), true, true},
+      {tree::FindProjectNode(Doc().Tree().Nodes(), QStringLiteral("Till")), false, false},
+  };
+  for (const auto& [node, code, object] : cases) {
+    ASSERT_TRUE(node);
+    // Selected by the program, as the history or the tree following the code selects: the buttons follow too.
+    Doc().Tree().Nodes().SetSelectedItem(node);
+    EXPECT_EQ(Button(0)->isEnabled(), code) << node.Text().toStdString();
+    EXPECT_EQ(Button(1)->isEnabled(), object) << node.Text().toStdString();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -193,11 +194,19 @@ TEST_F(SampleCommands, AddCommandsAddNewFromATemplateAndFromAFile) {
   vbe_.SetSettings(settings);
   EXPECT_EQ(commands::FindTemplateFolder(templates.path(), QStringLiteral("modules")),
             templates.filePath(QStringLiteral("Modules")));
-  prompts_.Queue(module.fileName());
+  // The picker lists the folder's modules; Add takes the one highlighted, the first.
+  prompts_.Queue(QStringLiteral("&Add"));
   commands_->RunTool(int(Tool::AddModule), 1);
   ASSERT_EQ(till->Components().size(), before + 2);
   ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().kind, controls::QuestionKind::Dialog);
   EXPECT_EQ(prompts_.Record().back().title, QStringLiteral("Select a Module"));
+  EXPECT_EQ(till->Components().back()->Type(), ide::ComponentType::StdModule);
+  EXPECT_TRUE(till->Components().back()->FileName().isEmpty()) << "a template makes a new, unsaved component";
+  // Cancel adds nothing.
+  prompts_.Queue(QStringLiteral("&Cancel"));
+  commands_->RunTool(int(Tool::AddModule), 1);
+  EXPECT_EQ(till->Components().size(), before + 2);
 
   // A cancelled dialog adds nothing.
   prompts_.Queue(QString());
@@ -391,6 +400,72 @@ TEST_F(SampleCommands, SourceSafeItemsShowOnlyWithTheOptionAndAConnectedAddin) {
   vbe_.RegisterAddin({QStringLiteral("vbscc"), QStringLiteral("Source Code Control"), {}, false});
   commands_->PreparePopup(project);
   EXPECT_FALSE(commands_->Menus().Action(Menu::Main, mi::kSourceSafe)->isVisible());
+}
+
+TEST_F(SampleCommands, TheTreesPicturesWidenOnlyForAProjectUnderSourceControl) {
+  core::OptionFlags& options = connect_->GetSettings().options;
+  options.Set(core::Option::EnableSourceSafeAwareness, true);
+  options.Set(core::Option::UseWideIconsForSourceSafe, true);
+  vbe_.RegisterAddin({QStringLiteral("vbscc"), QStringLiteral("Source Code Control"), {}, true});
+  const auto width = [this] {
+    commands_->CheckSourceControlAddin();
+    return tree_->Images().Size().width();
+  };
+  EXPECT_EQ(width(), 16) << "nothing is checked in";
+  EXPECT_TRUE(commands_->SourceControlAware());
+
+  // A checked-in file is read-only until it is checked out.
+  const QString checked_in = QDir(folder_).filePath(QStringLiteral("till/Main.bas"));
+  QFile::setPermissions(checked_in, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+  ASSERT_FALSE(QFileInfo(checked_in).permissions() & QFileDevice::WriteOwner);
+  EXPECT_EQ(width(), 24);
+  EXPECT_EQ(tree_->View().iconSize(), QSize(24, 16));
+
+  options.Set(core::Option::UseWideIconsForSourceSafe, false);
+  EXPECT_EQ(width(), 16);
+  options.Set(core::Option::UseWideIconsForSourceSafe, true);
+  vbe_.RegisterAddin({QStringLiteral("vbscc"), QStringLiteral("Source Code Control"), {}, false});
+  EXPECT_EQ(width(), 16) << "the add-in is not connected";
+  EXPECT_FALSE(commands_->SourceControlAware());
+  vbe_.RegisterAddin({QStringLiteral("vbscc"), QStringLiteral("Source Code Control"), {}, true});
+  options.Set(core::Option::EnableSourceSafeAwareness, false);
+  EXPECT_EQ(width(), 16) << "the option is off";
+  QFile::setPermissions(checked_in, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(SampleCommands, TheToolbarSubMenuShowsTheBandsStateWhenThePopupOpens) {
+  commands::ToolbarMenuState band{true, 3, false, true};
+  commands_->SetToolbarState([&band] { return band; });
+  for (Tool tool : {Tool::CustomizeToolbar, Tool::AlignToolbarTop, Tool::HideToolbar}) {
+    commands_->Table().Connect(tool, [](const commands::ToolCall&) {});
+  }
+  const auto checked = [this] {
+    QStringList marks;
+    for (int index : {0, 2, 3, 4, 5}) {
+      if (commands_->Menus().Action(Menu::Toolbar, index)->isChecked()) {
+        marks << commands_->Menus().Action(Menu::Toolbar, index)->text();
+      }
+    }
+    return marks;
+  };
+  const controls::NodeHandle node = ComponentNode(QStringLiteral("CItem"));
+  ASSERT_EQ(commands_->PreparePopup(node), commands::PopupKind::Main);
+  EXPECT_EQ(checked(), (QStringList{"&Visible", "Align &Left"}));
+  EXPECT_TRUE(commands_->Menus().Action(Menu::Toolbar, 0)->isEnabled());
+  EXPECT_TRUE(commands_->Menus().Action(Menu::Toolbar, 7)->isEnabled());
+
+  // A hidden band at the bottom, a preset chosen: no Visible mark, and nothing to customise.
+  band = {false, 2, false, false};
+  commands_->PreparePopup(node);
+  EXPECT_EQ(checked(), QStringList{"Align &Bottom"});
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Toolbar, 7)->isEnabled());
+  // While customising, neither Visible nor Customize can be chosen; the edges still can.
+  band = {true, 1, true, true};
+  commands_->PreparePopup(node);
+  EXPECT_EQ(checked(), (QStringList{"&Visible", "Align &Top"}));
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Toolbar, 0)->isEnabled());
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Toolbar, 7)->isEnabled());
+  EXPECT_TRUE(commands_->Menus().Action(Menu::Toolbar, 2)->isEnabled());
 }
 
 }  // namespace

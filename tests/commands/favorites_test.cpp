@@ -92,6 +92,31 @@ TEST_F(FavoritesTest, LoadingSortsCountsAndKeepsWhatItCannotRead) {
   EXPECT_EQ(Texts(Folder()), QStringList{"Zeta"});
 }
 
+TEST_F(FavoritesTest, AClosedFolderCountsTheFileAndTheLastDeleteRemovesIt) {
+  Write(path_,
+        "Orvane Plexwork 2.0 / Visual Basic Favorites - Till\r\n"
+        "6@&Till;modMain@Zeta#^Zeta\r\n"
+        "6@&Till;modMain@alpha#^alpha\r\n");
+  // A file of another project counts none and asks nothing until its folder opens.
+  Write(QDir(folder_).filePath(QStringLiteral("core/ShopCore.vbf")),
+        "Orvane Plexwork 2.0 / Visual Basic Favorites - Other\r\n6@&x#^y\r\n");
+  tree_->FillTree();
+  EXPECT_EQ(Folder().Text(), QStringLiteral("Favorites (2)"));
+  EXPECT_FALSE(Folder().Expanded());
+  EXPECT_EQ(NodeByKey(tree::keys::Favorites(QStringLiteral("P1"))).Text(), QStringLiteral("Favorites (0)"));
+  EXPECT_TRUE(prompts_.Record().empty());
+
+  Folder().SetExpanded(true);
+  for (int left = 2; left > 0; --left) {
+    tree_->Nodes().SetSelectedItem(Folder().Child());
+    commands_->RunTool(int(Tool::DeleteFavorite));
+  }
+  // With no favourite left the project is as it was before its first: no file, and the folder says so.
+  EXPECT_FALSE(QFile::exists(path_));
+  EXPECT_EQ(Texts(Folder()), QStringList{"No Favorites"});
+  EXPECT_EQ(Folder().Text(), QStringLiteral("Favorites (0)"));
+}
+
 TEST_F(FavoritesTest, AFileOfAnotherProjectIsToldAndNeverOverwritten) {
   const QByteArray foreign = "Orvane Plexwork 2.0 / Visual Basic Favorites - Other\r\n6@&x#^y\r\n";
   Write(path_, foreign);

@@ -207,10 +207,9 @@ TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
   };
   const Case cases[] = {
       {{"window:main", "tool:104"}, "104 names no tool"},
-      {{"window:main", "tool:42"}, "is not connected"},  // the workbench has no Add Project
       {{"window:main", "tool:x"}, "tool:ID"},
       {{"window:main", "select:Projects>Till", "popup:Nothing"}, "no item \"Nothing\""},
-      {{"window:main", "select:Projects>Till", "popup:Add>Project..."}, "is disabled"},
+      {{"window:main", "select:Projects>Till>Favorites", "popup:Clear"}, "is disabled"},  // it holds none
       {{"window:main", "select:Projects>Till>Files>Till.vbp", "popup:"}, "has no popup"},
   };
   for (const Case& c : cases) {
@@ -220,6 +219,54 @@ TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
     ASSERT_EQ(failed.size(), 1) << failing.err.toStdString();
     EXPECT_TRUE(failed[0].contains(QLatin1String(c.says))) << failed[0].toStdString();
   }
+}
+
+TEST(Driver, AddsAProjectATemplateAndADesignerAsAUserWould) {
+  Sample sample;
+  const QString designer = sample.folder + QStringLiteral("/core/dsnPrices.dsr");
+  {
+    QFile file(designer);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "VERSION 5.00\r\nBegin {0F3A8E91-4C6B-4D2E-9A7B-2B5C8D1E6F30} dsnPrices \r\n   ClientHeight    =   3195\r\n"
+        "End\r\nAttribute VB_Name = \"dsnPrices\"\r\n");
+  }
+  // One project open; Add Project (tool 42) brings a second beside it. Its popup adds a module from a template,
+  // taken in the picker with its Add button, and a designer from its file, into that project and no other.
+  const DriveRun run =
+      Drive(sample.home, {sample.folder + QStringLiteral("/till/Till.vbp"), "window:main",
+                          "answer:" + sample.folder + QStringLiteral("/core/ShopCore.vbp"), "tool:42",
+                          "select:Projects>ShopCore", "answer:Add", "popup:Add>Module>Template", "select:Projects>Till",
+                          "select:Projects>ShopCore", "answer:" + designer, "popup:Add>ActiveX Designer", "tree"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList asked = run.Lines("asked");
+  ASSERT_EQ(asked.size(), 3) << run.err.toStdString();
+  EXPECT_TRUE(asked[0].startsWith("asked\tAdd Project\t")) << asked[0].toStdString();
+  EXPECT_TRUE(asked[1].startsWith("asked\tSelect a Module\t")) << asked[1].toStdString();
+  EXPECT_TRUE(asked[2].startsWith("asked\tAdd ActiveX Designer\t")) << asked[2].toStdString();
+  EXPECT_TRUE(run.out.contains("\tModule1")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("\tdsnPrices - dsnPrices.dsr")) << run.out.toStdString();
+}
+
+TEST(Driver, AComponentFromATemplateIsSavedFoundAgainAndRemoved) {
+  Sample sample;
+  const QString project = sample.folder + QStringLiteral("/core/ShopCore.vbp");
+  const QString saved = sample.folder + QStringLiteral("/core/Logging.bas");
+  const DriveRun added =
+      Drive(sample.home, {project, "window:main", "select:Projects>ShopCore", "answer:Add", "popup:Add>Module>Template",
+                          "select:Projects>ShopCore>Modules>Module1", "answer:" + saved, "popup:Save Module1",
+                          "select:Projects>ShopCore", "popup:Save Project"});
+  ASSERT_EQ(added.status, 0) << added.err.toStdString();
+  ASSERT_TRUE(QFile::exists(saved));
+  // Opened again, the module is there; removed and saved, it is gone from the project at the next opening.
+  const DriveRun removed =
+      Drive(sample.home, {project, "window:main", "select:Projects>ShopCore>Modules>Module1 - Logging.bas",
+                          "popup:Remove", "select:Projects>ShopCore", "popup:Save Project"});
+  ASSERT_EQ(removed.status, 0) << removed.err.toStdString();
+  const DriveRun reopened = Drive(sample.home, {project, "window:main", "select:Projects>ShopCore", "tree"});
+  ASSERT_EQ(reopened.status, 0) << reopened.err.toStdString();
+  EXPECT_FALSE(reopened.out.contains(QStringLiteral("Logging.bas"))) << reopened.out.toStdString();
+  EXPECT_TRUE(reopened.out.contains(QStringLiteral("Money.bas"))) << reopened.out.toStdString();
 }
 
 TEST(Driver, ALineToolOnAComponentNodeChangesThatModuleAndPrintGoesToThePdf) {

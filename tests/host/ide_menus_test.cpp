@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 
@@ -49,6 +50,7 @@ TEST(IdeMenus, HoldEveryItemThatIsRunByCaption) {
   const Item items[] = {
       {"&File", "&New Project"},
       {"&File", "&Open Project..."},
+      {"&File", "A&dd Project..."},
       {"&File", "Sa&ve Project"},
       {"&File", "Save Project &As..."},
       {"&File", "&Remove Project"},
@@ -59,6 +61,7 @@ TEST(IdeMenus, HoldEveryItemThatIsRunByCaption) {
       {"&Project", "Add &User Control"},
       {"&Project", "Add Propert&y Page"},
       {"&Project", "Add &User Document"},
+      {"&Project", "Add ActiveX &Designer..."},
       {"&Project", "Add &File..."},
       {"&Project", "Refere&nces..."},
       {"&Project", "Compo&nents..."},
@@ -145,6 +148,68 @@ TEST(IdeMenus, ProjectCommandsAddRemoveAndOpenTheirDialogs) {
   bench.prompts.Queue("No");  // Till has unsaved work from the add and remove
   ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", "&Remove Project"));
   EXPECT_EQ(bench.vbe.FindProject(QStringLiteral("Till")), nullptr);
+  EXPECT_EQ(bench.prompts.Pending(), 0);
+}
+
+TEST(IdeMenus, TheProjectMenuListsItsDesignerAfterTheUserDocument) {
+  Bench bench;
+  ASSERT_TRUE(bench.OpenSample());
+  bench.vbe.SetActiveProject(&bench.Till());
+  QStringList order;
+  ide::CommandBar& project = bench.Menu(QStringLiteral("&Project"));
+  for (int i = 0; i < project.Count(); ++i) order << project.Control(i)->Caption();
+  const qsizetype document = order.indexOf(QStringLiteral("Add &User Document"));
+  ASSERT_GE(document, 0);
+  EXPECT_EQ(order.mid(document, 4), (QStringList{"Add &User Document", "Add ActiveX &Designer...",
+                                                 "More ActiveX Desi&gners...", "Add &File..."}));
+
+  // A designer is added from its file.
+  const QString file = bench.folder + QStringLiteral("/till/dsnReport.dsr");
+  {
+    QFile dsr(file);
+    ASSERT_TRUE(dsr.open(QIODevice::WriteOnly));
+    dsr.write(
+        "VERSION 5.00\r\n"
+        "Begin {0F3A8E91-4C6B-4D2E-9A7B-2B5C8D1E6F30} dsnReport \r\n"
+        "   ClientHeight    =   3195\r\n"
+        "   ClientWidth     =   4680\r\n"
+        "End\r\n"
+        "Attribute VB_Name = \"dsnReport\"\r\n"
+        "Attribute VB_GlobalNameSpace = False\r\n"
+        "Attribute VB_Creatable = True\r\n"
+        "Attribute VB_PredeclaredId = True\r\n"
+        "Attribute VB_Exposed = False\r\n");
+  }
+  const std::size_t before = bench.Till().Components().size();
+  bench.prompts.Queue(file);
+  ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&Project", "Add ActiveX &Designer..."));
+  ASSERT_EQ(bench.Till().Components().size(), before + 1);
+  EXPECT_EQ(bench.Till().Components().back()->Type(), ide::ComponentType::ActiveXDesigner);
+  EXPECT_EQ(bench.Till().Components().back()->Name(), QStringLiteral("dsnReport"));
+  bench.prompts.Queue(QString());
+  ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&Project", "Add ActiveX &Designer..."));
+  EXPECT_EQ(bench.Till().Components().size(), before + 1) << "a cancelled dialog adds nothing";
+}
+
+TEST(IdeMenus, AddProjectPutsAProjectBesideTheOpenOnes) {
+  Bench bench;
+  const QString till = bench.folder + QStringLiteral("/till/Till.vbp");
+  ASSERT_TRUE(bench.workbench.OpenProject(till));
+  ASSERT_EQ(bench.vbe.Projects().size(), 1u);
+  bench.prompts.Queue(bench.folder + QStringLiteral("/core/ShopCore.vbp"));
+  ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", "A&dd Project..."));
+  ASSERT_EQ(bench.vbe.Projects().size(), 2u);
+  EXPECT_EQ(bench.vbe.ActiveProject()->Name(), QStringLiteral("ShopCore"));
+  EXPECT_NE(bench.vbe.FindProject(QStringLiteral("Till")), nullptr);
+
+  // The same project again is refused with a message, and a cancelled dialog adds nothing.
+  bench.prompts.Queue({till, QStringLiteral("OK")});
+  ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", "A&dd Project..."));
+  EXPECT_EQ(bench.vbe.Projects().size(), 2u);
+  EXPECT_TRUE(bench.prompts.Record().back().text.contains(QStringLiteral("already open")));
+  bench.prompts.Queue(QString());
+  ASSERT_TRUE(test::RunIdeMenuCommand(bench.vbe, "&File", "A&dd Project..."));
+  EXPECT_EQ(bench.vbe.Projects().size(), 2u);
   EXPECT_EQ(bench.prompts.Pending(), 0);
 }
 

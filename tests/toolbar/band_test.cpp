@@ -108,8 +108,8 @@ TEST_F(BandTest, TogglesShowTheirStateAfterEveryRebuild) {
 TEST_F(BandTest, MasksAndMissingCommandsDisableButtons) {
   band_->SetAvailability([](ToolId tool) { return tool != 88; });
   band_->ApplyCommandMask(MaskName::None);
-  EXPECT_FALSE(Button(0)->isEnabled()) << "masked off";
-  EXPECT_FALSE(Button(26)->isEnabled());
+  EXPECT_FALSE(Button(26)->isEnabled()) << "masked off";
+  EXPECT_FALSE(Button(6)->isEnabled());
   EXPECT_TRUE(Button(2)->isEnabled()) << "not among the masked commands";
   EXPECT_FALSE(Button(88)->isEnabled()) << "its command cannot run";
   band_->ApplyCommandMask(MaskName::Member);
@@ -196,6 +196,55 @@ TEST_F(BandTest, RightClickBesideTheButtonsOffersTheToolbarMenu) {
   band_->PopupMenu().hide();
   band_->ChooseLayout(2);
   EXPECT_FALSE(actions[9]->isEnabled()) << "a preset is not customised";
+}
+
+TEST_F(BandTest, ViewCodeAndViewObjectFollowTheirComponentNotTheMask) {
+  bool code = true;
+  bool designer = false;
+  band_->SetAvailability([&](ToolId tool) { return tool == 0 ? code : tool == 1 ? designer : true; });
+  struct Case {
+    MaskName mask;
+    bool code, designer;
+  };
+  // None disables both by the mask, Member enables both: neither mask decides them.
+  const Case cases[] = {{MaskName::None, true, false},
+                        {MaskName::Member, true, false},
+                        {MaskName::Member, false, true},
+                        {MaskName::None, false, true},
+                        {MaskName::Member, false, false}};
+  for (const auto& [mask, with_code, with_designer] : cases) {
+    code = with_code;
+    designer = with_designer;
+    band_->ApplyCommandMask(mask);
+    EXPECT_EQ(Button(0)->isEnabled(), with_code) << int(mask);
+    EXPECT_EQ(Button(1)->isEnabled(), with_designer) << int(mask);
+  }
+  // Without a rule of their own, the mask decides as for any other command.
+  band_->SetAvailability({});
+  band_->ApplyCommandMask(MaskName::None);
+  EXPECT_FALSE(Button(0)->isEnabled());
+  band_->ApplyCommandMask(MaskName::Member);
+  EXPECT_TRUE(Button(1)->isEnabled());
+}
+
+TEST_F(BandTest, WhileTheWindowIsMadeAResizeMovesOnlyTheTree) {
+  band_->SetToolbarPosition(Edge::Right);
+  const QPoint placed = Button(0)->pos();
+  bool suspended = true;
+  band_->SetLayoutSuspended([&suspended] { return suspended; });
+  band_->resize(520, 320);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tree_->geometry(), *TreeRect(Edge::Right, QSize(520, 320), true)) << "the tree follows at once";
+  EXPECT_EQ(Button(0)->pos(), placed) << "the buttons wait";
+  suspended = false;
+  band_->Relayout();
+  EXPECT_EQ(Button(0)->pos(), QPoint(520 - 28, 5));
+
+  // A rebuild places and shows its new buttons at once, made hidden as they are.
+  suspended = true;
+  band_->SetLayout({0, 1, 2});
+  suspended = false;
+  for (const controls::SoftButton* button : band_->Buttons()) EXPECT_TRUE(button->isVisible());
 }
 
 }  // namespace

@@ -89,15 +89,16 @@ TEST_F(PictureTest, DisabledAndPressedButtonsLookDifferent) {
   band_->ApplyCommandMask(MaskName::None);
   band_->SyncToggleButtons();
   ASSERT_TRUE(Button(58)->Value());
-  ASSERT_FALSE(Button(0)->isEnabled());
+  // Copy Code, which the mask decides (View Code follows its component instead).
+  ASSERT_FALSE(Button(26)->isEnabled());
   const auto look = [](controls::SoftButton* button) { return button->grab().toImage(); };
   const QImage pressed = look(Button(58));
-  const QImage disabled = look(Button(0));
+  const QImage disabled = look(Button(26));
   band_->ApplyCommandMask(MaskName::Code);
   settings_.options.Set(core::Option::UseIntelliSync, false);
   band_->SyncToggleButtons();
   EXPECT_NE(look(Button(58)), pressed);
-  EXPECT_NE(look(Button(0)), disabled);
+  EXPECT_NE(look(Button(26)), disabled);
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ ComponentType TypeOf(vb::ModuleKind kind) {
 
 Component::Component(Project* project, ComponentType type, QString name)
     : project_(project), type_(type), name_(std::move(name)) {
-  if (const auto kind = ModuleKindOf(type); kind && !name_.isEmpty()) {
+  // A designer is only ever read from its file, which names its class's library; Load gives it its parts.
+  if (const auto kind = ModuleKindOf(type); kind && !name_.isEmpty() && *kind != vb::ModuleKind::Designer) {
     file_ = vb::ModuleFile::Create(*kind, name_, project_->GetVbe()->Settings().codepage, QString());
     CreateParts();
   }

@@ -213,6 +213,10 @@ Component* Project::AddComponent(ComponentType type) {
   if (type == ComponentType::RelatedDocument || type == ComponentType::ResFile) {
     Fail(vb::ErrorNumber::InvalidProcedureCall, QStringLiteral("A new component of this type needs a file"));
   }
+  if (InfoOf(type).kind == vb::ComponentKind::Designer) {
+    Fail(vb::ErrorNumber::InvalidProcedureCall,
+         QStringLiteral("A designer is added from its file, which names its library"));
+  }
   auto component = std::make_unique<Component>(this, type, UniqueComponentName(type));
   component->SetDirty(true);
   return Adopt(std::move(component), InfoOf(type).kind);
