@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
     if (!file.open(QIODevice::WriteOnly) || file.write(Idl(sizes[s].units)) < 0) return 2;
     file.close();
     QProcess process;
+    // widl leaves its temporary files where it runs.
+    process.setWorkingDirectory(dir.path());
     process.start(widl, {QStringLiteral("--nostdinc"), QStringLiteral("--win32"), QStringLiteral("-t"),
                          QStringLiteral("-o"), tlb, idl});
     if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
