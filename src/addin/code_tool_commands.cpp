@@ -176,6 +176,14 @@ void CodeToolCommands::Secure(codetools::SecureDirection direction) {
   codetools::SecureSelection(context, direction);
 }
 
+void CodeToolCommands::AddSelectionToLibrary(int mode) {
+  const QString text = codetools::SelectionForLibrary(connect_.Vbe());
+  if (text.isEmpty()) return;
+  // The library takes the code whether or not its window is shown; it is made, not brought to the front.
+  connect_.ShowLibWindow(false);
+  connect_.CallCodeLib(int(core::CodeLibCall::AddToCodeLib), text, mode);
+}
+
 void CodeToolCommands::Connect() {
   commands::CommandTable& table = commands_.Table();
   for (const auto& [tool, operation] : {std::pair{Tool::RemoveBlanks, FormatOperation::RemoveBlanks},
@@ -261,11 +269,11 @@ void CodeToolCommands::Connect() {
   });
   commands_.ConnectBarCommand(BarCommand::Encrypt, [this] { Secure(codetools::SecureDirection::Encrypt); });
   commands_.ConnectBarCommand(BarCommand::Decrypt, [this] { Secure(codetools::SecureDirection::Decrypt); });
-  // The library adds to its auto-add category only; handlers and headers have no such place.
-  commands_.ConnectBarCommand(BarCommand::AddToSnippets, [this] {
-    const QString text = codetools::SelectionForLibrary(connect_.Vbe());
-    if (!text.isEmpty()) connect_.CallCodeLib(int(core::CodeLibCall::AddToCodeLib), text, 1);
-  });
+  // The library takes the code as a new snip of its auto-add category, a new handler or a new header.
+  for (const auto& [command, mode] : {std::pair{BarCommand::AddToSnippets, 1}, std::pair{BarCommand::AddToHandlers, 2},
+                                      std::pair{BarCommand::AddToHeaders, 3}}) {
+    commands_.ConnectBarCommand(command, [this, mode] { AddSelectionToLibrary(mode); });
+  }
   commands_.ConnectBarCommand(BarCommand::ControlArray, [this] {
     codetools::RunControlArrayWizard(connect_.Vbe().SelectedComponent(), connect_.GetPrompts(), parent_);
   });

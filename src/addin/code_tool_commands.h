@@ -58,6 +58,8 @@ class CodeToolCommands {
   void InsertSnipRef(qint64 id);
   void RemoveProcedure(const commands::ToolCall& call);
   void Secure(codetools::SecureDirection direction);
+  /// Add to Snippets, Handlers or Headers (mode 1, 2 or 3): the selection, or the procedure at the cursor.
+  void AddSelectionToLibrary(int mode);
   bool NumberProject(ide::Project& project);
 
   core::Connect& connect_;

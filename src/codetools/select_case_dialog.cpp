@@ -215,6 +215,7 @@ bool RunSelectCaseWizard(InsertCommand& command, bool from_code_window, ide::Cod
   auto pick = [&, parent]() -> std::optional<EnumInfo> {
     if (!project) return std::nullopt;
     EnumPickerDialog picker(command.vbe, *project, parent);
+    picker.KeepPlaceIn(command.environment.settings);
     if (!picker.HasContent()) {
       prompts.Tell(QStringLiteral("The active project does not contain any references or components"),
                    controls::Icon::Information, QStringLiteral("Enum Select Case"));
