@@ -1,5 +1,7 @@
 #include "addin/code_tool_commands.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVariant>
 
 #include "codetools/cipher.h"
@@ -8,6 +10,7 @@
 #include "codetools/insertion.h"
 #include "codetools/procedure_dialog.h"
 #include "codetools/select_case_dialog.h"
+#include "codetools/snip_keys.h"
 #include "codetools/templates.h"
 #include "commands/commands.h"
 #include "core/connect.h"
@@ -26,6 +29,42 @@ namespace addin {
 using codetools::FormatOperation;
 using commands::ToolCall;
 using core::Tool;
+
+namespace {
+
+/// Hands the key presses meant for one window, and the widgets in it, to the snippet keys.
+class SnipKeyFilter : public QObject {
+ public:
+  SnipKeyFilter(QWidget* window, std::function<bool(int, Qt::KeyboardModifiers)> press)
+      : window_(window), press_(std::move(press)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !window_) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != window_ && !window_->isAncestorOf(widget))) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // A held key inserts once; a modifier pressed alone carries no combination yet.
+    if (key->isAutoRepeat()) return false;
+    switch (key->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_Meta:
+      case Qt::Key_AltGr:
+        return false;
+      default:
+        break;
+    }
+    const Qt::KeyboardModifiers held = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier);
+    return held != Qt::NoModifier && press_(key->key(), held);
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  std::function<bool(int, Qt::KeyboardModifiers)> press_;
+};
+
+}  // namespace
 
 CodeToolCommands::CodeToolCommands(core::Connect& connect, tree::MainTree& tree, commands::Commands& commands,
                                    QWidget* parent)
@@ -176,6 +215,15 @@ void CodeToolCommands::Secure(codetools::SecureDirection direction) {
   codetools::SecureSelection(context, direction);
 }
 
+bool CodeToolCommands::PressKey(int key, Qt::KeyboardModifiers modifiers) {
+  if (!connect_.Vbe().ActiveCodePane()) return false;
+  const bool inserted = Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
+    return codetools::PressSnipKey(command, store, key, modifiers, connect_.GetSettings().recent_snips);
+  });
+  if (inserted) commands_.FillCodeMenus();
+  return inserted;
+}
+
 void CodeToolCommands::AddSelectionToLibrary(int mode) {
   const QString text = codetools::SelectionForLibrary(connect_.Vbe());
   if (text.isEmpty()) return;
@@ -185,6 +233,11 @@ void CodeToolCommands::AddSelectionToLibrary(int mode) {
 }
 
 void CodeToolCommands::Connect() {
+  if (parent_ && !key_filter_) {
+    key_filter_ = std::make_unique<SnipKeyFilter>(
+        parent_, [this](int key, Qt::KeyboardModifiers modifiers) { return PressKey(key, modifiers); });
+    qApp->installEventFilter(key_filter_.get());
+  }
   commands::CommandTable& table = commands_.Table();
   for (const auto& [tool, operation] : {std::pair{Tool::RemoveBlanks, FormatOperation::RemoveBlanks},
                                         std::pair{Tool::RemoveComments, FormatOperation::RemoveComments},

@@ -18,6 +18,7 @@
 #include "library/store/library_store.h"
 #include "library/window/code_library_window.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/tree_view.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
@@ -337,6 +338,33 @@ TEST_F(CodeToolCommandsTest, AddToHandlersAndHeadersHandTheProcedureAtTheCursorT
                                                     "    Add = a + b\r\nEnd Function")));
   EXPECT_TRUE(
       has_body(new_headers, QStringLiteral("Option Explicit\r\nPrivate m_total As Long ' the sums of the till")));
+  EXPECT_EQ(Text(Calc()), before);
+}
+
+TEST_F(CodeToolCommandsTest, ASnipsKeyPressedInTheWindowGoesIntoTheActivePane) {
+  const std::unique_ptr<library::LibraryStore> library = Library();
+  library::SnipRow snip;
+  snip.name = QStringLiteral("Chime");
+  snip.code = QStringLiteral("Beep ' chime");
+  snip.hot_key = QStringLiteral("011K");
+  library->AddSnip(snip);
+  QWidget* tree = Doc().findChild<controls::TreeView*>();
+  ASSERT_TRUE(tree);
+  const QString before = Text(Calc());
+  // Without an active pane, and with a combination that no snip carries, nothing goes in.
+  QTest::keyClick(tree, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Text(Calc()), before);
+  Select(Calc(), 9, 1, 9, 1);
+  QTest::keyClick(tree, Qt::Key_K, Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(tree, Qt::Key_K, Qt::ShiftModifier);
+  EXPECT_EQ(Text(Calc()), before);
+  QTest::keyClick(tree, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Calc().AllLines().mid(7, 3),
+            (QStringList{QStringLiteral("Public Function Add(ByVal a As Long, ByVal b As Long) As Long"),
+                         QStringLiteral("Beep ' chime"), QStringLiteral("    Add = a + b")}));
+  EXPECT_EQ(connect_->GetSettings().recent_snips[0].title, QStringLiteral("Chime"));
+  // Undo Insert takes it back.
+  ASSERT_TRUE(RunBar(QStringLiteral("UndoInsert")));
   EXPECT_EQ(Text(Calc()), before);
 }
 
