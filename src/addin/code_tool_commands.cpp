@@ -133,8 +133,14 @@ bool CodeToolCommands::NumberProject(ide::Project& project) {
 }
 
 void CodeToolCommands::InsertLibrarySnip(const ToolCall& call) {
-  // The snip the code library shows; nothing while the library has none.
-  if (!connect_.CallCodeLib(int(core::CodeLibCall::AddFunction)).toBool()) return;
+  // The snip the code library shows: the library is opened for the user to pick one when none is shown.
+  connect_.ShowLibWindow(true);
+  if (!connect_.WindowExists(core::ToolWindow::Library)) return;
+  if (!connect_.CallCodeLib(int(core::CodeLibCall::AddFunction)).toBool()) {
+    connect_.GetPrompts().Tell(QStringLiteral("You must select a function in the code library first"),
+                               controls::Icon::Information, QStringLiteral("Insert Function"));
+    return;
+  }
   const QString code = connect_.CallCodeLib(int(core::CodeLibCall::Functon)).toString();
   const QString name = connect_.CallCodeLib(int(core::CodeLibCall::FunctName)).toString();
   const qint64 id = connect_.CallCodeLib(int(core::CodeLibCall::FunctId)).toLongLong();

@@ -155,7 +155,7 @@ void RunProcedureWizard(InsertCommand& command, const library::LibraryStore* sto
     return;
   }
   ProcedureDialog dialog(prompts, parent);
-  while (dialog.exec() == QDialog::Accepted) {
+  while (prompts.Exec(dialog) == QDialog::Accepted) {
     ide::CodePane* pane = command.vbe.ActiveCodePane();
     if (!pane || !pane->Module()) return;
     // Refused before anything is written; the wizard opens again with the fields as they were.

@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include "addin/doc_orvane_plexwork.h"
 #include "codetools/procedure_dialog.h"
@@ -158,43 +158,36 @@ TEST_F(CodeToolCommandsTest, EncryptThenDecryptOnTheBarGivesTheLinesBack) {
   EXPECT_EQ(prompts_.Pending(), 0);
 }
 
-TEST_F(CodeToolCommandsTest, TheProcedureWizardRefusesFriendInAStandardModuleAndAddsFromTheKeyboard) {
+TEST_F(CodeToolCommandsTest, TheProcedureWizardRefusesFriendInAStandardModuleAndAddsWhatIsAllowed) {
   Select(Calc(), 1, 1, 1, 1);
   const QString before = Text(Calc());
-  // The refusal, then the procedure once its scope is Public.
-  prompts_.Queue(QStringLiteral("OK"));
-  // Each showing of the wizard is filled once; a showing ends when the dialog finishes.
-  int showings = 0, finished = 0;
-  bool busy = false;
-  QTimer driver;
-  driver.setInterval(50);
-  QObject::connect(&driver, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<codetools::ProcedureDialog*>(QApplication::activeModalWidget());
-    if (busy || !dialog || !dialog->isVisible() || showings > finished) return;
-    if (!dialog->property("counted").toBool()) {
-      dialog->setProperty("counted", true);
-      QObject::connect(dialog, &QDialog::finished, [&finished] { ++finished; });
-    }
-    busy = true;
-    ++showings;
-    if (showings == 1) {
-      QTest::keyClick(dialog, Qt::Key_N, Qt::AltModifier);
-      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Beta"));
-      QTest::keyClick(dialog, Qt::Key_F, Qt::AltModifier);  // Friend
+  // Friend is refused and the wizard comes back with its fields as they were; Public then goes in.
+  prompts_.Queue({QStringLiteral("&Add"), QStringLiteral("OK"), QStringLiteral("&Add")});
+  int showings = 0;
+  prompts_.OnDialog([&](QDialog& shown) {
+    auto* dialog = qobject_cast<codetools::ProcedureDialog*>(&shown);
+    ASSERT_TRUE(dialog);
+    const auto button = [dialog](const QString& text) {
+      for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+        if (radio->text() == text) return radio;
+      }
+      return static_cast<QRadioButton*>(nullptr);
+    };
+    if (++showings == 1) {
+      for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("&Name:")) qobject_cast<QLineEdit*>(label->buddy())->setText("Beta");
+      }
+      button(QStringLiteral("&Friend"))->setChecked(true);
     } else {
-      QTest::keyClick(dialog, Qt::Key_U, Qt::AltModifier);  // Public
+      EXPECT_EQ(dialog->Spec().name, QStringLiteral("Beta"));
+      button(QStringLiteral("P&ublic"))->setChecked(true);
     }
-    QTest::qWait(300);  // a mnemonic clicks after a moment
-    QTest::keyClick(dialog, Qt::Key_A, Qt::AltModifier);
-    busy = false;
   });
-  driver.start();
   EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::InsertProcedure, commands::kFromMenu),
             commands::RunResult::Ran);
-  driver.stop();
   EXPECT_EQ(showings, 2);
-  ASSERT_FALSE(prompts_.Record().empty());
-  EXPECT_EQ(prompts_.Record()[0].text,
+  ASSERT_EQ(prompts_.Record().size(), 3u);
+  EXPECT_EQ(prompts_.Record()[1].text,
             QStringLiteral("Friend is only valid in a class, form or user control, not in a standard module"));
   const QString after = Text(Calc());
   EXPECT_FALSE(after.contains(QStringLiteral("Friend")));
@@ -224,8 +217,13 @@ TEST_F(CodeToolCommandsTest, CopyCodeTakesTheMembersProcedureAndChangesNoModule)
 }
 
 TEST_F(CodeToolCommandsTest, SnippetPackageAndFileGoInAtTheCursor) {
+  // With no snip shown in the library, the user is told to pick one.
+  prompts_.Queue(QStringLiteral("OK"));
+  EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::InsertSnippet, commands::kFromCodeWindow),
+            commands::RunResult::Ran);
+  ASSERT_EQ(prompts_.Record().size(), 1u);
+  EXPECT_EQ(prompts_.Record()[0].text, QStringLiteral("You must select a function in the code library first"));
   // The snip the code library shows, as its window would answer.
-  connect_->ShowLibWindow(false);
   connect_->RegisterCodeLib(core::CodeLibCall::AddFunction, [](const QString&, int) { return QVariant(true); });
   connect_->RegisterCodeLib(core::CodeLibCall::Functon,
                             [](const QString&, int) { return QVariant(QStringLiteral("Beep ' from the library")); });
