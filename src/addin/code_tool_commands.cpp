@@ -210,7 +210,15 @@ void CodeToolCommands::RemoveProcedure(const ToolCall& call) {
   const std::optional<codetools::RemovedProcedure> removed =
       codetools::RemoveProcedureCommand(connect_.Vbe(), connect_.GetPrompts(), OriginOf(call), NodeOf(call));
   if (!removed || !removed->module) return;
+  // The node of a procedure that is gone leaves the tree and its parent is selected; an event's node stays.
+  const QString parent_key = call.node && call.node.Parent() ? call.node.Parent().Key() : QString();
+  const QString key = call.node ? call.node.Key() : QString();
   tree_.Refresher().RefreshComponent(removed->module->Parent());
+  if (key.isEmpty()) return;
+  controls::TreeModel& nodes = tree_.Nodes();
+  const controls::NodeHandle still = nodes.Find(key);
+  const controls::NodeHandle select = still ? still : nodes.Find(parent_key);
+  if (select) nodes.SetSelectedItem(select);
 }
 
 void CodeToolCommands::Secure(codetools::SecureDirection direction) {
