@@ -334,7 +334,6 @@ int RemoveHandlerCommand(InsertCommand& command, const CodeTemplate& code, Origi
     ide::CodeModule& module = *target->module;
     const std::vector<int> lines = HandlerLines(module, target->procedure, code, command.environment);
     if (lines.empty()) return;
-    command.undo.Clear();
     const QStringList text = module.AllLines();
     Rewrite rewrite;
     for (int i = 0; i < int(text.size()); ++i) {
@@ -342,6 +341,7 @@ int RemoveHandlerCommand(InsertCommand& command, const CodeTemplate& code, Origi
     }
     try {
       WriteRewrite(module, 1, int(text.size()), rewrite);
+      command.undo.Clear();
       removed = 1;
     } catch (const vb::Error& error) {
       if (error.Number() != vb::ErrorNumber::ModuleReadOnly) throw;
@@ -359,23 +359,9 @@ int RemoveHandlerCommand(InsertCommand& command, const CodeTemplate& code, Origi
   }
   const auto target = ResolveTarget(command.vbe, origin, node);
   if (!target) return removed;
+  // The formatter asks its question for a project or a component.
   FormatRun run = RemoveHandlerRun(code, command.environment);
   run.progress = command.progress;
-  if (scope == FormatScope::Component) {
-    const controls::Answer answer = prompts.Ask(
-        QStringLiteral("Do you want to remove this handler from all of the procedures in this component?"),
-        controls::Buttons::YesNoCancel, controls::Icon::Question, QStringLiteral("Verify Scope of Removal"));
-    if (answer == controls::Answer::Cancel) return removed;
-    if (answer == controls::Answer::No) {
-      ide::CodeModule* module = target->module;
-      if (!module) return removed;
-      const auto index =
-          module->Outline().ProcedureIndexOfLine(command.vbe.CodePaneOf(module)->GetSelection().start_line);
-      if (index) from_one(ProcedureTarget{module, *index});
-      return removed;
-    }
-    run.confirmed = true;
-  }
   const FormatResult result = RunFormat(*target, run, prompts);
   if (result.declined) return removed;
   if (result.modules_changed > 0) command.undo.Clear();

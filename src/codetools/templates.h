@@ -96,9 +96,9 @@ void InsertTemplateCommand(InsertCommand& command, const CodeTemplate& code, Ori
                            const std::optional<SelectedNode>& node);
 
 /// Takes the handler that the template makes out of the procedures of the scope that the node picks, as Insert
-/// Handler picks it (a component's question "Verify Scope of Removal"; No takes the procedure at that component's
-/// cursor). Only lines still as the template wrote them go; the last insertion's record is emptied, as what it
-/// names may be gone. Read-only modules are named afterwards. Returns the number of modules changed.
+/// Handler picks it, after the formatter's question for a project or a component. Only lines still as the template
+/// wrote them go; the last insertion's record is emptied, as what it names may be gone. Read-only modules are named
+/// afterwards. Returns the number of modules changed.
 int RemoveHandlerCommand(InsertCommand& command, const CodeTemplate& code, Origin origin,
                          const std::optional<SelectedNode>& node);
 
