@@ -1,7 +1,11 @@
 #include "addin/code_tool_commands.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVariant>
 
 #include "codetools/cipher.h"
@@ -42,6 +46,11 @@ class SnipKeyFilter : public QObject {
     if (event->type() != QEvent::KeyPress || !window_) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || (widget != window_ && !window_->isAncestorOf(widget))) return false;
+    // Typing in a text field, a node's name being edited among them, stays typing.
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+        qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+      return false;
+    }
     const auto* key = static_cast<QKeyEvent*>(event);
     // A held key inserts once; a modifier pressed alone carries no combination yet.
     if (key->isAutoRepeat()) return false;

@@ -356,6 +356,15 @@ TEST_F(CodeToolCommandsTest, ASnipsKeyPressedInTheWindowGoesIntoTheActivePane) {
   QTest::keyClick(tree, Qt::Key_K, Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier);
   QTest::keyClick(tree, Qt::Key_K, Qt::ShiftModifier);
   EXPECT_EQ(Text(Calc()), before);
+  // A capital typed in a text field of the window stays typing, though a snip carries Shift with that letter.
+  snip.name = QStringLiteral("Jingle");
+  snip.hot_key = QStringLiteral("001J");
+  library->AddSnip(snip);
+  auto* field = new QLineEdit(tree);
+  QTest::keyClick(field, 'J', Qt::ShiftModifier);
+  EXPECT_EQ(field->text(), QStringLiteral("J"));
+  delete field;
+  EXPECT_EQ(Text(Calc()), before);
   QTest::keyClick(tree, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Calc().AllLines().mid(7, 3),
             (QStringList{QStringLiteral("Public Function Add(ByVal a As Long, ByVal b As Long) As Long"),
