@@ -1,5 +1,11 @@
 #include "addin/code_tool_commands.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVariant>
 
 #include "codetools/cipher.h"
@@ -8,6 +14,7 @@
 #include "codetools/insertion.h"
 #include "codetools/procedure_dialog.h"
 #include "codetools/select_case_dialog.h"
+#include "codetools/snip_keys.h"
 #include "codetools/templates.h"
 #include "commands/commands.h"
 #include "core/connect.h"
@@ -26,6 +33,47 @@ namespace addin {
 using codetools::FormatOperation;
 using commands::ToolCall;
 using core::Tool;
+
+namespace {
+
+/// Hands the key presses meant for one window, and the widgets in it, to the snippet keys.
+class SnipKeyFilter : public QObject {
+ public:
+  SnipKeyFilter(QWidget* window, std::function<bool(int, Qt::KeyboardModifiers)> press)
+      : window_(window), press_(std::move(press)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !window_) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != window_ && !window_->isAncestorOf(widget))) return false;
+    // Typing in a text field, a node's name being edited among them, stays typing.
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+        qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+      return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // A held key inserts once; a modifier pressed alone carries no combination yet.
+    if (key->isAutoRepeat()) return false;
+    switch (key->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_Meta:
+      case Qt::Key_AltGr:
+        return false;
+      default:
+        break;
+    }
+    const Qt::KeyboardModifiers held = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier);
+    return held != Qt::NoModifier && press_(key->key(), held);
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  std::function<bool(int, Qt::KeyboardModifiers)> press_;
+};
+
+}  // namespace
 
 CodeToolCommands::CodeToolCommands(core::Connect& connect, tree::MainTree& tree, commands::Commands& commands,
                                    QWidget* parent)
@@ -94,8 +142,14 @@ bool CodeToolCommands::NumberProject(ide::Project& project) {
 }
 
 void CodeToolCommands::InsertLibrarySnip(const ToolCall& call) {
-  // The snip the code library shows; nothing while the library has none.
-  if (!connect_.CallCodeLib(int(core::CodeLibCall::AddFunction)).toBool()) return;
+  // The snip the code library shows: the library is opened for the user to pick one when none is shown.
+  connect_.ShowLibWindow(true);
+  if (!connect_.WindowExists(core::ToolWindow::Library)) return;
+  if (!connect_.CallCodeLib(int(core::CodeLibCall::AddFunction)).toBool()) {
+    connect_.GetPrompts().Tell(QStringLiteral("You must select a function in the code library first"),
+                               controls::Icon::Information, QStringLiteral("Insert Function"));
+    return;
+  }
   const QString code = connect_.CallCodeLib(int(core::CodeLibCall::Functon)).toString();
   const QString name = connect_.CallCodeLib(int(core::CodeLibCall::FunctName)).toString();
   const qint64 id = connect_.CallCodeLib(int(core::CodeLibCall::FunctId)).toLongLong();
@@ -165,7 +219,15 @@ void CodeToolCommands::RemoveProcedure(const ToolCall& call) {
   const std::optional<codetools::RemovedProcedure> removed =
       codetools::RemoveProcedureCommand(connect_.Vbe(), connect_.GetPrompts(), OriginOf(call), NodeOf(call));
   if (!removed || !removed->module) return;
+  // The node of a procedure that is gone leaves the tree and its parent is selected; an event's node stays.
+  const QString parent_key = call.node && call.node.Parent() ? call.node.Parent().Key() : QString();
+  const QString key = call.node ? call.node.Key() : QString();
   tree_.Refresher().RefreshComponent(removed->module->Parent());
+  if (key.isEmpty()) return;
+  controls::TreeModel& nodes = tree_.Nodes();
+  const controls::NodeHandle still = nodes.Find(key);
+  const controls::NodeHandle select = still ? still : nodes.Find(parent_key);
+  if (select) nodes.SetSelectedItem(select);
 }
 
 void CodeToolCommands::Secure(codetools::SecureDirection direction) {
@@ -176,7 +238,29 @@ void CodeToolCommands::Secure(codetools::SecureDirection direction) {
   codetools::SecureSelection(context, direction);
 }
 
+bool CodeToolCommands::PressKey(int key, Qt::KeyboardModifiers modifiers) {
+  if (!connect_.Vbe().ActiveCodePane()) return false;
+  const bool inserted = Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
+    return codetools::PressSnipKey(command, store, key, modifiers, connect_.GetSettings().recent_snips);
+  });
+  if (inserted) commands_.FillCodeMenus();
+  return inserted;
+}
+
+void CodeToolCommands::AddSelectionToLibrary(int mode) {
+  const QString text = codetools::SelectionForLibrary(connect_.Vbe());
+  if (text.isEmpty()) return;
+  // The library takes the code whether or not its window is shown; it is made, not brought to the front.
+  connect_.ShowLibWindow(false);
+  connect_.CallCodeLib(int(core::CodeLibCall::AddToCodeLib), text, mode);
+}
+
 void CodeToolCommands::Connect() {
+  if (parent_ && !key_filter_) {
+    key_filter_ = std::make_unique<SnipKeyFilter>(
+        parent_, [this](int key, Qt::KeyboardModifiers modifiers) { return PressKey(key, modifiers); });
+    qApp->installEventFilter(key_filter_.get());
+  }
   commands::CommandTable& table = commands_.Table();
   for (const auto& [tool, operation] : {std::pair{Tool::RemoveBlanks, FormatOperation::RemoveBlanks},
                                         std::pair{Tool::RemoveComments, FormatOperation::RemoveComments},
@@ -261,11 +345,11 @@ void CodeToolCommands::Connect() {
   });
   commands_.ConnectBarCommand(BarCommand::Encrypt, [this] { Secure(codetools::SecureDirection::Encrypt); });
   commands_.ConnectBarCommand(BarCommand::Decrypt, [this] { Secure(codetools::SecureDirection::Decrypt); });
-  // The library adds to its auto-add category only; handlers and headers have no such place.
-  commands_.ConnectBarCommand(BarCommand::AddToSnippets, [this] {
-    const QString text = codetools::SelectionForLibrary(connect_.Vbe());
-    if (!text.isEmpty()) connect_.CallCodeLib(int(core::CodeLibCall::AddToCodeLib), text, 1);
-  });
+  // The library takes the code as a new snip of its auto-add category, a new handler or a new header.
+  for (const auto& [command, mode] : {std::pair{BarCommand::AddToSnippets, 1}, std::pair{BarCommand::AddToHandlers, 2},
+                                      std::pair{BarCommand::AddToHeaders, 3}}) {
+    commands_.ConnectBarCommand(command, [this, mode] { AddSelectionToLibrary(mode); });
+  }
   commands_.ConnectBarCommand(BarCommand::ControlArray, [this] {
     codetools::RunControlArrayWizard(connect_.Vbe().SelectedComponent(), connect_.GetPrompts(), parent_);
   });

@@ -12,6 +12,7 @@
 #include "codetools/encryption.h"
 #include "codetools/undo_record.h"
 
+class QObject;
 class QWidget;
 
 namespace commands {
@@ -44,6 +45,9 @@ class CodeToolCommands {
   /// numbers what it shows) into the active pane. 0 when something was inserted, -2 without a code pane, -4 when
   /// nothing was.
   int InsertFromLibrary(int kind, const QString& text, const QString& name, qint64 id);
+  /// A key pressed with Alt, Control or Shift while the window has the keyboard: the snip that carries the
+  /// combination goes into the active pane. True when one was inserted, and the key is then used up.
+  bool PressKey(int key, Qt::KeyboardModifiers modifiers);
 
  private:
   /// One command with its environment built now: the settings, the prompts, the library's smart variables and the
@@ -58,6 +62,8 @@ class CodeToolCommands {
   void InsertSnipRef(qint64 id);
   void RemoveProcedure(const commands::ToolCall& call);
   void Secure(codetools::SecureDirection direction);
+  /// Add to Snippets, Handlers or Headers (mode 1, 2 or 3): the selection, or the procedure at the cursor.
+  void AddSelectionToLibrary(int mode);
   bool NumberProject(ide::Project& project);
 
   core::Connect& connect_;
@@ -67,6 +73,8 @@ class CodeToolCommands {
   codetools::UndoRecord undo_;
   /// The numbers Compile With Line Numbers wrote, kept apart from the last insertion.
   codetools::UndoRecord compile_numbers_;
+  /// Watches the keys that reach the window or any widget in it.
+  std::unique_ptr<QObject> key_filter_;
 };
 
 }  // namespace addin

@@ -79,6 +79,8 @@ ArrayResult CreateControlArray(ide::Designer& designer, ide::Control& control, c
       copy->SetProperty(QStringLiteral("Top"), Text(copy_place.top()));
       copy->SetProperty(QStringLiteral("Width"), Text(copy_place.width()));
       copy->SetProperty(QStringLiteral("Height"), Text(copy_place.height()));
+      // A copy of a hidden control is shown all the same, so that the user sees what was made.
+      copy->SetProperty(QStringLiteral("Visible"), QStringLiteral("True"));
       if (leave_selected) designer.Select(copy, true);
     } catch (const vb::Error& error) {
       if (copy) designer.RemoveControl(copy);

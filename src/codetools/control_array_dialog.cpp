@@ -184,7 +184,7 @@ void RunControlArrayWizard(ide::Component* selected, controls::Prompts& prompts,
     prompts.Tell(dialog.Problem(), controls::Icon::Exclamation, title);
     return;
   }
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (prompts.Exec(dialog) != QDialog::Accepted) return;
   const ArrayResult result = dialog.Create();
   if (!result.error.isEmpty()) prompts.Tell(result.error, controls::Icon::Exclamation, title);
 }

@@ -1,5 +1,6 @@
 #include "codetools/enum_picker_dialog.h"
 
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/settings.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
 #include "platform/vb/error.h"
@@ -30,7 +32,13 @@ QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, ItemKind 
   return item;
 }
 
+constexpr double kTwipsPerInch = 1440;
+
 }  // namespace
+
+int TwipsToPixels(double twips, double dots_per_inch) { return qRound(twips * dots_per_inch / kTwipsPerInch); }
+
+double PixelsToTwips(int pixels, double dots_per_inch) { return qRound(pixels * kTwipsPerInch / dots_per_inch); }
 
 EnumPickerDialog::EnumPickerDialog(ide::Vbe& vbe, ide::Project& project, QWidget* parent)
     : QDialog(parent), vbe_(vbe), project_(project) {
@@ -158,6 +166,29 @@ int EnumPickerDialog::TreeWidth() const { return splitter_->sizes().value(0); }
 void EnumPickerDialog::SetTreeWidth(int pixels) {
   const int total = std::max(splitter_->width(), pixels + 100);
   splitter_->setSizes({pixels, total - pixels});
+}
+
+void EnumPickerDialog::KeepPlaceIn(core::Settings& settings) {
+  place_ = &settings;
+  const QSize size(TwipsToPixels(settings.width2, logicalDpiX()), TwipsToPixels(settings.height2, logicalDpiY()));
+  // A size too small to hold the tree and the list is not applied.
+  if (size.width() > settings.split_location_x2 + 30 && size.height() > 40) resize(size);
+  // The splitter lays out its panes only once it has its width.
+  splitter_->resize(std::max(splitter_->width(), width()), splitter_->height());
+  SetTreeWidth(settings.split_location_x2);
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+    if (place_) place_->split_location_x2 = TreeWidth();
+  });
+}
+
+void EnumPickerDialog::closeEvent(QCloseEvent* event) {
+  // The close box accepts what is chosen; the size is kept only from this close, as the picker always has.
+  event->ignore();
+  if (place_) {
+    place_->width2 = PixelsToTwips(width(), logicalDpiX());
+    place_->height2 = PixelsToTwips(height(), logicalDpiY());
+  }
+  accept();
 }
 
 }  // namespace codetools

@@ -14,12 +14,19 @@ class QListWidget;
 class QPushButton;
 class QSplitter;
 
+namespace core {
+struct Settings;
+}
 namespace ide {
 class Project;
 class Vbe;
 }  // namespace ide
 
 namespace codetools {
+
+/// Lengths kept in twips, shown in pixels at the screen's resolution.
+int TwipsToPixels(double twips, double dots_per_inch);
+double PixelsToTwips(int pixels, double dots_per_inch);
 
 class EnumPickerDialog : public QDialog {
   Q_OBJECT
@@ -32,6 +39,12 @@ class EnumPickerDialog : public QDialog {
   bool HasContent() const { return has_content_; }
   int TreeWidth() const;
   void SetTreeWidth(int pixels);
+  /// Opens at the size kept in the settings with the tree at its kept width, keeps the tree's width whenever the
+  /// splitter is let go, and the window's size when the user closes it with its close box. That close accepts.
+  void KeepPlaceIn(core::Settings& settings);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Fill();
@@ -46,6 +59,7 @@ class EnumPickerDialog : public QDialog {
   QPushButton* ok_ = nullptr;
   QString chosen_name_;
   bool has_content_ = false;
+  core::Settings* place_ = nullptr;
 };
 
 }  // namespace codetools

@@ -105,11 +105,11 @@ void RunModule(ide::CodeModule& module, int first, int count, const FormatRun& r
   const std::optional<Rewrite> rewrite = run.job(module, range);
   if (!rewrite) return;
   try {
+    // A rewrite that only takes lines out writes no line, yet changes the module.
+    const bool changes = !rewrite->SameAs(range.RangeLines());
     std::vector<WrittenLine> written = WriteRewrite(module, first, count, *rewrite);
-    if (!written.empty()) {
-      ++result.modules_changed;
-      result.writes.push_back({&module, std::move(written)});
-    }
+    if (changes) ++result.modules_changed;
+    if (!written.empty()) result.writes.push_back({&module, std::move(written)});
   } catch (const vb::Error& error) {
     if (error.Number() != vb::ErrorNumber::ModuleReadOnly) throw;
     result.read_only << NameOf(module);

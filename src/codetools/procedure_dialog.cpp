@@ -155,9 +155,16 @@ void RunProcedureWizard(InsertCommand& command, const library::LibraryStore* sto
     return;
   }
   ProcedureDialog dialog(prompts, parent);
-  while (dialog.exec() == QDialog::Accepted) {
+  while (prompts.Exec(dialog) == QDialog::Accepted) {
     ide::CodePane* pane = command.vbe.ActiveCodePane();
     if (!pane || !pane->Module()) return;
+    // Refused before anything is written; the wizard opens again with the fields as they were.
+    const ide::Component* component = pane->Module()->Parent();
+    const QString refusal = component ? RefusalFor(dialog.Spec(), component->Type()) : QString();
+    if (!refusal.isEmpty()) {
+      prompts.Tell(refusal, controls::Icon::Exclamation, QStringLiteral("Add Procedure"));
+      continue;
+    }
     std::optional<CodeTemplate> handler, header;
     if (dialog.IncludeHandler()) {
       handler = DefaultTemplate(library::TemplateKind::Handler, command.environment.settings, store, prompts);

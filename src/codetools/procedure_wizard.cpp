@@ -58,6 +58,17 @@ bool CanBuild(const ProcedureSpec& spec) {
   return true;
 }
 
+QString RefusalFor(const ProcedureSpec& spec, ide::ComponentType module_type) {
+  if (module_type != ide::ComponentType::StdModule) return {};
+  if (spec.type == ProcedureType::Event) {
+    return QStringLiteral("An Event can only be declared in a class, form or user control, not in a standard module");
+  }
+  if (spec.scope == ProcedureScope::Friend) {
+    return QStringLiteral("Friend is only valid in a class, form or user control, not in a standard module");
+  }
+  return {};
+}
+
 QString ArgumentNames(const QString& parameters) {
   QStringList names;
   for (const QString& parameter : DeclaredParameters(u'(' + parameters + u')')) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "codetools/templates.h"
+#include "platform/ide/kinds.h"
 
 namespace codetools {
 
@@ -44,6 +45,10 @@ bool CanBuild(const ProcedureSpec& spec);
 
 /// The text as the wizard shows and inserts it. "Global" writes Public, which is what it means for a procedure.
 BuiltProcedure BuildProcedure(const ProcedureSpec& spec);
+
+/// Why the procedure cannot go into a module of that type, or empty: a standard module holds no Friend procedure and
+/// no Event, which would not compile there.
+QString RefusalFor(const ProcedureSpec& spec, ide::ComponentType module_type);
 
 /// The names of the parameters of a list, for passing them on: `ByVal a As Long, b() As String` gives `a, b`.
 QString ArgumentNames(const QString& parameters);

@@ -215,17 +215,18 @@ bool RunSelectCaseWizard(InsertCommand& command, bool from_code_window, ide::Cod
   auto pick = [&, parent]() -> std::optional<EnumInfo> {
     if (!project) return std::nullopt;
     EnumPickerDialog picker(command.vbe, *project, parent);
+    picker.KeepPlaceIn(command.environment.settings);
     if (!picker.HasContent()) {
       prompts.Tell(QStringLiteral("The active project does not contain any references or components"),
                    controls::Icon::Information, QStringLiteral("Enum Select Case"));
       return std::nullopt;
     }
-    picker.exec();
+    prompts.Exec(picker);
     return picker.Chosen();
   };
   SelectCaseDialog dialog(
       pick, [] { return QGuiApplication::clipboard()->text(); }, parent);
-  if (dialog.exec() != QDialog::Accepted || dialog.Block().isEmpty()) return false;
+  if (prompts.Exec(dialog) != QDialog::Accepted || dialog.Block().isEmpty()) return false;
   try {
     return InsertBlock(command, module, dialog.Block());
   } catch (const vb::Error& error) {

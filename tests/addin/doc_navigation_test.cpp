@@ -471,8 +471,10 @@ TEST_F(DocNavigation, RemoveProcedureFromAMembersPopupTakesItOutOfTheCodeAndTheT
   const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
   ASSERT_TRUE(drawer);
   ASSERT_TRUE(module->Lines(1, module->CountOfLines()).contains(QStringLiteral("Function OpenDrawer(")));
+  const QString parent = drawer.Parent().Key();
   EXPECT_EQ(Doc().Commands().PickPopup(drawer, QStringLiteral("Remove>Procedure")), QString());
   Doc().Tree().FlushPendingRefresh();
   EXPECT_FALSE(module->Lines(1, module->CountOfLines()).contains(QStringLiteral("Function OpenDrawer(")));
   EXPECT_FALSE(Member(QStringLiteral("OpenDrawer")));
+  EXPECT_EQ(Doc().Tree().Nodes().SelectedItem().Key(), parent);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
@@ -59,7 +60,12 @@ TEST_F(ControlArrayTest, CopiesTakeFreeIndexesAndAreInTheSavedForm) {
   EXPECT_EQ(Designer().SelectedControls().size(), 2u);
   const QString saved = QString::fromLatin1(form_.Serialize());
   EXPECT_EQ(saved.count(QStringLiteral("Begin VB.CommandButton cmdPay")), 4);
-  EXPECT_TRUE(saved.contains(QStringLiteral("Index           =   3")));
+  // Each copy is saved visible.
+  const qsizetype copy = saved.indexOf(QStringLiteral("Index           =   3"));
+  ASSERT_GE(copy, 0);
+  const QString block = saved.mid(copy, saved.indexOf(QStringLiteral("End"), copy) - copy);
+  EXPECT_TRUE(block.contains(QRegularExpression(QStringLiteral(R"(\bVisible\s+=\s+-1\s+'True)"))))
+      << block.toStdString();
 }
 
 TEST_F(ControlArrayTest, ALoneControlBecomesElementZero) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QSplitter>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "codetools/enum_picker_dialog.h"
 #include "codetools/enums.h"
 #include "codetools/snip_keys.h"
+#include "core/settings.h"
 #include "library/library_fixture.h"
 #include "module_fixture.h"
 #include "platform/controls/prompts.h"
@@ -67,6 +70,46 @@ TEST_F(EnumsTest, ThePickerIsChosenFromWithTheKeyboard) {
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->name, QStringLiteral("Colors"));
   EXPECT_EQ(chosen->members, Lines({"Blue", "Green", "Red"}));  // as the sorted list shows them
+}
+
+TEST_F(EnumsTest, ThePickerKeepsItsSizeAndTreeWidthInTheSettings) {
+  core::Settings settings;
+  settings.width2 = 9000;
+  settings.height2 = 6000;
+  settings.split_location_x2 = 200;
+  codetools::EnumPickerDialog picker(fixture_.Vbe(), fixture_.Project());
+  picker.KeepPlaceIn(settings);
+  picker.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+  const double dpi_x = picker.logicalDpiX();
+  EXPECT_EQ(picker.width(), codetools::TwipsToPixels(9000, dpi_x));
+  EXPECT_EQ(picker.height(), codetools::TwipsToPixels(6000, picker.logicalDpiY()));
+  EXPECT_EQ(picker.TreeWidth(), 200);
+
+  // Dragging the splitter keeps the tree's new width.
+  QSplitter* splitter = picker.findChild<QSplitter*>();
+  QSplitterHandle* handle = splitter->handle(1);
+  const QPoint from = handle->rect().center();
+  const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, handle->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(handle, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, from + QPoint(40, 0), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, from + QPoint(40, 0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(picker.TreeWidth(), 240);
+  EXPECT_EQ(settings.split_location_x2, 240);
+
+  // The close box accepts the enum chosen and keeps the window's size.
+  QTreeWidget* tree = picker.findChild<QTreeWidget*>();
+  tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
+  picker.resize(picker.width() + 30, picker.height());
+  picker.close();
+  EXPECT_EQ(picker.result(), QDialog::Accepted);
+  ASSERT_TRUE(picker.Chosen());
+  EXPECT_EQ(picker.Chosen()->name, QStringLiteral("Colors"));
+  EXPECT_EQ(settings.width2, codetools::PixelsToTwips(picker.width(), dpi_x));
+  EXPECT_NE(settings.width2, 9000);
 }
 
 TEST(SnipKeys, CodesAndInsertion) {

@@ -151,6 +151,34 @@ TEST(ProcedureWizard, BuildsEachKind) {
   EXPECT_TRUE(boxes.set);
 }
 
+TEST(ProcedureWizard, AStandardModuleRefusesFriendAndEventsOnly) {
+  using codetools::ProcedureScope;
+  using codetools::ProcedureType;
+  using ide::ComponentType;
+  struct Case {
+    ProcedureScope scope;
+    ProcedureType type;
+    ComponentType module;
+    bool refused;
+  };
+  const Case cases[] = {
+      {ProcedureScope::Friend, ProcedureType::Sub, ComponentType::StdModule, true},
+      {ProcedureScope::Friend, ProcedureType::Property, ComponentType::StdModule, true},
+      {ProcedureScope::Public, ProcedureType::Event, ComponentType::StdModule, true},
+      {ProcedureScope::Public, ProcedureType::Function, ComponentType::StdModule, false},
+      {ProcedureScope::Friend, ProcedureType::Sub, ComponentType::ClassModule, false},
+      {ProcedureScope::Friend, ProcedureType::Sub, ComponentType::VBForm, false},
+      {ProcedureScope::Public, ProcedureType::Event, ComponentType::UserControl, false},
+  };
+  for (const Case& c : cases) {
+    codetools::ProcedureSpec spec;
+    spec.scope = c.scope;
+    spec.type = c.type;
+    EXPECT_EQ(!codetools::RefusalFor(spec, c.module).isEmpty(), c.refused)
+        << int(c.scope) << ' ' << int(c.type) << ' ' << int(c.module);
+  }
+}
+
 TEST(ProcedureDialog, WorksFromTheKeyboardWithItsPreview) {
   controls::ScriptedPrompts prompts;
   prompts.Queue(QStringLiteral("OK"));

@@ -295,6 +295,7 @@ Answer ScriptedPrompts::Ask(const Message& message) {
 }
 
 int ScriptedPrompts::Exec(QDialog& dialog) {
+  if (on_dialog_) on_dialog_(dialog);
   const std::optional<QString> answer = Take(QuestionKind::Dialog, dialog.windowTitle(), dialog.objectName());
   if (answer) {
     const QString wanted = QString(*answer).remove(QLatin1Char('&')).trimmed();

@@ -194,6 +194,9 @@ class ScriptedPrompts : public Prompts {
   /// Called for a question that had no fitting answer; a test makes it fail there. Without one the question is
   /// cancelled quietly.
   void OnUnexpected(std::function<void(const Asked&)> callback) { on_unexpected_ = std::move(callback); }
+  /// Called with one of the program's own dialogs before its answer is looked for, so that a test can fill its
+  /// fields as a user would before pressing the button.
+  void OnDialog(std::function<void(QDialog&)> callback) { on_dialog_ = std::move(callback); }
   int UnexpectedCount() const { return unexpected_; }
 
   Answer Ask(const Message& message) override;
@@ -219,6 +222,7 @@ class ScriptedPrompts : public Prompts {
   std::vector<Asked> record_;
   std::function<void(const Asked&)> on_asked_;
   std::function<void(const Asked&)> on_unexpected_;
+  std::function<void(QDialog&)> on_dialog_;
   int unexpected_ = 0;
 };
 
