@@ -347,6 +347,7 @@ class RandomUse {
   }
 
   QString DatabasePath() { return addin_.Connection().DatabasePath(); }
+  addin::DocOrvanePlexwork* MainDocument() const { return addin_.MainDocument(); }
   QString DatabasePassword() { return core::DatabasePassword(addin_.Connection().GetSettings().db_password); }
   const QStringList& Reports() const { return reports_; }
   const QStringList& Told() const { return told_; }
@@ -558,6 +559,25 @@ std::vector<unsigned> Seeds() {
 int StepsPerSeed() {
   const int steps = qEnvironmentVariableIntValue("PLEXWORK_RANDOM_STEPS");
   return steps > 0 ? steps : 250;
+}
+
+// In the whole program every command of the tool table has its routine: none is left disabled for want of an owner.
+TEST(RandomUse, EveryToolIsConnected) {
+  test::ScratchDir home;
+  qputenv("PLEXWORK_HOME", home.Path().toUtf8());
+  {
+    RandomUse use(1, home);
+    use.Start(true);
+    ASSERT_TRUE(use.MainDocument());
+    QStringList unconnected;
+    for (const core::ToolInfo& row : core::ToolRows()) {
+      if (!use.MainDocument()->Commands().Dispatcher().IsEnabled(static_cast<core::Tool>(row.id))) {
+        unconnected << QStringLiteral("%1 %2").arg(row.id).arg(row.caption);
+      }
+    }
+    EXPECT_TRUE(unconnected.isEmpty()) << unconnected.join(QStringLiteral(", ")).toStdString();
+  }
+  qunsetenv("PLEXWORK_HOME");
 }
 
 TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
