@@ -33,13 +33,12 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
     return branches_->JumpToControl(module, procedure);
   });
   navigation::ClickServices services{
-      connect.Vbe(),
-      *tree_,
-      locator_,
-      *branches_,
-      connect.GetSettings(),
-      connect.GetPrompts(),
-      [&connect](const QString& path) { return connect.ShellOpen(path); },
+      connect.Vbe(), *tree_, locator_, *branches_, connect.GetSettings(), connect.GetPrompts(),
+      // Through the shell's checks, so that a "document" that is a program or a script is never run.
+      [&connect](const QString& path) {
+        const controls::Shell shell([&connect](const QUrl& url) { return connect.ShellOpen(url.toLocalFile()); }, {});
+        return shell.OpenDocument(path);
+      },
       [](const QString& program, const QStringList& arguments) {
         return controls::Shell().StartProgram(program, arguments);
       },
@@ -279,6 +278,9 @@ void DocOrvanePlexwork::ConnectCommands() {
                              connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
                            });
   commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
+  // Closing a project's node closes that project's windows (option 56) as the IDE commands close them.
+  branch_commands_->SetCloseProjectWindows(
+      [this](const controls::NodeHandle& node) { commands_->Ide().CloseNodeCodeWindows(node); });
   // A method dropped on its project's Favorites folder becomes a favourite, as Add To Favorites makes it.
   drag_->SetDropHandler(
       navigation::TreeDrag::Target::Favorites,

@@ -347,3 +347,34 @@ TEST_F(DocNavigation, RemoveProcedureFromAMembersPopupTakesItOutOfTheCodeAndTheT
   EXPECT_FALSE(module->Lines(1, module->CountOfLines()).contains(QStringLiteral("Function OpenDrawer(")));
   EXPECT_FALSE(Member(QStringLiteral("OpenDrawer")));
 }
+
+namespace {
+
+TEST_F(DocNavigation, ClosingAProjectsNodeClosesItsOwnCodeAndDesignerWindowsWithOption56) {
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  ide::Project& core = vbe_.ProjectNamed(QStringLiteral("ShopCore"));
+  ide::CodePane* main = vbe_.CodePaneOf(till.ComponentNamed(QStringLiteral("modMain")).GetCodeModule());
+  ide::Window* sale = till.ComponentNamed(QStringLiteral("frmSale")).DesignerWindow();
+  ide::CodePane* happy = vbe_.CodePaneOf(core.ComponentNamed(QStringLiteral("CHappyHour")).GetCodeModule());
+  ASSERT_TRUE(main && sale && happy);
+  main->Show();
+  sale->SetVisible(true);
+  happy->Show();
+  const QPointer<ide::Window> main_window = main->GetWindow();
+  const QPointer<ide::Window> sale_window = sale;
+  const QPointer<ide::Window> happy_window = happy->GetWindow();
+  const NodeHandle project = Doc().Tree().Builder().ProjectNode(&till);
+  connect_->GetSettings().options.Set(core::Option::CloseWindowsOnProjectNodeCollapse, false);
+  project.SetExpanded(true);
+  project.SetExpanded(false);
+  EXPECT_TRUE(main_window && main_window->Visible()) << "without option 56 nothing closes";
+  connect_->GetSettings().options.Set(core::Option::CloseWindowsOnProjectNodeCollapse, true);
+  project.SetExpanded(true);
+  project.SetExpanded(false);
+  EXPECT_TRUE(!main_window || !main_window->Visible());
+  EXPECT_TRUE(!sale_window || !sale_window->Visible());
+  EXPECT_TRUE(happy_window && happy_window->Visible()) << "another project's window stays";
+  EXPECT_GT(project.Children(), 1) << "the project's branch keeps its children";
+}
+
+}  // namespace
