@@ -168,17 +168,20 @@ void TreeView::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
-void TreeView::StartDrag(NodeHandle node) {
+std::unique_ptr<QMimeData> TreeView::DragData(const NodeHandle& node) const {
   const QString text = drag_text_ ? drag_text_(node) : QString();
-  auto* mime = new QMimeData;
+  auto mime = std::make_unique<QMimeData>();
   if (!text.isEmpty()) mime->setText(text);
   const bool more = drag_data_ && drag_data_(node, *mime);
-  if (text.isEmpty() && !more) {
-    delete mime;
-    return;
-  }
+  if (text.isEmpty() && !more) return nullptr;
+  return mime;
+}
+
+void TreeView::StartDrag(NodeHandle node) {
+  std::unique_ptr<QMimeData> mime = DragData(node);
+  if (!mime) return;
   auto* drag = new QDrag(this);
-  drag->setMimeData(mime);
+  drag->setMimeData(mime.release());
   const QModelIndex index = model_->IndexOf(node);
   const QIcon icon = qvariant_cast<QIcon>(model_->data(index, Qt::DecorationRole));
   if (!icon.isNull()) drag->setPixmap(icon.pixmap(iconSize(), devicePixelRatioF()));
@@ -323,8 +326,17 @@ void TreeView::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
+bool TreeView::Takes(const QMimeData* mime) const {
+  if (!mime) return false;
+  if (mime->hasText()) return true;
+  for (const QString& format : drop_formats_) {
+    if (mime->hasFormat(format)) return true;
+  }
+  return false;
+}
+
 void TreeView::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasText()) {
+  if (Takes(event->mimeData())) {
     event->acceptProposedAction();
   } else {
     event->ignore();
@@ -332,7 +344,7 @@ void TreeView::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TreeView::dragMoveEvent(QDragMoveEvent* event) {
-  if (!event->mimeData()->hasText()) {
+  if (!Takes(event->mimeData())) {
     event->ignore();
     return;
   }
@@ -349,7 +361,7 @@ void TreeView::dragMoveEvent(QDragMoveEvent* event) {
 void TreeView::dragLeaveEvent(QDragLeaveEvent* event) { event->accept(); }
 
 void TreeView::dropEvent(QDropEvent* event) {
-  if (!event->mimeData()->hasText()) {
+  if (!Takes(event->mimeData())) {
     event->ignore();
     return;
   }

@@ -275,6 +275,22 @@ TEST_F(TreeViewTest, DroppedTextIsReportedWithTheNodeUnderThePointer) {
   QApplication::sendEvent(Viewport(), &drop);
   EXPECT_EQ(dropped_on, "modules");
   EXPECT_EQ(dropped_text, "Private Sub Form_Load()");
+  // Data without text is taken only in a format the view was told of, and reported with an empty text.
+  QMimeData node;
+  node.setData("application/x-node", "p");
+  QDragEnterEvent unknown(target, Qt::CopyAction, &node, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &unknown);
+  EXPECT_FALSE(unknown.isAccepted());
+  view_.SetDropFormats({"application/x-node"});
+  QDragEnterEvent known(target, Qt::CopyAction, &node, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &known);
+  EXPECT_TRUE(known.isAccepted());
+  dropped_on.clear();
+  dropped_text = "unchanged";
+  QDropEvent node_drop(target, Qt::CopyAction, &node, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &node_drop);
+  EXPECT_EQ(dropped_on, "modules");
+  EXPECT_EQ(dropped_text, "");
 }
 
 TEST_F(TreeViewTest, HitTestAndVisibleCount) {
