@@ -125,9 +125,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   commands_ = std::make_unique<commands::Commands>(connect, *tree_, this);
   code_tools_ = std::make_unique<CodeToolCommands>(connect, *tree_, *commands_, this);
   QObject::connect(&tree_->View(), &controls::TreeView::ContextMenuRequested, commands_.get(),
-                   [this](const controls::NodeHandle& node, QPoint global) {
-                     if (node) commands_->DisplayPopup(node, global);
-                   });
+                   [this](const controls::NodeHandle& node, QPoint global) { ShowPopup(node, global); });
   QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
                    [this] { commands_->ApplyCodeWindowMenus(); });
   ConnectCommands();
@@ -146,6 +144,42 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
 }
 
 DocOrvanePlexwork::~DocOrvanePlexwork() { Terminate(); }
+
+void DocOrvanePlexwork::ShowPopup(const controls::NodeHandle& node, QPoint global) {
+  if (node) {
+    commands_->DisplayPopup(node, global);
+    return;
+  }
+  using commands::Menu;
+  namespace mi = commands::main_item;
+  commands::PopupMenus& menus = commands_->Menus();
+  const auto tick_dockable = [this, &menus](Menu menu, int index) {
+    if (QAction* dockable = menus.Action(menu, index)) {
+      dockable->setCheckable(true);
+      dockable->setChecked(connect_.GetDockState(1));
+    }
+  };
+  // Refresh CodePanes belongs to the CodePanes root's popup.
+  menus.Apply(commands::ItemState{Menu::TreeView, 0, false, std::nullopt, std::nullopt});
+  const controls::NodeHandle selected = tree_->Nodes().SelectedItem();
+  if (!selected) {
+    // Blank space and nothing selected: the tree's own popup.
+    tick_dockable(Menu::TreeView, 1);
+    if (QMenu* menu = menus.Widget(Menu::TreeView)) menu->popup(global);
+    return;
+  }
+  // Blank space beside a selection: the main popup for the selected node, without the items that name a node.
+  commands_->PreparePopup(selected);
+  for (const int index : {mi::kViewCode, mi::kViewObject, mi::kSeparator2, mi::kSave, mi::kSaveAs, mi::kRemove,
+                          mi::kCopyCode, mi::kPrintCode, mi::kRefreshComponent, mi::kRefreshProject, mi::kSourceSafe}) {
+    menus.Apply(commands::ItemState{Menu::Main, index, false, std::nullopt, std::nullopt});
+  }
+  tick_dockable(Menu::Main, mi::kDockable);
+  commands_->FillDesignerMenus();
+  commands_->EnableAddMenu();
+  commands_->EnableProjectCommands();
+  if (QMenu* menu = menus.Widget(Menu::Main)) menu->popup(global);
+}
 
 void DocOrvanePlexwork::Init() {
   RegisterOperations();
@@ -177,11 +211,25 @@ void DocOrvanePlexwork::ConnectBand() {
   band_->SetRunTool([this](toolbar::ToolId tool) {
     const controls::SoftButton* button = band_->FindToolButton(tool);
     commands_->RunTool(tool, button ? button->Index() : commands::kFromMenu);
+    // Start waits, once pressed, until the mouse is back over the tree.
+    if (tool == int(Tool::Start)) {
+      start_pressed_ = true;
+      band_->UpdateEnabledStates();
+    }
+  });
+  // Over the tree, Start follows whether there is a project to start.
+  QObject::connect(&tree_->View(), &controls::TreeView::MouseMove, band_, [this] {
+    const bool startable = connect_.Vbe().ActiveProject() != nullptr;
+    if (!start_pressed_ && startable == startable_) return;
+    start_pressed_ = false;
+    startable_ = startable;
+    band_->UpdateEnabledStates();
   });
   // Back and Forward are there only while the history has somewhere to go.
   band_->SetAvailability([this](toolbar::ToolId tool) {
     if (tool == int(Tool::GoBack) && !history_.CanGoBack()) return false;
     if (tool == int(Tool::GoForward) && !history_.CanGoForward()) return false;
+    if (tool == int(Tool::Start) && (start_pressed_ || !connect_.Vbe().ActiveProject())) return false;
     return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
   });
   QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, [this] { band_->UpdateEnabledStates(); });

@@ -63,6 +63,9 @@ class DocOrvanePlexwork : public QWidget {
   QSize sizeHint() const override { return {320, 600}; }
 
  private:
+  /// The popup of the node under the mouse; over blank space the tree's own popup, or with a node selected the main
+  /// popup for that node without the items that name one.
+  void ShowPopup(const controls::NodeHandle& node, QPoint global);
   /// The operations that the other windows reach through the connection's dispatcher.
   void RegisterOperations();
   /// A view preset, with the start of what it shows scrolled into view.
@@ -101,6 +104,10 @@ class DocOrvanePlexwork : public QWidget {
   /// Every command of the window; made last, as it reaches all of the above.
   std::unique_ptr<commands::Commands> commands_;
   std::unique_ptr<CodeToolCommands> code_tools_;
+  /// Start was pressed on the band; it is enabled again once the mouse moves over the tree.
+  bool start_pressed_ = false;
+  /// Whether the object model had an active project when the mouse last moved over the tree.
+  bool startable_ = true;
 };
 
 }  // namespace addin

@@ -4,8 +4,11 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMenu>
+#include <QTest>
 
 #include "addin/doc_orvane_plexwork.h"
+#include "commands/popup_menus.h"
 #include "core/connect.h"
 #include "core/master_database.h"
 #include "core/settings_store.h"
@@ -375,6 +378,74 @@ TEST_F(DocNavigation, ClosingAProjectsNodeClosesItsOwnCodeAndDesignerWindowsWith
   EXPECT_TRUE(!sale_window || !sale_window->Visible());
   EXPECT_TRUE(happy_window && happy_window->Visible()) << "another project's window stays";
   EXPECT_GT(project.Children(), 1) << "the project's branch keeps its children";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, ARightClickOnBlankSpaceShowsTheTreesPopupOrTheMainPopupForTheSelection) {
+  controls::TreeView& view = Doc().Tree().View();
+  Doc().resize(400, 2000);
+  Doc().show();
+  QCoreApplication::processEvents();
+  const QPoint blank(5, view.viewport()->height() - 3);
+  ASSERT_FALSE(view.HitTest(blank));
+  commands::PopupMenus& menus = Doc().Commands().Menus();
+  const auto right_click = [&] {
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, blank);
+    QCoreApplication::processEvents();
+  };
+  Doc().Tree().Nodes().SetSelectedItem({});
+  right_click();
+  QMenu* tree_popup = menus.Widget(commands::Menu::TreeView);
+  ASSERT_TRUE(tree_popup);
+  EXPECT_TRUE(tree_popup->isVisible());
+  EXPECT_EQ(menus.VisibleCaptions(commands::Menu::TreeView).value(0), "&Dockable");
+  EXPECT_EQ(menus.Action(commands::Menu::TreeView, 1)->isChecked(), connect_->GetDockState(1));
+  tree_popup->close();
+
+  Doc().Tree().Nodes().SetSelectedItem(Member(QStringLiteral("OpenDrawer")));
+  right_click();
+  QMenu* main = menus.Widget(commands::Menu::Main);
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->isVisible());
+  const QStringList shown = menus.VisibleCaptions(commands::Menu::Main);
+  for (const char* hidden : {"View &Code", "View &Object", "&Save", "Sa&ve As...", "Re&move", "&Print Code...",
+                             "Cop&y Code...", "Re&fresh Component", "Refresh Pro&ject", "SourceSafe"}) {
+    EXPECT_FALSE(shown.contains(QString::fromLatin1(hidden))) << hidden;
+  }
+  EXPECT_TRUE(shown.contains("Doc&kable")) << shown.join(u'|').toStdString();
+  EXPECT_EQ(Doc().Tree().Nodes().SelectedItem(), Member(QStringLiteral("OpenDrawer"))) << "the selection stays";
+  main->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, StartWaitsAfterAPressUntilTheMouseIsOverTheTreeAndNeedsAnActiveProject) {
+  Doc().resize(600, 600);
+  Doc().show();
+  QCoreApplication::processEvents();
+  controls::SoftButton* start = Doc().Band().FindToolButton(int(core::Tool::Start));
+  ASSERT_TRUE(start) << "the default layout has Start";
+  QWidget* tree = Doc().Tree().View().viewport();
+  const auto move_over_tree = [tree] {
+    QTest::mouseMove(tree, QPoint(20, 20));
+    QTest::mouseMove(tree, QPoint(21, 21));
+    QCoreApplication::processEvents();
+  };
+  move_over_tree();
+  EXPECT_TRUE(start->isEnabled());
+  start->Click(start->Index());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(start->isEnabled()) << "pressed: it waits";
+  move_over_tree();
+  EXPECT_TRUE(start->isEnabled());
+  vbe_.SetActiveProject(nullptr);
+  move_over_tree();
+  EXPECT_FALSE(start->isEnabled()) << "nothing to start";
 }
 
 }  // namespace
