@@ -230,6 +230,12 @@ void DocOrvanePlexwork::ConnectBand() {
     if (tool == int(Tool::GoBack) && !history_.CanGoBack()) return false;
     if (tool == int(Tool::GoForward) && !history_.CanGoForward()) return false;
     if (tool == int(Tool::Start) && (start_pressed_ || !connect_.Vbe().ActiveProject())) return false;
+    // View Code and View Object are there when the component they would bring up has code, or a designer.
+    if (tool == int(Tool::ViewCode) || tool == int(Tool::ViewObject)) {
+      const ide::Component* component = navigation::ViewCommands::ComponentOf(tree_->Nodes().SelectedItem());
+      if (!component) return false;
+      if (tool == int(Tool::ViewCode) ? !component->GetCodeModule() : !component->GetDesigner()) return false;
+    }
     return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
   });
   QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, [this] { band_->UpdateEnabledStates(); });

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "addin/doc_orvane_plexwork.h"
+#include "addin/node_masks.h"
 #include "commands/popup_menus.h"
 #include "core/connect.h"
 #include "core/master_database.h"
@@ -446,6 +447,35 @@ TEST_F(DocNavigation, StartWaitsAfterAPressUntilTheMouseIsOverTheTreeAndNeedsAnA
   vbe_.SetActiveProject(nullptr);
   move_over_tree();
   EXPECT_FALSE(start->isEnabled()) << "nothing to start";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, ViewCodeAndViewObjectAreThereWhenTheSelectedNodesComponentHasCodeOrADesigner) {
+  Doc().Band().ChooseLayout(0);
+  controls::SoftButton* code = Doc().Band().FindToolButton(int(core::Tool::ViewCode));
+  controls::SoftButton* object = Doc().Band().FindToolButton(int(core::Tool::ViewObject));
+  ASSERT_TRUE(code && object) << "the default layout has both";
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  const struct {
+    NodeHandle node;
+    bool code;
+    bool object;
+  } cases[] = {
+      {Doc().Tree().Builder().ComponentNode(&till.ComponentNamed(QStringLiteral("frmSale"))), true, true},
+      {Doc().Tree().Builder().ComponentNode(&till.ComponentNamed(QStringLiteral("modMain"))), true, false},
+      {Member(QStringLiteral("OpenDrawer")), true, false},
+      {Doc().Tree().Builder().ProjectNode(&till), false, false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.node);
+    Doc().Tree().Nodes().SetSelectedItem(c.node);
+    Doc().Band().ApplyCommandMask(addin::MaskFor(addin::MaskNodeOf(c.node)));
+    EXPECT_EQ(code->isEnabled(), c.code) << c.node.Text().toStdString();
+    EXPECT_EQ(object->isEnabled(), c.object) << c.node.Text().toStdString();
+  }
 }
 
 }  // namespace
