@@ -1,7 +1,10 @@
 #include "addin/doc_orvane_plexwork.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "addin/node_masks.h"
 #include "commands/favorites_branch.h"
@@ -141,6 +144,20 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                      band_->ApplyCommandMask(MaskFor(MaskNodeOf(node)));
                    });
   setMinimumWidth(220);
+  // A modal dialog takes the mouse away from the band: it is left as a move over the tree leaves it.
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != tidied_for_) TidyBand();
+    tidied_for_ = modal;
+  });
+}
+
+void DocOrvanePlexwork::TidyBand() {
+  QWidget* surface = tree_->View().viewport();
+  if (!surface->isVisible()) return;
+  const QPointF point(10, 10);
+  QMouseEvent move(QEvent::MouseMove, point, surface->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(surface, &move);
 }
 
 DocOrvanePlexwork::~DocOrvanePlexwork() { Terminate(); }

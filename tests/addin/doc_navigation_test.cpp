@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "addin/doc_orvane_plexwork.h"
 #include "addin/node_masks.h"
@@ -476,6 +478,37 @@ TEST_F(DocNavigation, ViewCodeAndViewObjectAreThereWhenTheSelectedNodesComponent
     EXPECT_EQ(code->isEnabled(), c.code) << c.node.Text().toStdString();
     EXPECT_EQ(object->isEnabled(), c.object) << c.node.Text().toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, AModalDialogLeavesTheAutoHiddenBandHiddenAsAMoveOverTheTreeDoes) {
+  core::Settings& settings = connect_->GetSettings();
+  settings.options.Set(core::Option::DisplayToolbar, true);
+  settings.options.Set(core::Option::AutoHideToolbar, false);
+  Doc().resize(600, 600);
+  Doc().show();
+  QCoreApplication::processEvents();
+  toolbar::ToolBand& band = Doc().Band();
+  band.ToggleAutoHide();
+  ASSERT_TRUE(settings.options[core::Option::AutoHideToolbar]);
+  // Revealed by the mouse at the tree's edge beside the band.
+  band.SetToolbarPosition(toolbar::Edge::Top);
+  QTest::mouseMove(Doc().Tree().View().viewport(), QPoint(100, 0));
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(band.Collapsed());
+  QTest::qWait(60);
+  EXPECT_FALSE(band.Collapsed()) << "still revealed after a wait";
+  bool collapsed_while_open = false;
+  QDialog dialog(&Doc());
+  QTimer::singleShot(50, &dialog, [&] {
+    collapsed_while_open = band.Collapsed();
+    dialog.reject();
+  });
+  dialog.exec();
+  EXPECT_TRUE(collapsed_while_open);
 }
 
 }  // namespace
