@@ -349,6 +349,13 @@ void TreeView::dragMoveEvent(QDragMoveEvent* event) {
     return;
   }
   const QPoint point = event->position().toPoint();
+  // Near the top or the bottom the view scrolls a line a move, so that a target out of sight can be reached.
+  const int margin = std::max(4, fontMetrics().height() / 2);
+  if (point.y() < margin) {
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  } else if (point.y() >= viewport()->height() - margin) {
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  }
   bool accept = true;
   Q_EMIT DragOver(HitTest(point), event->mimeData()->text(), point, &accept);
   if (accept) {
