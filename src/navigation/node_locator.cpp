@@ -48,13 +48,12 @@ NodeHandle NodeLocator::StartNode(const NodePlace& place, LocateUnder under, boo
   return {};
 }
 
-std::vector<NodeHandle> NodeLocator::MemberNodes(const NodeHandle& start, const NodePlace& place) {
+void NodeLocator::VisitMembers(const NodeHandle& start, const std::function<void(const NodeHandle&)>& visit) {
   // The member branch lies below the node and its member-kind and handler-type folders, nowhere else: an event
   // node of the same name, a favourite or a task is another node.
   const int member = int(TreeKind(BranchKind::Member));
   const int member_folder = int(TreeKind(BranchKind::MemberFolder));
   const int handler_folder = int(TreeKind(BranchKind::HandlerFolder));
-  std::vector<NodeHandle> found;
   std::deque<NodeHandle> pending{start};
   while (!pending.empty()) {
     const NodeHandle node = pending.front();
@@ -63,19 +62,25 @@ std::vector<NodeHandle> NodeLocator::MemberNodes(const NodeHandle& start, const 
       const int kind = child.Kind();
       if (kind == member_folder || kind == handler_folder) {
         pending.push_back(child);
-        continue;
-      }
-      if (kind != member) continue;
-      const tree::NodeTarget target = tree::TargetOf(child);
-      if (target.member.compare(place.member, Qt::CaseInsensitive) != 0) continue;
-      // The accessor asked for comes first.
-      if (place.accessor && target.accessor == *place.accessor) {
-        found.insert(found.begin(), child);
-      } else {
-        found.push_back(child);
+      } else if (kind == member) {
+        visit(child);
       }
     }
   }
+}
+
+std::vector<NodeHandle> NodeLocator::MemberNodes(const NodeHandle& start, const NodePlace& place) {
+  std::vector<NodeHandle> found;
+  VisitMembers(start, [&](const NodeHandle& node) {
+    const tree::NodeTarget target = tree::TargetOf(node);
+    if (target.member.compare(place.member, Qt::CaseInsensitive) != 0) return;
+    // The accessor asked for comes first.
+    if (place.accessor && target.accessor == *place.accessor) {
+      found.insert(found.begin(), node);
+    } else {
+      found.push_back(node);
+    }
+  });
   return found;
 }
 
@@ -144,6 +149,21 @@ int NodeLocator::Color(const NodePlace& place, LocateUnder under, const QColor& 
   const std::vector<NodeHandle> nodes = Find(place, under, false);
   for (const NodeHandle& node : nodes) node.SetForeColor(color);
   return int(nodes.size());
+}
+
+int NodeLocator::ColorMembers(ide::Component& component, LocateUnder under, const QHash<QString, QColor>& colours) {
+  NodePlace place;
+  place.component = &component;
+  const NodeHandle start = StartNode(place, under, false);
+  if (!start || colours.isEmpty()) return 0;
+  int coloured = 0;
+  VisitMembers(start, [&](const NodeHandle& node) {
+    const auto found = colours.constFind(tree::TargetOf(node).member.toLower());
+    if (found == colours.cend()) return;
+    node.SetForeColor(*found);
+    ++coloured;
+  });
+  return coloured;
 }
 
 int NodeLocator::Bold(const NodePlace& place, LocateUnder under) {

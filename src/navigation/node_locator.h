@@ -6,7 +6,9 @@
 /// on the way only when asked to.
 
 #include <QColor>
+#include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +48,9 @@ class NodeLocator {
   controls::NodeHandle Select(const NodePlace& place, LocateUnder under, bool expand);
   /// Colours every node of the place (of a member, each accessor's); the number coloured.
   int Color(const NodePlace& place, LocateUnder under, const QColor& color);
+  /// Colours the nodes of several members of one component in one walk of its branch, each member (named without
+  /// regard to case, every accessor) in its own colour; the number coloured.
+  int ColorMembers(ide::Component& component, LocateUnder under, const QHash<QString, QColor>& colours);
   /// Makes every node of a member or control bold; the number made bold.
   int Bold(const NodePlace& place, LocateUnder under);
   /// Closes the member's or control's node and gives it, for the caller to take away; empty when not shown.
@@ -54,6 +59,9 @@ class NodeLocator {
  private:
   controls::NodeHandle StartNode(const NodePlace& place, LocateUnder under, bool expand);
   std::vector<controls::NodeHandle> MemberNodes(const controls::NodeHandle& start, const NodePlace& place);
+  /// Every member node of the branch below `start`, in its member-kind and handler-type folders.
+  static void VisitMembers(const controls::NodeHandle& start,
+                           const std::function<void(const controls::NodeHandle&)>& visit);
   controls::NodeHandle ControlNode(const controls::NodeHandle& component_node, const ide::Control& control,
                                    bool expand);
   /// Builds a branch that waits for its first opening, when allowed; false when it stays unbuilt.

@@ -1,5 +1,7 @@
 #include "tasks/tree_tasks.h"
 
+#include <QHash>
+
 #include "branches/branch_kinds.h"
 #include "core/connect.h"
 #include "core/error_text.h"
@@ -239,15 +241,20 @@ void TreeTasks::HighlightTaskNodes(const NodeHandle& node) {
     for (NodeHandle up = node; up; up = up.Parent()) {
       if (tree::KindOf(up) == NodeKind::CodePane) under = navigation::LocateUnder::CodePane;
     }
+    QHash<QString, QColor> colours;
     for (const auto& [procedure, programmer] :
          store.ActiveProcedures(project, component->Name(), settings.programmers_name)) {
-      navigation::NodePlace place;
-      place.component = component;
-      // A task that names no procedure marks the component itself.
-      if (procedure != kNone) place.member = procedure;
-      nodes_.Color(place, under,
-                   ScreenColor(TaskColor(programmer, settings.programmers_name, settings.programmers_color)));
+      const QColor colour = ScreenColor(TaskColor(programmer, settings.programmers_name, settings.programmers_color));
+      if (procedure == kNone) {
+        // A task that names no procedure marks the component itself.
+        navigation::NodePlace place;
+        place.component = component;
+        nodes_.Color(place, under, colour);
+      } else {
+        colours.insert(procedure.toLower(), colour);
+      }
     }
+    nodes_.ColorMembers(*component, under, colours);
   } catch (const std::exception&) {
     // Colouring is a hint; a failure leaves the nodes as they are.
   }

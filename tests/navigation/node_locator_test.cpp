@@ -81,6 +81,20 @@ TEST_F(NodeLocatorTest, ColourBoldAndCollapseActOnTheNodesOfThePlaceAlone) {
   EXPECT_EQ(locator.Color(project, LocateUnder::Component, red), 1);
   EXPECT_EQ(tree_->Builder().ProjectNode(project.project).ForeColor(), red);
 
+  // Several members in one walk, named in any case, each in its own colour.
+  const QColor green(0, 128, 0);
+  const QColor blue(0, 0, 255);
+  EXPECT_EQ(locator.ColorMembers(*component.component, LocateUnder::Component,
+                                 {{"percent", green}, {"ipricerule_apply", blue}, {"nosuchthing", red}}),
+            3);
+  EXPECT_EQ(locator.Find(Member("ShopCore", "CHappyHour", "IPriceRule_Apply"), LocateUnder::Component, false)
+                .at(0)
+                .ForeColor(),
+            blue);
+  EXPECT_EQ(locator.Find(Member("ShopCore", "CHappyHour", "Percent"), LocateUnder::Component, false).at(1).ForeColor(),
+            green);
+  EXPECT_FALSE(applies.ForeColor().isValid());
+
   // Bold and collapse need a member or a control: a component or project alone is left as it is.
   EXPECT_EQ(locator.Bold(component, LocateUnder::Component), 0);
   EXPECT_FALSE(tree_->Builder().ComponentNode(component.component).Bold());
