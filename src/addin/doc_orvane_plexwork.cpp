@@ -19,6 +19,12 @@
 
 namespace addin {
 
+namespace {
+/// The main popup's Go Back and Go Forward.
+constexpr int kGoBackItem = 6;
+constexpr int kGoForwardItem = 7;
+}  // namespace
+
 DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, controls::Printer* printer)
     : QWidget(parent),
       connect_(connect),
@@ -255,7 +261,15 @@ void DocOrvanePlexwork::ConnectBand() {
     }
     return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
   });
-  QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, [this] { band_->UpdateEnabledStates(); });
+  // The band's buttons and the main popup's Go Back and Go Forward follow the history alike.
+  const auto follow_history = [this] {
+    band_->UpdateEnabledStates();
+    commands::PopupMenus& menus = commands_->Menus();
+    menus.Apply(commands::ItemState{commands::Menu::Main, kGoBackItem, std::nullopt, history_.CanGoBack(), {}});
+    menus.Apply(commands::ItemState{commands::Menu::Main, kGoForwardItem, std::nullopt, history_.CanGoForward(), {}});
+  };
+  QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, follow_history);
+  follow_history();
   commands::ToolButtons buttons;
   buttons.find = [this](Tool tool) {
     const controls::SoftButton* button = band_->FindToolButton(int(tool));

@@ -149,6 +149,12 @@ TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
   const controls::SoftButton* back_button = Doc().Band().FindToolButton(int(core::Tool::GoBack));
   ASSERT_TRUE(back_button);  // the default layout has it
   const auto band_back = [back_button] { return back_button->isEnabled(); };
+  // And so do the main popup's Go Back and Go Forward, whichever node the popup is prepared for.
+  commands::PopupMenus& menus = Doc().Commands().Menus();
+  const auto popup = [&](int index) {
+    Doc().Commands().PreparePopup(Doc().Tree().Builder().ProjectNode(&vbe_.ProjectNamed(QStringLiteral("Till"))));
+    return menus.Action(commands::Menu::Main, index)->isEnabled();
+  };
   const NodeHandle a = Member(QStringLiteral("OpenDrawer"));
   const NodeHandle b = Member(QStringLiteral("Main"));
   const NodeHandle c = Member(QStringLiteral("ReadIni"));
@@ -157,10 +163,13 @@ TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
   Doc().Clicks().Click(b);
   EXPECT_FALSE(back->isEnabled());
   EXPECT_FALSE(band_back());
+  EXPECT_FALSE(popup(6));
   Doc().Clicks().Click(c);
   EXPECT_TRUE(back->isEnabled());
   EXPECT_TRUE(band_back());
   EXPECT_FALSE(forward->isEnabled());
+  EXPECT_TRUE(popup(6));
+  EXPECT_FALSE(popup(7));
   back->trigger();
   EXPECT_EQ(Doc().Tree().Nodes().SelectedItem(), b);
   EXPECT_TRUE(forward->isEnabled());
