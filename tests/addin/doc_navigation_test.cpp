@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
@@ -518,6 +519,42 @@ TEST_F(DocNavigation, AModalDialogLeavesTheAutoHiddenBandHiddenAsAMoveOverTheTre
   });
   dialog.exec();
   EXPECT_TRUE(collapsed_while_open);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, ASoftButtonDroppedOnTheTreeLeavesTheLayoutOnlyWhileCustomising) {
+  Doc().resize(600, 600);
+  Doc().show();
+  QCoreApplication::processEvents();
+  toolbar::ToolBand& band = Doc().Band();
+  band.ChooseLayout(-1);
+  const toolbar::Layout before = band.CurrentLayout();
+  ASSERT_GE(before.size(), 2u);
+  QWidget* tree = Doc().Tree().View().viewport();
+  const auto drop_first = [&] {
+    controls::SoftButton* first = band.Buttons().front();
+    controls::SoftButtonMime mime(first);
+    const QPoint point(40, 40);
+    QDragEnterEvent enter(point, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree, &enter);
+    QDropEvent drop(QPointF(point), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree, &drop);
+    QCoreApplication::processEvents();
+  };
+  drop_first();
+  EXPECT_EQ(band.CurrentLayout(), before) << "not customising: nothing leaves";
+  band.ShowCustomizer();
+  ASSERT_TRUE(band.Customizing());
+  const int first_tool = band.Buttons().front()->ItemData();
+  drop_first();
+  toolbar::Layout expected = before;
+  expected.erase(std::find(expected.begin(), expected.end(), first_tool));
+  EXPECT_EQ(band.CurrentLayout(), expected);
+  EXPECT_EQ(Doc().History().Count(), 0) << "the tree took no node from it";
+  if (toolbar::Customizer* customizer = band.OpenCustomizer()) customizer->close();
 }
 
 }  // namespace
