@@ -1,7 +1,10 @@
 #include "addin/doc_orvane_plexwork.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "addin/node_masks.h"
@@ -16,6 +19,12 @@
 #include "tasks/task_store.h"
 
 namespace addin {
+
+namespace {
+/// The main popup's Go Back and Go Forward.
+constexpr int kGoBackItem = 6;
+constexpr int kGoForwardItem = 7;
+}  // namespace
 
 DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, controls::Printer* printer)
     : QWidget(parent),
@@ -34,13 +43,12 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
     return branches_->JumpToControl(module, procedure);
   });
   navigation::ClickServices services{
-      connect.Vbe(),
-      *tree_,
-      locator_,
-      *branches_,
-      connect.GetSettings(),
-      connect.GetPrompts(),
-      [&connect](const QString& path) { return connect.ShellOpen(path); },
+      connect.Vbe(), *tree_, locator_, *branches_, connect.GetSettings(), connect.GetPrompts(),
+      // Through the shell's checks, so that a "document" that is a program or a script is never run.
+      [&connect](const QString& path) {
+        const controls::Shell shell([&connect](const QUrl& url) { return connect.ShellOpen(url.toLocalFile()); }, {});
+        return shell.OpenDocument(path);
+      },
       [](const QString& program, const QStringList& arguments) {
         return controls::Shell().StartProgram(program, arguments);
       },
@@ -130,9 +138,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   commands_ = std::make_unique<commands::Commands>(connect, *tree_, this);
   code_tools_ = std::make_unique<CodeToolCommands>(connect, *tree_, *commands_, this);
   QObject::connect(&tree_->View(), &controls::TreeView::ContextMenuRequested, commands_.get(),
-                   [this](const controls::NodeHandle& node, QPoint global) {
-                     if (node) commands_->DisplayPopup(node, global);
-                   });
+                   [this](const controls::NodeHandle& node, QPoint global) { ShowPopup(node, global); });
   QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
                    [this] { commands_->ApplyCodeWindowMenus(); });
   // Every toggle shows what the options dialog applied, also an option that leaves the tree as it is.
@@ -153,9 +159,59 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                    });
   QObject::connect(&tree_->Nodes(), &controls::TreeModel::SelectionChanged, band_, [this] { ApplyCommandMask(); });
   setMinimumWidth(220);
+  // A modal dialog takes the mouse away from the band: it is left as a move over the tree leaves it.
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != tidied_for_) TidyBand();
+    tidied_for_ = modal;
+  });
+}
+
+void DocOrvanePlexwork::TidyBand() {
+  QWidget* surface = tree_->View().viewport();
+  if (!surface->isVisible()) return;
+  const QPointF point(10, 10);
+  QMouseEvent move(QEvent::MouseMove, point, surface->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(surface, &move);
 }
 
 DocOrvanePlexwork::~DocOrvanePlexwork() { Terminate(); }
+
+void DocOrvanePlexwork::ShowPopup(const controls::NodeHandle& node, QPoint global) {
+  if (node) {
+    commands_->DisplayPopup(node, global);
+    return;
+  }
+  using commands::Menu;
+  namespace mi = commands::main_item;
+  commands::PopupMenus& menus = commands_->Menus();
+  const auto tick_dockable = [this, &menus](Menu menu, int index) {
+    if (QAction* dockable = menus.Action(menu, index)) {
+      dockable->setCheckable(true);
+      dockable->setChecked(connect_.GetDockState(1));
+    }
+  };
+  // Refresh CodePanes belongs to the CodePanes root's popup.
+  menus.Apply(commands::ItemState{Menu::TreeView, 0, false, std::nullopt, std::nullopt});
+  const controls::NodeHandle selected = tree_->Nodes().SelectedItem();
+  if (!selected) {
+    // Blank space and nothing selected: the tree's own popup.
+    tick_dockable(Menu::TreeView, 1);
+    if (QMenu* menu = menus.Widget(Menu::TreeView)) menu->popup(global);
+    return;
+  }
+  // Blank space beside a selection: the main popup for the selected node, without the items that name a node.
+  commands_->PreparePopup(selected);
+  for (const int index : {mi::kViewCode, mi::kViewObject, mi::kSeparator2, mi::kSave, mi::kSaveAs, mi::kRemove,
+                          mi::kCopyCode, mi::kPrintCode, mi::kRefreshComponent, mi::kRefreshProject, mi::kSourceSafe}) {
+    menus.Apply(commands::ItemState{Menu::Main, index, false, std::nullopt, std::nullopt});
+  }
+  tick_dockable(Menu::Main, mi::kDockable);
+  commands_->FillDesignerMenus();
+  commands_->EnableAddMenu();
+  commands_->EnableProjectCommands();
+  if (QMenu* menu = menus.Widget(Menu::Main)) menu->popup(global);
+}
 
 void DocOrvanePlexwork::Init() {
   RegisterOperations();
@@ -196,6 +252,19 @@ void DocOrvanePlexwork::ConnectBand() {
   band_->SetRunTool([this](toolbar::ToolId tool) {
     const controls::SoftButton* button = band_->FindToolButton(tool);
     commands_->RunTool(tool, button ? button->Index() : commands::kFromMenu);
+    // Start waits, once pressed, until the mouse is back over the tree.
+    if (tool == int(Tool::Start)) {
+      start_pressed_ = true;
+      band_->UpdateEnabledStates();
+    }
+  });
+  // Over the tree, Start follows whether there is a project to start.
+  QObject::connect(&tree_->View(), &controls::TreeView::MouseMove, band_, [this] {
+    const bool startable = connect_.Vbe().ActiveProject() != nullptr;
+    if (!start_pressed_ && startable == startable_) return;
+    start_pressed_ = false;
+    startable_ = startable;
+    band_->UpdateEnabledStates();
   });
   // Back and Forward are there only while the history has somewhere to go; View Code and View Object while the
   // selected node's component has code or a designer.
@@ -222,6 +291,9 @@ void DocOrvanePlexwork::ConnectBand() {
     if (!connect_.Vbe().ActiveProject() && std::ranges::find(kProjectTools, Tool(tool)) != std::end(kProjectTools)) {
       return false;
     }
+    // Start also waits, after a press, until the mouse is back over the tree.
+    if (tool == int(Tool::Start) && start_pressed_) return false;
+    // View Code and View Object are there when the component they would bring up has code, or a designer.
     if (tool == int(Tool::ViewCode) || tool == int(Tool::ViewObject)) {
       const ide::Component* component = navigation::ViewCommands::ComponentOf(tree_->Nodes().SelectedItem());
       if (!component) return false;
@@ -229,7 +301,15 @@ void DocOrvanePlexwork::ConnectBand() {
     }
     return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
   });
-  QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, [this] { band_->UpdateEnabledStates(); });
+  // The band's buttons and the main popup's Go Back and Go Forward follow the history alike.
+  const auto follow_history = [this] {
+    band_->UpdateEnabledStates();
+    commands::PopupMenus& menus = commands_->Menus();
+    menus.Apply(commands::ItemState{commands::Menu::Main, kGoBackItem, std::nullopt, history_.CanGoBack(), {}});
+    menus.Apply(commands::ItemState{commands::Menu::Main, kGoForwardItem, std::nullopt, history_.CanGoForward(), {}});
+  };
+  QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, follow_history);
+  follow_history();
   QObject::connect(&connect_.Vbe(), &ide::Vbe::ProjectActivated, band_, [this] { band_->UpdateEnabledStates(); });
   commands::ToolButtons buttons;
   buttons.find = [this](Tool tool) {
@@ -337,6 +417,9 @@ void DocOrvanePlexwork::ConnectCommands() {
                              connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
                            });
   commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
+  // Closing a project's node closes that project's windows (option 56) as the IDE commands close them.
+  branch_commands_->SetCloseProjectWindows(
+      [this](const controls::NodeHandle& node) { commands_->Ide().CloseNodeCodeWindows(node); });
   // A method dropped on its project's Favorites folder becomes a favourite, as Add To Favorites makes it.
   drag_->SetDropHandler(
       navigation::TreeDrag::Target::Favorites,

@@ -2,6 +2,7 @@
 /// The add-in's main tool window: the project tree and what hangs off it. It only owns and wires the collaborators
 /// below it; each of them does its own work.
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -63,6 +64,12 @@ class DocOrvanePlexwork : public QWidget {
   QSize sizeHint() const override { return {320, 600}; }
 
  private:
+  /// What a move of the mouse over the tree does to the band (no button drawn hot, an auto-hidden band hidden again,
+  /// Start following the active project), done before a modal dialog takes the mouse.
+  void TidyBand();
+  /// The popup of the node under the mouse; over blank space the tree's own popup, or with a node selected the main
+  /// popup for that node without the items that name one.
+  void ShowPopup(const controls::NodeHandle& node, QPoint global);
   /// The operations that the other windows reach through the connection's dispatcher.
   void RegisterOperations();
   /// A view preset, with the start of what it shows scrolled into view.
@@ -103,6 +110,12 @@ class DocOrvanePlexwork : public QWidget {
   /// Every command of the window; made last, as it reaches all of the above.
   std::unique_ptr<commands::Commands> commands_;
   std::unique_ptr<CodeToolCommands> code_tools_;
+  /// Start was pressed on the band; it is enabled again once the mouse moves over the tree.
+  bool start_pressed_ = false;
+  /// Whether the object model had an active project when the mouse last moved over the tree.
+  bool startable_ = true;
+  /// The modal dialog that the band was last tidied for.
+  QPointer<QWidget> tidied_for_;
 };
 
 }  // namespace addin

@@ -1,9 +1,11 @@
 #include "host/code_editor.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -188,6 +190,59 @@ void CodeEditor::keyPressEvent(QKeyEvent* event) {
 void CodeEditor::contextMenuEvent(QContextMenuEvent* event) {
   if (!context_menu_) return QPlainTextEdit::contextMenuEvent(event);
   context_menu_->exec(event->globalPos());
+}
+
+bool CodeEditor::TakesDrop(const QDropEvent& event) const {
+  return module_ && !module_->IsReadOnly() && event.mimeData() && event.mimeData()->hasText();
+}
+
+void CodeEditor::dragEnterEvent(QDragEnterEvent* event) {
+  if (!TakesDrop(*event)) {
+    event->ignore();
+    return;
+  }
+  QPlainTextEdit::dragEnterEvent(event);
+}
+
+void CodeEditor::dragMoveEvent(QDragMoveEvent* event) {
+  if (!TakesDrop(*event)) {
+    event->ignore();
+    return;
+  }
+  QPlainTextEdit::dragMoveEvent(event);
+}
+
+void CodeEditor::dropEvent(QDropEvent* event) {
+  if (!TakesDrop(*event)) {
+    event->ignore();
+    return;
+  }
+  const QString text = event->mimeData()->text();
+  // Text moved inside the editor, and words without a line break, go where the caret shows; lines of code go in
+  // whole, so that they never split the statement they were dropped on.
+  if (event->source() == this || !(text.contains(u'\n') || text.contains(u'\r'))) {
+    QPlainTextEdit::dropEvent(event);
+    return;
+  }
+  QStringList lines = ide::SplitCodeText(text);
+  // A line break at the end ends the last line; it adds no empty one.
+  if (lines.size() > 1 && lines.back().isEmpty() && (text.endsWith(u'\n') || text.endsWith(u'\r'))) lines.removeLast();
+  const QPoint point = event->position().toPoint();
+  const QTextBlock block = cursorForPosition(point).block();
+  const QRectF below = blockBoundingGeometry(document()->lastBlock()).translated(contentOffset());
+  // Below the last line they go after it.
+  const int line = point.y() > below.bottom() ? module_->CountOfLines() + 1 : block.blockNumber() + 1;
+  try {
+    module_->InsertLines(line, lines.join(u'\n'));
+  } catch (const vb::Error& error) {
+    event->ignore();
+    if (errors_) errors_(QStringLiteral("Drop"), error.Description());
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  setFocus();
+  if (pane_) pane_->SetSelection(line, 1, line, 1);
 }
 
 void CodeEditor::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 /// The editor of one code pane. The module is the truth: each change in the editor goes to the module as one
 /// ReplaceLines over the lines it touched, changes made to the module elsewhere are copied into the editor, and undo
-/// is the module's. The pane's selection and top line follow the editor and the other way round.
+/// is the module's. The pane's selection and top line follow the editor and the other way round. Lines of code
+/// dropped on it (a procedure dragged from the add-in's tree) go in as whole lines before the line under the pointer.
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -28,6 +29,9 @@ class CodeEditor : public QPlainTextEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void OnContentsChange(int position, int removed, int added);
@@ -37,6 +41,8 @@ class CodeEditor : public QPlainTextEdit {
   void OnScrolled();
   void OnPaneTopLine();
   QStringList BlockTexts(int first, int last) const;
+  /// Whether a drag may be dropped here: text, into a module that can be written.
+  bool TakesDrop(const QDropEvent& event) const;
 
   QPointer<ide::CodePane> pane_;
   QPointer<ide::CodeModule> module_;

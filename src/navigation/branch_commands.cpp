@@ -3,8 +3,6 @@
 #include <QScopeGuard>
 
 #include "branches/branch_kinds.h"
-#include "platform/ide/component.h"
-#include "platform/ide/project.h"
 #include "tree/node_lookup.h"
 #include "tree/tree_freeze.h"
 
@@ -72,15 +70,9 @@ void BranchCommands::Collapsed(const NodeHandle& node) {
     }
   }
   if (tree::KindOf(node) == NodeKind::Project) {
-    ide::Project* project = tree::TargetOf(node).project;
-    if (!project || !settings_.options[core::Option::CloseWindowsOnProjectNodeCollapse]) return;
-    // The windows of this project, whatever other projects are called.
-    for (ide::Window* window : vbe_.Windows()) {
-      const ide::Component* owner = window->Owner();
-      if (owner && owner->Collection() == project &&
-          (window->Type() == ide::WindowType::CodeWindow || window->Type() == ide::WindowType::Designer)) {
-        window->Close();
-      }
+    // The children stay; with option 56 the project's own windows close, whatever other projects are called.
+    if (settings_.options[core::Option::CloseWindowsOnProjectNodeCollapse] && close_project_windows_) {
+      close_project_windows_(node);
     }
     return;
   }

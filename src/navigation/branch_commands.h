@@ -3,6 +3,8 @@
 /// is freed when it is closed: all its children but the first go, so that it still shows as one to open and is
 /// built anew from the projects as they are when it is next opened.
 
+#include <functional>
+
 #include "core/settings.h"
 #include "platform/ide/vbe.h"
 #include "tree/main_tree.h"
@@ -15,6 +17,11 @@ class BranchCommands {
 
   /// Listens to the tree's closing nodes.
   void Connect();
+  /// What closes a project's code and designer windows when its node closes with option 56; until one is set,
+  /// closing the node closes no window.
+  void SetCloseProjectWindows(std::function<void(const controls::NodeHandle& project_node)> close) {
+    close_project_windows_ = std::move(close);
+  }
 
   /// The handler of a node that closed: the selection inside it moves to it, and a branch that is built when opened
   /// is freed. A project's node closes its code and designer windows with option 56.
@@ -31,6 +38,7 @@ class BranchCommands {
   tree::MainTree& tree_;
   ide::Vbe& vbe_;
   const core::Settings& settings_;
+  std::function<void(const controls::NodeHandle&)> close_project_windows_;
   /// Collapse All closes nodes inside one update of the tree, and its closings are the user's.
   bool collapsing_all_ = false;
 };

@@ -28,8 +28,9 @@ struct ClickServices {
   branches::BranchBuilders& branches;
   const core::Settings& settings;
   controls::Prompts& prompts;
-  /// Opens a document with the desktop's program for it; false when none took it.
-  std::function<bool(const QString& path)> open_document;
+  /// Opens a document with the desktop's program for it, never running a program; the shell's number, above 32
+  /// when the desktop took it (controls::Shell::OpenDocument).
+  std::function<int(const QString& path)> open_document;
   /// Starts a program from an argument list, never through a shell; false when it could not start.
   std::function<bool(const QString& program, const QStringList& arguments)> start_program;
   /// Runs an item of the IDE's menu bar: the resource editor.

@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "core/static_tables.h"
+#include "platform/controls/shell.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
@@ -41,11 +42,9 @@ void FileNavigation::OpenDocument(const QString& path) {
     context_.Services().prompts.Ask(text, controls::Buttons::Ok, controls::Icon::Exclamation,
                                     QStringLiteral("Launch Related Document"));
   };
-  if (!QFileInfo::exists(path)) {
-    tell(QStringLiteral("File not found"));
-  } else if (!context_.Services().open_document || !context_.Services().open_document(path)) {
-    tell(QStringLiteral("No association for file extension"));
-  }
+  const int code = context_.Services().open_document ? context_.Services().open_document(path)
+                                                     : int(controls::ShellCode::NoAssociation);
+  if (code <= 32) tell(controls::ShellMessage(code));
 }
 
 void FileNavigation::ResourceEditor() {

@@ -5,9 +5,9 @@
 
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 #include "core/settings.h"
+#include "navigation/node_locator.h"
 #include "platform/ide/designer.h"
 #include "platform/ide/vbe.h"
 #include "tree/code_locator.h"
@@ -22,26 +22,19 @@ class IntelliSync {
   /// One step: the code pane's procedure or the designer's control.
   void Tick();
 
-  /// The node of a member in the component's member branch (with option 70, the code pane's), matched by the
-  /// member's whole name and its accessor; it builds the branches on the way when `expand`. Empty when not shown.
-  controls::NodeHandle FindMemberNode(ide::CodeModule& module, const QString& name, vb::ProcKind accessor,
-                                      bool under_pane, bool expand);
-  /// The node of a control (an element of an array by its index) in its component's Controls branch.
-  controls::NodeHandle FindControlNode(ide::Component& component, const ide::Control& control, bool expand);
+  /// How the tree's nodes are found from what they stand for.
+  NodeLocator& Nodes() { return nodes_; }
 
  private:
   void CodeStep();
   void DesignerStep();
   bool On(core::Option option) const { return settings_.options[option]; }
-  /// Builds a branch that waits for its first opening, when allowed; false when it stays unbuilt.
-  bool Built(const controls::NodeHandle& node, bool expand);
-  /// Selects the node that `find` gives and scrolls to it.
-  void Select(const std::function<controls::NodeHandle()>& find);
 
   ide::Vbe& vbe_;
   tree::MainTree& tree_;
   tree::CodeLocator& locator_;
   const core::Settings& settings_;
+  NodeLocator nodes_;
   /// What the last code step followed: the same name in another module is another procedure.
   QPointer<ide::CodeModule> last_module_;
   QString last_procedure_;

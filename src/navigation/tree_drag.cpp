@@ -36,6 +36,8 @@ void TreeDrag::Connect(controls::TreeView& view) {
     tree::PutDraggedNode(data, node.Key(), node.Kind());
     return true;
   });
+  // A node that carries no text (a component, a project) is dropped all the same.
+  view.SetDropFormats({tree::kNodeKeyMimeType});
   connect(&view, &controls::TreeView::DragOver, this,
           [this](const NodeHandle& node, const QString&, QPoint, bool* accept) { *accept = Accepts(node); });
   connect(&view, &controls::TreeView::TextDropped, this,
@@ -84,7 +86,8 @@ QString TreeDrag::ProcedureBody(const NodeHandle& node) {
   const int count = procedure->end_line - first;
   // A one-line procedure has no body to carry.
   if (count < 1) return {};
-  return module.Lines(first, count);
+  // Each line ends with its line break, so that a target that takes lines gets whole ones.
+  return module.Lines(first, count) + QStringLiteral("\r\n");
 }
 
 QString TreeDrag::Start(const NodeHandle& node) {

@@ -40,8 +40,8 @@ class TreeDrag : public QObject {
 
   /// The kind of a node as a drag source; None for a node that is not dragged.
   static DragSourceKind KindOf(const controls::NodeHandle& node);
-  /// The procedure's body, the lines between its header and its End, for a node that stands for a procedure that
-  /// exists; empty for any other node.
+  /// The procedure's body, the lines between its header and its End, each ended by a line break, for a node that
+  /// stands for a procedure that exists; empty for any other node.
   static QString ProcedureBody(const controls::NodeHandle& node);
 
   /// A drag starts: the text it carries, a procedure's body or nothing. The node and its kind are kept for the drag,

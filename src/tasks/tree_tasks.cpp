@@ -78,8 +78,6 @@ bool ShowsCode(int kind) {
   }
 }
 
-QString Key(const QString& component, const QString& procedure) { return component + u'\n' + procedure; }
-
 }  // namespace
 
 QColor ScreenColor(qint64 color) {
@@ -87,7 +85,7 @@ QColor ScreenColor(qint64 color) {
 }
 
 TreeTasks::TreeTasks(tree::MainTree& tree, core::Connect& connect, tree::CodeLocator& locator)
-    : tree_(tree), connect_(connect), locator_(locator) {}
+    : tree_(tree), connect_(connect), locator_(locator), nodes_(connect.Vbe(), tree) {}
 
 void TreeTasks::Register() {
   tree::ExpandDispatch& dispatch = tree_.Dispatch();
@@ -238,31 +236,25 @@ void TreeTasks::HighlightTaskNodes(const NodeHandle& node) {
     TaskStore store = *Store();
     const qint64 project = LookupProjectId(store, connect_.Vbe(), component->Collection()->Name());
     if (project == -1) return;
-    QHash<QString, qint64> colours;
+    // The code is coloured where it was built: below the component, or below its code pane.
+    navigation::LocateUnder under = navigation::LocateUnder::Component;
+    for (NodeHandle up = node; up; up = up.Parent()) {
+      if (tree::KindOf(up) == NodeKind::CodePane) under = navigation::LocateUnder::CodePane;
+    }
+    QHash<QString, QColor> colours;
     for (const auto& [procedure, programmer] :
          store.ActiveProcedures(project, component->Name(), settings.programmers_name)) {
-      colours.insert(Key(component->Name(), procedure),
-                     TaskColor(programmer, settings.programmers_name, settings.programmers_color));
-    }
-    if (colours.isEmpty()) return;
-    // The component itself shows a task that names no procedure.
-    if (node.Kind() == int(NodeKind::Component)) {
-      if (const auto found = colours.constFind(Key(component->Name(), kNone)); found != colours.cend()) {
-        node.SetForeColor(ScreenColor(*found));
+      const QColor colour = ScreenColor(TaskColor(programmer, settings.programmers_name, settings.programmers_color));
+      if (procedure == kNone) {
+        // A task that names no procedure marks the component itself.
+        navigation::NodePlace place;
+        place.component = component;
+        nodes_.Color(place, under, colour);
+      } else {
+        colours.insert(procedure.toLower(), colour);
       }
     }
-    std::vector<NodeHandle> pending = tree_.Nodes().ChildrenOf(node);
-    while (!pending.empty()) {
-      const NodeHandle child = pending.back();
-      pending.pop_back();
-      const tree::NodeTarget of_child = tree::TargetOf(child);
-      if (!of_child.member.isEmpty()) {
-        if (const auto found = colours.constFind(Key(component->Name(), of_child.member)); found != colours.cend()) {
-          child.SetForeColor(ScreenColor(*found));
-        }
-      }
-      for (const NodeHandle& grandchild : tree_.Nodes().ChildrenOf(child)) pending.push_back(grandchild);
-    }
+    nodes_.ColorMembers(*component, under, colours);
   } catch (const std::exception&) {
     // Colouring is a hint; a failure leaves the nodes as they are.
   }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "navigation/node_locator.h"
 #include "platform/controls/tree_model.h"
 #include "tasks/task_store.h"
 
@@ -78,6 +79,8 @@ class TreeTasks {
   tree::MainTree& tree_;
   core::Connect& connect_;
   tree::CodeLocator& locator_;
+  /// Finds the nodes of the code that tasks name.
+  navigation::NodeLocator nodes_;
   int counter_ = 0;
 };
 

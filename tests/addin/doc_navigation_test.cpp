@@ -6,12 +6,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDragEnterEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "addin/doc_orvane_plexwork.h"
+#include "addin/node_masks.h"
+#include "commands/popup_menus.h"
 #include "core/connect.h"
 #include "core/master_database.h"
 #include "core/options_dialog.h"
@@ -150,6 +156,12 @@ TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
   const controls::SoftButton* back_button = Doc().Band().FindToolButton(int(core::Tool::GoBack));
   ASSERT_TRUE(back_button);  // the default layout has it
   const auto band_back = [back_button] { return back_button->isEnabled(); };
+  // And so do the main popup's Go Back and Go Forward, whichever node the popup is prepared for.
+  commands::PopupMenus& menus = Doc().Commands().Menus();
+  const auto popup = [&](int index) {
+    Doc().Commands().PreparePopup(Doc().Tree().Builder().ProjectNode(&vbe_.ProjectNamed(QStringLiteral("Till"))));
+    return menus.Action(commands::Menu::Main, index)->isEnabled();
+  };
   const NodeHandle a = Member(QStringLiteral("OpenDrawer"));
   const NodeHandle b = Member(QStringLiteral("Main"));
   const NodeHandle c = Member(QStringLiteral("ReadIni"));
@@ -158,10 +170,13 @@ TEST_F(DocNavigation, BackAndForwardFromTheKeyboardNeedThreeEntries) {
   Doc().Clicks().Click(b);
   EXPECT_FALSE(back->isEnabled());
   EXPECT_FALSE(band_back());
+  EXPECT_FALSE(popup(6));
   Doc().Clicks().Click(c);
   EXPECT_TRUE(back->isEnabled());
   EXPECT_TRUE(band_back());
   EXPECT_FALSE(forward->isEnabled());
+  EXPECT_TRUE(popup(6));
+  EXPECT_FALSE(popup(7));
   back->trigger();
   EXPECT_EQ(Doc().Tree().Nodes().SelectedItem(), b);
   EXPECT_TRUE(forward->isEnabled());
@@ -478,3 +493,198 @@ TEST_F(DocNavigation, RemoveProcedureFromAMembersPopupTakesItOutOfTheCodeAndTheT
   EXPECT_FALSE(Member(QStringLiteral("OpenDrawer")));
   EXPECT_EQ(Doc().Tree().Nodes().SelectedItem().Key(), parent);
 }
+
+namespace {
+
+TEST_F(DocNavigation, ClosingAProjectsNodeClosesItsOwnCodeAndDesignerWindowsWithOption56) {
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  ide::Project& core = vbe_.ProjectNamed(QStringLiteral("ShopCore"));
+  ide::CodePane* main = vbe_.CodePaneOf(till.ComponentNamed(QStringLiteral("modMain")).GetCodeModule());
+  ide::Window* sale = till.ComponentNamed(QStringLiteral("frmSale")).DesignerWindow();
+  ide::CodePane* happy = vbe_.CodePaneOf(core.ComponentNamed(QStringLiteral("CHappyHour")).GetCodeModule());
+  ASSERT_TRUE(main && sale && happy);
+  main->Show();
+  sale->SetVisible(true);
+  happy->Show();
+  const QPointer<ide::Window> main_window = main->GetWindow();
+  const QPointer<ide::Window> sale_window = sale;
+  const QPointer<ide::Window> happy_window = happy->GetWindow();
+  const NodeHandle project = Doc().Tree().Builder().ProjectNode(&till);
+  connect_->GetSettings().options.Set(core::Option::CloseWindowsOnProjectNodeCollapse, false);
+  project.SetExpanded(true);
+  project.SetExpanded(false);
+  EXPECT_TRUE(main_window && main_window->Visible()) << "without option 56 nothing closes";
+  connect_->GetSettings().options.Set(core::Option::CloseWindowsOnProjectNodeCollapse, true);
+  project.SetExpanded(true);
+  project.SetExpanded(false);
+  EXPECT_TRUE(!main_window || !main_window->Visible());
+  EXPECT_TRUE(!sale_window || !sale_window->Visible());
+  EXPECT_TRUE(happy_window && happy_window->Visible()) << "another project's window stays";
+  EXPECT_GT(project.Children(), 1) << "the project's branch keeps its children";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, ARightClickOnBlankSpaceShowsTheTreesPopupOrTheMainPopupForTheSelection) {
+  controls::TreeView& view = Doc().Tree().View();
+  Doc().resize(400, 2000);
+  Doc().show();
+  QCoreApplication::processEvents();
+  const QPoint blank(5, view.viewport()->height() - 3);
+  ASSERT_FALSE(view.HitTest(blank));
+  commands::PopupMenus& menus = Doc().Commands().Menus();
+  const auto right_click = [&] {
+    QTest::mouseClick(view.viewport(), Qt::RightButton, {}, blank);
+    QCoreApplication::processEvents();
+  };
+  Doc().Tree().Nodes().SetSelectedItem({});
+  right_click();
+  QMenu* tree_popup = menus.Widget(commands::Menu::TreeView);
+  ASSERT_TRUE(tree_popup);
+  EXPECT_TRUE(tree_popup->isVisible());
+  EXPECT_EQ(menus.VisibleCaptions(commands::Menu::TreeView).value(0), "&Dockable");
+  EXPECT_EQ(menus.Action(commands::Menu::TreeView, 1)->isChecked(), connect_->GetDockState(1));
+  tree_popup->close();
+
+  Doc().Tree().Nodes().SetSelectedItem(Member(QStringLiteral("OpenDrawer")));
+  right_click();
+  QMenu* main = menus.Widget(commands::Menu::Main);
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->isVisible());
+  const QStringList shown = menus.VisibleCaptions(commands::Menu::Main);
+  for (const char* hidden : {"View &Code", "View &Object", "&Save", "Sa&ve As...", "Re&move", "&Print Code...",
+                             "Cop&y Code...", "Re&fresh Component", "Refresh Pro&ject", "SourceSafe"}) {
+    EXPECT_FALSE(shown.contains(QString::fromLatin1(hidden))) << hidden;
+  }
+  EXPECT_TRUE(shown.contains("Doc&kable")) << shown.join(u'|').toStdString();
+  EXPECT_EQ(Doc().Tree().Nodes().SelectedItem(), Member(QStringLiteral("OpenDrawer"))) << "the selection stays";
+  main->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, StartWaitsAfterAPressUntilTheMouseIsOverTheTreeAndNeedsAnActiveProject) {
+  Doc().resize(600, 600);
+  Doc().show();
+  QCoreApplication::processEvents();
+  controls::SoftButton* start = Doc().Band().FindToolButton(int(core::Tool::Start));
+  ASSERT_TRUE(start) << "the default layout has Start";
+  QWidget* tree = Doc().Tree().View().viewport();
+  const auto move_over_tree = [tree] {
+    QTest::mouseMove(tree, QPoint(20, 20));
+    QTest::mouseMove(tree, QPoint(21, 21));
+    QCoreApplication::processEvents();
+  };
+  move_over_tree();
+  EXPECT_TRUE(start->isEnabled());
+  start->Click(start->Index());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(start->isEnabled()) << "pressed: it waits";
+  move_over_tree();
+  EXPECT_TRUE(start->isEnabled());
+  vbe_.SetActiveProject(nullptr);
+  move_over_tree();
+  EXPECT_FALSE(start->isEnabled()) << "nothing to start";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, ViewCodeAndViewObjectAreThereWhenTheSelectedNodesComponentHasCodeOrADesigner) {
+  Doc().Band().ChooseLayout(0);
+  controls::SoftButton* code = Doc().Band().FindToolButton(int(core::Tool::ViewCode));
+  controls::SoftButton* object = Doc().Band().FindToolButton(int(core::Tool::ViewObject));
+  ASSERT_TRUE(code && object) << "the default layout has both";
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  const struct {
+    NodeHandle node;
+    bool code;
+    bool object;
+  } cases[] = {
+      {Doc().Tree().Builder().ComponentNode(&till.ComponentNamed(QStringLiteral("frmSale"))), true, true},
+      {Doc().Tree().Builder().ComponentNode(&till.ComponentNamed(QStringLiteral("modMain"))), true, false},
+      {Member(QStringLiteral("OpenDrawer")), true, false},
+      {Doc().Tree().Builder().ProjectNode(&till), false, false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.node);
+    Doc().Tree().Nodes().SetSelectedItem(c.node);
+    Doc().Band().ApplyCommandMask(addin::MaskFor(addin::MaskNodeOf(c.node)));
+    EXPECT_EQ(code->isEnabled(), c.code) << c.node.Text().toStdString();
+    EXPECT_EQ(object->isEnabled(), c.object) << c.node.Text().toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, AModalDialogLeavesTheAutoHiddenBandHiddenAsAMoveOverTheTreeDoes) {
+  core::Settings& settings = connect_->GetSettings();
+  settings.options.Set(core::Option::DisplayToolbar, true);
+  settings.options.Set(core::Option::AutoHideToolbar, false);
+  Doc().resize(600, 600);
+  Doc().show();
+  QCoreApplication::processEvents();
+  toolbar::ToolBand& band = Doc().Band();
+  band.ToggleAutoHide();
+  ASSERT_TRUE(settings.options[core::Option::AutoHideToolbar]);
+  // Revealed by the mouse at the tree's edge beside the band.
+  band.SetToolbarPosition(toolbar::Edge::Top);
+  QTest::mouseMove(Doc().Tree().View().viewport(), QPoint(100, 0));
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(band.Collapsed());
+  QTest::qWait(60);
+  EXPECT_FALSE(band.Collapsed()) << "still revealed after a wait";
+  bool collapsed_while_open = false;
+  QDialog dialog(&Doc());
+  QTimer::singleShot(50, &dialog, [&] {
+    collapsed_while_open = band.Collapsed();
+    dialog.reject();
+  });
+  dialog.exec();
+  EXPECT_TRUE(collapsed_while_open);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocNavigation, ASoftButtonDroppedOnTheTreeLeavesTheLayoutOnlyWhileCustomising) {
+  Doc().resize(600, 600);
+  Doc().show();
+  QCoreApplication::processEvents();
+  toolbar::ToolBand& band = Doc().Band();
+  band.ChooseLayout(-1);
+  const toolbar::Layout before = band.CurrentLayout();
+  ASSERT_GE(before.size(), 2u);
+  QWidget* tree = Doc().Tree().View().viewport();
+  const auto drop_first = [&] {
+    controls::SoftButton* first = band.Buttons().front();
+    controls::SoftButtonMime mime(first);
+    const QPoint point(40, 40);
+    QDragEnterEvent enter(point, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree, &enter);
+    QDropEvent drop(QPointF(point), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(tree, &drop);
+    QCoreApplication::processEvents();
+  };
+  drop_first();
+  EXPECT_EQ(band.CurrentLayout(), before) << "not customising: nothing leaves";
+  band.ShowCustomizer();
+  ASSERT_TRUE(band.Customizing());
+  const int first_tool = band.Buttons().front()->ItemData();
+  drop_first();
+  toolbar::Layout expected = before;
+  expected.erase(std::find(expected.begin(), expected.end(), first_tool));
+  EXPECT_EQ(band.CurrentLayout(), expected);
+  EXPECT_EQ(Doc().History().Count(), 0) << "the tree took no node from it";
+  if (toolbar::Customizer* customizer = band.OpenCustomizer()) customizer->close();
+}
+
+}  // namespace

@@ -3,13 +3,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
+#include "host/code_editor.h"
 #include "host/command_bar_view.h"
+#include "host/document_area.h"
+#include "host/main_window.h"
 #include "host/session.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/prompts.h"
@@ -77,6 +84,9 @@ const std::vector<Driver::Step>& Driver::Steps() {
       {"save-all", "save-all", "writes every file of every project, changed or not", false, &Driver::SaveAll},
       {"tree", "tree", "prints the selected node's built branch: depth, key, text, tag", false, &Driver::PrintTree},
       {"where", "where", "prints the active pane's project, component and cursor line", false, &Driver::Where},
+      {"drag", "drag:code|PATH",
+       "drags the selected node into the active code pane at its cursor's line, or onto the node of a path", true,
+       &Driver::Drag},
       {"shot", "shot:FILE", "saves a picture of the whole window", true, &Driver::Shot},
   };
   return steps;
@@ -220,6 +230,70 @@ StepResult Driver::Where(const QString&) {
   if (!pane) return StepResult::Failed(QStringLiteral("no code pane is active"));
   const ide::Component* component = pane->Module()->Parent();
   Print(out_, {component->Collection()->Name(), component->Name(), QString::number(pane->GetSelection().start_line)});
+  return {};
+}
+
+namespace {
+
+/// Enter, move and drop at a point of a widget, as the mouse gives them at the end of a drag. True when taken.
+bool DropOn(QWidget* widget, QMimeData& data, QPoint point) {
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  if (!move.isAccepted()) return false;
+  QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &drop);
+  return drop.isAccepted();
+}
+
+}  // namespace
+
+StepResult Driver::Drag(const QString& target) {
+  tree::MainTree* main = MainTree();
+  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  const controls::NodeHandle selected = main->Nodes().SelectedItem();
+  if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
+  controls::TreeView& view = main->View();
+  // What the tree's drag carries, from the tree's own providers; the drag ends when the drop is done.
+  std::unique_ptr<QMimeData> data = view.DragData(selected);
+  if (!data) return StepResult::Failed(QStringLiteral("the selected node is not dragged"));
+  const auto end = qScopeGuard([&view, &selected] { Q_EMIT view.DragCompleted(selected, Qt::CopyAction); });
+  bool taken = false;
+  if (target == u"code") {
+    ide::CodePane* pane = session_.Vbe().ActiveCodePane();
+    host::CodeEditor* editor = pane ? session_.Window().Documents()->EditorOf(pane->Module()->Parent()) : nullptr;
+    if (!editor) return StepResult::Failed(QStringLiteral("no code pane is active"));
+    const QTextBlock block = editor->document()->findBlockByNumber(pane->GetSelection().start_line - 1);
+    const QPoint point = editor->cursorRect(QTextCursor(block)).center() + QPoint(2, 0);
+    taken = DropOn(editor->viewport(), *data, point);
+  } else {
+    controls::TreeModel& nodes = main->Nodes();
+    std::vector<controls::NodeHandle> level = nodes.TopNodes();
+    controls::NodeHandle found;
+    for (const QString& part : target.split(u'>')) {
+      const QString wanted = ide::StripAccelerator(part);
+      found = {};
+      for (const controls::NodeHandle& node : level) {
+        if (node.Text().startsWith(wanted)) {
+          found = node;
+          break;
+        }
+      }
+      if (!found) return StepResult::Failed(QStringLiteral("no node begins with \"%1\"").arg(part));
+      if (!found.Expanded() && found.Children() > 0) found.SetExpanded(true);
+      level = nodes.ChildrenOf(found);
+    }
+    found.EnsureVisible();
+    QCoreApplication::processEvents();
+    const QRect rect = view.visualRect(nodes.IndexOf(found));
+    if (!rect.isValid()) return StepResult::Failed(QStringLiteral("the target node is not on screen"));
+    taken = DropOn(view.viewport(), *data, rect.center());
+  }
+  if (!taken) return StepResult::Failed(QStringLiteral("the drop was refused"));
+  QCoreApplication::processEvents();
+  main->FlushPendingRefresh();
   return {};
 }
 

@@ -72,6 +72,7 @@ class Driver {
   StepResult PrintTo(const QString& file);
   StepResult SaveAll(const QString&);
   StepResult Where(const QString&);
+  StepResult Drag(const QString& target);
   StepResult Shot(const QString& file);
   StepResult Option(const QString& setting);
   StepResult ShowWindow(const QString& name);

@@ -323,6 +323,45 @@ TEST(Driver, ClicksGoToCodeAndAnEventWithoutCodeGetsItsHandlerOnce) {
   EXPECT_TRUE(run.Lines("asked").isEmpty()) << run.err.toStdString();
 }
 
+TEST(Driver, AProcedureDraggedIntoCodeArrivesAsLinesAndANodeDroppedOnItsTasksBecomesATask) {
+  Sample sample;
+  const DriveRun run =
+      Drive(sample.home,
+            {sample.Group(), "window:main", "option:65=0", "option:82=1", "option:57=0", "option:79=1",
+             "select:Projects>Till>Forms>frmSale>Methods", "click", "where",
+             "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer", "drag:code", "save-all",
+             // A component carries no text: the node alone travels, and only to its own project's Tasks.
+             "select:Projects>Till>Modules>modMain", "drag:Projects>Till>Tasks", "select:Projects>Till>Tasks", "tree"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GE(out.size(), 2) << run.out.toStdString();
+  bool number = false;
+  const int line = out[0].section(u'\t', 2).toInt(&number);
+  ASSERT_TRUE(number) << out[0].toStdString();
+  // The body went in as whole lines, and every other line of the form is as it was.
+  const QStringList module = QString::fromLatin1(test::ReadFile(sample.folder + "/till/Main.bas")).split("\r\n");
+  const qsizetype header = module.indexOf("Public Function OpenDrawer() As DrawerState");
+  const qsizetype end = module.indexOf("End Function", header);
+  ASSERT_GT(end, header + 1);
+  const QStringList body = module.mid(header + 1, end - header - 1);
+  const QStringList before = QString::fromLatin1(test::ReadFile(test::SamplePath("till/frmSale.frm"))).split("\r\n");
+  const QStringList after = QString::fromLatin1(test::ReadFile(sample.folder + "/till/frmSale.frm")).split("\r\n");
+  ASSERT_EQ(after.size(), before.size() + body.size());
+  const qsizetype at = after.indexOf(body.front());
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(after.mid(at, body.size()), body);
+  EXPECT_EQ(after.mid(0, at) + after.mid(at + body.size()), before) << "nothing else changed";
+  EXPECT_GT(line, 0);
+  EXPECT_TRUE(out[1].startsWith("0\t") && out[1].contains("Tasks (1)")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("Component   - modMain")) << run.out.toStdString();
+
+  // Another project's Tasks refuses it.
+  const DriveRun refused = Drive(sample.home, {sample.Group(), "window:main", "option:57=0", "option:79=1",
+                                               "select:Projects>Till>Modules>modMain", "drag:Projects>ShopCore>Tasks"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(refused.err.contains("the drop was refused")) << refused.err.toStdString();
+}
+
 TEST(Driver, AProjectThatDoesNotOpenIsStatusOne) {
   Sample sample;
   const DriveRun run = Drive(sample.home, {sample.scratch.Path("missing.vbp"), "save-all"});

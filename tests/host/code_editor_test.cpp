@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -159,6 +162,67 @@ TEST(CodeEditor, StaysTheSameAsTheModuleThroughMixedEdits) {
     }
   }
   EXPECT_TRUE(bench.errors.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+/// Drops the data onto the editor at a point, as the mouse does at the end of a drag.
+Qt::DropAction DropAt(host::CodeEditor& editor, QMimeData& data, QPoint point) {
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(editor.viewport(), &enter);
+  if (!enter.isAccepted()) return Qt::IgnoreAction;
+  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(editor.viewport(), &move);
+  if (!move.isAccepted()) return Qt::IgnoreAction;
+  QDropEvent drop(QPointF(point), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(editor.viewport(), &drop);
+  return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+/// At the start of a line.
+Qt::DropAction DropAt(host::CodeEditor& editor, QMimeData& data, int line) {
+  const QTextCursor cursor(editor.document()->findBlockByNumber(line - 1));
+  return DropAt(editor, data, editor.cursorRect(cursor).center() + QPoint(2, 0));
+}
+
+TEST(CodeEditor, DroppedLinesOfCodeGoInAsWholeLinesInOneEdit) {
+  EditorBench bench;
+  QSignalSpy changes(bench.module, &ide::CodeModule::Changed);
+  QMimeData data;
+  data.setText(QStringLiteral("    y = 2\r\n    z = 3"));
+  EXPECT_EQ(DropAt(*bench.editor, data, 4), Qt::CopyAction);
+  EXPECT_EQ(bench.module->AllLines(),
+            (QStringList{"Option Explicit", "", "Public Sub Go()", "    y = 2", "    z = 3", "    x = 1", "End Sub"}));
+  EXPECT_EQ(changes.count(), 1);
+  bench.ExpectSame();
+  bench.module->Undo();
+  EXPECT_EQ(bench.module->CountOfLines(), 5) << "one step to take back";
+
+  // One line ended by its line break is a line too; words without one go where the caret is.
+  data.setText(QStringLiteral("    w = 0\r\n"));
+  EXPECT_EQ(DropAt(*bench.editor, data, 4), Qt::CopyAction);
+  EXPECT_EQ(bench.module->Line(4), "    w = 0");
+  EXPECT_EQ(bench.module->Line(5), "    x = 1");
+  data.setText(QStringLiteral("Call "));
+  EXPECT_EQ(DropAt(*bench.editor, data, 5), Qt::CopyAction);
+  EXPECT_EQ(bench.module->Line(5), "Call     x = 1");
+  // Below the last line, after it.
+  data.setText(QStringLiteral("' the end\r\n"));
+  EXPECT_EQ(DropAt(*bench.editor, data, QPoint(10, bench.editor->viewport()->height() - 2)), Qt::CopyAction);
+  EXPECT_EQ(bench.module->AllLines().back(), "' the end");
+  bench.ExpectSame();
+}
+
+TEST(CodeEditor, AReadOnlyModuleRefusesADrop) {
+  EditorBench bench;
+  bench.module->SetReadOnly(true);
+  QMimeData data;
+  data.setText(QStringLiteral("    y = 2"));
+  EXPECT_EQ(DropAt(*bench.editor, data, 4), Qt::IgnoreAction);
+  EXPECT_EQ(bench.module->CountOfLines(), 5);
+  EXPECT_TRUE(bench.errors.isEmpty()) << "refused before anything was written, so there is nothing to report";
 }
 
 }  // namespace

@@ -46,21 +46,22 @@ TEST_F(BranchCommandsTest, NodesThatAreNoBranchOfTheirOwnKeepTheirChildren) {
   ASSERT_GT(children, 1);
   methods.SetExpanded(false);
   EXPECT_EQ(methods.Children(), children);
-  // A project's node keeps its components, and closes its windows only with option 56.
+  // A project's node keeps its components, and has its windows closed only with option 56.
+  std::vector<NodeHandle> closing;
+  commands_->SetCloseProjectWindows([&closing](const NodeHandle& node) { closing.push_back(node); });
   const NodeHandle till = Path({"Projects", "Till"});
-  PaneOf("Till", "modMain").Show();
-  ide::Window* window = PaneOf("Till", "modMain").GetWindow();
-  ASSERT_TRUE(window->Visible());
   till.SetExpanded(false);
-  EXPECT_TRUE(window->Visible());
+  EXPECT_TRUE(closing.empty());
   EXPECT_GT(till.Children(), 1);
   till.SetExpanded(true);
   settings_.options.Set(Option::CloseWindowsOnProjectNodeCollapse, true);
-  PaneOf("ShopCore", "CHappyHour").Show();
-  ide::Window* other = PaneOf("ShopCore", "CHappyHour").GetWindow();
   till.SetExpanded(false);
-  EXPECT_FALSE(window->Visible());
-  EXPECT_TRUE(other->Visible()) << "another project's window stays";
+  EXPECT_EQ(closing, std::vector<NodeHandle>{till});
+  EXPECT_GT(till.Children(), 1);
+  // Other nodes close no windows.
+  methods.SetExpanded(true);
+  methods.SetExpanded(false);
+  EXPECT_EQ(closing.size(), 1u);
 }
 
 TEST_F(BranchCommandsTest, CollapseAllLeavesTheFirstNodeOpenAndExpandBranchOpensOneLevel) {

@@ -49,7 +49,7 @@ void ClickTree::SetUp() {
       prompts_,
       [this](const QString& path) {
         opened_ << path;
-        return true;
+        return open_result_;
       },
       [this](const QString& program, const QStringList& arguments) {
         started_ << (QStringList{program} + arguments);

@@ -38,6 +38,8 @@ class ClickTree : public tree_test::SampleTree {
   QList<QStringList> started_;
   QStringList menus_run_;
   bool start_succeeds_ = true;
+  /// The shell's number for what the click asks the desktop to open.
+  int open_result_ = 33;
 };
 
 }  // namespace navigation_test

@@ -382,6 +382,35 @@ TEST_F(NodeClickTest, TheProjectFileOpensInTheEditorFromAnArgumentList) {
   EXPECT_EQ(started_.size(), 2);
 }
 
+TEST_F(NodeClickTest, ARelatedDocumentOpensWithItsProgramAndAShellRefusalIsToldByItsNumber) {
+  const NodeHandle readme = Path({"Projects", "Till", "Related Documents", "ReadMe"});
+  ASSERT_TRUE(readme);
+  click_->Click(readme);
+  ASSERT_EQ(opened_.size(), 1);
+  EXPECT_TRUE(opened_[0].endsWith("ReadMe.txt"));
+  EXPECT_TRUE(prompts_.Record().empty());
+  const struct {
+    int code;
+    const char* text;
+  } refusals[] = {
+      {2, "File not found"}, {3, "Path not found"}, {5, "Access denied"}, {31, "No association for file extension"},
+      {32, "DLL not found"}, {0, "Unknown error"},
+  };
+  for (const auto& [code, text] : refusals) {
+    open_result_ = code;
+    prompts_.Queue(QStringLiteral("OK"));
+    const std::size_t asked = prompts_.Record().size();
+    click_->Click(readme);
+    ASSERT_EQ(prompts_.Record().size(), asked + 1) << code;
+    EXPECT_EQ(prompts_.Record().back().text, QString::fromLatin1(text));
+    EXPECT_EQ(prompts_.Record().back().title, "Launch Related Document");
+  }
+  // Moving onto it with the keyboard opens nothing.
+  const qsizetype opened = opened_.size();
+  click_->Click(readme, controls::ClickSource::Keyboard);
+  EXPECT_EQ(opened_.size(), opened);
+}
+
 TEST_F(NodeClickTest, ALayerAboveHandlesTheNodesOfItsOwnKinds) {
   const NodeHandle node = tree_->Nodes().AddTop(QStringLiteral("OWN"), QStringLiteral("Own"));
   node.SetKind(4321);

@@ -23,7 +23,7 @@ TEST_F(TreeDragTest, AProcedureTravelsAsItsBodyAndOtherNodesAsNothing) {
   const ide::CodeModule& module = ModuleOf("Till", "modMain");
   const vb::Procedure* procedure = module.Outline().FindProcedure(QStringLiteral("OpenDrawer"), vb::ProcKind::Proc);
   ASSERT_TRUE(procedure);
-  EXPECT_EQ(body, module.Lines(procedure->header.last + 1, procedure->end_line - procedure->header.last - 1));
+  EXPECT_EQ(body, module.Lines(procedure->header.last + 1, procedure->end_line - procedure->header.last - 1) + "\r\n");
   EXPECT_FALSE(body.contains("Function OpenDrawer"));
   EXPECT_FALSE(body.contains("End Function"));
   EXPECT_EQ(drag.Kind(), DragSourceKind::Method);

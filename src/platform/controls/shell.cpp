@@ -65,6 +65,38 @@ ShellCode CheckDocument(const QString& path) {
   return ShellCode::Success;
 }
 
+QString ShellMessage(int code) {
+  if (code > 32) return {};
+  switch (code) {
+    case 2:
+      return QStringLiteral("File not found");
+    case 3:
+      return QStringLiteral("Path not found");
+    case 5:
+      return QStringLiteral("Access denied");
+    case 8:
+      return QStringLiteral("Out of memory");
+    case 11:
+      return QStringLiteral("Invalid EXE file or error in EXE image");
+    case 26:
+      return QStringLiteral("A sharing violation occurred");
+    case 27:
+      return QStringLiteral("Incomplete or invalid file association");
+    case 28:
+      return QStringLiteral("DDE Time out");
+    case 29:
+      return QStringLiteral("DDE transaction failed");
+    case 30:
+      return QStringLiteral("DDE busy");
+    case 31:
+      return QStringLiteral("No association for file extension");
+    case 32:
+      return QStringLiteral("DLL not found");
+    default:
+      return QStringLiteral("Unknown error");
+  }
+}
+
 Shell::Shell()
     : Shell([](const QUrl& url) { return QDesktopServices::openUrl(url); },
             [](const QString& program, const QStringList& arguments, const QString& folder) {

@@ -25,6 +25,10 @@ enum class ShellCode : int {
 /// extension, and a binary program or an executable script under any name.
 ShellCode CheckDocument(const QString& path);
 
+/// What the user is told when the shell could not open a document: the old shell's text for its number ("File not
+/// found", "Access denied", ...), "Unknown error" for a number it has no text for. Empty for success.
+QString ShellMessage(int code);
+
 class Shell {
  public:
   /// Hands a URL to the desktop; false when no program took it.

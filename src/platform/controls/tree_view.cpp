@@ -194,17 +194,20 @@ void TreeView::mouseMoveEvent(QMouseEvent* event) {
   }
 }
 
-void TreeView::StartDrag(NodeHandle node) {
+std::unique_ptr<QMimeData> TreeView::DragData(const NodeHandle& node) const {
   const QString text = drag_text_ ? drag_text_(node) : QString();
-  auto* mime = new QMimeData;
+  auto mime = std::make_unique<QMimeData>();
   if (!text.isEmpty()) mime->setText(text);
   const bool more = drag_data_ && drag_data_(node, *mime);
-  if (text.isEmpty() && !more) {
-    delete mime;
-    return;
-  }
+  if (text.isEmpty() && !more) return nullptr;
+  return mime;
+}
+
+void TreeView::StartDrag(NodeHandle node) {
+  std::unique_ptr<QMimeData> mime = DragData(node);
+  if (!mime) return;
   auto* drag = new QDrag(this);
-  drag->setMimeData(mime);
+  drag->setMimeData(mime.release());
   const QModelIndex index = model_->IndexOf(node);
   const QIcon icon = qvariant_cast<QIcon>(model_->data(index, Qt::DecorationRole));
   if (!icon.isNull()) drag->setPixmap(icon.pixmap(iconSize(), devicePixelRatioF()));
@@ -349,8 +352,17 @@ void TreeView::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
+bool TreeView::Takes(const QMimeData* mime) const {
+  if (!mime) return false;
+  if (mime->hasText()) return true;
+  for (const QString& format : drop_formats_) {
+    if (mime->hasFormat(format)) return true;
+  }
+  return false;
+}
+
 void TreeView::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasText()) {
+  if (Takes(event->mimeData())) {
     event->acceptProposedAction();
   } else {
     event->ignore();
@@ -358,11 +370,18 @@ void TreeView::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TreeView::dragMoveEvent(QDragMoveEvent* event) {
-  if (!event->mimeData()->hasText()) {
+  if (!Takes(event->mimeData())) {
     event->ignore();
     return;
   }
   const QPoint point = event->position().toPoint();
+  // Near the top or the bottom the view scrolls a line a move, so that a target out of sight can be reached.
+  const int margin = std::max(4, fontMetrics().height() / 2);
+  if (point.y() < margin) {
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  } else if (point.y() >= viewport()->height() - margin) {
+    verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  }
   bool accept = true;
   Q_EMIT DragOver(HitTest(point), event->mimeData()->text(), point, &accept);
   if (accept) {
@@ -375,7 +394,7 @@ void TreeView::dragMoveEvent(QDragMoveEvent* event) {
 void TreeView::dragLeaveEvent(QDragLeaveEvent* event) { event->accept(); }
 
 void TreeView::dropEvent(QDropEvent* event) {
-  if (!event->mimeData()->hasText()) {
+  if (!Takes(event->mimeData())) {
     event->ignore();
     return;
   }

@@ -6,8 +6,10 @@
 
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QStringList>
 #include <QTreeView>
 #include <functional>
+#include <memory>
 
 class QMimeData;
 
@@ -36,6 +38,11 @@ class TreeView : public QTreeView {
   void SetDragText(std::function<QString(const NodeHandle&)> provider) { drag_text_ = std::move(provider); }
   /// More forms for a drag's data beside its text; true when it added one, which starts a drag without text too.
   void SetDragData(std::function<bool(const NodeHandle&, QMimeData&)> filler) { drag_data_ = std::move(filler); }
+  /// What a drag of the node carries: its text and the other forms; null when the node is not dragged.
+  std::unique_ptr<QMimeData> DragData(const NodeHandle& node) const;
+  /// Formats beside plain text that a drag onto the view may carry alone (a node dragged without text); DragOver and
+  /// TextDropped report such drags with an empty text.
+  void SetDropFormats(QStringList formats) { drop_formats_ = std::move(formats); }
   /// Whether F2 edits a node's label.
   void SetLabelEdit(bool enabled);
   /// Expands the node and every node below it, raising NodeExpanded for each; the keyboard's "*" does this.
@@ -88,6 +95,8 @@ class TreeView : public QTreeView {
   void RestoreAfterReset();
   /// Whether a point lies on the expand sign left of a node's label.
   bool OnExpandSign(const QModelIndex& index, const QPoint& point) const;
+  /// Whether a drag carries text or one of the drop formats.
+  bool Takes(const QMimeData* mime) const;
   /// Takes the node by value: the press that it came from is forgotten while the drag runs.
   void StartDrag(NodeHandle node);
   /// Shift+F10 and the Menu key.
@@ -97,6 +106,7 @@ class TreeView : public QTreeView {
   TreeModel* model_;
   std::function<bool(const NodeHandle&, QMimeData&)> drag_data_;
   std::function<QString(const NodeHandle&)> drag_text_;
+  QStringList drop_formats_;
   NodeHandle pressed_;
   QPoint press_point_;
   bool dragging_ = false;

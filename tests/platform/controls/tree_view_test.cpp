@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -300,6 +301,48 @@ TEST_F(TreeViewTest, DroppedTextIsReportedWithTheNodeUnderThePointer) {
   QApplication::sendEvent(Viewport(), &drop);
   EXPECT_EQ(dropped_on, "modules");
   EXPECT_EQ(dropped_text, "Private Sub Form_Load()");
+  // Data without text is taken only in a format the view was told of, and reported with an empty text.
+  QMimeData node;
+  node.setData("application/x-node", "p");
+  QDragEnterEvent unknown(target, Qt::CopyAction, &node, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &unknown);
+  EXPECT_FALSE(unknown.isAccepted());
+  view_.SetDropFormats({"application/x-node"});
+  QDragEnterEvent known(target, Qt::CopyAction, &node, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &known);
+  EXPECT_TRUE(known.isAccepted());
+  dropped_on.clear();
+  dropped_text = "unchanged";
+  QDropEvent node_drop(target, Qt::CopyAction, &node, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Viewport(), &node_drop);
+  EXPECT_EQ(dropped_on, "modules");
+  EXPECT_EQ(dropped_text, "");
+}
+
+TEST_F(TreeViewTest, ADragNearTheTopOrBottomScrollsALineAMove) {
+  auto& nodes = view_.Nodes();
+  for (int i = 0; i < 100; ++i) nodes.Add("modules", Relationship::Child, "x" + QString::number(i), "extra");
+  nodes.At("p").SetExpanded(true);
+  nodes.At("modules").SetExpanded(true);
+  QApplication::processEvents();
+  QScrollBar* bar = view_.verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  QMimeData mime;
+  mime.setText("x");
+  const auto move = [&](QPoint point) {
+    QDragEnterEvent enter(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &enter);
+    QDragMoveEvent over(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &over);
+  };
+  const QPoint bottom(20, Viewport()->height() - 1);
+  move(bottom);
+  move(bottom);
+  EXPECT_EQ(bar->value(), 2 * bar->singleStep());
+  move(QPoint(20, 0));
+  EXPECT_EQ(bar->value(), bar->singleStep());
+  move(QPoint(20, Viewport()->height() / 2));
+  EXPECT_EQ(bar->value(), bar->singleStep()) << "the middle scrolls nothing";
 }
 
 TEST_F(TreeViewTest, HitTestAndVisibleCount) {
