@@ -313,6 +313,7 @@ TEST_F(DocBand, ViewCodeAndViewObjectFollowTheSelectedComponent) {
   const Case cases[] = {
       {ComponentNode(QStringLiteral("modMain")), true, false},
       {ComponentNode(QStringLiteral("frmMain")), true, true},
+      {Member(QStringLiteral("OpenDrawer")), true, false},
       {tree::FindProjectNode(Doc().Tree().Nodes(), QStringLiteral("Till")), false, false},
   };
   for (const auto& [node, code, object] : cases) {
@@ -593,34 +594,7 @@ TEST_F(DocNavigation, StartWaitsAfterAPressUntilTheMouseIsOverTheTreeAndNeedsAnA
 
 }  // namespace
 
-namespace {
-
-TEST_F(DocNavigation, ViewCodeAndViewObjectAreThereWhenTheSelectedNodesComponentHasCodeOrADesigner) {
-  Doc().Band().ChooseLayout(0);
-  controls::SoftButton* code = Doc().Band().FindToolButton(int(core::Tool::ViewCode));
-  controls::SoftButton* object = Doc().Band().FindToolButton(int(core::Tool::ViewObject));
-  ASSERT_TRUE(code && object) << "the default layout has both";
-  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
-  const struct {
-    NodeHandle node;
-    bool code;
-    bool object;
-  } cases[] = {
-      {Doc().Tree().Builder().ComponentNode(&till.ComponentNamed(QStringLiteral("frmSale"))), true, true},
-      {Doc().Tree().Builder().ComponentNode(&till.ComponentNamed(QStringLiteral("modMain"))), true, false},
-      {Member(QStringLiteral("OpenDrawer")), true, false},
-      {Doc().Tree().Builder().ProjectNode(&till), false, false},
-  };
-  for (const auto& c : cases) {
-    ASSERT_TRUE(c.node);
-    Doc().Tree().Nodes().SetSelectedItem(c.node);
-    Doc().Band().ApplyCommandMask(addin::MaskFor(addin::MaskNodeOf(c.node)));
-    EXPECT_EQ(code->isEnabled(), c.code) << c.node.Text().toStdString();
-    EXPECT_EQ(object->isEnabled(), c.object) << c.node.Text().toStdString();
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 
