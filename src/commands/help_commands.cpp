@@ -104,7 +104,7 @@ void HelpCommands::ShowTextFile(TextFile file) {
   const QString path = TextFilePath(file);
   const int code = path.isEmpty() ? int(controls::ShellCode::FileNotFound) : shell_.OpenDocument(path);
   if (code > 32) return;
-  connect_.GetPrompts().Tell(TextFileName(file) + QStringLiteral(" cannot be opened: ") + ShellMessage(code),
+  connect_.GetPrompts().Tell(TextFileName(file) + QStringLiteral(" cannot be opened: ") + controls::ShellMessage(code),
                              controls::Icon::Exclamation, TextFileName(file));
 }
 
@@ -140,43 +140,5 @@ void HelpCommands::ShowWebPage() {
 }
 
 void HelpCommands::ShowAbout() { core::ShowAboutBox(window_); }
-
-void HelpCommands::LaunchFile(const QString& path) {
-  const int code = shell_.OpenDocument(path);
-  if (code > 32) return;
-  connect_.GetPrompts().Tell(ShellMessage(code), controls::Icon::Exclamation,
-                             QStringLiteral("Launch Related Document"));
-}
-
-QString HelpCommands::ShellMessage(int code) {
-  switch (code) {
-    case 2:
-      return QStringLiteral("File not found");
-    case 3:
-      return QStringLiteral("Path not found");
-    case 5:
-      return QStringLiteral("Access denied");
-    case 8:
-      return QStringLiteral("Out of memory");
-    case 11:
-      return QStringLiteral("Invalid EXE file or error in EXE image");
-    case 26:
-      return QStringLiteral("A sharing violation occurred");
-    case 27:
-      return QStringLiteral("Incomplete or invalid file association");
-    case 28:
-      return QStringLiteral("DDE Time out");
-    case 29:
-      return QStringLiteral("DDE transaction failed");
-    case 30:
-      return QStringLiteral("DDE busy");
-    case 31:
-      return QStringLiteral("No association for file extension");
-    case 32:
-      return QStringLiteral("DLL not found");
-    default:
-      return QStringLiteral("Unknown error");
-  }
-}
 
 }  // namespace commands

@@ -43,10 +43,6 @@ class HelpCommands {
   void SendFeedback();
   void ShowWebPage();
   void ShowAbout();
-  /// Opens a related document with its program and says why when it cannot.
-  void LaunchFile(const QString& path);
-  /// The message of a shell result of 32 or less.
-  static QString ShellMessage(int code);
 
   /// Tests hand in a shell that records instead of opening.
   void SetShell(controls::Shell shell) { shell_ = std::move(shell); }

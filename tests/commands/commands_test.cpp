@@ -314,7 +314,7 @@ TEST_F(SampleCommands, HelpTextFilesAndAddresses) {
   EXPECT_EQ(viewer->CurrentAnchor(), QStringLiteral("context-20"));
   EXPECT_EQ(commands::HelpContextOfRoot(QStringLiteral("X")), 18);
   EXPECT_EQ(commands::HelpContextOfRoot(QStringLiteral("Q")), 22);
-  EXPECT_EQ(commands::HelpCommands::ShellMessage(31), QStringLiteral("No association for file extension"));
+  EXPECT_EQ(controls::ShellMessage(31), QStringLiteral("No association for file extension"));
 }
 
 TEST_F(SampleCommands, DisplayTogglesRefillTheTree) {
