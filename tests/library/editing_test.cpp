@@ -80,9 +80,12 @@ TEST_F(LibraryEditingTest, NewItemsGoUnderTheirRootsSelectedAndStored) {
 
 TEST_F(LibraryEditingTest, HandedOverHandlerKeepsItsTextWholeUnderTheDefaultName) {
   const QString code = QStringLiteral("On Error GoTo Fail\n' it's 100% \"quoted\"; DROP TABLE Handlers; --");
-  connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 2);
+  const QVariant id = connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 2);
   const NodeHandle node = Nodes().SelectedItem();
   ASSERT_EQ(KindOf(node), K::Handler);
+  EXPECT_EQ(id.toLongLong(), RecordOf(node));
+  // A mode that names no kind adds nothing, and says so by its empty answer.
+  EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 4).isValid());
   EXPECT_EQ(node.Text(), "New Handler");
   EXPECT_EQ(LibraryStore(Db()).FindTemplate(TemplateKind::Handler, RecordOf(node))->body, code);
   EXPECT_EQ(window_->Editor().toPlainText(), code);

@@ -29,6 +29,7 @@
 #include "library/panes/code_colouring.h"
 #include "library/panes/library_images.h"
 #include "library/panes/library_tree.h"
+#include "library/store/handed_over_code.h"
 #include "library/store/library_store.h"
 #include "library/store/second_database.h"
 #include "library/store/transfer.h"
@@ -50,15 +51,6 @@ using controls::Answer;
 using controls::Buttons;
 using controls::Icon;
 using controls::NodeHandle;
-
-/// The scope of handed-over code from the word it begins with, letter case exact.
-int ScopeOfText(const QString& text) {
-  if (text.startsWith(u"Private")) return 2;
-  if (text.startsWith(u"Friend")) return 0;
-  if (text.startsWith(u"Global")) return 1;
-  if (text.startsWith(u"Static")) return 4;
-  return 3;
-}
 
 }  // namespace
 
@@ -224,8 +216,9 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   connect_.RegisterCodeLib(CodeLibCall::FunctName, [this](const QString&, int) { return QVariant(items_.snip.name); });
   connect_.RegisterCodeLib(CodeLibCall::FunctId, [this](const QString&, int) { return QVariant(items_.snip.id); });
   connect_.RegisterCodeLib(CodeLibCall::AddToCodeLib, [this](const QString& text, int mode) {
-    AddToCodeLib(text, mode);
-    return QVariant();
+    // The new record's id, so that the caller can tell whether anything was added.
+    const qint64 id = AddToCodeLib(text, mode);
+    return id > 0 ? QVariant(id) : QVariant();
   });
 
   Setup();
@@ -571,55 +564,38 @@ void CodeLibraryWindow::InsertVariable(const NodeHandle& node) {
   SetStatus(QStringLiteral("Inserted Smart Variable - ") + row->name + u": " + row->value);
 }
 
-void CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
-  if (mode == 2 || mode == 3) {
+qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
+  const std::optional<HandOver> kind = HandOverOf(mode);
+  if (!kind) return 0;
+  if (kind != HandOver::Snip) {
     // Handed-over code becomes the body whole; the name is the default until the user gives another.
-    editing_->AddNewTemplate(mode == 2, text, false);
-    return;
+    const NodeHandle node = editing_->AddNewTemplate(kind == HandOver::Handler, text, false);
+    return node ? RecordOf(node) : 0;
   }
-  if (mode != 1) return;
   const std::unique_ptr<LibraryStore> store = Store();
-  if (!store) return;
+  if (!store) return 0;
   try {
-    const std::optional<CategoryRow> category = store->FindAutoAddCategory();
-    if (!category) return;
-    SnipRow snip;
-    snip.cat_id = category->cat_id;
-    snip.lib_id = category->lib_id;
-    snip.code = text;
-    snip.scope = ScopeOfText(text);
-    snip.type = int(core::CodeKind::Other);
-    snip.name = text.left(20);
-    snip.parameters = QStringLiteral("()");
-    const qsizetype line_end = text.indexOf(u"\r\n") >= 0 ? text.indexOf(u"\r\n") : text.indexOf(u'\n');
-    if (line_end >= 0) {
-      const QString first = text.left(line_end);
-      const qsizetype open = first.indexOf(u'(');
-      if (open >= 0) {
-        snip.name = first.left(open);
-        const qsizetype close = first.indexOf(u')', open);
-        if (close >= 0) snip.parameters = first.mid(open, close - open + 1);
-      }
-    }
-    snip.name = snip.name.left(kSnipNameLimit);
     const ide::Vbe& vbe = connect_.Vbe();
-    snip.path = QStringLiteral("Pasted from ") + (vbe.ActiveProject() ? vbe.ActiveProject()->Name() : QString()) +
-                u'.' + (vbe.SelectedComponent() ? vbe.SelectedComponent()->Name() : QString());
-    const qint64 id = store->AddSnip(snip);
-    const NodeHandle category_node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Category, category->cat_id);
+    const QString source = (vbe.ActiveProject() ? vbe.ActiveProject()->Name() : QString()) + u'.' +
+                           (vbe.SelectedComponent() ? vbe.SelectedComponent()->Name() : QString());
+    const std::optional<HandedOver> added = AddHandedOverCode(*store, HandOver::Snip, text, source);
+    if (!added) return 0;
+    const NodeHandle category_node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Category, added->snip.cat_id);
     if (!category_node) {
       LoadLibraryTree();
-      return;
+      return added->id;
     }
     LibraryNodeKey keys(counters_);
-    const NodeHandle node =
-        AddSnipNode(tree_->Nodes(), category_node, keys.NextSnip(), id, snip.name, snip.type, LibraryNodeKind::Snip);
+    const NodeHandle node = AddSnipNode(tree_->Nodes(), category_node, keys.NextSnip(), added->id, added->snip.name,
+                                        added->snip.type, LibraryNodeKind::Snip);
     UpdateNodeCount(node, true);
     node.EnsureVisible();
     tree_->Nodes().SetSelectedItem(node);
     ClickNode(node);
+    return added->id;
   } catch (const std::exception& error) {
     connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("New Function"));
+    return 0;
   }
 }
 

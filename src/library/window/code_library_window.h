@@ -59,8 +59,9 @@ class CodeLibraryWindow : public QWidget {
   const CurrentSnip& Snip() const { return items_.snip; }
   const CurrentPackage& Package() const { return items_.package; }
   const CurrentItems& Items() const { return items_; }
-  /// Text handed over by the main window: mode 1 makes it a snip of the "AutoAdd" category.
-  void AddToCodeLib(const QString& text, int mode);
+  /// Text handed over by the main window: mode 1 makes it a snip of the "AutoAdd" category, 2 a handler, 3 a
+  /// header; the new node is selected and shown. Returns the new record's id, 0 when nothing was added.
+  qint64 AddToCodeLib(const QString& text, int mode);
 
   /// Shows the node's item, as a click on it does; saves or asks first when the shown item was edited.
   void ClickNode(const controls::NodeHandle& node);
