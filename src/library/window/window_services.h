@@ -1,0 +1,31 @@
+#pragma once
+/// What the parts of the code-library window share: the connection object, the library tree with its key
+/// counters, the store of the master database as it is now, and the status line.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "library/panes/library_node_key.h"
+
+namespace core {
+class Connect;
+}
+namespace controls {
+class TreeView;
+}
+
+namespace library {
+
+class LibraryStore;
+
+struct WindowServices {
+  core::Connect& connect;
+  controls::TreeView& tree;
+  LibraryKeyCounters& counters;
+  /// Null while no database is loaded.
+  std::function<std::unique_ptr<LibraryStore>()> store;
+  std::function<void(const QString&)> status;
+};
+
+}  // namespace library
