@@ -409,9 +409,11 @@ QString CodeLibraryWindow::BeginDrag(controls::TreeView& tree, const NodeHandle&
   return drag_->BeginDrag(tree, node);
 }
 
-bool CodeLibraryWindow::AcceptsDrop(controls::TreeView& tree, const NodeHandle& target) const {
-  return drag_->AcceptsDrop(tree, target);
+bool CodeLibraryWindow::AcceptsDrop(controls::TreeView& tree, const NodeHandle& target, const QString& text) const {
+  return drag_->AcceptsDrop(tree, target, text);
 }
+
+void CodeLibraryWindow::SetMainTreeDrag(MainTreeDragHook hook) { drag_->SetMainTreeDrag(std::move(hook)); }
 
 void CodeLibraryWindow::Drop(controls::TreeView& tree, const NodeHandle& target, const QString& text) {
   drag_->Drop(tree, target, text);

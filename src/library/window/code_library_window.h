@@ -108,9 +108,12 @@ class CodeLibraryWindow : public QWidget {
   void HidePanel() { panel_->Hide(); }
   /// Drag and drop on either tree, as the trees' own drags run it.
   QString BeginDrag(controls::TreeView& tree, const controls::NodeHandle& node);
-  bool AcceptsDrop(controls::TreeView& tree, const controls::NodeHandle& target) const;
+  bool AcceptsDrop(controls::TreeView& tree, const controls::NodeHandle& target, const QString& text = {}) const;
   void Drop(controls::TreeView& tree, const controls::NodeHandle& target, const QString& text);
   void EndDrag();
+  /// What the main tree is dragging (see TreeDrag); until it is set, nothing dragged from there is taken.
+  using MainTreeDragHook = std::function<std::optional<QString>()>;
+  void SetMainTreeDrag(MainTreeDragHook hook);
   /// Shows the text of the parsed item selected in the second panel in the editor, or leaves that preview.
   void ShowPreview(bool show) { panel_->ShowPreview(show); }
   bool Previewing() const;

@@ -1,9 +1,12 @@
 #include "library/window/tree_drag.h"
 
+#include <QScrollBar>
+
 #include "core/connect.h"
 #include "core/error_text.h"
 #include "core/master_database.h"
 #include "library/editing/library_editor.h"
+#include "library/panes/drag_motion.h"
 #include "library/panes/library_images.h"
 #include "library/panes/library_tree.h"
 #include "library/store/library_store.h"
@@ -19,20 +22,58 @@ using controls::NodeHandle;
 
 TreeDrag::TreeDrag(WindowServices services, ImportPanel& panel, LibraryEditor& editing,
                    std::function<void()> reload_tree)
-    : services_(std::move(services)), panel_(panel), editing_(editing), reload_tree_(std::move(reload_tree)) {}
+    : services_(std::move(services)), panel_(panel), editing_(editing), reload_tree_(std::move(reload_tree)) {
+  hover_timer_.setInterval(kMotionIntervalMs);
+  QObject::connect(&hover_timer_, &QTimer::timeout, &hover_timer_, [this] { Motion(); });
+}
 
 void TreeDrag::Attach(controls::TreeView& view) {
   view.SetDragText([this, &view](const NodeHandle& node) { return BeginDrag(view, node); });
   QObject::connect(&view, &controls::TreeView::DragOver, &view,
-                   [this, &view](const NodeHandle& node, const QString&, QPoint, bool* accept) {
-                     *accept = node && AcceptsDrop(view, node);
+                   [this, &view](const NodeHandle& node, const QString& text, QPoint point, bool* accept) {
+                     *accept = node && AcceptsDrop(view, node, text);
                      view.Nodes().SetDropHighlight(*accept ? node : NodeHandle());
+                     if (&view == &services_.tree) Hover(point);
                    });
-  QObject::connect(
-      &view, &controls::TreeView::TextDropped, &view,
-      [this, &view](const NodeHandle& node, const QString& text, QPoint, Qt::DropAction) { Drop(view, node, text); });
+  QObject::connect(&view, &controls::TreeView::TextDropped, &view,
+                   [this, &view](const NodeHandle& node, const QString& text, QPoint, Qt::DropAction) {
+                     StopHover();
+                     Drop(view, node, text);
+                   });
+  QObject::connect(&view, &controls::TreeView::DragLeft, &view, [this, &view] {
+    view.Nodes().SetDropHighlight({});
+    if (&view == &services_.tree) StopHover();
+  });
   QObject::connect(&view, &controls::TreeView::DragCompleted, &view,
                    [this](const NodeHandle&, Qt::DropAction) { EndDrag(); });
+}
+
+void TreeDrag::Hover(QPoint point) {
+  hover_point_ = point;
+  if (!clock_.isValid()) clock_.start();
+  // The pointer may rest: the tree keeps opening and scrolling without further movement.
+  if (!hover_timer_.isActive()) hover_timer_.start();
+  Motion();
+}
+
+void TreeDrag::StopHover() {
+  hover_timer_.stop();
+  hover_.Reset();
+}
+
+void TreeDrag::Motion() {
+  controls::TreeView& view = services_.tree;
+  const NodeHandle node = view.HitTest(hover_point_);
+  if (hover_.Hover(node, clock_.elapsed())) node.SetExpanded(true);
+  if (const int step = DragScrollStep(hover_point_.y(), view.viewport()->height())) {
+    view.verticalScrollBar()->triggerAction(step < 0 ? QAbstractSlider::SliderSingleStepSub
+                                                     : QAbstractSlider::SliderSingleStepAdd);
+  }
+}
+
+std::optional<QString> TreeDrag::MainTreeDrag() const {
+  if (!main_tree_drag_) return std::nullopt;
+  return main_tree_drag_();
 }
 
 QString TreeDrag::BeginDrag(controls::TreeView& tree, const NodeHandle& node) {
@@ -41,19 +82,27 @@ QString TreeDrag::BeginDrag(controls::TreeView& tree, const NodeHandle& node) {
   Dragged dragged{&tree, kind, RecordOf(node), RecordOf(node.Parent())};
   const bool from_second = &tree == &panel_.Tree();
   QString text = node.Text();
+  const PanelMode mode = panel_.Mode();
+  // The system category stays where it is, in either tree.
+  if (kind == LibraryNodeKind::Category && text.startsWith(u"AutoAdd")) return {};
   switch (kind) {
     case LibraryNodeKind::Snip:
-    case LibraryNodeKind::PackageSnip:
     case LibraryNodeKind::Category:
+      // Out of the library unless an import database is shown; out of the second tree from an import database.
+      if (from_second ? mode != PanelMode::ImportDatabase : mode == PanelMode::ImportDatabase) return {};
+      break;
+    case LibraryNodeKind::PackageSnip:
+      if (from_second || mode == PanelMode::ImportDatabase) return {};
+      break;
     case LibraryNodeKind::Handler:
     case LibraryNodeKind::Header:
-      // Nothing is dragged out of an export database, nor the built-in handler out of anywhere.
-      if (from_second && panel_.Mode() != PanelMode::ImportDatabase) return {};
+      // A template goes only from one database to the other; the built-in handler never goes.
+      if (from_second ? mode != PanelMode::ImportDatabase : mode != PanelMode::ExportDatabase) return {};
       if (kind == LibraryNodeKind::Handler && dragged.id == -1) return {};
       break;
     case LibraryNodeKind::ParsedItem:
     case LibraryNodeKind::ParsedKind:
-      if (!from_second || panel_.Mode() != PanelMode::SourceFile) return {};
+      if (!from_second || mode != PanelMode::SourceFile) return {};
       break;
     default:
       return {};
@@ -77,17 +126,23 @@ QString TreeDrag::BeginDrag(controls::TreeView& tree, const NodeHandle& node) {
 }
 
 void TreeDrag::EndDrag() {
+  StopHover();
   dragged_.reset();
   services_.tree.Nodes().SetDropHighlight({});
   panel_.Tree().Nodes().SetDropHighlight({});
 }
 
-bool TreeDrag::AcceptsDrop(controls::TreeView& tree, const NodeHandle& target) const {
+bool TreeDrag::AcceptsDrop(controls::TreeView& tree, const NodeHandle& target, const QString& text) const {
   const LibraryNodeKind to = KindOf(target);
+  if (const std::optional<QString> method = MainTreeDrag()) {
+    // A node of the main tree: a method becomes a snip of a category, anything else is taken nowhere.
+    return &tree == &services_.tree && !method->isEmpty() && to == LibraryNodeKind::Category;
+  }
   if (!dragged_) {
-    // Text from outside: code onto a category, a handler or a header root of the library.
-    return &tree == &services_.tree && (to == LibraryNodeKind::Category || to == LibraryNodeKind::HandlersRoot ||
-                                        to == LibraryNodeKind::HeadersRoot);
+    // Text from outside: code onto a category, a handler or a header root of the library; a file's path is no code.
+    return &tree == &services_.tree && !IsDroppedPath(text) &&
+           (to == LibraryNodeKind::Category || to == LibraryNodeKind::HandlersRoot ||
+            to == LibraryNodeKind::HeadersRoot);
   }
   const LibraryNodeKind from = dragged_->kind;
   const bool across = dragged_->tree != &tree;
@@ -97,12 +152,14 @@ bool TreeDrag::AcceptsDrop(controls::TreeView& tree, const NodeHandle& target) c
     return false;
   }
   switch (from) {
+    // Within one tree, an item's own category, package or library is no move.
     case LibraryNodeKind::Snip:
-      return to == LibraryNodeKind::Category || (!across && to == LibraryNodeKind::Package);
+      return (to == LibraryNodeKind::Category && (across || RecordOf(target) != dragged_->parent_id)) ||
+             (!across && to == LibraryNodeKind::Package);
     case LibraryNodeKind::PackageSnip:
-      return !across && to == LibraryNodeKind::Package;
+      return !across && to == LibraryNodeKind::Package && RecordOf(target) != dragged_->parent_id;
     case LibraryNodeKind::Category:
-      return to == LibraryNodeKind::Library;
+      return to == LibraryNodeKind::Library && (across || RecordOf(target) != dragged_->parent_id);
     case LibraryNodeKind::Handler:
       return across && to == LibraryNodeKind::HandlersRoot;
     case LibraryNodeKind::Header:
@@ -116,7 +173,7 @@ bool TreeDrag::AcceptsDrop(controls::TreeView& tree, const NodeHandle& target) c
 }
 
 void TreeDrag::Drop(controls::TreeView& tree, const NodeHandle& target, const QString& text) {
-  if (!target || !AcceptsDrop(tree, target)) {
+  if (!target || !AcceptsDrop(tree, target, text)) {
     EndDrag();
     return;
   }
@@ -189,6 +246,11 @@ void TreeDrag::DropOnLibrary(const NodeHandle& target, const QString& text) {
   const std::unique_ptr<LibraryStore> store = services_.store();
   if (!store) return;
   const LibraryNodeKind to = KindOf(target);
+  if (const std::optional<QString> method = MainTreeDrag()) {
+    // The method's own code, whole, whatever the code pane shows.
+    editing_.AddNewSnip(*method, target);
+    return;
+  }
   if (!dragged_) {
     // Code dropped from outside becomes a snip of the category, or a handler or header.
     if (to == LibraryNodeKind::Category) {

@@ -346,7 +346,10 @@ void TreeView::dragMoveEvent(QDragMoveEvent* event) {
   }
 }
 
-void TreeView::dragLeaveEvent(QDragLeaveEvent* event) { event->accept(); }
+void TreeView::dragLeaveEvent(QDragLeaveEvent* event) {
+  event->accept();
+  Q_EMIT DragLeft();
+}
 
 void TreeView::dropEvent(QDropEvent* event) {
   if (!event->mimeData()->hasText()) {
