@@ -345,7 +345,7 @@ void EditorPane::RegisterCommands(LibraryActions& actions) {
 
 void EditorPane::ChangeColours() {
   ColoursDialog dialog(services_.connect.GetSettings().editor_colors, services_.connect.GetPrompts(), editor_.window());
-  if (dialog.exec() != QDialog::Accepted) return;
+  if (services_.connect.GetPrompts().Exec(dialog) != QDialog::Accepted) return;
   services_.connect.GetSettings().editor_colors = dialog.Colours();
   highlighter_->SetColours(dialog.Colours());
 }
