@@ -11,6 +11,7 @@
 #include "core/master_database.h"
 #include "library/editing/library_editor.h"
 #include "library_fixture.h"
+#include "platform/db/error.h"
 #include "window_fixture.h"
 
 namespace library {
@@ -238,6 +239,62 @@ TEST_F(SecondDatabaseTest, AWrongOrDamagedOrLockedFileIsRefusedAndChangesNothing
   EXPECT_EQ(prompts_.Record()[1].text, "This is not a OrvanePlexwork+ 4.0 database - " + text_file);
   EXPECT_EQ(prompts_.Record().back().text,
             "You cannot import from or export to the same database that you have opened");
+}
+
+TEST_F(SecondDatabaseTest, AReadOnlyDatabaseIsRefusedForExportAndChangesNothing) {
+  const QString path = dir_.Path(QStringLiteral("shelf.db"));
+  core::MasterDatabase::Create(path, Password());
+  qint64 snip = 0;
+  {
+    auto second = core::MasterDatabase::Open(path, Password(), {});
+    LibraryStore store(second->Db());
+    const qint64 lib = store.AddLibrary(QStringLiteral("Shelf"));
+    const qint64 cat = store.AddCategory(lib, QStringLiteral("Kept"));
+    SnipRow row;
+    row.cat_id = cat;
+    row.lib_id = lib;
+    row.name = QStringLiteral("Kept");
+    row.code = QStringLiteral("Sub Kept()\nEnd Sub");
+    snip = store.AddSnip(row);
+  }
+  const QByteArray before = [&] {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }();
+  // Opened as a file that cannot be written opens: through a connection that writes nothing.
+  window_->SecondPanel().SetSecondOpener([&](const QString& chosen) {
+    return OpenSecondDatabase(chosen, connect_->DatabasePath(), Password(), /*read_only=*/true);
+  });
+  prompts_.Queue(path);
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(LibraryCommand::ExportDatabase);
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, "GetDatabase2");
+  EXPECT_TRUE(prompts_.Record().back().text.startsWith(u"Error: "));
+  EXPECT_TRUE(prompts_.Record().back().text.contains(u"read-only"));
+  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::Hidden);
+
+  // Importing needs no writing: the items show and come across.
+  prompts_.Queue(path);
+  window_->RunCommand(LibraryCommand::ImportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
+  const qint64 functions = MainCount(u"SELECT COUNT(*) AS n FROM Functions");
+  Drag(window_->SecondTree(), SecondNode(K::Snip, snip), window_->Tree(), Node(K::Category, cat_));
+  EXPECT_EQ(MainCount(u"SELECT COUNT(*) AS n FROM Functions"), functions + 1);
+  window_->HidePanel();
+
+  // A write into it is refused by the database itself, and the file stays as it was.
+  SecondOpen opened = OpenSecondDatabase(path, connect_->DatabasePath(), Password(), true);
+  ASSERT_TRUE(opened.database);
+  EXPECT_TRUE(opened.database->Db().IsReadOnly());
+  LibraryStore target(opened.database->Db());
+  const LibraryStore source(Db());
+  EXPECT_THROW(TransferSnip(source, target, pad_, 1, 1), db::Error);
+  opened.database.reset();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
 }
 
 }  // namespace

@@ -226,8 +226,10 @@ void ImportPanel::OpenSecondDatabase(PanelMode mode) {
   }
   const QString path = services_.connect.GetPrompts().OpenFile(question);
   if (path.isEmpty()) return;
-  SecondOpen opened = library::OpenSecondDatabase(path, services_.connect.DatabasePath(),
-                                                  core::DatabasePassword(services_.connect.GetSettings().db_password));
+  SecondOpen opened =
+      open_second_ ? open_second_(path)
+                   : library::OpenSecondDatabase(path, services_.connect.DatabasePath(),
+                                                 core::DatabasePassword(services_.connect.GetSettings().db_password));
   if (!opened.database) {
     services_.connect.GetPrompts().Tell(opened.text,
                                         opened.refusal == SecondRefusal::SameFile  ? Icon::Information

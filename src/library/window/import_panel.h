@@ -11,6 +11,7 @@
 #include "library/editing/source_parser.h"
 #include "library/panes/library_node_key.h"
 #include "library/store/library_store.h"
+#include "library/store/second_database.h"
 #include "library/window/pending_pick.h"
 #include "library/window/window_services.h"
 
@@ -66,6 +67,11 @@ class ImportPanel {
   /// Adds snips to a category in one transaction, and their nodes after it.
   void ImportSnips(qint64 cat_id, std::vector<SnipRow> snips);
 
+  /// How a chosen file is opened as the second database; the window opens it for writing. The opener may open it
+  /// otherwise, as a file that cannot be written opens.
+  using SecondOpener = std::function<SecondOpen(const QString& path)>;
+  void SetSecondOpener(SecondOpener opener) { open_second_ = std::move(opener); }
+
   /// Import Code, Import Category, Exit Import, the preview and the second database's commands.
   void RegisterCommands(LibraryActions& actions);
 
@@ -81,6 +87,7 @@ class ImportPanel {
   EditorPane& pane_;
   LibraryActions& actions_;
   Hooks hooks_;
+  SecondOpener open_second_;
   PanelMode mode_ = PanelMode::Hidden;
   std::unique_ptr<core::MasterDatabase> second_;
   LibraryKeyCounters second_counters_;
