@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <csignal>
 
 #include "core/master_database.h"
 #include "library/editing/library_editor.h"
+#include "library/window/library_actions.h"
 #include "library_fixture.h"
 #include "platform/db/error.h"
 #include "window_fixture.h"
@@ -295,6 +297,67 @@ TEST_F(SecondDatabaseTest, AReadOnlyDatabaseIsRefusedForExportAndChangesNothing)
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(SecondDatabaseTest, RefreshFromAPopupRebuildsTheTreeItWasOpenedOn) {
+  const QString path = dir_.Path(QStringLiteral("refresh.db"));
+  core::MasterDatabase::Create(path, Password());
+  auto behind = core::MasterDatabase::Open(path, Password(), {});
+  prompts_.Queue(path);
+  window_->RunCommand(LibraryCommand::ImportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
+  QMenu* window_popup = window_->Actions().PopupMenu(LibraryPopup::Window);
+  QMenu* second_popup = window_->Actions().PopupMenu(LibraryPopup::SecondTree);
+  const auto refresh_from = [&](controls::TreeView& tree) {
+    Q_EMIT tree.ContextMenuRequested(NodeHandle(), QPoint(10, 10));
+    ASSERT_TRUE(window_popup->isVisible());
+    window_popup->actions().at(0)->trigger();  // "&Refresh Treeview"
+    window_popup->hide();
+    QCoreApplication::processEvents();
+  };
+  // Rows that another connection added show only after a refresh of that tree.
+  const qint64 elsewhere = LibraryStore(behind->Db()).AddLibrary(QStringLiteral("Elsewhere"));
+  const NodeHandle library = Node(K::Library, lib_);
+  EXPECT_FALSE(SecondNode(K::Library, elsewhere));
+  refresh_from(window_->SecondTree());
+  EXPECT_TRUE(SecondNode(K::Library, elsewhere));
+  EXPECT_TRUE(library) << "the library tree was rebuilt too";
+
+  Db().Execute(u"INSERT INTO Libraries (Name) VALUES ('Late')");
+  const qint64 late = Db().LastInsertId();
+  EXPECT_FALSE(Node(K::Library, late));
+  refresh_from(window_->Tree());
+  EXPECT_TRUE(Node(K::Library, late));
+  EXPECT_FALSE(library) << "the library tree was not rebuilt";
+
+  // On a snip of the second tree its own popup opens, with the items that fit a snip.
+  const qint64 snip = [&] {
+    LibraryStore store(behind->Db());
+    const qint64 cat = store.AddCategory(elsewhere, QStringLiteral("Odd"));
+    SnipRow row;
+    row.cat_id = cat;
+    row.lib_id = elsewhere;
+    row.name = QStringLiteral("Odd");
+    row.code = QStringLiteral("x = 1");
+    return store.AddSnip(row);
+  }();
+  window_->SecondPanel().Refresh();
+  const NodeHandle odd = SecondNode(K::Snip, snip);
+  ASSERT_TRUE(odd);
+  Q_EMIT window_->SecondTree().ContextMenuRequested(odd, QPoint(10, 10));
+  ASSERT_TRUE(second_popup->isVisible());
+  int checked = 0;
+  for (QAction* action : second_popup->actions()) {
+    if (action->text() == u"&Import Code...") {
+      EXPECT_TRUE(action->isEnabled());
+      ++checked;
+    } else if (action->text() == u"Import &Category...") {
+      EXPECT_FALSE(action->isEnabled());
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 2);
+  second_popup->hide();
 }
 
 }  // namespace

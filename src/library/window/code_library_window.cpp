@@ -1,6 +1,7 @@
 #include "library/window/code_library_window.h"
 
 #include <QBoxLayout>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,9 +145,8 @@ CodeLibraryWindow::~CodeLibraryWindow() = default;
 void CodeLibraryWindow::ConnectTree() {
   QObject::connect(tree_, &controls::TreeView::NodeClick, this,
                    [this](const NodeHandle& node, controls::ClickSource) { ClickNode(node); });
-  QObject::connect(
-      second_tree_, &controls::TreeView::ContextMenuRequested, this,
-      [this](const NodeHandle&, QPoint point) { actions_->PopupMenu(LibraryPopup::SecondTree)->popup(point); });
+  QObject::connect(second_tree_, &controls::TreeView::ContextMenuRequested, this,
+                   [this](const NodeHandle& node, QPoint point) { commands_->ShowSecondPopupFor(node, point); });
   QObject::connect(tree_, &controls::TreeView::ContextMenuRequested, this,
                    [this](const NodeHandle& node, QPoint point) { ShowPopupFor(node, point); });
   tree_->SetLabelEdit(true);
@@ -336,7 +336,13 @@ void CodeLibraryWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void CodeLibraryWindow::RefreshTree() { LoadLibraryTree(); }
+void CodeLibraryWindow::RefreshTree() { commands_->RefreshTree(); }
+
+void CodeLibraryWindow::contextMenuEvent(QContextMenuEvent* event) {
+  // A right click on the window's own background, outside the trees and the editor.
+  commands_->ShowPopupFor({}, event->globalPos());
+  event->accept();
+}
 
 const CurrentItems& CodeLibraryWindow::Items() const { return pane_->Items(); }
 

@@ -57,7 +57,7 @@ class CodeLibraryWindow : public QWidget {
   void Setup();
   /// Builds the library tree again from the database as it is now.
   void LoadLibraryTree();
-  /// The Refresh command.
+  /// The Refresh command: the library tree, or the second tree when the window's popup was opened on that.
   void RefreshTree();
 
   // What CallCodeLib reads.
@@ -142,6 +142,7 @@ class CodeLibraryWindow : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void BuildToolbar(QWidget* bar);

@@ -275,6 +275,20 @@ void ImportPanel::Hide() {
   services_.status(QStringLiteral("Ready..."));
 }
 
+void ImportPanel::Refresh() {
+  switch (mode_) {
+    case PanelMode::ImportDatabase:
+    case PanelMode::ExportDatabase:
+      ShowSecondTree();
+      break;
+    case PanelMode::SourceFile:
+      ShowParsedFile();
+      break;
+    case PanelMode::Hidden:
+      break;
+  }
+}
+
 void ImportPanel::ShowPreview(bool show) {
   if (show) {
     const NodeHandle node = second_tree_.Nodes().SelectedItem();

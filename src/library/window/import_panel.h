@@ -55,6 +55,8 @@ class ImportPanel {
   void OpenSecondDatabase(PanelMode mode);
   /// Builds the second database's tree anew.
   void ShowSecondTree();
+  /// Shows what the panel shows afresh: the second database as it is now, or the listed file's items.
+  void Refresh();
   /// Shows the text of the parsed item selected in the panel in the editor, or leaves that preview.
   void ShowPreview(bool show);
   /// Hides the panel and closes the second database.

@@ -44,7 +44,11 @@ void LibraryCommands::Register() {
   a.SetHandler(C::SetDefaultPackage, [&e](int) { e.SetDefault(LibraryNodeKind::Package); });
   a.SetHandler(C::ChangeCategory, [this](int) { ArmSnipPick(PickKind::Move); });
   a.SetHandler(C::AddToPackage, [this](int) { ArmSnipPick(PickKind::Package); });
-  a.SetHandler(C::Refresh, [this](int) { window_.RefreshTree(); });
+  a.SetHandler(C::Refresh, [this](int) { RefreshTree(); });
+  // The window's popup names its tree only while it is open; the main menu's Refresh is the library's.
+  QMenu* window_popup = a.PopupMenu(LibraryPopup::Window);
+  QObject::connect(window_popup, &QMenu::aboutToHide, window_popup,
+                   [this, window_popup] { QTimer::singleShot(0, window_popup, [this] { popup_tree_ = 1; }); });
   a.SetHandler(C::ConfirmChanges, [this](int) {
     auto& options = window_.GetConnect().GetSettings().options;
     const bool on = !options[core::Option::ConfirmChangesMadeInCodeLibraryEditor];
@@ -172,12 +176,49 @@ void LibraryCommands::ShowPopupFor(const NodeHandle& node, QPoint global_point) 
       menu = window_.Actions().PopupMenu(LibraryPopup::AddVariable);
       break;
     default:
-      menu = window_.Actions().PopupMenu(LibraryPopup::Window);
-      break;
+      ShowWindowPopup(1, global_point);
+      return;
   }
   window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().GetDockState(2));
   // A right click does not select the node: the menu's commands work on the selected one.
   menu->popup(global_point);
+}
+
+void LibraryCommands::ShowSecondPopupFor(const NodeHandle& node, QPoint global_point) {
+  const LibraryNodeKind kind = KindOf(node);
+  const bool item =
+      kind == LibraryNodeKind::ParsedItem || kind == LibraryNodeKind::Snip || kind == LibraryNodeKind::PackageSnip;
+  const bool group = kind == LibraryNodeKind::ParsedKind || kind == LibraryNodeKind::Category;
+  if (!item && !group) {
+    // Blank space or any other node: the window's popup, whose Refresh rebuilds this tree.
+    ShowWindowPopup(2, global_point);
+    return;
+  }
+  QMenu* menu = window_.Actions().PopupMenu(LibraryPopup::SecondTree);
+  // The items follow the node under the pointer; they act on the node selected, as the right click selects none.
+  for (QAction* action : menu->actions()) {
+    const QString text = action->text();
+    if (text == u"&Import Code..." || text == u"I&nsert Code" || text == u"&Preview Code...") {
+      action->setEnabled(item);
+    } else if (text == u"Import &Category...") {
+      action->setEnabled(group);
+    }
+  }
+  menu->popup(global_point);
+}
+
+void LibraryCommands::ShowWindowPopup(int tree, QPoint global_point) {
+  window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().GetDockState(2));
+  popup_tree_ = tree;
+  window_.Actions().PopupMenu(LibraryPopup::Window)->popup(global_point);
+}
+
+void LibraryCommands::RefreshTree() {
+  if (popup_tree_ == 2) {
+    window_.SecondPanel().Refresh();
+  } else {
+    window_.LoadLibraryTree();
+  }
 }
 
 void LibraryCommands::ArmSnipPick(PickKind kind) {

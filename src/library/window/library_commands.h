@@ -24,12 +24,17 @@ class LibraryCommands {
   void InitMenuChecks();
   /// Shows a popup at a point of the screen: the one for a node's kind, or the window's over blank space.
   void ShowPopupFor(const controls::NodeHandle& node, QPoint global_point);
+  /// The popup of the second tree: its import items for a parsed item, a snip or a category, else the window's.
+  void ShowSecondPopupFor(const controls::NodeHandle& node, QPoint global_point);
+  /// Refresh: the library tree, or the second tree when the window's popup was opened on it.
+  void RefreshTree();
 
   /// The hook that inserts a snip, handler, header or package into code; until it is set those commands stay off.
   using InsertHook = std::function<int(ShownKind kind, const QString& text, const QString& name, qint64 id)>;
   void SetInsertHook(InsertHook hook);
 
  private:
+  void ShowWindowPopup(int tree, QPoint global_point);
   void Insert(ShownKind kind);
   void InsertListed();
   void ArmSnipPick(PickKind kind);
@@ -37,6 +42,8 @@ class LibraryCommands {
 
   CodeLibraryWindow& window_;
   InsertHook insert_hook_;
+  /// The tree that the window's popup was opened on: 1 the library, 2 the second tree.
+  int popup_tree_ = 1;
 };
 
 }  // namespace library
