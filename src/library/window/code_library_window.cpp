@@ -79,8 +79,10 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   tree_->Nodes().SetImageList(&images_);
   second_tree_->Nodes().SetImageList(&images_);
 
-  const WindowServices services{connect_, *tree_, counters_, [this] { return Store(); },
-                                [this](const QString& text) { SetStatus(text); }};
+  const auto report = [this](const std::exception& error, const QString& procedure) { ReportError(error, procedure); };
+  const WindowServices services{
+      connect_, *tree_, counters_, [this] { return Store(); }, [this](const QString& text) { SetStatus(text); },
+      report};
   pane_ = std::make_unique<EditorPane>(services, *editor_);
 
   EditorHooks hooks;
@@ -89,6 +91,7 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   hooks.edit_label = [this](const NodeHandle& node) { tree_->EditLabel(node); };
   hooks.forget = [this](LibraryNodeKind kind, qint64 id) { pane_->Forget(kind, id); };
   hooks.status = [this](const QString& text) { SetStatus(text); };
+  hooks.report_error = report;
   hooks.ask_hotkey = [this](const QString& code) -> std::optional<QString> {
     if (ask_hotkey_) return ask_hotkey_(code);
     HotkeyDialog dialog(code, this);
@@ -352,6 +355,10 @@ bool CodeLibraryWindow::Previewing() const { return pane_->Previewing(); }
 
 void CodeLibraryWindow::SetStatus(const QString& text) { status_->showMessage(text); }
 
+void CodeLibraryWindow::ReportError(const std::exception& error, const QString& procedure) {
+  connect_.ShowErrorReport(core::ErrorReportOf(error, QStringLiteral("docCodeLibrary"), procedure));
+}
+
 QString CodeLibraryWindow::StatusText() const { return status_->currentMessage(); }
 
 QString CodeLibraryWindow::EditorText() const { return pane_->Text(); }
@@ -395,7 +402,13 @@ void CodeLibraryWindow::OnDatabaseClosing() {
   tree_->Nodes().Clear();
 }
 
-void CodeLibraryWindow::OnDatabaseOpened() { Setup(); }
+void CodeLibraryWindow::OnDatabaseOpened() {
+  try {
+    Setup();
+  } catch (const std::exception& error) {
+    ReportError(error, QStringLiteral("ResetDB"));
+  }
+}
 
 void CodeLibraryWindow::RunCommand(LibraryCommand command, int argument) { actions_->Run(command, argument); }
 

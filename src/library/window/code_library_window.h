@@ -137,6 +137,8 @@ class CodeLibraryWindow : public QWidget {
   QPlainTextEdit& Editor() const { return *editor_; }
   QString StatusText() const;
   void SetStatus(const QString& text);
+  /// The shared error report of a failure in one of the window's procedures.
+  void ReportError(const std::exception& error, const QString& procedure);
   /// The editor's text with the line breaks of the item it shows.
   QString EditorText() const;
 

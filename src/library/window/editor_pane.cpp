@@ -217,7 +217,6 @@ bool EditorPane::SaveShown() {
   const std::unique_ptr<LibraryStore> store = services_.store();
   const QString text = Text();
   bool saved = false;
-  QString failure;
   try {
     if (!store) throw db::Error(db::ErrorNumber::Failed, QStringLiteral("The database is not loaded"));
     switch (items_.shown) {
@@ -233,12 +232,20 @@ bool EditorPane::SaveShown() {
       default:
         return true;
     }
-    if (!saved) failure = QStringLiteral("Cannot locate ID: %1 in the database!").arg(items_.shown_id);
   } catch (const std::exception& error) {
-    failure = core::ErrorText(error);
+    // A snip's failure is told in a message, a template's in the shared report; the edit stays either way.
+    if (items_.shown == ShownKind::Snip) {
+      services_.connect.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation,
+                                          QStringLiteral("Method / SaveFunction failed"));
+    } else {
+      services_.report(
+          error, items_.shown == ShownKind::Handler ? QStringLiteral("SaveHandler") : QStringLiteral("SaveHeader"));
+    }
+    return false;
   }
   if (!saved) {
-    services_.connect.GetPrompts().Tell(failure, Icon::Exclamation, QStringLiteral("Save"));
+    services_.connect.GetPrompts().Tell(QStringLiteral("Cannot locate ID: %1 in the database!").arg(items_.shown_id),
+                                        Icon::Exclamation, QStringLiteral("Save"));
     return false;
   }
   items_.changed = false;

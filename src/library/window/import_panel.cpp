@@ -322,13 +322,32 @@ void ImportPanel::RegisterCommands(LibraryActions& actions) {
   using C = LibraryCommand;
   actions.SetHandler(C::AddFromFile, [this](int) { AddFromFile(); });
   actions.SetHandler(C::CreateCategoryFromFile, [this](int) { CreateCategoryFromFile(); });
-  actions.SetHandler(C::ImportCode, [this](int) { ArmImportPick(PickKind::ImportCode); });
-  actions.SetHandler(C::ImportCategory, [this](int) { ArmImportPick(PickKind::ImportCategory); });
+  actions.SetHandler(C::ImportCode, [this](int) {
+    try {
+      ArmImportPick(PickKind::ImportCode);
+    } catch (const std::exception& error) {
+      services_.report(error, QStringLiteral("ImportCode"));
+    }
+  });
+  actions.SetHandler(C::ImportCategory, [this](int) {
+    try {
+      ArmImportPick(PickKind::ImportCategory);
+    } catch (const std::exception& error) {
+      services_.report(error, QStringLiteral("ImportCategory"));
+    }
+  });
   actions.SetHandler(C::ExitImport, [this](int) { Hide(); });
   actions.SetHandler(C::PreviewCode, [this](int) { ShowPreview(true); });
   actions.SetHandler(C::ExitPreview, [this](int) { ShowPreview(false); });
-  actions.SetHandler(C::ImportDatabase, [this](int) { OpenSecondDatabase(PanelMode::ImportDatabase); });
-  actions.SetHandler(C::ExportDatabase, [this](int) { OpenSecondDatabase(PanelMode::ExportDatabase); });
+  for (const PanelMode mode : {PanelMode::ImportDatabase, PanelMode::ExportDatabase}) {
+    actions.SetHandler(mode == PanelMode::ImportDatabase ? C::ImportDatabase : C::ExportDatabase, [this, mode](int) {
+      try {
+        OpenSecondDatabase(mode);
+      } catch (const std::exception& error) {
+        services_.report(error, QStringLiteral("ImportDatabase"));
+      }
+    });
+  }
 }
 
 }  // namespace library

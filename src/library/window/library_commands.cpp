@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/connect.h"
+#include "core/error_text.h"
 #include "library/editing/favorites.h"
 #include "library/editing/library_editor.h"
 #include "library/panes/library_tree.h"
@@ -92,25 +93,38 @@ void LibraryCommands::Register() {
   a.SetHandler(C::HelpContents, [this](int) { window_.GetConnect().CallBrowser(18); });
   a.SetHandler(C::ChangeDatabase, [this](int) { ChangeDatabase(); });
   a.SetHandler(C::Find, [this](int) { window_.SearchMe(); });
-  a.SetHandler(C::AddToFavorites, [this](int) {
-    const LibraryNodeKind kind = KindOf(window_.Tree().Nodes().SelectedItem());
-    if ((kind != LibraryNodeKind::Snip && kind != LibraryNodeKind::PackageSnip) || window_.Items().snip.id < 1) return;
-    if (AddFavorite(window_.GetConnect().GetSettings().favorite_snips,
-                    {window_.Items().snip.id, window_.Items().snip.name})) {
-      window_.SetStatus(QStringLiteral("Added ") + window_.Items().snip.name + QStringLiteral(" to the favorites"));
-    } else {
-      window_.SetStatus(window_.Items().snip.name + QStringLiteral(" is already a favorite"));
-    }
-    window_.GetConnect().CallBrowser(22);
-  });
+  a.SetHandler(C::AddToFavorites,
+               [this](int) { Guard(QStringLiteral("AddToFavorites"), [this] { AddToFavorites(); }); });
   a.SetHandler(C::Favorites, [this](int) {
-    FavoritesDialog dialog(window_.GetConnect().GetSettings().favorite_snips, window_.GetConnect().GetPrompts(),
-                           &window_);
-    dialog.exec();
-    window_.GetConnect().CallBrowser(22);
+    Guard(QStringLiteral("EditFavorites"), [this] {
+      FavoritesDialog dialog(window_.GetConnect().GetSettings().favorite_snips, window_.GetConnect().GetPrompts(),
+                             &window_);
+      dialog.exec();
+      window_.GetConnect().CallBrowser(22);
+    });
   });
   a.SetHandler(C::FindNext, [this](int) { window_.FindNext(); });
   a.SetHandler(C::CompactAndRepair, [this](int) { window_.GetConnect().CompactDb(0); });
+}
+
+void LibraryCommands::Guard(const QString& procedure, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    window_.ReportError(error, procedure);
+  }
+}
+
+void LibraryCommands::AddToFavorites() {
+  const LibraryNodeKind kind = KindOf(window_.Tree().Nodes().SelectedItem());
+  const CurrentSnip& snip = window_.Items().snip;
+  if ((kind != LibraryNodeKind::Snip && kind != LibraryNodeKind::PackageSnip) || snip.id < 1) return;
+  if (AddFavorite(window_.GetConnect().GetSettings().favorite_snips, {snip.id, snip.name})) {
+    window_.SetStatus(QStringLiteral("Added ") + snip.name + QStringLiteral(" to the favorites"));
+  } else {
+    window_.SetStatus(snip.name + QStringLiteral(" is already a favorite"));
+  }
+  window_.GetConnect().CallBrowser(22);
 }
 
 void LibraryCommands::InitMenuChecks() {
@@ -256,11 +270,27 @@ void LibraryCommands::SetInsertHook(InsertHook hook) {
   insert_hook_ = std::move(hook);
   if (!insert_hook_) return;
   LibraryActions& actions = window_.Actions();
-  actions.SetHandler(LibraryCommand::InsertSnip, [this](int) { Insert(ShownKind::Snip); });
-  actions.SetHandler(LibraryCommand::InsertHandler, [this](int) { Insert(ShownKind::Handler); });
-  actions.SetHandler(LibraryCommand::InsertHeader, [this](int) { Insert(ShownKind::Header); });
-  actions.SetHandler(LibraryCommand::InsertPackage, [this](int) { Insert(ShownKind::Package); });
-  actions.SetHandler(LibraryCommand::ImportInsert, [this](int) { InsertListed(); });
+  actions.SetHandler(LibraryCommand::InsertSnip, [this](int) {
+    try {
+      Insert(ShownKind::Snip);
+    } catch (const std::exception& error) {
+      window_.GetConnect().GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation,
+                                             QStringLiteral("Insert Function"));
+    }
+  });
+  const std::pair<LibraryCommand, ShownKind> reported[] = {{LibraryCommand::InsertHandler, ShownKind::Handler},
+                                                           {LibraryCommand::InsertHeader, ShownKind::Header},
+                                                           {LibraryCommand::InsertPackage, ShownKind::Package}};
+  for (const auto& [command, kind] : reported) {
+    actions.SetHandler(command, [this, kind = kind](int) {
+      const QString procedure = kind == ShownKind::Handler  ? QStringLiteral("InsertHandler")
+                                : kind == ShownKind::Header ? QStringLiteral("InsertHeader")
+                                                            : QStringLiteral("InsertPackage");
+      Guard(procedure, [this, kind] { Insert(kind); });
+    });
+  }
+  actions.SetHandler(LibraryCommand::ImportInsert,
+                     [this](int) { Guard(QStringLiteral("ImportInsert"), [this] { InsertListed(); }); });
 }
 
 void LibraryCommands::Insert(ShownKind kind) {

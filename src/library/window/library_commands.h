@@ -35,6 +35,9 @@ class LibraryCommands {
 
  private:
   void ShowWindowPopup(int tree, QPoint global_point);
+  /// Runs a command's work; a failure goes to the shared error report under the procedure's name.
+  void Guard(const QString& procedure, const std::function<void()>& work);
+  void AddToFavorites();
   void Insert(ShownKind kind);
   void InsertListed();
   void ArmSnipPick(PickKind kind);

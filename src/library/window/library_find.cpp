@@ -14,6 +14,15 @@ LibraryFind::LibraryFind(WindowServices services, std::function<void(const NodeH
     : services_(std::move(services)), show_(std::move(show)) {}
 
 void LibraryFind::Search(const QString& text) {
+  try {
+    Find(text);
+  } catch (const std::exception& error) {
+    current_hit_ = -1;
+    services_.report(error, QStringLiteral("SearchMe"));
+  }
+}
+
+void LibraryFind::Find(const QString& text) {
   if (text.isEmpty()) return;
   if (text == last_search_ && current_hit_ < 0) return;  // found nothing, and nothing has been typed since
   const bool again = text == last_search_;

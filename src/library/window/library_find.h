@@ -24,6 +24,8 @@ class LibraryFind {
   void Next();
 
  private:
+  void Find(const QString& text);
+
   WindowServices services_;
   std::function<void(const controls::NodeHandle&)> show_;
   QString last_search_;

@@ -118,8 +118,10 @@ QString TreeDrag::BeginDrag(controls::TreeView& tree, const NodeHandle& node) {
       if (!from_second && main) snip = main->FindSnip(dragged.id);
       if (snip) text = snip->code;
     }
-  } catch (const std::exception&) {
-    // The name still goes.
+  } catch (const std::exception& error) {
+    // Nothing goes that could not be read.
+    services_.report(error, from_second ? QStringLiteral("TV2_OLEStartDrag") : QStringLiteral("TV_OLEStartDrag"));
+    return {};
   }
   dragged_ = dragged;
   return text;
@@ -184,7 +186,7 @@ void TreeDrag::Drop(controls::TreeView& tree, const NodeHandle& target, const QS
       DropOnLibrary(target, text);
     }
   } catch (const std::exception& error) {
-    services_.connect.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("Drag Drop"));
+    services_.connect.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("TV OLE Drag Drop"));
   }
   EndDrag();
 }

@@ -3,6 +3,7 @@
 /// counters, the store of the master database as it is now, and the status line.
 
 #include <QString>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -26,6 +27,8 @@ struct WindowServices {
   /// Null while no database is loaded.
   std::function<std::unique_ptr<LibraryStore>()> store;
   std::function<void(const QString&)> status;
+  /// Shows the shared error report of a failure in one of the window's procedures, named as the report names it.
+  std::function<void(const std::exception&, const QString& procedure)> report;
 };
 
 }  // namespace library
