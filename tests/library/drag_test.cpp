@@ -69,6 +69,32 @@ TEST_F(LibraryDragTest, AnItemIsNeverDroppedOnItsOwnPlaceAndMovesToAnother) {
   EXPECT_EQ(RecordOf(Node(K::Snip, pad_).Parent()), files_);
 }
 
+TEST_F(LibraryDragTest, APackageEntryMovesFromItsPackageAloneInOneWrite) {
+  Db().Execute(u"INSERT INTO Packages (Name) VALUES ('Box')");
+  const qint64 box = Db().LastInsertId();
+  Db().Execute(u"INSERT INTO Packages (Name) VALUES ('Other')");
+  const qint64 other = Db().LastInsertId();
+  Db().Execute(u"INSERT INTO PackContents (PackID, FuncID) VALUES (?, ?)", {other, pad_});
+  window_->LoadLibraryTree();
+  const auto entries = [&](qint64 package) {
+    return Db()
+        .QueryOne(u"SELECT COUNT(*) AS n FROM PackContents WHERE PackID = ? AND FuncID = ?", {package, pad_})
+        ->Int(u"n");
+  };
+  window_->BeginDrag(Tree(), Entry(kit_, pad_));
+  ASSERT_TRUE(window_->AcceptsDrop(Tree(), Node(K::Package, box)));
+  window_->Drop(Tree(), Node(K::Package, box), QString());
+  EXPECT_EQ(entries(kit_), 0);
+  EXPECT_EQ(entries(box), 1);
+  EXPECT_EQ(entries(other), 1);
+  EXPECT_TRUE(Entry(box, pad_));
+  EXPECT_FALSE(Entry(kit_, pad_));
+  // A package that is gone since takes nothing, and the entry stays where it was.
+  LibraryStore store(Db());
+  EXPECT_FALSE(store.MovePackageEntry(pad_, box, box + 100));
+  EXPECT_EQ(entries(box), 1);
+}
+
 TEST_F(LibraryDragTest, WhatMayBeDraggedOutOfTheLibrary) {
   const NodeHandle auto_add = Tree().Nodes().Find(QStringLiteral("R1"));
   ASSERT_TRUE(auto_add);

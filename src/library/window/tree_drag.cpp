@@ -271,8 +271,8 @@ void TreeDrag::DropOnLibrary(const NodeHandle& target, const QString& text) {
         break;
       case LibraryNodeKind::PackageSnip:
         // From one package to another: the entry moves, the snip stays where it is.
-        if (dragged.parent_id != RecordOf(target) && store->AddToPackage(RecordOf(target), dragged.id)) {
-          store->RemoveFromPackage(dragged.parent_id, dragged.id);
+        if (dragged.parent_id != RecordOf(target) &&
+            store->MovePackageEntry(dragged.id, dragged.parent_id, RecordOf(target))) {
           reload_tree_();
         }
         break;
