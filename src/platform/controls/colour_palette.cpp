@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolButton>
 
 #include "platform/controls/prompts.h"
@@ -91,8 +92,13 @@ ColourPaletteDialog::ColourPaletteDialog(Prompts& prompts, qint64 current, bool 
     grid->addWidget(swatch, position % kPaletteRows, position / kPaletteRows);
     swatches_[std::size_t(position)] = swatch;
   }
+  // The swatch that the keys have reached stands out from the one that is the colour now.
+  setStyleSheet(
+      QStringLiteral("QToolButton { border: 2px solid transparent; padding: 1px; }"
+                     "QToolButton:checked { border: 2px solid palette(mid); }"
+                     "QToolButton[current=\"true\"] { border: 2px solid palette(highlight); }"));
   const int start = PositionOf(current);
-  swatches_[std::size_t(start < 0 ? 0 : start)]->setFocus();
+  MoveTo(start < 0 ? 0 : start);
   setFixedSize(sizeHint());
 }
 
@@ -118,6 +124,12 @@ void ColourPaletteDialog::Pick(int position) {
 }
 
 bool ColourPaletteDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    // Tab and the mouse move the focus too; the mark follows it.
+    for (std::size_t i = 0; i < swatches_.size(); ++i) {
+      if (swatches_[i] == watched && !swatches_[i]->property("current").toBool()) MoveTo(int(i));
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     keyPressEvent(static_cast<QKeyEvent*>(event));
     return event->isAccepted();
@@ -161,7 +173,20 @@ void ColourPaletteDialog::keyPressEvent(QKeyEvent* event) {
       return;
   }
   event->accept();
-  swatches_[std::size_t(column * kPaletteRows + row)]->setFocus(Qt::TabFocusReason);
+  MoveTo(column * kPaletteRows + row);
+}
+
+void ColourPaletteDialog::MoveTo(int position) {
+  for (std::size_t i = 0; i < swatches_.size(); ++i) {
+    QToolButton* swatch = swatches_[i];
+    const bool current = int(i) == position;
+    if (swatch->property("current").toBool() == current) continue;
+    swatch->setProperty("current", current);
+    // The style sheet reads the property only when the swatch is polished again.
+    swatch->style()->unpolish(swatch);
+    swatch->style()->polish(swatch);
+  }
+  swatches_[std::size_t(position)]->setFocus(Qt::TabFocusReason);
 }
 
 void ColourPaletteDialog::mousePressEvent(QMouseEvent* event) {

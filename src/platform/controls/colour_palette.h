@@ -53,6 +53,8 @@ class ColourPaletteDialog : public QDialog {
 
  private:
   void Pick(int position);
+  /// Gives the swatch at `position` the focus and the mark that shows it.
+  void MoveTo(int position);
   int FocusedPosition() const;
 
   Prompts& prompts_;

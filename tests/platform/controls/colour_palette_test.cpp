@@ -60,6 +60,10 @@ TEST_F(PaletteKeys, ArrowsMoveBetweenTheSwatchesAndEnterPicksTheFocusedOne) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);  // from the top it wraps to the bottom
   EXPECT_EQ(QApplication::focusWidget(), &dialog.Swatch(19));
+  // The swatch the keys reached is marked, and no other.
+  for (int position = 0; position < 40; ++position) {
+    EXPECT_EQ(dialog.Swatch(position).property("current").toBool(), position == 19) << position;
+  }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Picked(), 16777152);  // Pastel Cyan
