@@ -135,6 +135,7 @@ TEST_F(SecondDatabaseTest, ExportByDraggingAndImportBackSurviveARestart) {
   Drag(window_->Tree(), Node(K::Category, cat_), window_->SecondTree(), shared_library());
   const NodeHandle shared = shared_library();
   ASSERT_EQ(shared.Text(), "Shared (1)");
+  EXPECT_TRUE(shared.Expanded()) << "the library that took the category is shown open";
   // Nothing can be dragged out of an export database, nor onto the wrong kind of node.
   window_->BeginDrag(window_->Tree(), Node(K::Handler, handler_));
   EXPECT_FALSE(window_->AcceptsDrop(window_->SecondTree(), shared));

@@ -212,7 +212,13 @@ void TreeDrag::DropOnSecond(const NodeHandle& target) {
     }
     case LibraryNodeKind::Category:
       if (TransferCategory(*main, export_store, dragged.id, RecordOf(target))) {
+        const qint64 library = RecordOf(target);
         panel_.ShowSecondTree();
+        // The rebuilt tree shows the library that took the category open.
+        if (const NodeHandle node = FindRecordNode(nodes, LibraryNodeKind::Library, library)) {
+          node.EnsureVisible();
+          node.SetExpanded(true);
+        }
         services_.status(QStringLiteral("Exported the category"));
       }
       break;
