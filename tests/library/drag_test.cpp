@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "library/panes/drag_motion.h"
+#include "tree/node_drag.h"
 #include "window_fixture.h"
 
 namespace library {
@@ -156,6 +157,44 @@ TEST_F(LibraryDragTest, AMethodOfTheMainTreeBecomesASnipOfItsOwnCode) {
   ASSERT_TRUE(row);
   EXPECT_EQ(row->Text(u"Function"), code);
   EXPECT_TRUE(Node(K::Snip, row->Int(u"FuncID")));
+}
+
+TEST_F(LibraryDragTest, AMethodWithoutBodyComesAsTheNodeAloneAndIsTakenAsWell) {
+  window_->resize(500, 300);
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+  const QString code = QStringLiteral("Public Sub Nothing()\r\nEnd Sub");
+  std::optional<QString> main_drag = code;
+  window_->SetMainTreeDrag([&] { return main_drag; });
+  SnipFields answer;
+  answer.name = QStringLiteral("Nothing");
+  answer.scope = 3;
+  answer.type = 6;
+  window_->SetSnipAsker([&](const QString&, const SnipFields&) { return std::optional<SnipFields>(answer); });
+  controls::TreeView& tree = Tree();
+  const NodeHandle category = Node(K::Category, files_);
+  category.EnsureVisible();
+  const QPoint at = tree.visualRect(tree.Nodes().IndexOf(category)).center();
+  // The main tree's drag of such a method carries its node and no text.
+  QMimeData data;
+  tree::PutDraggedNode(data, QStringLiteral("MMNothing"), 1);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(tree.viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(tree.viewport(), &move);
+  EXPECT_TRUE(move.isAccepted());
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(tree.viewport(), &drop);
+  const std::optional<db::Row> row =
+      Db().QueryOne(u"SELECT Function FROM Functions WHERE Name = 'Nothing' AND CatID = ?", {files_});
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Text(u"Function"), code);
+  // Without a drag of the main tree under way, data without text is nothing to take.
+  main_drag.reset();
+  QDragMoveEvent stray(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(tree.viewport(), &stray);
+  EXPECT_FALSE(stray.isAccepted());
 }
 
 /// Sends a drag of text over the library tree's viewport at a point, as the pointer's movement does.

@@ -30,6 +30,7 @@
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
+#include "tree/node_drag.h"
 
 namespace library {
 
@@ -116,6 +117,8 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
 
   ConnectTree();
   drag_->Attach(*tree_);
+  // A node of the main tree comes as itself, also a method whose body, the text it carries, is empty.
+  tree_->AcceptDropFormats({tree::kNodeKeyMimeType});
   drag_->Attach(*second_tree_);
   commands_->Register();
   pane_->RegisterCommands(*actions_);

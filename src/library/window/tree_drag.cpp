@@ -141,8 +141,9 @@ bool TreeDrag::AcceptsDrop(controls::TreeView& tree, const NodeHandle& target, c
     return &tree == &services_.tree && !method->isEmpty() && to == LibraryNodeKind::Category;
   }
   if (!dragged_) {
-    // Text from outside: code onto a category, a handler or a header root of the library; a file's path is no code.
-    return &tree == &services_.tree && !IsDroppedPath(text) &&
+    // Text from outside: code onto a category, a handler or a header root of the library; a file's path, or
+    // nothing, is no code.
+    return &tree == &services_.tree && !text.isEmpty() && !IsDroppedPath(text) &&
            (to == LibraryNodeKind::Category || to == LibraryNodeKind::HandlersRoot ||
             to == LibraryNodeKind::HeadersRoot);
   }

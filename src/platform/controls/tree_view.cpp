@@ -323,8 +323,17 @@ void TreeView::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
+bool TreeView::Takes(const QMimeData* mime) const {
+  if (!mime) return false;
+  if (mime->hasText()) return true;
+  for (const QString& format : drop_formats_) {
+    if (mime->hasFormat(format)) return true;
+  }
+  return false;
+}
+
 void TreeView::dragEnterEvent(QDragEnterEvent* event) {
-  if (event->mimeData()->hasText()) {
+  if (Takes(event->mimeData())) {
     event->acceptProposedAction();
   } else {
     event->ignore();
@@ -332,7 +341,7 @@ void TreeView::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TreeView::dragMoveEvent(QDragMoveEvent* event) {
-  if (!event->mimeData()->hasText()) {
+  if (!Takes(event->mimeData())) {
     event->ignore();
     return;
   }
@@ -352,7 +361,7 @@ void TreeView::dragLeaveEvent(QDragLeaveEvent* event) {
 }
 
 void TreeView::dropEvent(QDropEvent* event) {
-  if (!event->mimeData()->hasText()) {
+  if (!Takes(event->mimeData())) {
     event->ignore();
     return;
   }

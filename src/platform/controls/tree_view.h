@@ -34,6 +34,8 @@ class TreeView : public QTreeView {
   int VisibleCount() const;
   /// The text a drag of a node carries; an empty text starts no drag.
   void SetDragText(std::function<QString(const NodeHandle&)> provider) { drag_text_ = std::move(provider); }
+  /// Drag data in these forms is taken even when it carries no text; its text then reads empty.
+  void AcceptDropFormats(QStringList formats) { drop_formats_ = std::move(formats); }
   /// More forms for a drag's data beside its text; true when it added one, which starts a drag without text too.
   void SetDragData(std::function<bool(const NodeHandle&, QMimeData&)> filler) { drag_data_ = std::move(filler); }
   /// Whether F2 edits a node's label.
@@ -96,6 +98,8 @@ class TreeView : public QTreeView {
   TreeModel* model_;
   std::function<bool(const NodeHandle&, QMimeData&)> drag_data_;
   std::function<QString(const NodeHandle&)> drag_text_;
+  QStringList drop_formats_;
+  bool Takes(const QMimeData* mime) const;
   NodeHandle pressed_;
   QPoint press_point_;
   bool dragging_ = false;
