@@ -1,5 +1,6 @@
 #include "addin/addin.h"
 
+#include "addin/library_drag.h"
 #include "library/window/code_library_window.h"
 #include "tasks/tasks_window.h"
 
@@ -20,6 +21,11 @@ Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock, controls::Pri
     window->SetInsertHook([this](library::ShownKind kind, const QString& text, const QString& name, qint64 id) {
       if (!main_) return -3;
       return main_->CodeTools().InsertFromLibrary(int(kind), text, name, id);
+    });
+    // A method dragged from the main tree arrives as its own code, whole.
+    window->SetMainTreeDrag([this]() -> std::optional<QString> {
+      if (!main_) return std::nullopt;
+      return MainTreeDragForLibrary(main_->Drag());
     });
     return window;
   };

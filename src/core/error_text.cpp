@@ -15,4 +15,14 @@ QString ErrorText(const std::exception& error) {
   return QStringLiteral("Error: ") + QString::fromLocal8Bit(error.what());
 }
 
+ErrorReport ErrorReportOf(const std::exception& error, const QString& component, const QString& procedure) {
+  if (const auto* database = dynamic_cast<const db::Error*>(&error)) {
+    return MakeErrorReport(database->Code(), database->Description(), component, procedure);
+  }
+  if (const auto* basic = dynamic_cast<const vb::Error*>(&error)) {
+    return MakeErrorReport(basic->Code(), basic->Description(), component, procedure);
+  }
+  return MakeErrorReport(0, QString::fromLocal8Bit(error.what()), component, procedure);
+}
+
 }  // namespace core

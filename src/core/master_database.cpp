@@ -205,8 +205,9 @@ void MasterDatabase::Create(const QString& path, const QString& password) {
 std::unique_ptr<MasterDatabase> MasterDatabase::Open(const QString& path, const QString& password,
                                                      const OpenOptions& options) {
   if (options.create_missing && !QFileInfo::exists(path)) Create(path, password);
-  auto database =
-      db::Database::Open(path, password, {.exclusive = options.exclusive, .busy_timeout_ms = options.busy_timeout_ms});
+  auto database = db::Database::Open(
+      path, password,
+      {.exclusive = options.exclusive, .read_only = options.read_only, .busy_timeout_ms = options.busy_timeout_ms});
   if (!IsOurs(*database)) {
     throw db::Error(db::ErrorNumber::NotADatabase,
                     QStringLiteral("%1 is not a database of this program.").arg(QDir::toNativeSeparators(path)));

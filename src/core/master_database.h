@@ -56,6 +56,8 @@ class MasterDatabase {
     /// Makes the default database when the file is missing.
     bool create_missing = false;
     int busy_timeout_ms = 2000;
+    /// Opens without writing anything, as for a file that cannot be written.
+    bool read_only = false;
   };
 
   /// Opens a database of ours. A file without our version row is NotADatabase and is left as it was; so are a

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "addin/doc_orvane_plexwork.h"
+#include "addin/library_drag.h"
 #include "addin/node_masks.h"
 #include "commands/popup_menus.h"
 #include "core/connect.h"
@@ -493,6 +494,28 @@ TEST_F(DocNavigation, RemoveProcedureFromAMembersPopupTakesItOutOfTheCodeAndTheT
   EXPECT_FALSE(module->Lines(1, module->CountOfLines()).contains(QStringLiteral("Function OpenDrawer(")));
   EXPECT_FALSE(Member(QStringLiteral("OpenDrawer")));
   EXPECT_EQ(Doc().Tree().Nodes().SelectedItem().Key(), parent);
+}
+
+TEST_F(DocNavigation, AMethodDraggedToTheLibraryArrivesAsItsWholeCode) {
+  EXPECT_FALSE(addin::MainTreeDragForLibrary(Doc().Drag()));
+  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  Doc().Drag().Start(drawer);
+  const std::optional<QString> code = addin::MainTreeDragForLibrary(Doc().Drag());
+  Doc().Drag().End();
+  ASSERT_TRUE(code);
+  ide::CodeModule* module =
+      vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
+  const vb::Procedure* procedure = module->Outline().FindProcedure(u"OpenDrawer", vb::ProcKind::Proc);
+  ASSERT_TRUE(procedure);
+  EXPECT_EQ(*code, module->Lines(procedure->header.first, procedure->end_line - procedure->header.first + 1));
+  EXPECT_TRUE(code->startsWith(u"Public Function OpenDrawer() As DrawerState"));
+  EXPECT_TRUE(code->endsWith(u"End Function"));
+  // Another node of the tree is something that the library does not take.
+  const NodeHandle till = tree::FindProjectNode(Doc().Tree().Nodes(), QStringLiteral("Till"));
+  Doc().Drag().Start(till);
+  EXPECT_EQ(addin::MainTreeDragForLibrary(Doc().Drag()), QString());
+  Doc().Drag().End();
 }
 
 namespace {

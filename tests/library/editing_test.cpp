@@ -80,9 +80,12 @@ TEST_F(LibraryEditingTest, NewItemsGoUnderTheirRootsSelectedAndStored) {
 
 TEST_F(LibraryEditingTest, HandedOverHandlerKeepsItsTextWholeUnderTheDefaultName) {
   const QString code = QStringLiteral("On Error GoTo Fail\n' it's 100% \"quoted\"; DROP TABLE Handlers; --");
-  connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 2);
+  const QVariant id = connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 2);
   const NodeHandle node = Nodes().SelectedItem();
   ASSERT_EQ(KindOf(node), K::Handler);
+  EXPECT_EQ(id.toLongLong(), RecordOf(node));
+  // A mode that names no kind adds nothing, and says so by its empty answer.
+  EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 4).isValid());
   EXPECT_EQ(node.Text(), "New Handler");
   EXPECT_EQ(LibraryStore(Db()).FindTemplate(TemplateKind::Handler, RecordOf(node))->body, code);
   EXPECT_EQ(window_->Editor().toPlainText(), code);
@@ -497,6 +500,84 @@ TEST_F(LibraryEditingTest, InsertingTellsWhatHappenedAndNeverClaimsASuccessThatW
     EXPECT_EQ(prompts_.Record().back().text, failure.text);
     EXPECT_EQ(prompts_.Record().back().title, "Insert Function");
   }
+}
+
+}  // namespace
+}  // namespace library
+
+namespace library {
+namespace {
+
+TEST_F(LibraryEditingTest, AFailedWriteShowsTheSharedErrorReportAndKeepsEverythingAsItWas) {
+  std::vector<core::ErrorReport> reports;
+  connect_->SetErrorReporter([&](const core::ErrorReport& report) { reports.push_back(report); });
+  connect_->GetSettings().confirm_deletes = false;
+  Db().Execute(u"INSERT INTO Packages (Name) VALUES ('Kit')");
+  const qint64 kit = Db().LastInsertId();
+  window_->LoadLibraryTree();
+  const struct {
+    const char* refuse;  // the write that the database refuses
+    std::function<void()> run;
+    const char* procedure;
+    const char* table;
+  } cases[] = {
+      {"BEFORE INSERT ON Handlers", [&] { window_->Editing().AddNewTemplate(true, {}, true); }, "AddNewHandler",
+       "Handlers"},
+      {"BEFORE INSERT ON Packages", [&] { window_->Editing().AddNewPackage(); }, "AddNewPackage", "Packages"},
+      {"BEFORE INSERT ON Variables", [&] { window_->Editing().AddVariable(); }, "AddVariable", "Variables"},
+      {"BEFORE DELETE ON Handlers",
+       [&] {
+         Select(K::Handler, handler_);
+         window_->RunCommand(C::DeleteHandler);
+       },
+       "DeleteHandler", "Handlers"},
+      {"BEFORE INSERT ON PackContents", [&] { window_->Editing().AddSnipToPackage(pad_, kit); }, "AddToPackage",
+       "PackContents"},
+  };
+  for (const auto& c : cases) {
+    Db().Execute(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused here'); END")
+                     .arg(QString::fromLatin1(c.refuse)));
+    const QString count = QStringLiteral("SELECT COUNT(*) AS n FROM ") + QString::fromLatin1(c.table);
+    const qint64 rows = Count(count);
+    const int nodes = Nodes().Count();
+    reports.clear();
+    c.run();
+    ASSERT_EQ(reports.size(), 1u) << c.procedure;
+    EXPECT_EQ(reports[0].procedure, c.procedure);
+    EXPECT_EQ(reports[0].title, QStringLiteral("Error in ") + c.procedure);
+    EXPECT_EQ(reports[0].component, "docCodeLibrary");
+    EXPECT_TRUE(reports[0].description.contains(u"refused here")) << reports[0].description.toStdString();
+    EXPECT_NE(reports[0].number, 0);
+    EXPECT_EQ(Count(count), rows) << c.procedure;
+    EXPECT_EQ(Nodes().Count(), nodes) << c.procedure;
+    Db().Execute(u"DROP TRIGGER refuse");
+  }
+
+  // A handler's edit that cannot be saved is reported and stays; a snip's is told in a message.
+  Db().Execute(u"CREATE TRIGGER refuse BEFORE UPDATE ON Handlers BEGIN SELECT RAISE(ABORT, 'refused here'); END");
+  Select(K::Handler, handler_);
+  Type(QStringLiteral("\nResume Next"));
+  reports.clear();
+  window_->RunCommand(C::SaveHandler);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].procedure, "SaveHandler");
+  EXPECT_TRUE(window_->Items().changed);
+  EXPECT_EQ(window_->Editor().toPlainText(), "On Error GoTo Log\nResume Next");
+  Db().Execute(u"DROP TRIGGER refuse");
+  Db().Execute(u"CREATE TRIGGER refuse BEFORE UPDATE ON Functions BEGIN SELECT RAISE(ABORT, 'refused here'); END");
+  Select(K::Snip, pad_);
+  Type(QStringLiteral("\n' more"));
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(C::SaveSnip);
+  EXPECT_EQ(prompts_.Record().back().title, "Method / SaveFunction failed");
+  EXPECT_TRUE(prompts_.Record().back().text.startsWith(u"Error: "));
+  EXPECT_TRUE(window_->Items().changed);
+  EXPECT_TRUE(reports.size() == 1u) << "a snip's failure is no report";
+  // Once the database takes it again, the kept edit is saved.
+  Db().Execute(u"DROP TRIGGER refuse");
+  window_->RunCommand(C::SaveSnip);
+  EXPECT_FALSE(window_->Items().changed);
+  EXPECT_EQ(StoredCode(pad_), "Sub Pad()\nEnd Sub\n' more");
 }
 
 }  // namespace

@@ -63,6 +63,12 @@ TEST(Favorites, TheDialogDeletesOneOrAll) {
 }  // namespace
 }  // namespace library
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include "library/editing/colours_dialog.h"
 
 namespace library {
@@ -73,15 +79,59 @@ TEST(ColoursDialog, OnlyOkHandsColoursBackAndRestoreWorksOnTheCopy) {
   controls::ScriptedPrompts prompts;
   ColoursDialog dialog(start, prompts);
   EXPECT_FALSE(dialog.OkButton().isEnabled());
-  prompts.Queue(QStringLiteral("#0000ff"));  // pure blue, stored with blue in the high byte
+  EXPECT_FALSE(dialog.RestoreButton().isEnabled());
+  // A colour outside the palette shows no name.
+  EXPECT_EQ(dialog.Row(1).text(), "");
+  prompts.Queue(QStringLiteral("Dark Blue"));  // stored with blue in the high byte
   dialog.PickColour(1);
-  EXPECT_EQ(dialog.Colours()[1], 0xFF0000);
+  EXPECT_EQ(dialog.Colours()[1], 0x800000);
+  EXPECT_EQ(dialog.Row(1).text(), "Dark Blue");
+  // A dark shade is labelled in white, a light one in black.
+  EXPECT_EQ(dialog.Row(1).palette().color(QPalette::Text), QColor(Qt::white));
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (i != 1) {
+      EXPECT_EQ(dialog.Colours()[i], start[i]);
+    }
+  }
   EXPECT_TRUE(dialog.OkButton().isEnabled());
   dialog.RestoreDefaults();
   for (int i = 0; i < 6; ++i) EXPECT_EQ(dialog.Colours()[std::size_t(i)], core::DefaultColor(i + 1));
-  // Cancelling the colour question changes nothing.
+  EXPECT_EQ(dialog.Row(5).text(), "Bright Red");
+  EXPECT_EQ(dialog.Row(5).palette().color(QPalette::Text), QColor(Qt::black));
+  EXPECT_FALSE(dialog.RestoreButton().isEnabled());
+  // Closing the palette without a pick changes nothing.
+  prompts.Queue(QStringLiteral("Cancel"));
   dialog.PickColour(0);
   EXPECT_EQ(dialog.Colours()[0], core::DefaultColor(1));
+}
+
+TEST(ColoursDialog, TheKeyboardReachesThePaletteAndPicksFromIt) {
+  const std::array<qint64, 6> start{0, 0x800000, 0x800080, 0x8000, 0x808000, 0xFF};
+  controls::DialogPrompts prompts(QStringLiteral("Colours"), nullptr);
+  ColoursDialog dialog(start, prompts);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  // The palette opens modally on the row's button; the keys then walk it: Black, then one step right is Dark Red.
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* palette = QApplication::activeModalWidget();
+    seen = palette && palette->objectName() == u"ColorPal";
+    if (!seen) {
+      if (palette) palette->close();  // never leave a modal loop waiting
+      return;
+    }
+    QTest::keyClick(palette->focusWidget(), Qt::Key_Right);
+    QTest::keyClick(palette->focusWidget(), Qt::Key_Return);
+  });
+  dialog.ChooseButton(0).setFocus();
+  QTest::keyClick(&dialog.ChooseButton(0), Qt::Key_Space);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(dialog.Colours()[0], 128);
+  EXPECT_EQ(dialog.Row(0).text(), "Dark Red");
+  // Escape closes the dialog itself without handing anything back.
+  QTest::keyClick(&dialog, Qt::Key_Escape);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <csignal>
 
 #include "core/master_database.h"
 #include "library/editing/library_editor.h"
+#include "library/window/library_actions.h"
 #include "library_fixture.h"
+#include "platform/db/error.h"
 #include "window_fixture.h"
 
 namespace library {
@@ -132,6 +135,7 @@ TEST_F(SecondDatabaseTest, ExportByDraggingAndImportBackSurviveARestart) {
   Drag(window_->Tree(), Node(K::Category, cat_), window_->SecondTree(), shared_library());
   const NodeHandle shared = shared_library();
   ASSERT_EQ(shared.Text(), "Shared (1)");
+  EXPECT_TRUE(shared.Expanded()) << "the library that took the category is shown open";
   // Nothing can be dragged out of an export database, nor onto the wrong kind of node.
   window_->BeginDrag(window_->Tree(), Node(K::Handler, handler_));
   EXPECT_FALSE(window_->AcceptsDrop(window_->SecondTree(), shared));
@@ -238,6 +242,123 @@ TEST_F(SecondDatabaseTest, AWrongOrDamagedOrLockedFileIsRefusedAndChangesNothing
   EXPECT_EQ(prompts_.Record()[1].text, "This is not a OrvanePlexwork+ 4.0 database - " + text_file);
   EXPECT_EQ(prompts_.Record().back().text,
             "You cannot import from or export to the same database that you have opened");
+}
+
+TEST_F(SecondDatabaseTest, AReadOnlyDatabaseIsRefusedForExportAndChangesNothing) {
+  const QString path = dir_.Path(QStringLiteral("shelf.db"));
+  core::MasterDatabase::Create(path, Password());
+  qint64 snip = 0;
+  {
+    auto second = core::MasterDatabase::Open(path, Password(), {});
+    LibraryStore store(second->Db());
+    const qint64 lib = store.AddLibrary(QStringLiteral("Shelf"));
+    const qint64 cat = store.AddCategory(lib, QStringLiteral("Kept"));
+    SnipRow row;
+    row.cat_id = cat;
+    row.lib_id = lib;
+    row.name = QStringLiteral("Kept");
+    row.code = QStringLiteral("Sub Kept()\nEnd Sub");
+    snip = store.AddSnip(row);
+  }
+  const QByteArray before = [&] {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }();
+  // Opened as a file that cannot be written opens: through a connection that writes nothing.
+  window_->SecondPanel().SetSecondOpener([&](const QString& chosen) {
+    return OpenSecondDatabase(chosen, connect_->DatabasePath(), Password(), /*read_only=*/true);
+  });
+  prompts_.Queue(path);
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(LibraryCommand::ExportDatabase);
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, "GetDatabase2");
+  EXPECT_TRUE(prompts_.Record().back().text.startsWith(u"Error: "));
+  EXPECT_TRUE(prompts_.Record().back().text.contains(u"read-only"));
+  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::Hidden);
+
+  // Importing needs no writing: the items show and come across.
+  prompts_.Queue(path);
+  window_->RunCommand(LibraryCommand::ImportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
+  const qint64 functions = MainCount(u"SELECT COUNT(*) AS n FROM Functions");
+  Drag(window_->SecondTree(), SecondNode(K::Snip, snip), window_->Tree(), Node(K::Category, cat_));
+  EXPECT_EQ(MainCount(u"SELECT COUNT(*) AS n FROM Functions"), functions + 1);
+  window_->HidePanel();
+
+  // A write into it is refused by the database itself, and the file stays as it was.
+  SecondOpen opened = OpenSecondDatabase(path, connect_->DatabasePath(), Password(), true);
+  ASSERT_TRUE(opened.database);
+  EXPECT_TRUE(opened.database->Db().IsReadOnly());
+  LibraryStore target(opened.database->Db());
+  const LibraryStore source(Db());
+  EXPECT_THROW(TransferSnip(source, target, pad_, 1, 1), db::Error);
+  opened.database.reset();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+}
+
+TEST_F(SecondDatabaseTest, RefreshFromAPopupRebuildsTheTreeItWasOpenedOn) {
+  const QString path = dir_.Path(QStringLiteral("refresh.db"));
+  core::MasterDatabase::Create(path, Password());
+  auto behind = core::MasterDatabase::Open(path, Password(), {});
+  prompts_.Queue(path);
+  window_->RunCommand(LibraryCommand::ImportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
+  QMenu* window_popup = window_->Actions().PopupMenu(LibraryPopup::Window);
+  QMenu* second_popup = window_->Actions().PopupMenu(LibraryPopup::SecondTree);
+  const auto refresh_from = [&](controls::TreeView& tree) {
+    Q_EMIT tree.ContextMenuRequested(NodeHandle(), QPoint(10, 10));
+    ASSERT_TRUE(window_popup->isVisible());
+    window_popup->actions().at(0)->trigger();  // "&Refresh Treeview"
+    window_popup->hide();
+    QCoreApplication::processEvents();
+  };
+  // Rows that another connection added show only after a refresh of that tree.
+  const qint64 elsewhere = LibraryStore(behind->Db()).AddLibrary(QStringLiteral("Elsewhere"));
+  const NodeHandle library = Node(K::Library, lib_);
+  EXPECT_FALSE(SecondNode(K::Library, elsewhere));
+  refresh_from(window_->SecondTree());
+  EXPECT_TRUE(SecondNode(K::Library, elsewhere));
+  EXPECT_TRUE(library) << "the library tree was rebuilt too";
+
+  Db().Execute(u"INSERT INTO Libraries (Name) VALUES ('Late')");
+  const qint64 late = Db().LastInsertId();
+  EXPECT_FALSE(Node(K::Library, late));
+  refresh_from(window_->Tree());
+  EXPECT_TRUE(Node(K::Library, late));
+  EXPECT_FALSE(library) << "the library tree was not rebuilt";
+
+  // On a snip of the second tree its own popup opens, with the items that fit a snip.
+  const qint64 snip = [&] {
+    LibraryStore store(behind->Db());
+    const qint64 cat = store.AddCategory(elsewhere, QStringLiteral("Odd"));
+    SnipRow row;
+    row.cat_id = cat;
+    row.lib_id = elsewhere;
+    row.name = QStringLiteral("Odd");
+    row.code = QStringLiteral("x = 1");
+    return store.AddSnip(row);
+  }();
+  window_->SecondPanel().Refresh();
+  const NodeHandle odd = SecondNode(K::Snip, snip);
+  ASSERT_TRUE(odd);
+  Q_EMIT window_->SecondTree().ContextMenuRequested(odd, QPoint(10, 10));
+  ASSERT_TRUE(second_popup->isVisible());
+  int checked = 0;
+  for (QAction* action : second_popup->actions()) {
+    if (action->text() == u"&Import Code...") {
+      EXPECT_TRUE(action->isEnabled());
+      ++checked;
+    } else if (action->text() == u"Import &Category...") {
+      EXPECT_FALSE(action->isEnabled());
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 2);
+  second_popup->hide();
 }
 
 }  // namespace

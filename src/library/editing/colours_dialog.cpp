@@ -1,11 +1,14 @@
 #include "library/editing/colours_dialog.h"
 
 #include <QBoxLayout>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/settings.h"
 #include "library/panes/code_colouring.h"
+#include "platform/controls/colour_palette.h"
 #include "platform/controls/prompts.h"
 
 namespace library {
@@ -14,11 +17,6 @@ namespace {
 constexpr const char* kRowNames[] = {"Text",     "Keywords",        "Reserved Words",
                                      "Comments", "Smart Variables", "Search Highlight"};
 
-/// A stored colour (blue, green, red from the high byte down) from a chosen one.
-qint64 ValueOfColour(const QColor& colour) {
-  return qint64(colour.red()) | qint64(colour.green()) << 8 | qint64(colour.blue()) << 16;
-}
-
 }  // namespace
 
 ColoursDialog::ColoursDialog(const std::array<qint64, 6>& colours, controls::Prompts& prompts, QWidget* parent)
@@ -26,20 +24,34 @@ ColoursDialog::ColoursDialog(const std::array<qint64, 6>& colours, controls::Pro
   setObjectName(QStringLiteral("frmCustomColors"));
   setWindowTitle(QStringLiteral("Code Library / Editor Colors"));
   auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
+  auto* grid = new QGridLayout;
   for (int row = 0; row < 6; ++row) {
-    rows_[std::size_t(row)] = new QPushButton(this);
-    rows_[std::size_t(row)]->setAccessibleName(QString::fromLatin1(kRowNames[row]));
-    form->addRow(QString::fromLatin1(kRowNames[row]), rows_[std::size_t(row)]);
-    QObject::connect(rows_[std::size_t(row)], &QPushButton::clicked, this, [this, row] { PickColour(row); });
+    const QString name = QString::fromLatin1(kRowNames[row]);
+    auto* label = new QLabel(name, this);
+    auto* box = new QLineEdit(this);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setAccessibleName(name);
+    auto* choose = new QPushButton(QStringLiteral("..."), this);
+    choose->setAccessibleName(QStringLiteral("Choose the colour of ") + name);
+    choose->setToolTip(choose->accessibleName());
+    choose->setAutoDefault(false);
+    label->setBuddy(choose);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(choose, row, 2);
+    rows_[std::size_t(row)] = box;
+    choose_[std::size_t(row)] = choose;
+    QObject::connect(choose, &QPushButton::clicked, this, [this, row] { PickColour(row); });
   }
-  layout->addLayout(form);
+  layout->addLayout(grid);
   auto* buttons = new QHBoxLayout;
   ok_ = new QPushButton(QStringLiteral("&Ok"), this);
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
   restore_ = new QPushButton(QStringLiteral("&Restore Defaults"), this);
   ok_->setEnabled(false);
   restore_->setEnabled(false);
+  for (QPushButton* button : {ok_, cancel, restore_}) button->setAutoDefault(false);
   buttons->addWidget(ok_);
   buttons->addWidget(cancel);
   buttons->addWidget(restore_);
@@ -52,19 +64,27 @@ ColoursDialog::ColoursDialog(const std::array<qint64, 6>& colours, controls::Pro
 
 void ColoursDialog::ShowRows() {
   for (std::size_t row = 0; row < rows_.size(); ++row) {
-    const QColor colour = ColourOfValue(colours_[row]);
-    const QColor text = colour.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
-    rows_[row]->setText(colour.name());
-    rows_[row]->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(colour.name(), text.name()));
+    const qint64 value = colours_[row];
+    const QColor colour = ColourOfValue(value);
+    // A colour outside the palette shows no name; its text is still readable on it.
+    const bool dark =
+        controls::PaletteColourName(value).isEmpty() ? colour.lightness() < 128 : controls::IsDarkShade(value);
+    QPalette palette = rows_[row]->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Text, dark ? QColor(Qt::white) : QColor(Qt::black));
+    rows_[row]->setPalette(palette);
+    rows_[row]->setText(controls::PaletteColourName(value));
   }
 }
 
 void ColoursDialog::PickColour(int row) {
   if (row < 0 || row >= 6) return;
-  const std::optional<QColor> colour =
-      prompts_.ChooseColour(QString::fromLatin1(kRowNames[row]), ColourOfValue(colours_[std::size_t(row)]));
-  if (!colour) return;
-  colours_[std::size_t(row)] = ValueOfColour(*colour);
+  controls::ColourPaletteDialog palette(prompts_, colours_[std::size_t(row)], false, this);
+  // Just below and to the right of the button that opened it.
+  const QPushButton* button = choose_[std::size_t(row)];
+  palette.move(button->mapToGlobal(QPoint(button->width() / 2, button->height())));
+  if (prompts_.Exec(palette) != QDialog::Accepted || !palette.Picked()) return;
+  colours_[std::size_t(row)] = *palette.Picked();
   ok_->setEnabled(true);
   restore_->setEnabled(true);
   ShowRows();

@@ -128,6 +128,14 @@ void LibraryEditor::Fail(const std::exception& error, const QString& title) {
   prompts_.Tell(core::ErrorText(error), Icon::Exclamation, title);
 }
 
+void LibraryEditor::Report(const std::exception& error, const QString& procedure) {
+  if (hooks_.report_error) {
+    hooks_.report_error(error, procedure);
+  } else {
+    Fail(error, procedure);
+  }
+}
+
 NodeHandle LibraryEditor::Place(const NodeHandle& parent, const QString& key, const QString& name, int image,
                                 int expanded_image, LibraryNodeKind kind, qint64 id, bool counted) {
   NodeHandle node =
@@ -198,7 +206,7 @@ NodeHandle LibraryEditor::AddNewTemplate(bool handler, const QString& body, bool
     if (edit) hooks_.edit_label(node);
     return node;
   } catch (const std::exception& error) {
-    Fail(error, title);
+    Report(error, handler ? QStringLiteral("AddNewHandler") : QStringLiteral("AddNewHeader"));
     return {};
   }
 }
@@ -234,7 +242,7 @@ NodeHandle LibraryEditor::AddVariable() {
     hooks_.edit_label(node);
     return node;
   } catch (const std::exception& error) {
-    Fail(error, QStringLiteral("New Variable"));
+    Report(error, QStringLiteral("AddVariable"));
     return {};
   }
 }
@@ -253,7 +261,7 @@ NodeHandle LibraryEditor::AddNewPackage() {
     hooks_.edit_label(node);
     return node;
   } catch (const std::exception& error) {
-    Fail(error, QStringLiteral("New Package"));
+    Report(error, QStringLiteral("AddNewPackage"));
     return {};
   }
 }
@@ -690,7 +698,18 @@ void LibraryEditor::DeleteSelected(LibraryNodeKind kind) {
     }
     RemoveNode(node);
   } catch (const std::exception& error) {
-    Fail(error, kind == LibraryNodeKind::Snip ? title : QStringLiteral("Method / Delete%1 failed").arg(word));
+    switch (kind) {
+      case LibraryNodeKind::Library:
+      case LibraryNodeKind::Category:
+        Fail(error, QStringLiteral("Method / Delete%1 failed").arg(word));
+        break;
+      case LibraryNodeKind::Snip:
+        Fail(error, title);
+        break;
+      default:
+        Report(error, QStringLiteral("Delete") + word);
+        break;
+    }
   }
 }
 
@@ -785,7 +804,7 @@ bool LibraryEditor::AddSnipToPackage(qint64 func_id, qint64 package_id) {
     hooks_.status(QStringLiteral("Added ") + snip->name + QStringLiteral(" to the package"));
     return true;
   } catch (const std::exception& error) {
-    Fail(error, QStringLiteral("Add To Package"));
+    Report(error, QStringLiteral("AddToPackage"));
     return false;
   }
 }

@@ -35,6 +35,8 @@ struct EditorHooks {
   /// A record was deleted: it is no longer shown or current.
   std::function<void(LibraryNodeKind kind, qint64 id)> forget;
   std::function<void(const QString&)> status;
+  /// Shows the shared error report of a failure in a procedure; until it is set, the failure is told in a message.
+  std::function<void(const std::exception&, const QString& procedure)> report_error;
   /// Asks for a snip's fields under a title, starting from the given ones; nothing when the user cancelled.
   std::function<std::optional<SnipFields>(const QString& title, const SnipFields& start)> ask_snip;
   /// Asks for a hot key, starting from a stored code; nothing when the user cancelled.
@@ -102,6 +104,8 @@ class LibraryEditor {
   bool ConfirmDelete(const controls::NodeHandle& node, const QString& word);
   void RemoveNode(const controls::NodeHandle& node);
   void Fail(const std::exception& error, const QString& title);
+  /// A failure that the shared error report shows, under the procedure's name.
+  void Report(const std::exception& error, const QString& procedure);
 
   controls::TreeModel& tree_;
   LibraryKeyCounters& counters_;

@@ -342,6 +342,18 @@ bool LibraryStore::AddToPackage(qint64 package_id, qint64 func_id) {
   return true;
 }
 
+bool LibraryStore::MovePackageEntry(qint64 func_id, qint64 from_package, qint64 to_package) {
+  db::Transaction transaction(db_);
+  if (!db_.QueryOne(u"SELECT PackageID FROM Packages WHERE PackageID = ?", {to_package})) return false;
+  if (db_.Execute(u"UPDATE PackContents SET PackID = ? WHERE PackContentID = (SELECT MIN(PackContentID) FROM "
+                  u"PackContents WHERE PackID = ? AND FuncID = ?)",
+                  {to_package, from_package, func_id}) == 0) {
+    return false;
+  }
+  transaction.Commit();
+  return true;
+}
+
 namespace {
 
 qint64 InsertSnip(db::Database& db, const SnipRow& snip) {

@@ -152,6 +152,9 @@ class LibraryStore {
   bool MoveCategory(qint64 cat_id, qint64 lib_id);
   /// Adds an entry of a snip to a package; false when either is gone.
   bool AddToPackage(qint64 package_id, qint64 func_id);
+  /// Moves one entry of a snip from one package to another: that entry's row changes package, in one write. False
+  /// when the first package holds no such entry or the second is gone.
+  bool MovePackageEntry(qint64 func_id, qint64 from_package, qint64 to_package);
 
   /// Adds snips to a category in one transaction: all of them or, after a failure, none. Returns their ids.
   std::vector<qint64> AddSnips(const std::vector<SnipRow>& snips);

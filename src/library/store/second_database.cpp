@@ -13,7 +13,7 @@ bool SameFile(const QString& a, const QString& b) {
   return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
-SecondOpen OpenSecondDatabase(const QString& path, const QString& main_path, const QString& password) {
+SecondOpen OpenSecondDatabase(const QString& path, const QString& main_path, const QString& password, bool read_only) {
   SecondOpen result;
   if (SameFile(path, main_path)) {
     result.refusal = SecondRefusal::SameFile;
@@ -22,7 +22,7 @@ SecondOpen OpenSecondDatabase(const QString& path, const QString& main_path, con
     return result;
   }
   try {
-    result.database = core::MasterDatabase::Open(path, password, {});
+    result.database = core::MasterDatabase::Open(path, password, {.read_only = read_only});
   } catch (const db::Error& error) {
     if (error.Number() == db::ErrorNumber::NotADatabase) {
       result.refusal = SecondRefusal::NotOurs;

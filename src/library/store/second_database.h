@@ -25,8 +25,10 @@ struct SecondOpen {
   QString title;
 };
 
-/// Opens `path` as the second database. `main_path` is the master database's file.
-SecondOpen OpenSecondDatabase(const QString& path, const QString& main_path, const QString& password);
+/// Opens `path` as the second database. `main_path` is the master database's file. `read_only` opens it without
+/// writing anything; a file that cannot be written opens so too (its Db().IsReadOnly() says which).
+SecondOpen OpenSecondDatabase(const QString& path, const QString& main_path, const QString& password,
+                              bool read_only = false);
 
 /// Whether two paths name the same file: the same file on disk by any spelling, or the same text when neither
 /// exists.

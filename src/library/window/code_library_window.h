@@ -1,8 +1,9 @@
 #pragma once
 /// The code-library tool window: a toolbar of soft buttons with the find box, the library tree beside the editor
-/// (the second tree shares the editor's place), and a status line. It shows the item of a clicked node, saves an
-/// edited item before it leaves it (asking first when the user wants to be asked), never saves an edit into another
-/// record, and answers the connection object's CallCodeLib operations.
+/// (the second tree shares the editor's place), and a status line. It owns the parts that do the work (the editor
+/// pane, the second panel, drag and drop, find, the command handlers) and wires them: a click on a node leaves the
+/// edited item first and then shows the node's item or completes an armed pick, and the connection object's
+/// CallCodeLib operations are answered here.
 
 #include <QPointer>
 #include <QWidget>
@@ -11,11 +12,11 @@
 #include <vector>
 
 #include "library/editing/snip_dialog.h"
-#include "library/editing/snip_search.h"
 #include "library/editing/source_parser.h"
 #include "library/panes/library_node_key.h"
-#include "library/store/library_store.h"
 #include "library/window/current_item.h"
+#include "library/window/import_panel.h"
+#include "library/window/library_commands.h"
 #include "library/window/library_menus.h"
 #include "library/window/pending_pick.h"
 #include "platform/controls/image_list.h"
@@ -40,8 +41,11 @@ namespace library {
 
 class LibraryStore;
 class CodeHighlighter;
+class EditorPane;
 class LibraryActions;
 class LibraryEditor;
+class LibraryFind;
+class TreeDrag;
 
 class CodeLibraryWindow : public QWidget {
   Q_OBJECT
@@ -53,14 +57,17 @@ class CodeLibraryWindow : public QWidget {
   void Setup();
   /// Builds the library tree again from the database as it is now.
   void LoadLibraryTree();
+  /// The Refresh command: the library tree, or the second tree when the window's popup was opened on that.
+  void RefreshTree();
 
   // What CallCodeLib reads.
-  bool HasFunction() const { return !items_.snip.code.isEmpty(); }
-  const CurrentSnip& Snip() const { return items_.snip; }
-  const CurrentPackage& Package() const { return items_.package; }
-  const CurrentItems& Items() const { return items_; }
-  /// Text handed over by the main window: mode 1 makes it a snip of the "AutoAdd" category.
-  void AddToCodeLib(const QString& text, int mode);
+  bool HasFunction() const { return !Items().snip.code.isEmpty(); }
+  const CurrentSnip& Snip() const { return Items().snip; }
+  const CurrentPackage& Package() const { return Items().package; }
+  const CurrentItems& Items() const;
+  /// Text handed over by the main window: mode 1 makes it a snip of the "AutoAdd" category, 2 a handler, 3 a
+  /// header; the new node is selected and shown. Returns the new record's id, 0 when nothing was added.
+  qint64 AddToCodeLib(const QString& text, int mode);
 
   /// Shows the node's item, as a click on it does; saves or asks first when the shown item was edited.
   void ClickNode(const controls::NodeHandle& node);
@@ -77,43 +84,48 @@ class CodeLibraryWindow : public QWidget {
   void RunCommand(LibraryCommand command, int argument = 0);
   LibraryActions& Actions() const { return *actions_; }
   LibraryEditor& Editing() const { return *editing_; }
+  EditorPane& Pane() const { return *pane_; }
+  ImportPanel& SecondPanel() const { return *panel_; }
+  core::Connect& GetConnect() const { return connect_; }
   /// Searches the names of the snips, handlers and headers for the find box's words and shows the first hit; the
   /// same words again show the next hit.
   void SearchMe();
+  void FindNext();
   QLineEdit& FindBox() const { return *find_; }
+  /// The toolbar's last button, under which the main menu opens.
+  const controls::SoftButton* MenuButton() const { return buttons_.back(); }
   /// Lists a source file's items in the second tree, as Add From File does after its question.
-  void AddFromFile();
+  void AddFromFile() { panel_->AddFromFile(); }
   /// Makes a category of each code kind in a file in the selected library.
-  void CreateCategoryFromFile();
+  void CreateCategoryFromFile() { panel_->CreateCategoryFromFile(); }
   controls::TreeView& SecondTree() const { return *second_tree_; }
 
-  /// What the second panel shows: one thing at a time.
-  enum class PanelMode { Hidden, SourceFile, ImportDatabase, ExportDatabase };
-  PanelMode Panel() const { return panel_; }
+  using PanelMode = library::PanelMode;
+  PanelMode Panel() const { return panel_->Mode(); }
   /// Asks for a second library database and shows it for import or export; a refused file changes nothing.
-  void OpenSecondDatabase(PanelMode mode);
+  void OpenSecondDatabase(PanelMode mode) { panel_->OpenSecondDatabase(mode); }
   /// Hides the panel and closes the second database.
-  void HidePanel();
-  /// A drag of a node of either tree begins: the window remembers what it is. Returns the text it carries outside
-  /// the add-in (a snip's code, a template's body, an item's name).
+  void HidePanel() { panel_->Hide(); }
+  /// Drag and drop on either tree, as the trees' own drags run it.
   QString BeginDrag(controls::TreeView& tree, const controls::NodeHandle& node);
-  /// Whether a node of a tree takes what is being dragged, or dropped text when nothing of ours is.
-  bool AcceptsDrop(controls::TreeView& tree, const controls::NodeHandle& target) const;
-  /// Drops what is being dragged, or the dropped text, on a node of a tree.
+  bool AcceptsDrop(controls::TreeView& tree, const controls::NodeHandle& target, const QString& text = {}) const;
   void Drop(controls::TreeView& tree, const controls::NodeHandle& target, const QString& text);
   void EndDrag();
+  /// What the main tree is dragging (see TreeDrag); until it is set, nothing dragged from there is taken.
+  using MainTreeDragHook = std::function<std::optional<QString>()>;
+  void SetMainTreeDrag(MainTreeDragHook hook);
   /// Shows the text of the parsed item selected in the second panel in the editor, or leaves that preview.
-  void ShowPreview(bool show);
-  bool Previewing() const { return previewing_; }
-  const ParsedFile& Parsed() const { return parsed_; }
+  void ShowPreview(bool show) { panel_->ShowPreview(show); }
+  bool Previewing() const;
+  const ParsedFile& Parsed() const { return panel_->Parsed(); }
   /// Applies the command mask of a node's kind, as a click on it does.
   void EnableMenusForNode(const controls::NodeHandle& node);
   /// Shows a popup at a point of the screen: the one for a node's kind, or the window's over blank space.
   void ShowPopupFor(const controls::NodeHandle& node, QPoint global_point);
 
   /// The hook that inserts a snip, handler, header or package into code; until it is set those commands stay off.
-  using InsertHook = std::function<int(ShownKind kind, const QString& text, const QString& name, qint64 id)>;
-  void SetInsertHook(InsertHook hook);
+  using InsertHook = LibraryCommands::InsertHook;
+  void SetInsertHook(InsertHook hook) { commands_->SetInsertHook(std::move(hook)); }
   /// Replaces the snip dialog, for unattended runs: the function answers in its place.
   using SnipAsker = std::function<std::optional<SnipFields>(const QString& title, const SnipFields& start)>;
   void SetSnipAsker(SnipAsker asker) { ask_snip_ = std::move(asker); }
@@ -121,50 +133,26 @@ class CodeLibraryWindow : public QWidget {
   void SetHotkeyAsker(HotkeyAsker asker) { ask_hotkey_ = std::move(asker); }
 
   controls::TreeView& Tree() const { return *tree_; }
-  CodeHighlighter& Highlighter() const { return *highlighter_; }
+  CodeHighlighter& Highlighter() const;
   QPlainTextEdit& Editor() const { return *editor_; }
   QString StatusText() const;
+  void SetStatus(const QString& text);
+  /// The shared error report of a failure in one of the window's procedures.
+  void ReportError(const std::exception& error, const QString& procedure);
   /// The editor's text with the line breaks of the item it shows.
   QString EditorText() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void BuildToolbar(QWidget* bar);
+  void ConnectTree();
   /// The store of the master database as it is now; null while none is loaded.
   std::unique_ptr<LibraryStore> Store() const;
-  void SetStatus(const QString& text);
-  /// Puts text into the editor without marking the item changed.
-  void LoadEditor(const QString& text);
-  void ShowSnip(const controls::NodeHandle& node);
-  void ShowTemplate(const controls::NodeHandle& node, bool handler);
-  void ShowPackage(const controls::NodeHandle& node);
-  void InsertVariable(const controls::NodeHandle& node);
-  /// Saves the editor's text into the shown record; tells and returns false on failure.
-  bool SaveShown();
-  void ForgetCurrentItems();
   void OnDatabaseClosing();
   void OnDatabaseOpened();
-  void RegisterCommands();
-  void InitMenuChecks();
-  /// Saves the edit of the shown item when the selected node is of its kind (the Save commands).
-  void SaveSelected(ShownKind kind);
-  /// A deleted record is no longer shown nor current.
-  void Forget(LibraryNodeKind kind, qint64 id);
-  void ArmSnipPick(PickKind kind);
-  void ChangeDatabase();
-  void FindNextHit();
-  QString AskSourceFile();
-  std::optional<ParsedFile> ParseFile(const QString& path);
-  void ShowParsedFile();
-  SnipRow SnipOfParsed(const ParsedItem& item) const;
-  void ArmImportPick(PickKind kind);
-  /// Adds snips to a category in one transaction, and their nodes after it.
-  void ImportSnips(qint64 cat_id, std::vector<SnipRow> snips);
-  void ShowSecondTree();
-  void DropOnSecond(const controls::NodeHandle& target);
-  void DropOnLibrary(const controls::NodeHandle& target, const QString& text);
 
   core::Connect& connect_;
   controls::ImageList images_;
@@ -175,35 +163,19 @@ class CodeLibraryWindow : public QWidget {
   QPlainTextEdit* editor_ = nullptr;
   QLineEdit* find_ = nullptr;
   QStatusBar* status_ = nullptr;
-  CodeHighlighter* highlighter_ = nullptr;
   std::vector<controls::SoftButton*> buttons_;
   LibraryActions* actions_ = nullptr;
+  LibraryKeyCounters counters_;
+  std::unique_ptr<EditorPane> pane_;
   std::unique_ptr<LibraryEditor> editing_;
-  InsertHook insert_hook_;
+  std::unique_ptr<ImportPanel> panel_;
+  std::unique_ptr<TreeDrag> drag_;
+  std::unique_ptr<LibraryFind> find_hits_;
+  std::unique_ptr<LibraryCommands> commands_;
   SnipAsker ask_snip_;
   HotkeyAsker ask_hotkey_;
   int hot_button_ = -1;
-  QString last_search_;
-  std::vector<SearchHit> hits_;
-  int current_hit_ = -1;
-  PanelMode panel_ = PanelMode::Hidden;
-  bool previewing_ = false;
-  std::unique_ptr<core::MasterDatabase> second_;
-  LibraryKeyCounters second_counters_;
-  /// What a drag that started in this window carries: its tree, kind, record and the record of its parent.
-  struct Dragged {
-    controls::TreeView* tree = nullptr;
-    LibraryNodeKind kind = LibraryNodeKind::None;
-    qint64 id = 0;
-    qint64 parent_id = 0;
-  };
-  std::optional<Dragged> dragged_;
-  ParsedFile parsed_;
-  LibraryKeyCounters counters_;
-  CurrentItems items_;
   std::optional<PendingPick> pick_;
-  bool loading_ = false;
-  QString line_break_ = QStringLiteral("\n");
 };
 
 }  // namespace library

@@ -391,7 +391,10 @@ void TreeView::dragMoveEvent(QDragMoveEvent* event) {
   }
 }
 
-void TreeView::dragLeaveEvent(QDragLeaveEvent* event) { event->accept(); }
+void TreeView::dragLeaveEvent(QDragLeaveEvent* event) {
+  event->accept();
+  Q_EMIT DragLeft();
+}
 
 void TreeView::dropEvent(QDropEvent* event) {
   if (!Takes(event->mimeData())) {

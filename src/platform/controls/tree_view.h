@@ -71,6 +71,8 @@ class TreeView : public QTreeView {
   void DragOver(controls::NodeHandle node, QString text, QPoint point, bool* accept);
   /// Text was dropped onto a node (empty over blank space).
   void TextDropped(controls::NodeHandle node, QString text, QPoint point, Qt::DropAction action);
+  /// A drag that was over the tree left it without a drop.
+  void DragLeft();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
