@@ -17,6 +17,7 @@
 #include "branches/menu_branch.h"
 #include "branches/properties.h"
 #include "core/static_tables.h"
+#include "platform/controls/colour_palette.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
@@ -52,7 +53,7 @@ QColor ColorOf(qint64 value) {
     };
     return QApplication::palette().color(roles.value(int(value & 0xFF), QPalette::Window));
   }
-  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+  return controls::ColourOfValue(value);
 }
 
 /// The properties of a form itself, as its designer block holds them.

@@ -17,9 +17,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/color_palette.h"
 #include "core/connect.h"
 #include "core/static_tables.h"
+#include "platform/controls/colour_palette.h"
 #include "platform/controls/prompts.h"
 
 namespace core {
@@ -450,20 +450,18 @@ QWidget* OptionsDialog::MakeTaskSettings() {
   auto* colour = new QPushButton(box);
   colour->setObjectName(QStringLiteral("cmdProgrammersColor"));
   const auto show_colour = [this, colour] {
-    const QString name_of = GetColorName(working_.programmers_color);
+    const QString name_of = controls::PaletteColourName(working_.programmers_color);
     colour->setText(name_of.isEmpty() ? QStringLiteral("Custom") : name_of);
     QPixmap swatch(16, 16);
-    swatch.fill(ToQColor(working_.programmers_color));
+    swatch.fill(controls::ColourOfValue(working_.programmers_color));
     colour->setIcon(QIcon(swatch));
   };
   show_colour();
   QObject::connect(colour, &QPushButton::clicked, this, [this, colour, show_colour] {
-    ColorPalette palette(connect_.GetPrompts(), this);
-    palette.reserve_red = true;
+    controls::ColourPaletteDialog palette(connect_.GetPrompts(), working_.programmers_color, true, this);
     palette.move(colour->mapToGlobal(QPoint(0, colour->height() + 4)));
-    palette.exec();
-    if (palette.picked_name.isEmpty()) return;
-    working_.programmers_color = palette.picked_color;
+    if (connect_.GetPrompts().Exec(palette) != QDialog::Accepted || !palette.Picked()) return;
+    working_.programmers_color = *palette.Picked();
     show_colour();
     connect_.options_refresh_needed = true;
     MarkChanged();

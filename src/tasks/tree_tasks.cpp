@@ -5,6 +5,7 @@
 #include "branches/branch_kinds.h"
 #include "core/connect.h"
 #include "core/error_text.h"
+#include "platform/controls/colour_palette.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
@@ -80,9 +81,7 @@ bool ShowsCode(int kind) {
 
 }  // namespace
 
-QColor ScreenColor(qint64 color) {
-  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
+QColor ScreenColor(qint64 color) { return controls::ColourOfValue(color); }
 
 TreeTasks::TreeTasks(tree::MainTree& tree, core::Connect& connect, tree::CodeLocator& locator)
     : tree_(tree), connect_(connect), locator_(locator), nodes_(connect.Vbe(), tree) {}

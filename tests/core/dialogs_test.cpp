@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "core/about_dialog.h"
-#include "core/color_palette.h"
 #include "core/connect.h"
 #include "core/error_report_dialog.h"
 #include "core/options_dialog.h"
@@ -46,51 +45,6 @@ TEST(Mnemonics, EveryCaptionGetsALetterOfItsOwn) {
     letters.insert(caption[at + 1].toLower());
   }
   EXPECT_EQ(letters.size(), 5) << "five letters, then none are left";
-}
-
-TEST(ColorPalette, TableQuestions) {
-  EXPECT_EQ(PaletteColors().size(), 40u);
-  EXPECT_EQ(GetColorName(255), "Bright Red");
-  EXPECT_EQ(GetColorName(16777215), "White");
-  EXPECT_EQ(GetColorName(1), "");
-  for (qint64 dark : {0, 8421504, 128, 16512}) EXPECT_TRUE(IsDarkShade(dark)) << dark;
-  for (qint64 light : {12632256, 255, 1, 14737632}) EXPECT_FALSE(IsDarkShade(light)) << light;
-  EXPECT_EQ(ToQColor(8421631), QColor(255, 128, 128));
-  EXPECT_EQ(FromQColor(QColor(255, 224, 192)), 12640511);
-}
-
-TEST(ColorPalette, LayoutAndHits) {
-  EXPECT_EQ(PaletteCellSize({157, 101}), QSize(19, 19));
-  EXPECT_EQ(PaletteCellSize({60, 40}), QSize(10, 10));
-  const QSize cell(19, 19);
-  EXPECT_EQ(PalettePositionAt(0, 0, cell), 1);
-  EXPECT_EQ(PalettePositionAt(19, 0, cell), 6) << "x at one cell's width lies in column 2";
-  EXPECT_EQ(PalettePositionAt(1000, 1000, cell), 40);
-  EXPECT_EQ(PalettePositionAt(0, 1000, cell), 5);
-  EXPECT_EQ(PalettePositionAt(-5, -5, cell), 1);
-}
-
-TEST(ColorPalette, PicksRefusesReservedRedAndCancels) {
-  controls::ScriptedPrompts prompts;
-  prompts.Queue("OK");
-  ColorPalette palette(prompts);
-  palette.resize(157, 101);
-  palette.reserve_red = true;
-  const QSize cell = palette.CellSize();
-  const QPoint bright_red(cell.width() / 2, cell.height() * 2 + cell.height() / 2);
-  EXPECT_FALSE(palette.PickAt(bright_red, Qt::LeftButton));
-  ASSERT_EQ(prompts.Record().size(), 1u);
-  EXPECT_EQ(prompts.Record()[0].text, "Bright Red is reserved for group tasks");
-  EXPECT_EQ(prompts.Record()[0].title, "Tasks");
-  EXPECT_TRUE(palette.picked_name.isEmpty());
-
-  EXPECT_TRUE(palette.PickAt({cell.width() * 7 + 1, cell.height() * 4 + 1}, Qt::LeftButton));
-  EXPECT_EQ(palette.picked_name, "White");
-  EXPECT_EQ(palette.picked_color, 16777215);
-  EXPECT_TRUE(palette.PickAt({1, 1}, Qt::RightButton));
-  EXPECT_TRUE(palette.picked_name.isEmpty());
-  EXPECT_EQ(palette.picked_color, 16777215) << "a cancel keeps the colour";
-  Shot(palette, "color_palette");
 }
 
 TEST(TipDialog, ShippedTipsInTurn) {

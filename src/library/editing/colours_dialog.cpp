@@ -65,7 +65,7 @@ ColoursDialog::ColoursDialog(const std::array<qint64, 6>& colours, controls::Pro
 void ColoursDialog::ShowRows() {
   for (std::size_t row = 0; row < rows_.size(); ++row) {
     const qint64 value = colours_[row];
-    const QColor colour = ColourOfValue(value);
+    const QColor colour = controls::ColourOfValue(value);
     // A colour outside the palette shows no name; its text is still readable on it.
     const bool dark =
         controls::PaletteColourName(value).isEmpty() ? colour.lightness() < 128 : controls::IsDarkShade(value);

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "platform/controls/colour_palette.h"
+
 namespace library {
 namespace {
 
@@ -209,16 +211,12 @@ std::vector<ColourSpan> ColourLine(QStringView line, const QStringList& variable
   return spans;
 }
 
-QColor ColourOfValue(qint64 value) {
-  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
 CodeHighlighter::CodeHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
   colours_.fill(QColor(Qt::black));
 }
 
 void CodeHighlighter::SetColours(const std::array<qint64, 6>& colours) {
-  for (std::size_t i = 0; i < colours.size(); ++i) colours_[i] = ColourOfValue(colours[i]);
+  for (std::size_t i = 0; i < colours.size(); ++i) colours_[i] = controls::ColourOfValue(colours[i]);
   rehighlight();
 }
 

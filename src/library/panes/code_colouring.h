@@ -36,9 +36,6 @@ struct ColourSpan {
 std::vector<ColourSpan> ColourLine(QStringView line, const QStringList& variable_tokens, vb::LexState state = {},
                                    vb::LexState* next = nullptr);
 
-/// A stored colour value (0x00BBGGRR) as a colour.
-QColor ColourOfValue(qint64 value);
-
 class CodeHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
  public:

@@ -2,6 +2,7 @@
 
 #include "core/connect.h"
 #include "library/panes/code_colouring.h"
+#include "platform/controls/colour_palette.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/tree_view.h"
 
@@ -35,7 +36,7 @@ void LibraryFind::Find(const QString& text) {
   const int shown = current_hit_;
   hits_ = FindHits(nodes, SearchWords(text),
                    services_.connect.GetSettings().options[core::Option::AppendWildcardsWhenSearching]);
-  const QColor highlight = ColourOfValue(services_.connect.GetSettings().editor_colors[5]);
+  const QColor highlight = controls::ColourOfValue(services_.connect.GetSettings().editor_colors[5]);
   for (const SearchHit& hit : hits_) {
     if (const NodeHandle node = NodeOfHit(nodes, hit)) node.SetForeColor(highlight);
   }

@@ -55,6 +55,14 @@ QIcon SwatchIcon(qint64 value, int size) {
 
 const std::array<PaletteColour, 40>& PaletteColours() { return kColours; }
 
+QColor ColourOfValue(qint64 value) {
+  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+qint64 ValueOfColour(const QColor& colour) {
+  return colour.red() + 256 * colour.green() + 65536 * qint64(colour.blue());
+}
+
 QString PaletteColourName(qint64 value) {
   const int position = PositionOf(value);
   return position < 0 ? QString() : QString::fromLatin1(kColours[std::size_t(position)].name);

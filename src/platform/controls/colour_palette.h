@@ -4,6 +4,7 @@
 /// the swatches, Enter or Space picks the one that has the focus, Escape or a right click closes without a pick.
 /// The colours are stored values: red in the low byte, blue in the high one.
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -31,6 +32,10 @@ QString PaletteColourName(qint64 value);
 /// Whether a colour is one of the two darkest shades of its column, on which text is drawn light. False for a
 /// value outside the palette.
 bool IsDarkShade(qint64 value);
+
+/// A stored colour value (red in the low byte, blue in the high one) as a colour, and back.
+QColor ColourOfValue(qint64 value);
+qint64 ValueOfColour(const QColor& colour);
 
 /// The stored value of Bright Red, which the tasks keep for group tasks.
 inline constexpr qint64 kBrightRed = 255;

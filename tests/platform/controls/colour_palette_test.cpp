@@ -38,6 +38,9 @@ TEST(ColourPalette, NamesAndShadesOfTheFortyColours) {
     EXPECT_EQ(PaletteColourName(c.value), QString::fromLatin1(c.name)) << c.value;
     EXPECT_EQ(IsDarkShade(c.value), c.dark) << c.value;
   }
+  // Stored values keep red in the low byte.
+  EXPECT_EQ(controls::ColourOfValue(8421631), QColor(255, 128, 128));
+  EXPECT_EQ(controls::ValueOfColour(QColor(255, 224, 192)), 12640511);
 }
 
 class PaletteKeys : public ::testing::Test {
