@@ -6,22 +6,25 @@
 namespace toolbar {
 namespace {
 
-constexpr ToolId S = kSeparator;
+constexpr ToolId kSep = kSeparator;
 
-constexpr std::array<ToolId, 23> kDefault = {0, 1,  2,  S,  3, 4,   5,  S,  6,   7,   8, 9,
-                                             S, 88, 99, 26, S, 100, 58, 29, 103, 102, 73};
-constexpr std::array<ToolId, 12> kAdd = {35, 39, 32, 33, 34, 37, 36, 38, S, 40, 41, 42};
-constexpr std::array<ToolId, 7> kFavorites = {6, 68, 69, 70, S, 71, 72};
-constexpr std::array<ToolId, 18> kInsert = {101, 43, 44, 45, 47, 48, 49, 50, S, 46, 51, 52, S, 95, 96, 97, S, 98};
-constexpr std::array<ToolId, 24> kMain = {0,  1, 10, S,  7,  8, S, 12, 13, 14, S,  102,
-                                          26, S, 21, 23, 22, 2, S, 27, 28, S,  30, 31};
-constexpr std::array<ToolId, 20> kMethods = {99, 6, S, 26, 24, 25, S, 11, S, 95, 96, 97, S, 0, 1, S, 7, 8, S, 98};
-constexpr std::array<ToolId, 19> kMiscellaneous = {73, 74, 75, 76, 77, 78, 79, 80, S, 20,
-                                                   15, S,  16, 17, 18, 19, S,  30, 31};
-constexpr std::array<ToolId, 13> kOptions = {29, 58, 57, S, 81, 82, 83, S, 86, 85, 84, S, 4};
-constexpr std::array<ToolId, 24> kTools = {87, 5,   88, 4,  S, 89, 90, 100, S,   91, 92, 93,
-                                           94, 105, S,  98, S, 9,  S,  10,  102, S,  27, 28};
-constexpr std::array<ToolId, 19> kViews = {3, S, 54, 53, S, 62, 63, 61, 65, 64, S, 66, 67, S, 55, 56, 59, S, 60};
+constexpr std::array<ToolId, 23> kDefault = {0,    1,  2,  kSep, 3,    4,   5,  kSep, 6,   7,   8, 9,
+                                             kSep, 88, 99, 26,   kSep, 100, 58, 29,   103, 102, 73};
+constexpr std::array<ToolId, 12> kAdd = {35, 39, 32, 33, 34, 37, 36, 38, kSep, 40, 41, 42};
+constexpr std::array<ToolId, 7> kFavorites = {6, 68, 69, 70, kSep, 71, 72};
+constexpr std::array<ToolId, 18> kInsert = {101, 43, 44, 45,   47, 48, 49, 50,   kSep,
+                                            46,  51, 52, kSep, 95, 96, 97, kSep, 98};
+constexpr std::array<ToolId, 24> kMain = {0,  1,    10, kSep, 7,  8, kSep, 12, 13, 14,   kSep, 102,
+                                          26, kSep, 21, 23,   22, 2, kSep, 27, 28, kSep, 30,   31};
+constexpr std::array<ToolId, 20> kMethods = {99, 6,  kSep, 26, 24, 25,   kSep, 11, kSep, 95,
+                                             96, 97, kSep, 0,  1,  kSep, 7,    8,  kSep, 98};
+constexpr std::array<ToolId, 19> kMiscellaneous = {73, 74,   75, 76, 77, 78, 79,   80, kSep, 20,
+                                                   15, kSep, 16, 17, 18, 19, kSep, 30, 31};
+constexpr std::array<ToolId, 13> kOptions = {29, 58, 57, kSep, 81, 82, 83, kSep, 86, 85, 84, kSep, 4};
+constexpr std::array<ToolId, 24> kTools = {87, 5,   88,   4,  kSep, 89, 90,   100, kSep, 91,   92, 93,
+                                           94, 105, kSep, 98, kSep, 9,  kSep, 10,  102,  kSep, 27, 28};
+constexpr std::array<ToolId, 19> kViews = {3,    kSep, 54, 53,   kSep, 62, 63, 61,   65, 64,
+                                           kSep, 66,   67, kSep, 55,   56, 59, kSep, 60};
 
 const std::array<FixedLayout, 10> kFixed = {{
     {0, "&Default", kDefault},

@@ -232,7 +232,9 @@ Component* Project::AddFromTemplate(const QString& path) {
   component->SaveAs(QString(), QString());  // forget the template's file
   component->Rename(UniqueComponentName(component->Type()));
   component->SetDirty(true);
-  return Adopt(std::move(component), InfoOf(component->Type()).kind);
+  // The kind is read first: the order in which a call's arguments are made is not fixed.
+  const auto kind = InfoOf(component->Type()).kind;
+  return Adopt(std::move(component), kind);
 }
 
 Component* Project::AddFromFile(const QString& path) {
@@ -247,7 +249,9 @@ Component* Project::AddFromFile(const QString& path) {
     Fail(vb::ErrorNumber::InvalidProcedureCall,
          QStringLiteral("A component named %1 is already in project %2").arg(component->Name(), name_));
   }
-  return Adopt(std::move(component), InfoOf(component->Type()).kind);
+  // The kind is read first: the order in which a call's arguments are made is not fixed.
+  const auto kind = InfoOf(component->Type()).kind;
+  return Adopt(std::move(component), kind);
 }
 
 void Project::RemoveComponent(Component* component) {
