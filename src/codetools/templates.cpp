@@ -165,75 +165,6 @@ FormatRun TemplateRun(const CodeTemplate& code, InsertEnvironment& environment) 
   return run;
 }
 
-std::vector<int> HandlerLines(const ide::CodeModule& module, int index, const CodeTemplate& code,
-                              InsertEnvironment& environment) {
-  if (code.kind != library::TemplateKind::Handler) return {};
-  const vb::ModuleOutline& outline = module.Outline();
-  if (index < 0 || index >= int(outline.Procedures().size())) return {};
-  const vb::Procedure& procedure = outline.Procedures()[std::size_t(index)];
-  if (procedure.inactive || procedure.end_line <= 0) return {};
-  if (procedure.end_line - procedure.header.first + 1 <= 2) return {};
-  const QStringList& lines = module.AllLines();
-  QStringList top, bottom;
-  if (code.IsBuiltInHandler()) {
-    const HandlerPieces pieces = BuiltInHandler(environment.settings.error_handler, procedure.name, procedure.type,
-                                                ComponentName(module), ProjectName(module));
-    top = pieces.top;
-    bottom = pieces.bottom;
-  } else {
-    const QString declaration = tree::CodeLocator::GetFullDeclaration(module, procedure.header.first).text;
-    const SmartContext context =
-        ContextFor(&module, procedure.name, declaration, environment.settings.programmers_name, environment.now);
-    bottom = ide::SplitCodeText(ApplySmartVariables(code.body, environment.variables, context));
-  }
-  if (bottom.isEmpty()) return {};
-  // The body, 0-based: from the line after the header through the line before End.
-  const int first = BodyFirstLine(lines, procedure) - 1;
-  const int end = procedure.end_line - 1;
-  std::vector<int> found;
-  int block_floor = first;
-  if (!top.isEmpty()) {
-    int at = first;
-    while (at < end && lines[at] != top[0]) ++at;
-    if (at >= end) return {};
-    found.push_back(at);
-    block_floor = at + 1;
-  }
-  const int size = int(bottom.size());
-  for (int at = end - size; at >= block_floor; --at) {
-    if (lines.mid(at, size) != bottom) continue;
-    for (int i = 0; i < size; ++i) found.push_back(at + i);
-    return found;
-  }
-  return {};
-}
-
-FormatRun RemoveHandlerRun(const CodeTemplate& code, InsertEnvironment& environment) {
-  FormatRun run;
-  run.lines = ModuleLines::Whole;
-  run.job = [code, &environment](ide::CodeModule& module, const ModuleRange& range) -> std::optional<Rewrite> {
-    std::vector<bool> drop(std::size_t(range.count), false);
-    bool any = false;
-    const int procedures = int(module.Outline().Procedures().size());
-    for (int i = 0; i < procedures; ++i) {
-      for (const int line : HandlerLines(module, i, code, environment)) {
-        const int at = line - (range.first - 1);
-        if (at < 0 || at >= range.count) continue;
-        drop[std::size_t(at)] = true;
-        any = true;
-      }
-    }
-    if (!any) return std::nullopt;
-    Rewrite rewrite;
-    const QStringList lines = range.RangeLines();
-    for (int i = 0; i < range.count; ++i) {
-      if (!drop[std::size_t(i)]) rewrite.Keep(lines[i], i);
-    }
-    return rewrite;
-  };
-  return run;
-}
-
 std::optional<CodeTemplate> DefaultTemplate(library::TemplateKind kind, const core::Settings& settings,
                                             const library::LibraryStore* store, controls::Prompts& prompts) {
   const bool handler = kind == library::TemplateKind::Handler;
@@ -322,51 +253,6 @@ void InsertTemplateCommand(InsertCommand& command, const CodeTemplate& code, Ori
     if (writes.module) command.undo.Add(*writes.module, writes.lines);
   }
   ReportReadOnly(prompts, title, result.read_only);
-}
-
-int RemoveHandlerCommand(InsertCommand& command, const CodeTemplate& code, Origin origin,
-                         const std::optional<SelectedNode>& node) {
-  controls::Prompts& prompts = command.environment.prompts;
-  const QString title = QStringLiteral("Remove Handler");
-  int removed = 0;
-  auto from_one = [&](const std::optional<ProcedureTarget>& target) {
-    if (!target || !target->module) return;
-    ide::CodeModule& module = *target->module;
-    const std::vector<int> lines = HandlerLines(module, target->procedure, code, command.environment);
-    if (lines.empty()) return;
-    const QStringList text = module.AllLines();
-    Rewrite rewrite;
-    for (int i = 0; i < int(text.size()); ++i) {
-      if (std::find(lines.begin(), lines.end(), i) == lines.end()) rewrite.Keep(text[i], i);
-    }
-    try {
-      WriteRewrite(module, 1, int(text.size()), rewrite);
-      command.undo.Clear();
-      removed = 1;
-    } catch (const vb::Error& error) {
-      if (error.Number() != vb::ErrorNumber::ModuleReadOnly) throw;
-      ReportReadOnly(prompts, title, {module.Parent() ? module.Parent()->Name() : QString()});
-    }
-  };
-  const FormatScope scope = ScopeOfNode(node);
-  if (scope == FormatScope::Selection) {
-    from_one(ProcedureAtCursor(command.vbe));
-    return removed;
-  }
-  if (scope == FormatScope::Procedure) {
-    from_one(origin == Origin::CodeWindow ? ProcedureAtCursor(command.vbe) : ProcedureOfNode(*node));
-    return removed;
-  }
-  const auto target = ResolveTarget(command.vbe, origin, node);
-  if (!target) return removed;
-  // The formatter asks its question for a project or a component.
-  FormatRun run = RemoveHandlerRun(code, command.environment);
-  run.progress = command.progress;
-  const FormatResult result = RunFormat(*target, run, prompts);
-  if (result.declined) return removed;
-  if (result.modules_changed > 0) command.undo.Clear();
-  ReportReadOnly(prompts, title, result.read_only);
-  return result.modules_changed;
 }
 
 }  // namespace codetools

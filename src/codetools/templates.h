@@ -63,16 +63,6 @@ std::vector<WrittenLine> InsertTemplate(ide::CodeModule& module, const std::vect
 /// The formatter's job that writes the template into every procedure of each module.
 FormatRun TemplateRun(const CodeTemplate& code, InsertEnvironment& environment);
 
-/// The lines (0-based in the module) that the handler's insertion wrote into one procedure, found by their text as the
-/// template makes it for that procedure now: the top line, the first whole line of the body equal to it, and the
-/// block, the last run of whole lines in front of the End line equal to it. Empty unless all of them are there as
-/// built: a handler edited since, or made under other settings or another value of a smart variable, stays.
-std::vector<int> HandlerLines(const ide::CodeModule& module, int procedure, const CodeTemplate& code,
-                              InsertEnvironment& environment);
-
-/// The formatter's job that takes the template's handler out of every procedure of each module.
-FormatRun RemoveHandlerRun(const CodeTemplate& code, InsertEnvironment& environment);
-
 /// The template that a command inserts by default: the built-in handler, or the library's row of the default id.
 /// Empty after telling the user that the row is missing (or that there is no library).
 std::optional<CodeTemplate> DefaultTemplate(library::TemplateKind kind, const core::Settings& settings,
@@ -94,13 +84,6 @@ struct InsertCommand {
 /// Read-only modules are named afterwards.
 void InsertTemplateCommand(InsertCommand& command, const CodeTemplate& code, Origin origin,
                            const std::optional<SelectedNode>& node);
-
-/// Takes the handler that the template makes out of the procedures of the scope that the node picks, as Insert
-/// Handler picks it, after the formatter's question for a project or a component. Only lines still as the template
-/// wrote them go; the last insertion's record is emptied, as what it names may be gone. Read-only modules are named
-/// afterwards. Returns the number of modules changed.
-int RemoveHandlerCommand(InsertCommand& command, const CodeTemplate& code, Origin origin,
-                         const std::optional<SelectedNode>& node);
 
 /// The procedure that a command for one procedure works on: the node's member, or the procedure at the active
 /// pane's cursor.

@@ -183,48 +183,6 @@ TEST_F(TemplatesTest, FromTheCodeWindowTheActivePaneIsTheComponent) {
   EXPECT_EQ(active.CountOfLines(), 4);
 }
 
-TEST_F(TemplatesTest, RemovingAHandlerTakesOutWhatTheTemplateMakesInEveryProcedure) {
-  settings_.error_handler.option = 1;
-  const QStringList load = Lines({"Sub Load()", "    x = 1", "End Sub"});
-  const QStringList near = Lines({"Function Save() As Long", "    On Error GoTo ErrSaveX", "    Save = 1",
-                                  "    Exit Function", "ErrSaveX:", "End Function"});
-  QStringList both = load;
-  both << near;
-  ide::CodeModule& module = fixture_.AddModule(both);
-  ide::CodeModule& other = fixture_.AddModule(Lines({"Sub Keep()", "    y = 2", "End Sub"}));
-  codetools::UndoRecord record;
-  codetools::InsertCommand command{fixture_.Vbe(), environment_, record, {}};
-  codetools::SelectedNode project{tree::NodeKind::Project, {}};
-  project.target.project = &fixture_.Project();
-  // Into every procedure (Save has a handler of its own), then out again by the template alone.
-  prompts_.Queue({QStringLiteral("Yes"), QStringLiteral("Yes")});
-  codetools::InsertTemplateCommand(command, Handler(), codetools::Origin::MainWindow, project);
-  ASSERT_EQ(module.CountOfLines(), 9 + 14);
-  // The user edits the message of Load's copy: that copy stays whole, Save's goes.
-  const int message = int(module.AllLines().indexOf(QStringLiteral("ErrLoad:"))) + 2;
-  module.ReplaceLine(message, QStringLiteral(" MsgBox \"mine\""));
-  prompts_.Queue(QStringLiteral("Yes"));
-  EXPECT_EQ(codetools::RemoveHandlerCommand(command, Handler(), codetools::Origin::MainWindow, project), 2);
-  EXPECT_EQ(module.AllLines().mid(int(load.size()) + 7), near);
-  EXPECT_TRUE(module.AllLines().contains(QStringLiteral(" On Error GoTo ErrLoad")));
-  EXPECT_EQ(other.AllLines(), Lines({"Sub Keep()", "    y = 2", "End Sub"}));
-  EXPECT_TRUE(record.IsEmpty());
-
-  // A library handler on one procedure, by the node; the user's own label that only begins alike stays.
-  const codetools::CodeTemplate library{library::TemplateKind::Handler, 7,
-                                        QStringLiteral("Err_Tidy:\r\n    Resume Next")};
-  ide::CodeModule& third = fixture_.AddModule(Lines({"Sub Tidy()", "    z = 3", "Err_TidyX:", "End Sub"}));
-  codetools::SelectedNode member{tree::NodeKind::Unknown, {}};
-  member.target.component = third.Parent();
-  member.target.member = QStringLiteral("Tidy");
-  codetools::InsertTemplateCommand(command, library, codetools::Origin::MainWindow, member);
-  ASSERT_EQ(third.CountOfLines(), 6);
-  EXPECT_EQ(codetools::RemoveHandlerCommand(command, library, codetools::Origin::MainWindow, member), 1);
-  EXPECT_EQ(third.AllLines(), Lines({"Sub Tidy()", "    z = 3", "Err_TidyX:", "End Sub"}));
-  // Nothing left to take out changes nothing.
-  EXPECT_EQ(codetools::RemoveHandlerCommand(command, library, codetools::Origin::MainWindow, member), 0);
-}
-
 TEST_F(TemplatesTest, AMissingTemplateRowIsToldAndNothingGoesIn) {
   settings_.default_header = 42;
   prompts_.Queue(QStringLiteral("OK"));
