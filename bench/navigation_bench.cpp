@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -67,9 +68,11 @@ Figures Measure(const QString& group, int total, int repeat) {
   if (!member) throw std::runtime_error("the sample has no OpenDrawer node");
 
   controls::TreeModel& nodes = tree.Nodes();
+  controls::NodeHandle filler_node;
   {
     controls::TreeModel::Update update(nodes);
     const controls::NodeHandle filler = nodes.AddTop(QStringLiteral("FILL"), QStringLiteral("Filler"));
+    filler_node = filler;
     int number = 0;
     while (nodes.Count() + 1 < total) {
       const controls::NodeHandle parent = nodes.Add(filler, controls::Relationship::Child,
@@ -98,9 +101,19 @@ Figures Measure(const QString& group, int total, int repeat) {
   }
   figures.tick_ms = double(timer.nsecsElapsed()) / 1e6 / repeat;
 
-  timer.restart();
-  commands.CollapseAll();
-  figures.collapse_ms = double(timer.nsecsElapsed()) / 1e6;
+  // Collapse All undoes what it measures: the fillers are opened again before each round, and the fastest round
+  // counts, as a single round of a few milliseconds is mostly noise.
+  for (int round = 0; round < std::max(repeat, 3); ++round) {
+    if (round > 0) {
+      controls::TreeModel::Update update(nodes);
+      for (controls::NodeHandle parent = filler_node.Child(); parent; parent = parent.Next()) parent.SetExpanded(true);
+      filler_node.SetExpanded(true);
+    }
+    timer.restart();
+    commands.CollapseAll();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    figures.collapse_ms = round == 0 ? ms : std::min(figures.collapse_ms, ms);
+  }
   return figures;
 }
 

@@ -2,6 +2,8 @@
 // A band around a list that stands in for the tree, in a window of its own, with the settings it keeps its layout in
 // and scripted answers; and drags carried through the platform's drag loop by real mouse events.
 
+#include <QApplication>
+#include <QDrag>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
@@ -54,20 +56,42 @@ class BandFixture : public ::testing::Test {
   QPoint CentreOf(ToolId tool) const { return Button(tool)->geometry().center(); }
 
   /// Presses at a point of `source`, moves far enough to start a drag, and lets the drag loop carry the mouse to a
-  /// point of `target`, where it is let go.
+  /// point of `target`, where it is let go. The drop is made from inside the loop once it runs (a drag lives as a
+  /// child of the widget it started from): made any sooner, a loaded machine lets the release arrive first.
   static void Drag(QWidget* widget, QPoint from, QWidget* target, QPoint to) {
     QPointer<QWidget> source(widget);
-    QTimer::singleShot(0, target, [target, to] {
+    const auto drop = [target, to] {
       QTest::mouseMove(target, to - QPoint(2, 0));
       QTest::mouseMove(target, to);
       QTest::mouseRelease(target, Qt::LeftButton, {}, to);
+    };
+    QPointer<QTimer> poll = new QTimer(target);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, target, [poll, drop, tries = 0]() mutable {
+      if (!DragRunning() && ++tries < 200) return;
+      poll->stop();
+      poll->deleteLater();
+      drop();
     });
+    poll->start();
     QTest::mousePress(source, Qt::LeftButton, {}, from);
     // A list view arms its drag on the first move and starts it on the next; a soft button starts on the first.
     // The drag loop runs inside the move that starts it, and the button may be gone once it is over.
     QTest::mouseMove(source, from + QPoint(3, 3));
     if (source && QTestPrivate::qtestMouseButtons != Qt::NoButton) QTest::mouseMove(source, from + QPoint(14, 14));
     QCoreApplication::processEvents();
+    // No drag started (the press was refused): the mouse is let go where it would have been dropped.
+    if (poll && poll->isActive()) {
+      poll->stop();
+      poll->deleteLater();
+      drop();
+    }
+  }
+  static bool DragRunning() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->findChild<QDrag*>()) return true;
+    }
+    return false;
   }
 
   core::Settings settings_;

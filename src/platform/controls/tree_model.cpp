@@ -57,9 +57,10 @@ namespace {
 // ---- NodeHandle
 
 Node* NodeHandle::Live() const {
-  const std::shared_ptr<Node> node = node_.lock();
-  // A node that left during a bulk update is still in memory, but no longer holds itself.
-  return node && node->self ? node.get() : nullptr;  // the node holds itself; the handle only watches
+  // The tree lives on one thread, so a handle that has not expired cannot lose its node while it is read. A node
+  // that left during a bulk update is still in memory, but no longer holds itself.
+  if (node_.expired()) return nullptr;
+  return raw_->self ? raw_ : nullptr;  // the node holds itself; the handle only watches
 }
 
 Node& NodeHandle::Get() const {

@@ -102,7 +102,7 @@ class NodeHandle {
 
  private:
   friend class TreeModel;
-  explicit NodeHandle(const std::shared_ptr<detail::Node>& node) : node_(node) {}
+  explicit NodeHandle(const std::shared_ptr<detail::Node>& node) : node_(node), raw_(node.get()) {}
   detail::Node& Get() const;
   /// The node while it is in the tree, else null.
   detail::Node* Live() const;
@@ -110,6 +110,8 @@ class NodeHandle {
   bool WasSet() const;
 
   std::weak_ptr<detail::Node> node_;
+  /// The node while `node_` has not expired: read without taking a reference, as every call on a handle asks for it.
+  detail::Node* raw_ = nullptr;
 };
 
 class TreeModel : public QAbstractItemModel {
