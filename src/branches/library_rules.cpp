@@ -508,29 +508,29 @@ std::vector<HandlerDeclaration> HandlerDeclarations(const TypeLibrary& library, 
       case typelib::MemberKind::Method: {
         const VarType returned = member->type.var_type;
         const bool sub = returned == VarType::Void || returned == VarType::HResult;
-        keywords.push_back({sub ? QStringLiteral("Sub") : QStringLiteral("Function"), !sub});
+        keywords.emplace_back(sub ? QStringLiteral("Sub") : QStringLiteral("Function"), !sub);
         break;
       }
       case typelib::MemberKind::PropertyGet:
-        keywords.push_back({QStringLiteral("Property Get"), true});
+        keywords.emplace_back(QStringLiteral("Property Get"), true);
         break;
       case typelib::MemberKind::PropertyLet:
-        keywords.push_back({QStringLiteral("Property Let"), false});
+        keywords.emplace_back(QStringLiteral("Property Let"), false);
         break;
       case typelib::MemberKind::PropertySet:
-        keywords.push_back({QStringLiteral("Property Set"), false});
+        keywords.emplace_back(QStringLiteral("Property Set"), false);
         break;
       case typelib::MemberKind::Field:
       case typelib::MemberKind::DispatchProperty: {
         // A variable of an interface is implemented as a property that can be read and written.
-        keywords.push_back({QStringLiteral("Property Get"), true});
+        keywords.emplace_back(QStringLiteral("Property Get"), true);
         const auto [kind, resolved] =
             member->type.IsNamed() ? ResolvedKind(library, member->type.type, resolve) : std::pair{0, nullptr};
         Q_UNUSED(resolved);
         const bool object = member->type.var_type == VarType::Object || member->type.var_type == VarType::Unknown ||
                             kind == int(TypeKind::Interface) || kind == int(TypeKind::Dispatch) ||
                             kind == int(TypeKind::Coclass);
-        keywords.push_back({object ? QStringLiteral("Property Set") : QStringLiteral("Property Let"), false});
+        keywords.emplace_back(object ? QStringLiteral("Property Set") : QStringLiteral("Property Let"), false);
         break;
       }
       case typelib::MemberKind::Constant:

@@ -109,7 +109,7 @@ QByteArray ArmourEncode(const QByteArray& text) {
   QByteArray padded = text;
   while (padded.size() % 3) padded += ' ';
   for (qsizetype i = 0; i < padded.size(); i += 3) {
-    const quint8 b1 = quint8(padded[i]), b2 = quint8(padded[i + 1]), b3 = quint8(padded[i + 2]);
+    const auto b1 = quint8(padded[i]), b2 = quint8(padded[i + 1]), b3 = quint8(padded[i + 2]);
     const quint8 values[] = {quint8(b1 >> 2), quint8(((b1 & 3) << 4) | (b2 >> 4)), quint8(((b2 & 15) << 2) | (b3 >> 6)),
                              quint8(b3 & 63)};
     for (const quint8 v : values) out += v == 0 ? '`' : char(v + 32);

@@ -139,7 +139,7 @@ FormatResult RunFormat(const FormatTarget& target, const FormatRun& run, control
         return result;
       }
       std::vector<QPointer<ide::Component>> components;
-      for (const auto& component : target.project->Components()) components.push_back(component.get());
+      for (const auto& component : target.project->Components()) components.emplace_back(component.get());
       const int total = int(components.size());
       for (int i = 0; i < total; ++i) {
         ide::Component* component = components[std::size_t(i)];

@@ -384,7 +384,7 @@ Rewrite IndentLines(const ModuleRange& range, const IndentOptions& options) {
     std::size_t begin = 0;
     for (std::size_t k = 0; k <= statement.tokens.size(); ++k) {
       if (k == statement.tokens.size() || statement.tokens[k].kind == vb::TokenKind::Separator) {
-        if (k > begin) pieces.push_back({begin, k});
+        if (k > begin) pieces.emplace_back(begin, k);
         begin = k + 1;
       }
     }

@@ -204,8 +204,7 @@ void AddProcedure(InsertCommand& command, ide::CodeModule& module, const Procedu
 
   // The cursor goes into the first procedure built; each gets the handler and header asked for.
   const vb::ModuleOutline& outline = module.Outline();
-  for (std::size_t i = 0; i < outline.Procedures().size(); ++i) {
-    const vb::Procedure& procedure = outline.Procedures()[i];
+  for (const auto& procedure : outline.Procedures()) {
     if (procedure.name.compare(built.placement_name, Qt::CaseInsensitive) != 0) continue;
     ide::CodePane* pane = command.vbe.CodePaneOf(&module);
     pane->SetSelection(procedure.header.first + 1, 1, procedure.header.first + 1, 1);

@@ -7,17 +7,18 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/controls/prompts.h"
 
 namespace core {
 
-ErrorReportDialog::ErrorReportDialog(const ErrorReport& report, const QString& mail_address,
+ErrorReportDialog::ErrorReportDialog(const ErrorReport& report, QString mail_address,
                                      std::function<bool(const QUrl&)> url_opener, controls::Prompts& prompts,
                                      QWidget* parent)
     : QDialog(parent),
       report_(report),
-      mail_address_(mail_address),
+      mail_address_(std::move(mail_address)),
       url_opener_(std::move(url_opener)),
       prompts_(prompts) {
   setWindowTitle(report.title.isEmpty() ? QStringLiteral("Error Report") : report.title);

@@ -19,7 +19,7 @@ namespace core {
 class ErrorReportDialog : public QDialog {
   Q_OBJECT
  public:
-  ErrorReportDialog(const ErrorReport& report, const QString& mail_address, std::function<bool(const QUrl&)> url_opener,
+  ErrorReportDialog(const ErrorReport& report, QString mail_address, std::function<bool(const QUrl&)> url_opener,
                     controls::Prompts& prompts, QWidget* parent = nullptr);
 
   QPushButton* SendButton() const { return send_; }

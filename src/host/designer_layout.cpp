@@ -1,6 +1,7 @@
 #include "host/designer_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ide/designer.h"
 
@@ -18,7 +19,8 @@ int Pixels(const ide::Control* control, const ide::Designer& designer, const QSt
   }
   bool ok = false;
   const double twips = value.section(u' ', 0, 0).toDouble(&ok);
-  return ok ? int(twips / kTwipsPerPixel + 0.5) : fallback;
+  // Controls parked left of or above the form have negative places, which round away from zero too.
+  return ok ? int(std::lround(twips / kTwipsPerPixel)) : fallback;
 }
 
 QString Caption(const ide::Control& control) {

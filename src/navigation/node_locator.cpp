@@ -177,7 +177,7 @@ NodeHandle NodeLocator::Collapse(const NodePlace& place, LocateUnder under) {
   if (!place.component || (place.member.isEmpty() && !place.control)) return {};
   const std::vector<NodeHandle> nodes = Find(place, under, false);
   if (nodes.empty()) return {};
-  const NodeHandle node = nodes.front();
+  const NodeHandle& node = nodes.front();
   node.SetExpanded(false);
   // Closing may free the node's own branch, never the node.
   return node;

@@ -1,5 +1,7 @@
 #include "printing/tree_report.h"
 
+#include <ranges>
+
 #include "tree/node_key.h"
 
 namespace printing {
@@ -14,14 +16,14 @@ QString TreeBranchText(const controls::TreeModel& nodes, const NodeHandle& node)
   };
   std::vector<Step> stack;
   const std::vector<NodeHandle> top = nodes.ChildrenOf(node);
-  for (auto it = top.rbegin(); it != top.rend(); ++it) stack.push_back({*it, 0});
+  for (const auto& root : std::ranges::reverse_view(top)) stack.push_back({root, 0});
   while (!stack.empty()) {
     const Step step = stack.back();
     stack.pop_back();
     if (tree::KindOf(step.node) == tree::NodeKind::Placeholder) continue;
     text += QString(step.level, u'\t') + step.node.Text() + u'\n';
     const std::vector<NodeHandle> children = nodes.ChildrenOf(step.node);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, step.level + 1});
+    for (const auto& child : std::ranges::reverse_view(children)) stack.push_back({child, step.level + 1});
   }
   return text;
 }

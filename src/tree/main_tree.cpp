@@ -42,7 +42,7 @@ MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* paren
   dispatch_.SetVisibleCount([this] { return view_->VisibleCount(); });
   dispatch_.SetEnsureVisible([](const controls::NodeHandle& node) { node.EnsureVisible(); });
   connect(&view_->Nodes(), &controls::TreeModel::NodeExpanded, this,
-          [this](controls::NodeHandle node) { dispatch_.Expand(node); });
+          [this](const controls::NodeHandle& node) { dispatch_.Expand(node); });
   timers_.SetRefreshHook([this] {
     refresh_.RefreshTree(RefreshScope::Whole);
     events_.ProjectsChanged();

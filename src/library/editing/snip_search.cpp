@@ -1,6 +1,7 @@
 #include "library/editing/snip_search.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "library/panes/library_tree.h"
@@ -69,7 +70,7 @@ std::vector<SearchHit> FindHits(const controls::TreeModel& tree, const QStringLi
       hits.push_back({kind, RecordOf(node), RecordOf(node.Parent())});
     }
     std::vector<controls::NodeHandle> children = tree.ChildrenOf(node);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) pending.push_back(*child);
+    for (auto& child : std::ranges::reverse_view(children)) pending.push_back(child);
   }
   return hits;
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <ranges>
 
 #include "platform/controls/image_list.h"
 #include "platform/vb/error.h"
@@ -579,8 +580,8 @@ void TreeModel::EnsureVisible(Node* node) {
     ancestors.push_back(HandleOf(parent));
   }
   const NodeHandle handle = HandleOf(node);
-  for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor) {
-    if (*ancestor) ancestor->SetExpanded(true);
+  for (auto& ancestor : std::ranges::reverse_view(ancestors)) {
+    if (ancestor) ancestor.SetExpanded(true);
   }
   if (handle) Q_EMIT ScrollRequested(handle);
 }

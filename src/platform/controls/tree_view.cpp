@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <ranges>
 
 namespace controls {
 
@@ -129,8 +130,8 @@ NodeHandle TreeView::OpenParentsOf(const NodeHandle& node) {
   }
   if (closed.empty()) return node;
   const QString key = node.Key();
-  for (auto parent = closed.rbegin(); parent != closed.rend(); ++parent) {
-    if (*parent) parent->SetExpanded(true);
+  for (auto& parent : std::ranges::reverse_view(closed)) {
+    if (parent) parent.SetExpanded(true);
   }
   // Building a branch may have put a new node in the old one's place.
   if (node) return node;
@@ -209,7 +210,7 @@ void TreeView::StartDrag(NodeHandle node) {
   auto* drag = new QDrag(this);
   drag->setMimeData(mime.release());
   const QModelIndex index = model_->IndexOf(node);
-  const QIcon icon = qvariant_cast<QIcon>(model_->data(index, Qt::DecorationRole));
+  const auto icon = qvariant_cast<QIcon>(model_->data(index, Qt::DecorationRole));
   if (!icon.isNull()) drag->setPixmap(icon.pixmap(iconSize(), devicePixelRatioF()));
   const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
   // The drag took the release of the button.

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <ranges>
 
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
@@ -275,7 +276,7 @@ std::vector<Control*> Designer::SelectedControls() const {
 void Designer::Select(Control* control, bool add_to_selection) {
   if (!add_to_selection) selection_.clear();
   if (control && std::find(selection_.begin(), selection_.end(), control) == selection_.end()) {
-    selection_.push_back(control);
+    selection_.emplace_back(control);
   }
   Q_EMIT SelectionChanged();
 }
@@ -311,7 +312,9 @@ void Designer::RemoveControl(Control* control) {
   for (std::size_t i = 0; i < gone.size(); ++i) {
     for (Control* child : gone[i]->ContainedControls()) gone.push_back(child);
   }
-  for (auto it = gone.rbegin(); it != gone.rend(); ++it) component_->Collection()->GetVbe()->NotifyControlRemoved(*it);
+  for (Control* removed : std::ranges::reverse_view(gone)) {
+    component_->Collection()->GetVbe()->NotifyControlRemoved(removed);
+  }
   vb::DesignerControl* source = control->Source();
   std::vector<std::unique_ptr<Control>> keep;
   for (auto it = controls_.begin(); it != controls_.end();) {

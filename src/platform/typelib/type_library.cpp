@@ -1,6 +1,7 @@
 #include "platform/typelib/type_library.h"
 
 #include <QSet>
+#include <ranges>
 
 #include "platform/vb/error.h"
 
@@ -176,8 +177,8 @@ void TypeLibrary::CollectInherited(int type, std::vector<const Member*>& out) co
     if (info.kind != TypeKind::Interface && info.kind != TypeKind::Dispatch) break;
     current = info.base.index;
   }
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    for (const Member& member : (*it)->members) out.push_back(&member);
+  for (const auto* link : std::ranges::reverse_view(chain)) {
+    for (const Member& member : link->members) out.push_back(&member);
   }
 }
 

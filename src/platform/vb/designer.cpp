@@ -1,6 +1,7 @@
 #include "platform/vb/designer.h"
 
 #include <QSet>
+#include <ranges>
 
 #include "platform/vb/error.h"
 
@@ -212,7 +213,7 @@ Designer Designer::Parse(const std::vector<QString>& lines, qsizetype first, con
     std::vector<DesignerProperty>* properties;  // where property lines go
   };
   std::vector<Frame> open;
-  const qsizetype count = qsizetype(lines.size());
+  const auto count = qsizetype(lines.size());
   for (qsizetype i = first; i < count; ++i) {
     const QStringView line = QStringView(lines[std::size_t(i)]).trimmed();
     DesignerControl* current = open.empty() ? nullptr : open.back().control;
@@ -292,7 +293,7 @@ std::vector<DesignerControl*> Designer::AllControls() const {
     DesignerControl* control = pending.back();
     pending.pop_back();
     all.push_back(control);
-    for (auto it = control->children_.rbegin(); it != control->children_.rend(); ++it) pending.push_back(it->get());
+    for (auto& child : std::ranges::reverse_view(control->children_)) pending.push_back(child.get());
   }
   return all;
 }

@@ -127,7 +127,7 @@ ModuleFile ModuleFile::Parse(const QByteArray& bytes, ModuleKind kind, const Cod
   for (const TextLine& line : module.original_) module.original_text_.push_back(codepage.Decode(line.bytes));
 
   const std::vector<QString>& lines = module.original_text_;
-  const qsizetype count = qsizetype(lines.size());
+  const auto count = qsizetype(lines.size());
   qsizetype i = 0;
   const auto take_preamble = [&] {
     module.preamble_.push_back({lines[std::size_t(i)], i});

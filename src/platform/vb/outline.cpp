@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/vb/error.h"
 #include "platform/vb/lexer.h"
@@ -267,7 +268,7 @@ struct Group {
 /// Reads the statements in order once, keeping what is open: a procedure, an Enum or Type block, #If blocks.
 class OutlineBuilder {
  public:
-  OutlineBuilder(const QStringList& lines, const CompileConstants& constants) : constants_(constants) {
+  OutlineBuilder(const QStringList& lines, CompileConstants constants) : constants_(std::move(constants)) {
     out_.line_count_ = int(lines.size());
   }
 
