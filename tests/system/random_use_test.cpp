@@ -163,6 +163,9 @@ class Looks {
     }
   }
   const QStringList& Findings() const { return findings_; }
+  void Note(const QString& finding) {
+    if (!findings_.contains(finding)) findings_ << finding;
+  }
 
  private:
   QString folder_ = qEnvironmentVariable("PLEXWORK_SHOTS");
@@ -216,6 +219,10 @@ class ModalWatch : public QObject {
     const int choice = dice_.Below(10);
     if (choice < 4) {
       QTest::keyClick(target, Qt::Key_Escape);
+      // Escape closes every dialog, unless it asks a question of its own first.
+      if (dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog) {
+        looks_.Note(dialog->windowTitle() + QStringLiteral(": Escape does not close it"));
+      }
     } else if (choice < 7) {
       QTest::keyClick(target, Qt::Key_Return);
     } else {
@@ -598,7 +605,13 @@ TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
       qint64 longest = 0;
       for (int step = 0; step < StepsPerSeed(); ++step) {
         slowest.start();
-        use.Step();
+        // What escapes a step would escape the program's event loop and end it.
+        try {
+          use.Step();
+        } catch (const std::exception& error) {
+          ADD_FAILURE() << "step " << step + 1 << " let through: " << error.what();
+          break;
+        }
         longest = std::max(longest, slowest.elapsed());
       }
       EXPECT_TRUE(use.Reports().isEmpty()) << use.Reports().join(u'\n').toStdString();
