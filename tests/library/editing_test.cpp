@@ -394,6 +394,10 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   window_->RunCommand(C::PreviewCode);
   ASSERT_TRUE(window_->Previewing());
   EXPECT_EQ(window_->EditorText(), window_->Parsed().items[6].text);
+  window_->Editor().customContextMenuRequested(QPoint(2, 2));
+  QMenu* editor_popup = window_->Actions().PopupMenu(LibraryPopup::Editor);
+  EXPECT_TRUE(editor_popup->actions().back()->isVisible());  // "E&xit Preview"
+  editor_popup->close();
   window_->RunCommand(C::ExitPreview);
   EXPECT_FALSE(window_->Previewing());
   EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::SourceFile);
@@ -461,6 +465,15 @@ TEST_F(LibraryEditingTest, AnOpenedSnipShowsItsDetailsAndItsHotKeyAndDescription
   });
   window_->Editing().EditSnipProperties();
   EXPECT_EQ(title, "Edit the Pad Function");
+
+  // A snip gone from the database takes no hot key, and the line keeps the one stored.
+  Db().Execute(u"DELETE FROM Functions WHERE FuncID = ?", {pad_});
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->ShowPopupFor(details[1], QPoint());
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().text, "Error: Can't find funtion in database - Hotkey not saved");
+  EXPECT_EQ(prompts_.Record().back().title, "Edit Hotkey");
+  EXPECT_EQ(details[1].Text(), "HotKey - Alt Shift Q");
 }
 
 TEST_F(LibraryEditingTest, ACollapseThatHidesTheItemShownShowsTheCollapsedNodeAndSavesTheEdit) {
@@ -500,6 +513,20 @@ TEST_F(LibraryEditingTest, InsertingTellsWhatHappenedAndNeverClaimsASuccessThatW
     EXPECT_EQ(prompts_.Record().back().text, failure.text);
     EXPECT_EQ(prompts_.Record().back().title, "Insert Function");
   }
+
+  // A package goes in only from a selected node; without one nothing is handed over and nothing is told.
+  int calls = 0;
+  window_->SetInsertHook([&](ShownKind, const QString&, const QString&, qint64) { return ++calls, 0; });
+  Select(K::Package, 1);
+  ASSERT_TRUE(window_->Actions().IsEnabled(C::InsertPackage));
+  Nodes().SetSelectedItem({});
+  const QString status = window_->StatusText();
+  window_->RunCommand(C::InsertPackage);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(window_->StatusText(), status);
+  Select(K::Package, 1);
+  window_->RunCommand(C::InsertPackage);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
+#include "platform/vb/error.h"
 #include "tree/node_drag.h"
 
 namespace library {
@@ -96,14 +97,14 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   hooks.ask_hotkey = [this](const QString& code) -> std::optional<QString> {
     if (ask_hotkey_) return ask_hotkey_(code);
     HotkeyDialog dialog(code, this);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (connect_.GetPrompts().Exec(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Code();
   };
   hooks.ask_snip = [this](const QString& title, const SnipFields& start) -> std::optional<SnipFields> {
     if (ask_snip_) return ask_snip_(title, start);
     SnipDialog dialog(title, this);
     dialog.SetFields(start);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (connect_.GetPrompts().Exec(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Fields();
   };
   editing_ = std::make_unique<LibraryEditor>(tree_->Nodes(), counters_, connect_.GetPrompts(), connect_.GetSettings(),
@@ -175,9 +176,16 @@ void CodeLibraryWindow::ConnectTree() {
   QObject::connect(
       &tree_->Nodes(), &controls::TreeModel::AfterLabelEdit, this,
       [this](const NodeHandle& node, QString* text, bool* cancel) { *cancel = !editing_->Rename(node, *text); });
-  auto* delete_key = new QShortcut(QKeySequence::Delete, tree_);
-  delete_key->setContext(Qt::WidgetShortcut);
-  QObject::connect(delete_key, &QShortcut::activated, this, [this] {
+  editor_->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(editor_, &QWidget::customContextMenuRequested, this, [this](QPoint point) {
+    // The editor's own popup, with the library's colours and font; Exit Preview only while a preview is shown.
+    QMenu* menu = actions_->PopupMenu(LibraryPopup::Editor);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == u"E&xit Preview") action->setVisible(pane_->Previewing());
+    }
+    menu->popup(editor_->viewport()->mapToGlobal(point));
+  });
+  const auto delete_selected = [this] {
     const LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
     switch (kind) {
       case LibraryNodeKind::Library:
@@ -193,7 +201,15 @@ void CodeLibraryWindow::ConnectTree() {
       default:
         break;
     }
-  });
+  };
+  // Delete deletes the selected item whichever modifier is held with it.
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+        Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    auto* delete_key = new QShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key_Delete)), tree_);
+    delete_key->setContext(Qt::WidgetShortcut);
+    QObject::connect(delete_key, &QShortcut::activated, this, delete_selected);
+  }
 }
 
 void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
@@ -294,7 +310,10 @@ qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
     const QString source = (vbe.ActiveProject() ? vbe.ActiveProject()->Name() : QString()) + u'.' +
                            (vbe.SelectedComponent() ? vbe.SelectedComponent()->Name() : QString());
     const std::optional<HandedOver> added = AddHandedOverCode(*store, HandOver::Snip, text, source);
-    if (!added) return 0;
+    if (!added) {
+      // Without its category the code has nowhere to go; the caller learns that nothing was kept.
+      throw vb::Error(vb::ErrorNumber::ElementNotFound, QStringLiteral("Element not found: AutoAdd"));
+    }
     const NodeHandle category_node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Category, added->snip.cat_id);
     if (!category_node) {
       LoadLibraryTree();
@@ -309,7 +328,7 @@ qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
     ClickNode(node);
     return added->id;
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("New Function"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("Add New Function"));
     return 0;
   }
 }

@@ -1,5 +1,6 @@
 #include "library/window/library_commands.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QTimer>
 
@@ -99,7 +100,7 @@ void LibraryCommands::Register() {
     Guard(QStringLiteral("EditFavorites"), [this] {
       FavoritesDialog dialog(window_.GetConnect().GetSettings().favorite_snips, window_.GetConnect().GetPrompts(),
                              &window_);
-      dialog.exec();
+      window_.GetConnect().GetPrompts().Exec(dialog);
       window_.GetConnect().CallBrowser(22);
     });
   });
@@ -310,20 +311,29 @@ void LibraryCommands::Insert(ShownKind kind) {
       text = items.header.body, name = items.header.name, id = items.header.id, word = "Header";
       break;
     case ShownKind::Package:
-      if (!items.package.shown) return;
+      // Without a node selected there is nothing to insert from, and nothing to say.
+      if (!window_.Tree().Nodes().SelectedItem()) return;
       name = items.package.name, id = items.package.id, word = "Package";
       break;
     default:
       return;
   }
-  if (kind != ShownKind::Package && text.isEmpty()) return;
-  const QString kind_word = QString::fromLatin1(word);
+  const bool nothing_current = kind == ShownKind::Package ? !items.package.shown : text.isEmpty();
+  if (nothing_current) {
+    QApplication::beep();
+    return;
+  }
   const int result = insert_hook_(kind, text, name, id);
-  const QString named = kind == ShownKind::Snip || kind == ShownKind::Package ? name + u' ' : QString();
+  const bool named = kind == ShownKind::Snip || kind == ShownKind::Package;
+  ReportInsertResult(result, QString::fromLatin1(word), named ? name + u' ' : QString());
+}
+
+void LibraryCommands::ReportInsertResult(int result, const QString& kind_word, const QString& named) {
   if (result == 0) {
     window_.SetStatus(QStringLiteral("The ") + named + kind_word + QStringLiteral(" was successfully inserted"));
     return;
   }
+  // A code the table does not know still means that nothing went in: it is never passed over in silence.
   const QString reason = result == -1   ? QStringLiteral("There is no selected component")
                          : result == -2 ? QStringLiteral("There is no current codepane")
                          : result == -3 ? QStringLiteral("A runtime error occured")
@@ -340,12 +350,7 @@ void LibraryCommands::InsertListed() {
   if (panel.Mode() != PanelMode::SourceFile || KindOf(node) != LibraryNodeKind::ParsedItem) return;
   const ParsedItem& item = panel.Parsed().items.at(std::size_t(RecordOf(node)));
   const int result = insert_hook_(ShownKind::Snip, item.text, item.name, -100);
-  if (result == 0) {
-    window_.SetStatus(QStringLiteral("The ") + item.name + QStringLiteral(" Function was successfully inserted"));
-  } else {
-    window_.GetConnect().GetPrompts().Tell(QStringLiteral("The Function was not inserted"), Icon::Exclamation,
-                                           QStringLiteral("Insert Function"));
-  }
+  ReportInsertResult(result, QStringLiteral("Function"), item.name + u' ');
 }
 
 }  // namespace library
