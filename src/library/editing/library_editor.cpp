@@ -760,8 +760,8 @@ bool LibraryEditor::MoveSnip(qint64 func_id, qint64 cat_id) {
     if (!store) return false;
     const std::optional<SnipRow> snip = store->FindSnip(func_id);
     if (!snip) {
-      prompts_.Tell(QStringLiteral("Cannot locate function ID: %1 in the database!").arg(func_id), Icon::Critical,
-                    QStringLiteral("Change Category"));
+      prompts_.Tell(QStringLiteral("Error in database - can't find function id [%1]").arg(func_id), Icon::Critical,
+                    QStringLiteral("Move Function"));
       return false;
     }
     if (!store->MoveSnip(func_id, cat_id)) {

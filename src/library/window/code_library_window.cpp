@@ -268,6 +268,8 @@ std::unique_ptr<LibraryStore> CodeLibraryWindow::Store() const {
 void CodeLibraryWindow::Setup() {
   pane_->ForgetCurrentItems();
   actions_->ApplyMask({}, false);
+  // Find Next has nothing to find until a search was made.
+  actions_->SetSwitchedOff(LibraryCommand::FindNext, true);
   commands_->InitMenuChecks();
   SetStatus(QStringLiteral("Opening database..."));
   LoadLibraryTree();
@@ -442,7 +444,11 @@ void CodeLibraryWindow::ShowPopupFor(const NodeHandle& node, QPoint global_point
   commands_->ShowPopupFor(node, global_point);
 }
 
-void CodeLibraryWindow::SearchMe() { find_hits_->Search(find_->text()); }
+void CodeLibraryWindow::SearchMe() {
+  if (find_->text().isEmpty()) return;
+  actions_->SetSwitchedOff(LibraryCommand::FindNext, false);
+  find_hits_->Search(find_->text());
+}
 
 void CodeLibraryWindow::FindNext() { find_hits_->Next(); }
 

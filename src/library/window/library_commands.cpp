@@ -238,18 +238,26 @@ void LibraryCommands::RefreshTree() {
 
 void LibraryCommands::ArmSnipPick(PickKind kind) {
   const NodeHandle node = window_.Tree().Nodes().SelectedItem();
-  const LibraryNodeKind node_kind = KindOf(node);
-  if (node_kind != LibraryNodeKind::Snip && node_kind != LibraryNodeKind::PackageSnip) return;
+  if (!node) return;
+  const bool move = kind == PickKind::Move;
+  // Only a snip of a category is moved or packed: a package entry stands for a snip that lives elsewhere.
+  if (KindOf(node) != LibraryNodeKind::Snip) {
+    window_.GetConnect().GetPrompts().Tell(move ? QStringLiteral("There is no selected function to move")
+                                                : QStringLiteral("You must select a function first"),
+                                           Icon::Information,
+                                           move ? QStringLiteral("Change Category") : QStringLiteral("Add To Package"));
+    return;
+  }
   PendingPick pick;
   pick.kind = kind;
   pick.source = RecordOf(node);
-  if (kind == PickKind::Move) {
-    pick.prompt = QStringLiteral("Click on the category to move ") + node.Text() + QStringLiteral(" to...");
+  if (move) {
+    pick.prompt = QStringLiteral("Select the category that you want to move this function to");
     pick.complete = [this](const PendingPick& done, LibraryNodeKind, qint64 target) {
       window_.Editing().MoveSnip(done.source, target);
     };
   } else {
-    pick.prompt = QStringLiteral("Click on the package to add ") + node.Text() + QStringLiteral(" to...");
+    pick.prompt = QStringLiteral("Select the package that you want to add this function to");
     pick.complete = [this](const PendingPick& done, LibraryNodeKind, qint64 target) {
       window_.Editing().AddSnipToPackage(done.source, target);
     };
