@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +38,33 @@ namespace library {
 
 using controls::Icon;
 using controls::NodeHandle;
+
+namespace {
+
+/// Keeps nodes dragged from the window's own trees out of the editor: what they carry is a caption, not code.
+class OwnTreeDrops : public QObject {
+ public:
+  OwnTreeDrops(QObject* parent, const QObject* first, const QObject* second)
+      : QObject(parent), first_(first), second_(second) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (drop->source() != nullptr && (drop->source() == first_ || drop->source() == second_)) {
+        drop->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const QObject* first_;
+  const QObject* second_;
+};
+
+}  // namespace
 
 CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : QWidget(parent), connect_(connect) {
   setObjectName(QStringLiteral("docCodeLibrary"));
@@ -176,6 +204,7 @@ void CodeLibraryWindow::ConnectTree() {
   QObject::connect(
       &tree_->Nodes(), &controls::TreeModel::AfterLabelEdit, this,
       [this](const NodeHandle& node, QString* text, bool* cancel) { *cancel = !editing_->Rename(node, *text); });
+  editor_->viewport()->installEventFilter(new OwnTreeDrops(editor_, tree_, second_tree_));
   editor_->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(editor_, &QWidget::customContextMenuRequested, this, [this](QPoint point) {
     // The editor's own popup, with the library's colours and font; Exit Preview only while a preview is shown.
