@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -230,6 +231,17 @@ TEST_F(LibraryWindowTest, TheEditorAndTheTreeHaveTheirOwnKeysAndPopup) {
   QTest::keyClick(&window_->Tree(), Qt::Key_Delete, Qt::ShiftModifier);
   EXPECT_FALSE(Node(LibraryNodeKind::Snip, trim_));
   EXPECT_FALSE(LibraryStore(Db()).FindSnip(trim_));
+}
+
+TEST_F(LibraryWindowTest, ABuildThatFailsSaysSoAndGivesThePointerBack) {
+  Db().Execute(u"UPDATE Functions SET Type = 9 WHERE FuncID = ?", {trim_});
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->LoadLibraryTree();
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, "FillTree");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // What was built before the bad snip stays.
+  EXPECT_TRUE(window_->Tree().Nodes().Find(QStringLiteral("R1")));
 }
 
 TEST_F(LibraryWindowTest, Picture) {

@@ -1,5 +1,6 @@
 #include "library/window/code_library_window.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -318,12 +319,17 @@ void CodeLibraryWindow::LoadLibraryTree() {
   SetStatus(QStringLiteral("Loading database..."));
   const core::Settings& settings = connect_.GetSettings();
   TreeDefaults defaults{settings.default_handler, settings.default_header, settings.default_package, true};
+  // A large library takes a moment: the pointer says so until the tree is drawn.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     BuildLibraryTree(tree_->Nodes(), *store, defaults, counters_);
     actions_->ApplyMask({}, false);
   } catch (const std::exception& error) {
+    QApplication::restoreOverrideCursor();
     connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
+    return;
   }
+  QApplication::restoreOverrideCursor();
 }
 
 qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
