@@ -231,6 +231,15 @@ TEST_F(LibraryWindowTest, TheEditorAndTheTreeHaveTheirOwnKeysAndPopup) {
   QTest::keyClick(&window_->Tree(), Qt::Key_Delete, Qt::ShiftModifier);
   EXPECT_FALSE(Node(LibraryNodeKind::Snip, trim_));
   EXPECT_FALSE(LibraryStore(Db()).FindSnip(trim_));
+
+  // On a variable's value line Delete takes the variable.
+  const qint64 variable = LibraryStore(Db()).AddVariable(QStringLiteral("Customer"));
+  window_->LoadLibraryTree();
+  const NodeHandle value_line = window_->Tree().Nodes().ChildrenOf(Node(LibraryNodeKind::Variable, variable)).front();
+  window_->Tree().Nodes().SetSelectedItem(value_line);
+  QTest::keyClick(&window_->Tree(), Qt::Key_Delete);
+  EXPECT_FALSE(Node(LibraryNodeKind::Variable, variable));
+  EXPECT_FALSE(LibraryStore(Db()).FindVariable(variable));
 }
 
 TEST_F(LibraryWindowTest, ABuildThatFailsSaysSoAndGivesThePointerBack) {

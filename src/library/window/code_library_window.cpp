@@ -216,7 +216,12 @@ void CodeLibraryWindow::ConnectTree() {
     menu->popup(editor_->viewport()->mapToGlobal(point));
   });
   const auto delete_selected = [this] {
-    const LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
+    LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
+    if (kind == LibraryNodeKind::VariableValue || kind == LibraryNodeKind::VariableValue2) {
+      // A value line is part of its variable: the variable is what goes.
+      tree_->Nodes().SetSelectedItem(tree_->Nodes().SelectedItem().Parent());
+      kind = LibraryNodeKind::Variable;
+    }
     switch (kind) {
       case LibraryNodeKind::Library:
       case LibraryNodeKind::Category:
