@@ -238,9 +238,36 @@ TEST_F(LibraryEditingTest, MovingAndPackagingASnipChangeItsRowsAndItsNodes) {
 
   Select(K::Snip, pad_);
   window_->RunCommand(C::AddToPackage);
+  EXPECT_EQ(window_->StatusText(), "Select the package that you want to add this function to");
   Select(K::Package, package);
   EXPECT_EQ(LibraryStore(Db()).PackageEntryCount(package), 1);
   EXPECT_EQ(Node(K::Package, package).Text(), "Kit (1)");
+
+  // A package entry is not moved nor packed again: the popup of its node says so and arms nothing.
+  const NodeHandle entry = Nodes().ChildrenOf(Node(K::Package, package)).front();
+  Nodes().SetSelectedItem(entry);
+  for (const auto& [command, text] : {std::pair{C::ChangeCategory, "There is no selected function to move"},
+                                      std::pair{C::AddToPackage, "You must select a function first"}}) {
+    prompts_.Queue(QStringLiteral("OK"));
+    for (QAction* action : window_->Actions().PopupMenu(LibraryPopup::Snip)->actions()) {
+      if (action->text() == (command == C::ChangeCategory ? u"&Change Category..." : u"Add To &Package")) {
+        action->trigger();
+      }
+    }
+    ASSERT_FALSE(prompts_.Record().empty());
+    EXPECT_EQ(prompts_.Record().back().text, text);
+    EXPECT_FALSE(window_->Pick());
+  }
+
+  // A snip gone from the database is not moved, and the tree stays as it was.
+  Select(K::Snip, pad_);
+  window_->RunCommand(C::ChangeCategory);
+  Db().Execute(u"DELETE FROM Functions WHERE FuncID = ?", {pad_});
+  prompts_.Queue(QStringLiteral("OK"));
+  Select(K::Category, cat_);
+  EXPECT_EQ(prompts_.Record().back().text, QString("Error in database - can't find function id [%1]").arg(pad_));
+  EXPECT_EQ(prompts_.Record().back().title, "Move Function");
+  EXPECT_EQ(Node(K::Snip, pad_).Parent(), Node(K::Category, other));
 }
 
 TEST_F(LibraryEditingTest, EverythingIsThereAfterARestart) {
@@ -322,8 +349,14 @@ TEST_F(LibraryEditingTest, FindSelectsEachHitInTurnAndNeverAPlaceholderOrAGoneNo
       {0, cat_, lib_, QStringLiteral("GetData"), {}, QStringLiteral("z"), {}, {}, 3, 6, QStringLiteral("000")});
   window_->LoadLibraryTree();
   Options().Set(core::Option::AppendWildcardsWhenSearching, false);
+  // Find Next waits for a search; an empty find box is none.
+  EXPECT_FALSE(window_->Actions().MainAction(C::FindNext)->isEnabled());
+  window_->FindBox().clear();
+  window_->SearchMe();
+  EXPECT_FALSE(window_->Actions().MainAction(C::FindNext)->isEnabled());
   window_->FindBox().setText(QStringLiteral("Data"));
   window_->SearchMe();
+  EXPECT_TRUE(window_->Actions().MainAction(C::FindNext)->isEnabled());
   EXPECT_EQ(RecordOf(Nodes().SelectedItem()), data);
   window_->SearchMe();
   EXPECT_EQ(RecordOf(Nodes().SelectedItem()), get_data);
@@ -342,6 +375,43 @@ TEST_F(LibraryEditingTest, FindSelectsEachHitInTurnAndNeverAPlaceholderOrAGoneNo
   prompts_.Queue(QStringLiteral("OK"));
   window_->SearchMe();
   EXPECT_EQ(prompts_.Record().back().text, "No items found that match your search criteria");
+}
+
+TEST_F(LibraryEditingTest, AFileIsListedOnlyInThePanelAndNothingListedOrUnreadableIsTold) {
+  const QString empty = dir_.Path(QStringLiteral("notes.txt"));
+  QFile file(empty);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("x = 1\r\n' nothing declared\r\n");
+  file.close();
+  Select(K::Category, cat_);
+  prompts_.Queue(empty);
+  window_->RunCommand(C::AddFromFile);
+  EXPECT_TRUE(window_->Parsed().items.empty());
+  EXPECT_EQ(window_->StatusText(), "No code found matching type selections");
+
+  prompts_.Queue(dir_.Path(QStringLiteral("gone.bas")));
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(C::AddFromFile);
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, "FillListFromFile");
+
+  // A file made into categories goes straight into the library; the panel keeps listing its own file.
+  const QString listed = dir_.Path(QStringLiteral("tools.bas"));
+  ASSERT_TRUE(QFile::copy(::test::FixturePath(QStringLiteral("library/tools.bas")), listed));
+  prompts_.Queue(listed);
+  window_->RunCommand(C::AddFromFile);
+  ASSERT_EQ(window_->Parsed().items.size(), 7u);
+  const QString other = dir_.Path(QStringLiteral("other.bas"));
+  QFile other_file(other);
+  ASSERT_TRUE(other_file.open(QIODevice::WriteOnly));
+  other_file.write("Attribute VB_Name = \"Other\"\r\nSub Other()\r\nEnd Sub\r\n");
+  other_file.close();
+  Select(K::Library, lib_);
+  prompts_.Queue(other);
+  window_->RunCommand(C::CreateCategoryFromFile);
+  EXPECT_EQ(window_->Parsed().path, listed);
+  ASSERT_EQ(window_->Parsed().items.size(), 7u);
+  EXPECT_EQ(window_->Parsed().items[4].name, "Pad");
 }
 
 TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterARestart) {
@@ -394,6 +464,10 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   window_->RunCommand(C::PreviewCode);
   ASSERT_TRUE(window_->Previewing());
   EXPECT_EQ(window_->EditorText(), window_->Parsed().items[6].text);
+  window_->Editor().customContextMenuRequested(QPoint(2, 2));
+  QMenu* editor_popup = window_->Actions().PopupMenu(LibraryPopup::Editor);
+  EXPECT_TRUE(editor_popup->actions().back()->isVisible());  // "E&xit Preview"
+  editor_popup->close();
   window_->RunCommand(C::ExitPreview);
   EXPECT_FALSE(window_->Previewing());
   EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::SourceFile);
@@ -461,6 +535,15 @@ TEST_F(LibraryEditingTest, AnOpenedSnipShowsItsDetailsAndItsHotKeyAndDescription
   });
   window_->Editing().EditSnipProperties();
   EXPECT_EQ(title, "Edit the Pad Function");
+
+  // A snip gone from the database takes no hot key, and the line keeps the one stored.
+  Db().Execute(u"DELETE FROM Functions WHERE FuncID = ?", {pad_});
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->ShowPopupFor(details[1], QPoint());
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().text, "Error: Can't find funtion in database - Hotkey not saved");
+  EXPECT_EQ(prompts_.Record().back().title, "Edit Hotkey");
+  EXPECT_EQ(details[1].Text(), "HotKey - Alt Shift Q");
 }
 
 TEST_F(LibraryEditingTest, ACollapseThatHidesTheItemShownShowsTheCollapsedNodeAndSavesTheEdit) {
@@ -500,6 +583,20 @@ TEST_F(LibraryEditingTest, InsertingTellsWhatHappenedAndNeverClaimsASuccessThatW
     EXPECT_EQ(prompts_.Record().back().text, failure.text);
     EXPECT_EQ(prompts_.Record().back().title, "Insert Function");
   }
+
+  // A package goes in only from a selected node; without one nothing is handed over and nothing is told.
+  int calls = 0;
+  window_->SetInsertHook([&](ShownKind, const QString&, const QString&, qint64) { return ++calls, 0; });
+  Select(K::Package, 1);
+  ASSERT_TRUE(window_->Actions().IsEnabled(C::InsertPackage));
+  Nodes().SetSelectedItem({});
+  const QString status = window_->StatusText();
+  window_->RunCommand(C::InsertPackage);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(window_->StatusText(), status);
+  Select(K::Package, 1);
+  window_->RunCommand(C::InsertPackage);
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

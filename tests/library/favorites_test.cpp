@@ -58,6 +58,7 @@ TEST(Favorites, TheDialogDeletesOneOrAll) {
   prompts.Queue(QStringLiteral("Yes"));
   dialog.ClearButton().click();
   EXPECT_TRUE(std::none_of(favorites.begin(), favorites.end(), IsFavorite));
+  EXPECT_EQ(dialog.List().count(), 0);
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ TEST(LibraryActions, ACommandIsOfferedOnlyWhenBuiltAndAllowedByTheMask) {
   const auto popup_items = actions.PopupMenu(LibraryPopup::Library)->actions();
   EXPECT_TRUE(popup_items.at(1)->isEnabled());   // "&Delete Library"
   EXPECT_FALSE(popup_items.at(0)->isEnabled());  // "&Add New Library...", not built here
+  // and an item that is offered runs, whatever the mask of the selected node says.
+  popup_items.at(1)->trigger();
+  EXPECT_EQ(deleted, 3);
 }
 
 TEST(LibraryActions, FiltersToggleOnlyTheirOwnKind) {

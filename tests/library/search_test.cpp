@@ -1,3 +1,5 @@
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "library/editing/snip_dialog.h"
@@ -44,6 +46,29 @@ TEST(Hotkey, CodeRoundTripsAndShortCodesCarryLess) {
   EXPECT_EQ(HotkeyCode(alt_shift), "101X");
   EXPECT_EQ(HotkeyText({false, true, false, QStringLiteral("K")}), "Control K");
   EXPECT_EQ(HotkeyCode(ParseHotkey(QStringLiteral("1"))), "000");
+}
+
+TEST(HotkeyDialog, OkWantsOneKeyAndAModifierAfterABoxClick) {
+  HotkeyDialog dialog(QStringLiteral("101K"));
+  EXPECT_TRUE(dialog.ModifierBox(0)->isChecked());
+  EXPECT_FALSE(dialog.ModifierBox(1)->isChecked());
+  EXPECT_TRUE(dialog.ModifierBox(2)->isChecked());
+  EXPECT_EQ(dialog.KeyBox()->text(), "K");
+  EXPECT_FALSE(dialog.OkButton()->isEnabled());
+  dialog.KeyBox()->setText(QStringLiteral("K"));
+  dialog.KeyBox()->setText(QString());
+  EXPECT_FALSE(dialog.OkButton()->isEnabled());
+  // A box clicked while the key box is empty offers no hot key.
+  dialog.ModifierBox(1)->setChecked(true);
+  EXPECT_FALSE(dialog.OkButton()->isEnabled());
+  dialog.KeyBox()->setText(QStringLiteral("J"));
+  EXPECT_TRUE(dialog.OkButton()->isEnabled());
+  for (int box = 0; box < 3; ++box) dialog.ModifierBox(box)->setChecked(false);
+  EXPECT_FALSE(dialog.OkButton()->isEnabled());
+  // A single key typed last may stand without a modifier.
+  dialog.KeyBox()->setText(QStringLiteral("Q"));
+  EXPECT_TRUE(dialog.OkButton()->isEnabled());
+  EXPECT_EQ(dialog.Code(), "000Q");
 }
 
 TEST(SnipDialog, AddNeedsANameAScopeAndAKind) {

@@ -1,7 +1,11 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTest>
 
+#include "library/window/library_actions.h"
 #include "window_fixture.h"
 
 namespace library {
@@ -160,6 +164,14 @@ TEST_F(LibraryWindowTest, HandedOverCodeBecomesASnipOfTheAutoAddCategory) {
   // Other modes are not handed over here.
   connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 0);
   EXPECT_EQ(LibraryStore(Db()).SnipsOf(1, 1).size(), 1u);
+
+  // With no AutoAdd category nothing is kept, and the user is told.
+  Db().Execute(u"UPDATE Categories SET CatName = 'Pasted' WHERE CatName = 'AutoAdd'");
+  prompts_.Queue(QStringLiteral("OK"));
+  EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 1).isValid());
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, "Add New Function");
+  EXPECT_EQ(LibraryStore(Db()).SnipsOf(1, 1).size(), 1u);
 }
 
 TEST_F(LibraryWindowTest, AnArmedPickWaitsForItsTargetAndEscapeCancelsIt) {
@@ -194,6 +206,51 @@ TEST_F(LibraryWindowTest, AnArmedPickWaitsForItsTargetAndEscapeCancelsIt) {
   EXPECT_FALSE(window_->Pick());
   Click(LibraryNodeKind::Category, cat_);
   EXPECT_EQ(moves.size(), 1u);
+}
+
+TEST_F(LibraryWindowTest, TheEditorAndTheTreeHaveTheirOwnKeysAndPopup) {
+  // A right click in the editor pops up the library's editor menu, Exit Preview hidden outside a preview.
+  Click(LibraryNodeKind::Snip, pad_);
+  window_->Editor().customContextMenuRequested(QPoint(2, 2));
+  QMenu* popup = window_->Actions().PopupMenu(LibraryPopup::Editor);
+  EXPECT_TRUE(popup->isVisible());
+  QStringList shown;
+  for (const QAction* action : popup->actions()) {
+    if (action->isVisible() && !action->isSeparator()) shown << action->text();
+  }
+  EXPECT_EQ(shown, (QStringList{"Cu&t", "&Copy", "&Paste", "&Select All", "Change Co&lors...", "Change &Font..."}));
+  popup->close();
+
+  // Delete deletes the selected snip also with Shift held.
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  window_->Tree().setFocus();
+  window_->Tree().Nodes().SetSelectedItem(Node(LibraryNodeKind::Snip, trim_));
+  connect_->GetSettings().confirm_deletes = false;
+  QTest::keyClick(&window_->Tree(), Qt::Key_Delete, Qt::ShiftModifier);
+  EXPECT_FALSE(Node(LibraryNodeKind::Snip, trim_));
+  EXPECT_FALSE(LibraryStore(Db()).FindSnip(trim_));
+
+  // On a variable's value line Delete takes the variable.
+  const qint64 variable = LibraryStore(Db()).AddVariable(QStringLiteral("Customer"));
+  window_->LoadLibraryTree();
+  const NodeHandle value_line = window_->Tree().Nodes().ChildrenOf(Node(LibraryNodeKind::Variable, variable)).front();
+  window_->Tree().Nodes().SetSelectedItem(value_line);
+  QTest::keyClick(&window_->Tree(), Qt::Key_Delete);
+  EXPECT_FALSE(Node(LibraryNodeKind::Variable, variable));
+  EXPECT_FALSE(LibraryStore(Db()).FindVariable(variable));
+}
+
+TEST_F(LibraryWindowTest, ABuildThatFailsSaysSoAndGivesThePointerBack) {
+  Db().Execute(u"UPDATE Functions SET Type = 9 WHERE FuncID = ?", {trim_});
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->LoadLibraryTree();
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, "FillTree");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // What was built before the bad snip stays.
+  EXPECT_TRUE(window_->Tree().Nodes().Find(QStringLiteral("R1")));
 }
 
 TEST_F(LibraryWindowTest, Picture) {

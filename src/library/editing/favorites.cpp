@@ -60,7 +60,9 @@ FavoritesDialog::FavoritesDialog(std::span<core::SnipRef> favorites, controls::P
       return;
     }
     std::fill(favorites_.begin(), favorites_.end(), core::SnipRef{});
-    Fill();
+    // Nothing is left to list or to select.
+    list_->clear();
+    delete_->setEnabled(false);
   });
   QObject::connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -405,7 +405,7 @@ void LibraryEditor::EditHotkey(const NodeHandle& line) {
     const std::unique_ptr<LibraryStore> store = hooks_.store();
     std::optional<SnipRow> row = store ? store->FindSnip(id) : std::nullopt;
     if (!row) {
-      prompts_.Tell(QStringLiteral("Error in database - can't find function id [%1]").arg(id), Icon::Critical,
+      prompts_.Tell(QStringLiteral("Error: Can't find funtion in database - Hotkey not saved"), Icon::Critical,
                     QStringLiteral("Edit Hotkey"));
       return;
     }
@@ -413,7 +413,7 @@ void LibraryEditor::EditHotkey(const NodeHandle& line) {
     if (!code) return;
     row->hot_key = *code;
     if (!store->UpdateSnipProperties(*row)) {
-      prompts_.Tell(QStringLiteral("Error in database - can't find function id [%1]").arg(id), Icon::Critical,
+      prompts_.Tell(QStringLiteral("Error: Can't find funtion in database - Hotkey not saved"), Icon::Critical,
                     QStringLiteral("Edit Hotkey"));
       return;
     }
@@ -467,9 +467,14 @@ bool LibraryEditor::CanRename(const NodeHandle& node) {
     case LibraryNodeKind::VariableValue:
     case LibraryNodeKind::VariableValue2: {
       // A built-in variable is filled in by the add-in itself; its name and value are not the user's to change.
-      const std::unique_ptr<LibraryStore> store = hooks_.store();
-      const std::optional<VariableRow> row = store ? store->FindVariable(RecordOf(node)) : std::nullopt;
-      if (row && row->value != u"AUTO") hint = "Edit Variable Value... Escape cancels";
+      // A variable that cannot be read is not edited; the refusal says nothing.
+      try {
+        const std::unique_ptr<LibraryStore> store = hooks_.store();
+        const std::optional<VariableRow> row = store ? store->FindVariable(RecordOf(node)) : std::nullopt;
+        if (row && row->value != u"AUTO") hint = "Edit Variable Value... Escape cancels";
+      } catch (const std::exception&) {
+        hint = nullptr;
+      }
       break;
     }
     default:
@@ -755,8 +760,8 @@ bool LibraryEditor::MoveSnip(qint64 func_id, qint64 cat_id) {
     if (!store) return false;
     const std::optional<SnipRow> snip = store->FindSnip(func_id);
     if (!snip) {
-      prompts_.Tell(QStringLiteral("Cannot locate function ID: %1 in the database!").arg(func_id), Icon::Critical,
-                    QStringLiteral("Change Category"));
+      prompts_.Tell(QStringLiteral("Error in database - can't find function id [%1]").arg(func_id), Icon::Critical,
+                    QStringLiteral("Move Function"));
       return false;
     }
     if (!store->MoveSnip(func_id, cat_id)) {

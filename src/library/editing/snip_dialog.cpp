@@ -183,17 +183,22 @@ HotkeyDialog::HotkeyDialog(const QString& code, QWidget* parent) : QDialog(paren
   row->addLayout(modifiers);
   layout->addLayout(row);
   auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+  ok_ = new QPushButton(QStringLiteral("&Ok"), this);
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  ok->setEnabled(false);
-  buttons->addWidget(ok);
+  ok_->setEnabled(false);
+  buttons->addWidget(ok_);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  // OK is offered once something was changed.
-  const auto changed = [ok] { ok->setEnabled(true); };
-  QObject::connect(key_, &QLineEdit::textChanged, this, changed);
-  for (QCheckBox* box : {alt_, control_, shift_}) QObject::connect(box, &QCheckBox::toggled, this, changed);
-  QObject::connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // OK is offered after a change that leaves a hot key: one key, and after a click on a box at least one modifier.
+  // A key typed last may stand alone.
+  QObject::connect(key_, &QLineEdit::textChanged, this, [this] { ok_->setEnabled(key_->text().size() == 1); });
+  for (QCheckBox* box : {alt_, control_, shift_}) {
+    QObject::connect(box, &QCheckBox::toggled, this, [this] {
+      const bool any = alt_->isChecked() || control_->isChecked() || shift_->isChecked();
+      ok_->setEnabled(any && key_->text().size() == 1);
+    });
+  }
+  QObject::connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   QObject::connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

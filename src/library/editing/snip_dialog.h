@@ -75,8 +75,13 @@ class HotkeyDialog : public QDialog {
   explicit HotkeyDialog(const QString& code, QWidget* parent = nullptr);
   /// The code that OK gives.
   QString Code() const;
+  QPushButton* OkButton() const { return ok_; }
+  QLineEdit* KeyBox() const { return key_; }
+  /// The Alt, Control and Shift boxes by that order.
+  QCheckBox* ModifierBox(int index) const { return index == 0 ? alt_ : index == 1 ? control_ : shift_; }
 
  private:
+  QPushButton* ok_ = nullptr;
   QLineEdit* key_ = nullptr;
   QCheckBox* alt_ = nullptr;
   QCheckBox* control_ = nullptr;

@@ -1,7 +1,9 @@
 #include "library/window/code_library_window.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,12 +32,40 @@
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
+#include "platform/vb/error.h"
 #include "tree/node_drag.h"
 
 namespace library {
 
 using controls::Icon;
 using controls::NodeHandle;
+
+namespace {
+
+/// Keeps nodes dragged from the window's own trees out of the editor: what they carry is a caption, not code.
+class OwnTreeDrops : public QObject {
+ public:
+  OwnTreeDrops(QObject* parent, const QObject* first, const QObject* second)
+      : QObject(parent), first_(first), second_(second) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (drop->source() != nullptr && (drop->source() == first_ || drop->source() == second_)) {
+        drop->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const QObject* first_;
+  const QObject* second_;
+};
+
+}  // namespace
 
 CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : QWidget(parent), connect_(connect) {
   setObjectName(QStringLiteral("docCodeLibrary"));
@@ -96,14 +126,14 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
   hooks.ask_hotkey = [this](const QString& code) -> std::optional<QString> {
     if (ask_hotkey_) return ask_hotkey_(code);
     HotkeyDialog dialog(code, this);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (connect_.GetPrompts().Exec(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Code();
   };
   hooks.ask_snip = [this](const QString& title, const SnipFields& start) -> std::optional<SnipFields> {
     if (ask_snip_) return ask_snip_(title, start);
     SnipDialog dialog(title, this);
     dialog.SetFields(start);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (connect_.GetPrompts().Exec(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.Fields();
   };
   editing_ = std::make_unique<LibraryEditor>(tree_->Nodes(), counters_, connect_.GetPrompts(), connect_.GetSettings(),
@@ -175,10 +205,23 @@ void CodeLibraryWindow::ConnectTree() {
   QObject::connect(
       &tree_->Nodes(), &controls::TreeModel::AfterLabelEdit, this,
       [this](const NodeHandle& node, QString* text, bool* cancel) { *cancel = !editing_->Rename(node, *text); });
-  auto* delete_key = new QShortcut(QKeySequence::Delete, tree_);
-  delete_key->setContext(Qt::WidgetShortcut);
-  QObject::connect(delete_key, &QShortcut::activated, this, [this] {
-    const LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
+  editor_->viewport()->installEventFilter(new OwnTreeDrops(editor_, tree_, second_tree_));
+  editor_->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(editor_, &QWidget::customContextMenuRequested, this, [this](QPoint point) {
+    // The editor's own popup, with the library's colours and font; Exit Preview only while a preview is shown.
+    QMenu* menu = actions_->PopupMenu(LibraryPopup::Editor);
+    for (QAction* action : menu->actions()) {
+      if (action->text() == u"E&xit Preview") action->setVisible(pane_->Previewing());
+    }
+    menu->popup(editor_->viewport()->mapToGlobal(point));
+  });
+  const auto delete_selected = [this] {
+    LibraryNodeKind kind = KindOf(tree_->Nodes().SelectedItem());
+    if (kind == LibraryNodeKind::VariableValue || kind == LibraryNodeKind::VariableValue2) {
+      // A value line is part of its variable: the variable is what goes.
+      tree_->Nodes().SetSelectedItem(tree_->Nodes().SelectedItem().Parent());
+      kind = LibraryNodeKind::Variable;
+    }
     switch (kind) {
       case LibraryNodeKind::Library:
       case LibraryNodeKind::Category:
@@ -193,7 +236,15 @@ void CodeLibraryWindow::ConnectTree() {
       default:
         break;
     }
-  });
+  };
+  // Delete deletes the selected item whichever modifier is held with it.
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+        Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    auto* delete_key = new QShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key_Delete)), tree_);
+    delete_key->setContext(Qt::WidgetShortcut);
+    QObject::connect(delete_key, &QShortcut::activated, this, delete_selected);
+  }
 }
 
 void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
@@ -252,6 +303,8 @@ std::unique_ptr<LibraryStore> CodeLibraryWindow::Store() const {
 void CodeLibraryWindow::Setup() {
   pane_->ForgetCurrentItems();
   actions_->ApplyMask({}, false);
+  // Find Next has nothing to find until a search was made.
+  actions_->SetSwitchedOff(LibraryCommand::FindNext, true);
   commands_->InitMenuChecks();
   SetStatus(QStringLiteral("Opening database..."));
   LoadLibraryTree();
@@ -271,12 +324,17 @@ void CodeLibraryWindow::LoadLibraryTree() {
   SetStatus(QStringLiteral("Loading database..."));
   const core::Settings& settings = connect_.GetSettings();
   TreeDefaults defaults{settings.default_handler, settings.default_header, settings.default_package, true};
+  // A large library takes a moment: the pointer says so until the tree is drawn.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     BuildLibraryTree(tree_->Nodes(), *store, defaults, counters_);
     actions_->ApplyMask({}, false);
   } catch (const std::exception& error) {
+    QApplication::restoreOverrideCursor();
     connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
+    return;
   }
+  QApplication::restoreOverrideCursor();
 }
 
 qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
@@ -294,7 +352,10 @@ qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
     const QString source = (vbe.ActiveProject() ? vbe.ActiveProject()->Name() : QString()) + u'.' +
                            (vbe.SelectedComponent() ? vbe.SelectedComponent()->Name() : QString());
     const std::optional<HandedOver> added = AddHandedOverCode(*store, HandOver::Snip, text, source);
-    if (!added) return 0;
+    if (!added) {
+      // Without its category the code has nowhere to go; the caller learns that nothing was kept.
+      throw vb::Error(vb::ErrorNumber::ElementNotFound, QStringLiteral("Element not found: AutoAdd"));
+    }
     const NodeHandle category_node = FindRecordNode(tree_->Nodes(), LibraryNodeKind::Category, added->snip.cat_id);
     if (!category_node) {
       LoadLibraryTree();
@@ -309,7 +370,7 @@ qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
     ClickNode(node);
     return added->id;
   } catch (const std::exception& error) {
-    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("New Function"));
+    connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("Add New Function"));
     return 0;
   }
 }
@@ -423,7 +484,11 @@ void CodeLibraryWindow::ShowPopupFor(const NodeHandle& node, QPoint global_point
   commands_->ShowPopupFor(node, global_point);
 }
 
-void CodeLibraryWindow::SearchMe() { find_hits_->Search(find_->text()); }
+void CodeLibraryWindow::SearchMe() {
+  if (find_->text().isEmpty()) return;
+  actions_->SetSwitchedOff(LibraryCommand::FindNext, false);
+  find_hits_->Search(find_->text());
+}
 
 void CodeLibraryWindow::FindNext() { find_hits_->Next(); }
 

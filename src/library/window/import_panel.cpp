@@ -42,8 +42,9 @@ QString ImportPanel::AskSourceFile() {
   controls::FileQuestion question;
   question.title = QStringLiteral("Open Source File");
   question.filter = QStringLiteral(
-      "Visual Basic Files (*.bas;*.cls;*.frm;*.ctl;*.dob;*.pag)|*.bas;*.cls;*.frm;*.ctl;*.dob;*.pag|"
-      "Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+      "VB Files (*.bas;*.cls;*.ctl;*.dob;*.frm;*.pag;*.txt)|*.bas;*.cls;*.ctl;*.dob;*.frm;*.pag;*.txt|"
+      "Modules (*.bas)|*.bas|Class Modules (*.cls)|*.cls|User Controls (*.ctl)|*.ctl|User Documents (*.dob)|*.dob|"
+      "Forms (*.frm)|*.frm|Property Pages (*.pag)|*.pag|Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
   if (const ide::Project* project = services_.connect.Vbe().ActiveProject()) {
     question.initial_folder = QFileInfo(project->FileName()).absolutePath();
   }
@@ -57,7 +58,7 @@ std::optional<ParsedFile> ImportPanel::ParseFile(const QString& path) {
   try {
     return ParseSourceFile(path, kinds);
   } catch (const std::exception& error) {
-    services_.connect.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("Parse Source File"));
+    services_.connect.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("FillListFromFile"));
     return std::nullopt;
   }
 }
@@ -119,16 +120,17 @@ void ImportPanel::ShowParsedFile() {
   }
   root.SetExpanded(true);
   place_.setCurrentWidget(&second_tree_);
-  services_.status(QStringLiteral("%1 items in ").arg(parsed_.items.size()) + parsed_.path);
+  services_.status(parsed_.items.empty() ? QStringLiteral("No code found matching type selections")
+                                         : QStringLiteral("%1 items in ").arg(parsed_.items.size()) + parsed_.path);
 }
 
-SnipRow ImportPanel::SnipOfParsed(const ParsedItem& item) const {
+SnipRow ImportPanel::SnipOfParsed(const ParsedItem& item, const QString& path) {
   SnipRow snip;
   snip.name = item.name.left(kSnipNameLimit);
   snip.description = QStringLiteral("Imported by Code Library");
   snip.code = item.text;
   snip.parameters = item.parameters;
-  snip.path = parsed_.path;
+  snip.path = path;
   snip.scope = item.scope;
   snip.type = item.kind;
   snip.hot_key = QStringLiteral("000");
@@ -137,6 +139,7 @@ SnipRow ImportPanel::SnipOfParsed(const ParsedItem& item) const {
 
 void ImportPanel::ArmImportPick(PickKind kind) {
   const NodeHandle node = second_tree_.Nodes().SelectedItem();
+  if (!node) return;
   const LibraryNodeKind node_kind = KindOf(node);
   const bool code = kind == PickKind::ImportCode;
   if (node_kind != (code ? LibraryNodeKind::ParsedItem : LibraryNodeKind::ParsedKind)) {
@@ -188,9 +191,9 @@ void ImportPanel::CreateCategoryFromFile() {
   const qint64 lib_id = RecordOf(library);
   const QString path = AskSourceFile();
   if (path.isEmpty()) return;
-  std::optional<ParsedFile> parsed = ParseFile(path);
+  // The file goes straight into the library: what the panel lists, if anything, stays the panel's.
+  const std::optional<ParsedFile> parsed = ParseFile(path);
   if (!parsed || parsed->items.empty()) return;
-  parsed_ = std::move(*parsed);
   const std::unique_ptr<LibraryStore> store = services_.store();
   if (!store) return;
   const auto kinds = core::CodeKindTable();
@@ -199,8 +202,8 @@ void ImportPanel::CreateCategoryFromFile() {
     db::Transaction transaction(store->Database());
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
       std::vector<SnipRow> snips;
-      for (const ParsedItem& item : parsed_.items) {
-        if (std::size_t(item.kind) == kind) snips.push_back(SnipOfParsed(item));
+      for (const ParsedItem& item : parsed->items) {
+        if (std::size_t(item.kind) == kind) snips.push_back(SnipOfParsed(item, parsed->path));
       }
       if (!snips.empty()) store->AddCategoryWithSnips(lib_id, QString::fromLatin1(kinds[kind].caption), snips);
     }
@@ -313,7 +316,7 @@ std::vector<SnipRow> ImportPanel::ParsedSnips(bool whole_kind, qint64 index) con
   std::vector<SnipRow> snips;
   for (std::size_t i = 0; i < parsed_.items.size(); ++i) {
     const bool wanted = whole_kind ? parsed_.items[i].kind == index : qint64(i) == index;
-    if (wanted) snips.push_back(SnipOfParsed(parsed_.items[i]));
+    if (wanted) snips.push_back(SnipOfParsed(parsed_.items[i], parsed_.path));
   }
   return snips;
 }

@@ -63,7 +63,8 @@ class ImportPanel {
   void Hide();
 
   /// The snip that a parsed item becomes.
-  SnipRow SnipOfParsed(const ParsedItem& item) const;
+  /// The snip that a listed item of a file becomes.
+  static SnipRow SnipOfParsed(const ParsedItem& item, const QString& path);
   /// The snips of the parsed item numbered `index`, or of every parsed item of the code kind `index`.
   std::vector<SnipRow> ParsedSnips(bool whole_kind, qint64 index) const;
   /// Adds snips to a category in one transaction, and their nodes after it.

@@ -48,7 +48,10 @@ QMenu* LibraryActions::BuildMenu(MenuTable table, QWidget* parent, bool main) {
     }
     const LibraryCommand command = item.command;
     const int argument = item.argument;
-    QObject::connect(action, &QAction::triggered, this, [this, command, argument] { Run(command, argument); });
+    // A popup item is offered by the kind of the node under the pointer, not by the mask of the selected one, and
+    // runs as it is offered; its command looks at the selected node itself.
+    QObject::connect(action, &QAction::triggered, this,
+                     [this, command, argument, main] { RunAs(command, argument, main); });
     menu->addAction(action);
     entries_.push_back({action, command, argument, main});
   }
@@ -68,16 +71,24 @@ void LibraryActions::AddButton(controls::SoftButton* button, LibraryCommand comm
 
 bool LibraryActions::Allowed(LibraryCommand command) const {
   if (!IsBuilt(command)) return false;
+  if (const auto off = switched_off_.find(command); off != switched_off_.end() && off->second) return false;
   const auto masked = mask_.find(command);
   return masked == mask_.end() || masked->second;
 }
 
-void LibraryActions::Run(LibraryCommand command, int argument) {
+void LibraryActions::Run(LibraryCommand command, int argument) { RunAs(command, argument, true); }
+
+void LibraryActions::RunAs(LibraryCommand command, int argument, bool masked) {
   if (before_) before_();
-  if (!Allowed(command)) return;
+  if (masked ? !Allowed(command) : !IsBuilt(command)) return;
   // A handler may replace handlers or close the window; run a copy.
   const Handler handler = handlers_.at(command);
   handler(argument);
+}
+
+void LibraryActions::SetSwitchedOff(LibraryCommand command, bool off) {
+  switched_off_[command] = off;
+  Refresh();
 }
 
 void LibraryActions::ApplyMask(const QString& mask, bool all_on) {

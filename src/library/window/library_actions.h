@@ -44,6 +44,8 @@ class LibraryActions : public QObject {
   /// A submenu of the main menu by its place (0 File ... 8 Filters); some node kinds pop these up.
   QMenu* MainSubmenu(int index) const { return main_submenus_.at(std::size_t(index)); }
 
+  /// Switches a command off or on again apart from any mask (Find Next waits for the first search).
+  void SetSwitchedOff(LibraryCommand command, bool off);
   /// Applies a command mask: every masked menu item and its toolbar button follow it.
   void ApplyMask(const QString& mask, bool all_on);
   /// Whether the main menu offers the command now (built, and allowed by the mask).
@@ -56,6 +58,8 @@ class LibraryActions : public QObject {
 
  private:
   QMenu* BuildMenu(MenuTable table, QWidget* parent, bool main);
+  /// Runs a command when it is built and, if `masked`, allowed by the mask.
+  void RunAs(LibraryCommand command, int argument, bool masked);
   void Refresh();
   bool Allowed(LibraryCommand command) const;
 
@@ -73,6 +77,7 @@ class LibraryActions : public QObject {
   std::vector<std::pair<controls::SoftButton*, LibraryCommand>> buttons_;
   std::map<LibraryCommand, Handler> handlers_;
   std::map<LibraryCommand, bool> mask_;
+  std::map<LibraryCommand, bool> switched_off_;
   std::function<void()> before_;
 };
 

@@ -1,5 +1,6 @@
 #include "library/window/library_commands.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QTimer>
 
@@ -99,7 +100,7 @@ void LibraryCommands::Register() {
     Guard(QStringLiteral("EditFavorites"), [this] {
       FavoritesDialog dialog(window_.GetConnect().GetSettings().favorite_snips, window_.GetConnect().GetPrompts(),
                              &window_);
-      dialog.exec();
+      window_.GetConnect().GetPrompts().Exec(dialog);
       window_.GetConnect().CallBrowser(22);
     });
   });
@@ -237,18 +238,26 @@ void LibraryCommands::RefreshTree() {
 
 void LibraryCommands::ArmSnipPick(PickKind kind) {
   const NodeHandle node = window_.Tree().Nodes().SelectedItem();
-  const LibraryNodeKind node_kind = KindOf(node);
-  if (node_kind != LibraryNodeKind::Snip && node_kind != LibraryNodeKind::PackageSnip) return;
+  if (!node) return;
+  const bool move = kind == PickKind::Move;
+  // Only a snip of a category is moved or packed: a package entry stands for a snip that lives elsewhere.
+  if (KindOf(node) != LibraryNodeKind::Snip) {
+    window_.GetConnect().GetPrompts().Tell(move ? QStringLiteral("There is no selected function to move")
+                                                : QStringLiteral("You must select a function first"),
+                                           Icon::Information,
+                                           move ? QStringLiteral("Change Category") : QStringLiteral("Add To Package"));
+    return;
+  }
   PendingPick pick;
   pick.kind = kind;
   pick.source = RecordOf(node);
-  if (kind == PickKind::Move) {
-    pick.prompt = QStringLiteral("Click on the category to move ") + node.Text() + QStringLiteral(" to...");
+  if (move) {
+    pick.prompt = QStringLiteral("Select the category that you want to move this function to");
     pick.complete = [this](const PendingPick& done, LibraryNodeKind, qint64 target) {
       window_.Editing().MoveSnip(done.source, target);
     };
   } else {
-    pick.prompt = QStringLiteral("Click on the package to add ") + node.Text() + QStringLiteral(" to...");
+    pick.prompt = QStringLiteral("Select the package that you want to add this function to");
     pick.complete = [this](const PendingPick& done, LibraryNodeKind, qint64 target) {
       window_.Editing().AddSnipToPackage(done.source, target);
     };
@@ -310,20 +319,29 @@ void LibraryCommands::Insert(ShownKind kind) {
       text = items.header.body, name = items.header.name, id = items.header.id, word = "Header";
       break;
     case ShownKind::Package:
-      if (!items.package.shown) return;
+      // Without a node selected there is nothing to insert from, and nothing to say.
+      if (!window_.Tree().Nodes().SelectedItem()) return;
       name = items.package.name, id = items.package.id, word = "Package";
       break;
     default:
       return;
   }
-  if (kind != ShownKind::Package && text.isEmpty()) return;
-  const QString kind_word = QString::fromLatin1(word);
+  const bool nothing_current = kind == ShownKind::Package ? !items.package.shown : text.isEmpty();
+  if (nothing_current) {
+    QApplication::beep();
+    return;
+  }
   const int result = insert_hook_(kind, text, name, id);
-  const QString named = kind == ShownKind::Snip || kind == ShownKind::Package ? name + u' ' : QString();
+  const bool named = kind == ShownKind::Snip || kind == ShownKind::Package;
+  ReportInsertResult(result, QString::fromLatin1(word), named ? name + u' ' : QString());
+}
+
+void LibraryCommands::ReportInsertResult(int result, const QString& kind_word, const QString& named) {
   if (result == 0) {
     window_.SetStatus(QStringLiteral("The ") + named + kind_word + QStringLiteral(" was successfully inserted"));
     return;
   }
+  // A code the table does not know still means that nothing went in: it is never passed over in silence.
   const QString reason = result == -1   ? QStringLiteral("There is no selected component")
                          : result == -2 ? QStringLiteral("There is no current codepane")
                          : result == -3 ? QStringLiteral("A runtime error occured")
@@ -340,12 +358,7 @@ void LibraryCommands::InsertListed() {
   if (panel.Mode() != PanelMode::SourceFile || KindOf(node) != LibraryNodeKind::ParsedItem) return;
   const ParsedItem& item = panel.Parsed().items.at(std::size_t(RecordOf(node)));
   const int result = insert_hook_(ShownKind::Snip, item.text, item.name, -100);
-  if (result == 0) {
-    window_.SetStatus(QStringLiteral("The ") + item.name + QStringLiteral(" Function was successfully inserted"));
-  } else {
-    window_.GetConnect().GetPrompts().Tell(QStringLiteral("The Function was not inserted"), Icon::Exclamation,
-                                           QStringLiteral("Insert Function"));
-  }
+  ReportInsertResult(result, QStringLiteral("Function"), item.name + u' ');
 }
 
 }  // namespace library

@@ -40,6 +40,9 @@ class LibraryCommands {
   void AddToFavorites();
   void Insert(ShownKind kind);
   void InsertListed();
+  /// Tells how an insertion ended: the status bar on success, a message otherwise. `named` is empty or the item's
+  /// name and one blank.
+  void ReportInsertResult(int result, const QString& kind_word, const QString& named);
   void ArmSnipPick(PickKind kind);
   void ChangeDatabase();
 
