@@ -266,7 +266,9 @@ TEST_F(LibraryWindowTest, Picture) {
   QCoreApplication::processEvents();
   const QImage picture = window_->grab().toImage();
   EXPECT_EQ(picture.width(), 720 * int(picture.devicePixelRatio()));
-  EXPECT_TRUE(picture.save(QStringLiteral("/tmp/code_library_window.png")));
+  // Kept for looking at when PLEXWORK_SHOTS names a folder.
+  const QString folder = qEnvironmentVariable("PLEXWORK_SHOTS");
+  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/code_library_window.png")));
 }
 
 }  // namespace
