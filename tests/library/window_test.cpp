@@ -268,7 +268,9 @@ TEST_F(LibraryWindowTest, Picture) {
   EXPECT_EQ(picture.width(), 720 * int(picture.devicePixelRatio()));
   // Kept for looking at when PLEXWORK_SHOTS names a folder.
   const QString folder = qEnvironmentVariable("PLEXWORK_SHOTS");
-  if (!folder.isEmpty()) EXPECT_TRUE(picture.save(folder + QStringLiteral("/code_library_window.png")));
+  if (!folder.isEmpty()) {
+    EXPECT_TRUE(picture.save(folder + QStringLiteral("/code_library_window.png")));
+  }
 }
 
 }  // namespace
