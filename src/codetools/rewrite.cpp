@@ -79,7 +79,8 @@ std::vector<WrittenLine> WriteRewrite(ide::CodeModule& module, int first, int co
   }
   module.ReplaceLinesKeeping(first + head, removed, middle, sources);
   const std::vector<quint64>& ids = module.LineIds();
-  for (std::size_t i = 0; i < written.size(); ++i) written[i].id = ids[std::size_t(first - 1 + head + written_at[i])];
+  for (std::size_t i = 0; i < written.size(); ++i)
+    written[i].id = ids[std::size_t(first - 1 + head) + std::size_t(written_at[i])];
   return written;
 }
 

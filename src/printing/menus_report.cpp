@@ -43,7 +43,7 @@ QString BarTypeWord(ide::CommandBarType type) {
 }
 
 void Controls(const ide::CommandBar& bar, int level, QString& text) {
-  const QString indent(2 * level, u' ');
+  const QString indent(qsizetype(2) * level, u' ');
   for (int i = 0; i < bar.Count(); ++i) {
     const ide::CommandBarControl* control = bar.Control(i);
     const QString caption = control->Visible() ? control->Caption() : control->DescriptionText();

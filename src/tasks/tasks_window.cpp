@@ -475,6 +475,7 @@ void TasksWindow::DeleteSelected() {
     return;
   }
   std::vector<qint64> ids;
+  ids.reserve(rows.size());
   for (const QTreeWidgetItem* row : rows) ids.push_back(IdOf(row));
   bool any = false;
   // Each row is deleted whole or not at all, and a failure keeps the rows deleted before it; they are written to the

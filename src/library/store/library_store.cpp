@@ -370,6 +370,7 @@ qint64 InsertSnip(db::Database& db, const SnipRow& snip) {
 std::vector<qint64> LibraryStore::AddSnips(const std::vector<SnipRow>& snips) {
   db::Transaction transaction(db_);
   std::vector<qint64> ids;
+  ids.reserve(snips.size());
   for (const SnipRow& snip : snips) ids.push_back(InsertSnip(db_, snip));
   transaction.Commit();
   return ids;

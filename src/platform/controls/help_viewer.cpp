@@ -167,7 +167,7 @@ bool HelpViewer::ShowContext(int context) {
 bool HelpViewer::Navigate(const QString& anchor) {
   if (!open_ || !anchor_positions_.contains(anchor)) return false;
   // Going somewhere new drops the places ahead, as a browser does.
-  history_.resize(std::size_t(place_ + 1));
+  history_.resize(std::size_t(place_) + 1);
   if (history_.empty() || history_.back() != anchor) history_.push_back(anchor);
   place_ = int(history_.size()) - 1;
   ShowAnchor(anchor);

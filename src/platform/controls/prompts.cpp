@@ -169,6 +169,7 @@ Answer DialogPrompts::Ask(const Message& message) {
   QMessageBox box(QtIcon(message.icon), TitleOf(message.title), message.text, QMessageBox::NoButton, parent_);
   const std::vector<Answer> answers = ButtonsOf(message.buttons);
   std::vector<QAbstractButton*> buttons;
+  buttons.reserve(answers.size());
   for (Answer answer : answers) buttons.push_back(box.addButton(StandardOf(answer)));
   const std::size_t default_index = std::size_t(message.default_button) / 256;
   if (default_index < buttons.size()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons[default_index]));

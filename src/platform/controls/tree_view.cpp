@@ -204,7 +204,7 @@ std::unique_ptr<QMimeData> TreeView::DragData(const NodeHandle& node) const {
   return mime;
 }
 
-void TreeView::StartDrag(NodeHandle node) {
+void TreeView::StartDrag(NodeHandle node) {  // NOLINT(performance-unnecessary-value-param): see the header
   std::unique_ptr<QMimeData> mime = DragData(node);
   if (!mime) return;
   auto* drag = new QDrag(this);

@@ -91,11 +91,11 @@ Value ToValue(const QJsonValue& json, VarType type, const QString& where) {
 // Entries of a list, with each "@group" replaced by the entries of that group.
 std::vector<QJsonObject> Expand(const QJsonArray& list, const QJsonObject& groups) {
   std::vector<QJsonObject> entries;
-  for (const QJsonValue& item : list) {
+  for (const auto& item : list) {
     if (item.isString()) {
       const QString name = item.toString();
       if (!groups.contains(name)) Fail(QStringLiteral("no group %1").arg(name));
-      for (const QJsonValue& member : groups[name].toArray()) entries.push_back(member.toObject());
+      for (const auto& member : groups[name].toArray()) entries.push_back(member.toObject());
     } else {
       entries.push_back(item.toObject());
     }
@@ -162,7 +162,7 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
   // Indexes first, so that any declaration may name any type: helper types, then per class its coclass, its
   // interface and its event interface.
   QHash<QString, int> types;
-  for (const QJsonValue& helper : helpers) types.insert(helper[QLatin1String("name")].toString(), int(types.size()));
+  for (const auto& helper : helpers) types.insert(helper[QLatin1String("name")].toString(), int(types.size()));
   const int first_class = int(types.size());
   for (int i = 0; i < classes.size(); ++i)
     types.insert(classes[i][QLatin1String("name")].toString(), first_class + 3 * i);
@@ -209,7 +209,7 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
     }
   };
 
-  for (const QJsonValue& helper : helpers) {
+  for (const auto& helper : helpers) {
     TypeInfo info = Interface(helper[QLatin1String("name")].toString(), helper[QLatin1String("help")].toString(), 0);
     names.clear();
     add_members(info, helper[QLatin1String("methods")].toArray(), false);

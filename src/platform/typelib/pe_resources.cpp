@@ -35,7 +35,7 @@ std::optional<std::uint32_t> FindEntry(const ByteView& pe, qint64 root, qint64 d
       const int length = pe.U16(text);
       pe.Require(text + 2, qint64(length) * 2, "a resource name");
       QString entry_name;
-      for (int c = 0; c < length; ++c) entry_name += QChar(pe.U16(text + 2 + c * 2));
+      for (int c = 0; c < length; ++c) entry_name += QChar(pe.U16(text + 2 + qint64(c) * 2));
       if (entry_name.compare(name, Qt::CaseInsensitive) == 0) return target;
     } else if (name.isEmpty() && (id < 0 || int(key) == id)) {
       return target;

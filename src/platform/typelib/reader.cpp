@@ -158,7 +158,7 @@ TypeDesc MsftReader::Type(std::int32_t word, int depth) const {
       if (dimensions > kMaxDimensions) file_.Fail(QStringLiteral("an array of %1 dimensions").arg(dimensions));
       const qint64 bounds = At(kArrayDescriptors, operand + 8, qint64(dimensions) * 8, "array bounds");
       for (int i = 0; i < dimensions; ++i) {
-        desc.bounds.push_back({file_.I32(bounds + i * 8), file_.I32(bounds + i * 8 + 4)});
+        desc.bounds.push_back({file_.I32(bounds + qint64(i) * 8), file_.I32(bounds + qint64(i) * 8 + 4)});
       }
       break;
     }
@@ -274,7 +274,7 @@ void MsftReader::ReadImports() {
       imported.index = key;
     }
     import_by_offset_.insert(std::int32_t(offset), int(imported_types_.size()));
-    imported_types_.push_back(std::move(imported));
+    imported_types_.push_back(imported);
   }
 }
 
@@ -448,9 +448,10 @@ TypeLibrary MsftReader::Read() {
   }
   type_count_ = count;
   const qint64 directory = kHeaderSize + ((flags & 0x100) ? 4 : 0) + qint64(count) * 4;
-  file_.Require(directory, kSegmentCount * 16, "the segment directory");
+  file_.Require(directory, qint64(kSegmentCount) * 16, "the segment directory");
   for (int i = 0; i < kSegmentCount; ++i) {
-    const std::int32_t offset = file_.I32(directory + i * 16), length = file_.I32(directory + i * 16 + 4);
+    const std::int32_t offset = file_.I32(directory + qint64(i) * 16),
+                       length = file_.I32(directory + qint64(i) * 16 + 4);
     if (offset == -1) continue;
     file_.Require(offset, length, "a segment");
     segments_[i] = {offset, length};

@@ -14,7 +14,7 @@ using UpperHalf = std::array<char16_t, 128>;
 constexpr Table MakeTable(const UpperHalf& upper) {
   Table table{};
   for (int i = 0; i < 128; ++i) table[std::size_t(i)] = char16_t(i);
-  for (int i = 0; i < 128; ++i) table[std::size_t(128 + i)] = upper[std::size_t(i)];
+  for (int i = 0; i < 128; ++i) table[128 + std::size_t(i)] = upper[std::size_t(i)];
   return table;
 }
 

@@ -68,7 +68,7 @@ auto FindIn(Properties& properties, QStringView key) -> decltype(properties.data
 }
 
 QString PropertyLine(int depth, const QString& key, const QString& raw) {
-  return QString(3 * depth, u' ') + key.leftJustified(kKeyColumns) + QStringLiteral("=   ") + raw;
+  return QString(qsizetype(3) * depth, u' ') + key.leftJustified(kKeyColumns) + QStringLiteral("=   ") + raw;
 }
 
 void RenderProperties(const std::vector<DesignerProperty>& properties, int depth, std::vector<Designer::Line>& out) {
@@ -77,7 +77,7 @@ void RenderProperties(const std::vector<DesignerProperty>& properties, int depth
       out.push_back({-1, PropertyLine(depth, property.key, property.raw)});
       continue;
     }
-    const QString indent(3 * depth, u' ');
+    const QString indent(qsizetype(3) * depth, u' ');
     QString begin = indent + QStringLiteral("BeginProperty ") + property.key + u' ';
     if (!property.guid.isEmpty()) begin += property.guid + u' ';
     out.push_back({-1, begin});
@@ -361,7 +361,7 @@ void Designer::RenderControl(const DesignerControl& control, int depth, std::vec
     out.push_back({control.end_line_, {}});
     return;
   }
-  const QString indent(3 * depth, u' ');
+  const QString indent(qsizetype(3) * depth, u' ');
   out.push_back({-1, indent + QStringLiteral("Begin ") + control.class_name_ + u' ' + control.name_ + u' '});
   RenderProperties(control.properties_, depth + 1, out);
   for (const auto& child : control.children_) RenderControl(*child, depth + 1, out);
