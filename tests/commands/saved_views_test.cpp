@@ -1,5 +1,7 @@
 #include "commands/saved_views.h"
 
+#include <gtest/gtest.h>
+
 #include <QListWidget>
 #include <QPushButton>
 

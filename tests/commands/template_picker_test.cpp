@@ -2,6 +2,8 @@
 // Cancel or the close box.
 #include "commands/template_picker.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QListWidget>

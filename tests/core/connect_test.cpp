@@ -1,5 +1,7 @@
 #include "core/connect.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QSettings>
 

@@ -1,5 +1,7 @@
 #include "core/static_tables.h"
 
+#include <gtest/gtest.h>
+
 #include <QSet>
 
 namespace core {

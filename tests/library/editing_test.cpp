@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "library/editing/favorites.h"
 
+#include <gtest/gtest.h>
+
 #include <QListWidget>
 #include <QPushButton>
 

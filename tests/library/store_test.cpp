@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QFile>
 
 #include "library/store/library_store.h"

@@ -1,5 +1,6 @@
 #include "library/store/transfer.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

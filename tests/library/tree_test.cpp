@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "library/panes/library_images.h"
 #include "library/panes/library_node_key.h"
 #include "library/panes/library_tree.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QTest>
 
 #include "tasks/month_calendar.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QLocale>
 
 #include "support/fixtures.h"

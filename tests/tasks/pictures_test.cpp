@@ -1,5 +1,7 @@
 // Pictures of the tasks' windows as a user sees them. They are saved into $PLEXWORK_SHOTS when it is set, so that
 // someone can look at them; the test itself checks that each shows something besides its background.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>

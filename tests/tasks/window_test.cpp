@@ -1,5 +1,7 @@
 #include "platform/ide/window.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,5 +1,7 @@
 // Opening a node builds its branch by the node's kind; a component can open its sub-branches at once; the view
 // scrolls to show the new branch.
+#include <gtest/gtest.h>
+
 #include <QRegularExpression>
 #include <stdexcept>
 

@@ -1,4 +1,6 @@
 // The freeze that brackets bulk changes, the node lookups, clearing children, the progress bar and the timers.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,4 +1,6 @@
 // Changes made through the object model reach the tree, and the branches that were open stay open.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 

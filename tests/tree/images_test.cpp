@@ -1,4 +1,6 @@
 // The node images: all 147 are there with their names, and the kinds and scopes that the tree shows look different.
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPixmap>
 #include <QSet>

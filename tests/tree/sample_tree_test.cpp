@@ -1,4 +1,6 @@
 // The tree that the sample group shows: keys, texts and tags as the branches are built, and the roots by option.
+#include <gtest/gtest.h>
+
 #include <QDir>
 
 #include "tree/node_images.h"
