@@ -91,7 +91,8 @@ TEST(TasksFile, TextTheAnsiPageCannotHoldIsKept) {
 }
 
 TEST(TasksFile, LivesBesideTheProjectFile) {
-  EXPECT_EQ(TasksFilePath(QStringLiteral("/projects/shop/Till.vbp"), QStringLiteral("Till")), u"/projects/shop/Till.vbt");
+  EXPECT_EQ(TasksFilePath(QStringLiteral("/projects/shop/Till.vbp"), QStringLiteral("Till")),
+            u"/projects/shop/Till.vbt");
 }
 
 }  // namespace
