@@ -3,7 +3,7 @@
 
 PLEXWORK_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland libgl-dev
   poppler-utils
   libsqlcipher-dev sqlcipher
   breeze-icon-theme
