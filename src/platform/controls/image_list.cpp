@@ -1,5 +1,7 @@
 #include "platform/controls/image_list.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -66,6 +68,34 @@ bool ThemeInstalled(const QString& name) {
 
 }  // namespace
 
+QString IconThemeFor(const QString& theme_name, const QPalette& palette) {
+  // Dark outlines vanish on a dark window: a dark palette takes the theme's light-on-dark variant.
+  const QString variant = theme_name + QStringLiteral("-dark");
+  const bool dark = palette.color(QPalette::Window).lightness() < 128;
+  return dark && ThemeInstalled(variant) ? variant : theme_name;
+}
+
+namespace {
+
+/// Picks the icon variant again whenever the application's palette changes, as when the desktop switches between
+/// light and dark while the program runs.
+class IconThemeFollower : public QObject {
+ public:
+  IconThemeFollower(QString theme_name, QObject* parent) : QObject(parent), theme_name_(std::move(theme_name)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+      const QString name = IconThemeFor(theme_name_, QGuiApplication::palette());
+      if (name != QIcon::themeName()) QIcon::setThemeName(name);
+    }
+    return false;
+  }
+
+  QString theme_name_;
+};
+
+}  // namespace
+
 void UseIconTheme(const QString& theme_name) {
   QStringList paths = QIcon::themeSearchPaths();
   const QStringList desktop = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
@@ -75,16 +105,15 @@ void UseIconTheme(const QString& theme_name) {
   }
   QIcon::setThemeSearchPaths(paths);
   QIcon::setFallbackThemeName(theme_name);
-  // The desktop's own theme stays when it has the common icons; without a desktop session Qt names none, or one
-  // that is not installed.
-  const QString current = QIcon::themeName();
-  if (!current.isEmpty() && current != u"hicolor" && !QIcon::fromTheme(QStringLiteral("document-open")).isNull()) {
-    return;
-  }
-  // Dark outlines vanish on a dark window: a dark palette takes the theme's light-on-dark variant.
-  const bool dark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-  const QString variant = theme_name + QStringLiteral("-dark");
-  QIcon::setThemeName(dark && ThemeInstalled(variant) ? variant : theme_name);
+  // The pictures of kinds and scopes are this theme's by name: a desktop theme lacks many of them and draws the rest
+  // for its own palette, not the one the program shows, so the named theme is used in the variant of the palette.
+  QIcon::setThemeName(IconThemeFor(theme_name, QGuiApplication::palette()));
+  if (!qApp) return;
+  static const char kFollower[] = "plexwork_icon_theme_follower";
+  if (auto* old = qApp->findChild<QObject*>(QLatin1String(kFollower), Qt::FindDirectChildrenOnly)) delete old;
+  auto* follower = new IconThemeFollower(theme_name, qApp);
+  follower->setObjectName(QLatin1String(kFollower));
+  qApp->installEventFilter(follower);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 /// sharp at any device pixel ratio.
 
 #include <QIcon>
+#include <QPalette>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -38,10 +39,13 @@ class ImageList {
 };
 
 /// Makes sure QIcon::fromTheme finds the icons that the menus and views name: the desktop's icon folders are
-/// searched even where the platform names none (off screen, in tests and the test driver); the desktop's theme stays
-/// when it has them, otherwise the named theme is used, in its dark variant under a dark palette. The program calls
-/// it once at start, after the palette is set.
+/// searched even where the platform names none (off screen, in tests and the test driver), and the named theme is
+/// used, in its dark variant while the application's palette is dark, whatever set the palette (the desktop's theme
+/// or the program). The variant follows when the palette changes later. The program calls it once at start.
 void UseIconTheme(const QString& theme_name = QStringLiteral("breeze"));
+
+/// The theme's variant for a palette: "NAME-dark" when the window colour is dark and that variant is installed.
+QString IconThemeFor(const QString& theme_name, const QPalette& palette);
 
 /// An icon drawn as a base picture with a small one over its lower right corner, scaled together at any size.
 QIcon WithBadge(const QIcon& base, const QIcon& badge);

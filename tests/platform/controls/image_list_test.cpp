@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 
 namespace {
@@ -49,6 +51,53 @@ TEST(ImageList, AWideListKeepsSquareIconsAtTheLeftAndBadgesScale) {
     for (int x = 0; x < 32; ++x) drawn += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
   }
   EXPECT_GT(drawn, 50);
+}
+
+/// The mean lightness of the drawn pixels of a picture.
+int DrawnLightness(const QImage& image) {
+  long long sum = 0;
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      if (colour.alpha() < 128) continue;
+      sum += colour.lightness();
+      ++count;
+    }
+  }
+  return count == 0 ? -1 : int(sum / count);
+}
+
+TEST(IconTheme, FollowsTheApplicationPaletteAndRedrawsIconsMadeBefore) {
+  const QPalette light = QApplication::palette();
+  ASSERT_GE(light.color(QPalette::Window).lightness(), 128) << "the tests start from a light palette";
+  ASSERT_EQ(QIcon::themeName(), "breeze");
+  // Made under the light palette, as the tree's pictures are at start.
+  const QIcon icon = QIcon::fromTheme("code-class");
+  ASSERT_FALSE(icon.isNull());
+  const int on_light = DrawnLightness(icon.pixmap(32, 32).toImage());
+
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+  QApplication::setPalette(dark);
+  EXPECT_EQ(QIcon::themeName(), "breeze-dark");
+  const int on_dark = DrawnLightness(icon.pixmap(32, 32).toImage());
+  EXPECT_GT(on_dark, on_light + 40) << "the same icon is drawn light on the dark palette";
+
+  QApplication::setPalette(light);
+  EXPECT_EQ(QIcon::themeName(), "breeze");
+  EXPECT_EQ(DrawnLightness(icon.pixmap(32, 32).toImage()), on_light);
+}
+
+TEST(IconTheme, AVariantIsTakenOnlyWhenInstalled) {
+  QPalette dark;
+  dark.setColor(QPalette::Window, Qt::black);
+  EXPECT_EQ(controls::IconThemeFor("breeze", dark), "breeze-dark");
+  EXPECT_EQ(controls::IconThemeFor("no-such-theme", dark), "no-such-theme");
+  QPalette light;
+  light.setColor(QPalette::Window, Qt::white);
+  EXPECT_EQ(controls::IconThemeFor("breeze", light), "breeze");
 }
 
 }  // namespace
