@@ -3,11 +3,14 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTimer>
+#include <algorithm>
 
 #include "host/vb_highlighter.h"
 #include "platform/vb/error.h"
@@ -64,6 +67,7 @@ void CodeEditor::OnContentsChange(int position, int /*removed*/, int added) {
   const int new_lines = last - first + 1;
   const int old_lines = new_lines - (blocks - editor_lines_before);
   applying_ = true;
+  const int depth_before = module_->UndoCount();
   try {
     if (line_count_ == 0) {
       if (document()->characterCount() <= 1) {
@@ -76,6 +80,8 @@ void CodeEditor::OnContentsChange(int position, int /*removed*/, int added) {
     }
     line_count_ = module_->CountOfLines();
     applying_ = false;
+    const QTextBlock end = document()->findBlock(position + added);
+    RecordStep(depth_before, key_kind_, end.blockNumber() + 1, position + added - end.position() + 1);
   } catch (const vb::Error& error) {
     applying_ = false;
     // The module refused: the editor shows what the module holds.
@@ -86,6 +92,8 @@ void CodeEditor::OnContentsChange(int position, int /*removed*/, int added) {
 
 void CodeEditor::OnModuleChanged(int first, int removed, int inserted) {
   if (applying_) return;
+  // A change made elsewhere: an add-in's command, or another pane's editor. Undo's own changes are not steps.
+  if (!stepping_ && module_->UndoCount() > 0) RecordStep(module_->UndoCount() - 1, StepKind::Outside, 0, 0);
   applying_ = true;
   const QStringList lines = module_->AllLines().mid(first - 1, inserted);
   const int before = line_count_;
@@ -168,28 +176,183 @@ void CodeEditor::OnPaneTopLine() {
   selecting_ = false;
 }
 
+namespace {
+
+bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+}  // namespace
+
+void CodeEditor::RecordStep(int depth_before, StepKind kind, int line, int column) {
+  DropStaleSteps();
+  if (!stepping_) redo_.clear();
+  Step* last = steps_.empty() ? nullptr : &steps_.back();
+  bool joins = false;
+  if (last && last->kind == kind && !stepping_) {
+    switch (kind) {
+      case StepKind::Typing:
+        // A word and the blanks after it are one step; the next word begins another.
+        joins = last->line == line && last->end_column + 1 == column &&
+                !(IsWordCharacter(key_text_) && !IsWordCharacter(last->last_typed));
+        break;
+      case StepKind::Deleting:
+        joins = last->line == line && (last->end_column == column || last->end_column - 1 == column);
+        break;
+      case StepKind::Outside:
+        joins = outside_open_;
+        break;
+      case StepKind::Other:
+        break;
+    }
+  }
+  if (!joins) {
+    // The caret goes back to where the step began: before the first character typed.
+    steps_.push_back({depth_before, kind, line, kind == StepKind::Typing ? column - 1 : column, column, key_text_});
+    last = &steps_.back();
+  }
+  last->end_column = column;
+  if (kind == StepKind::Typing) last->last_typed = key_text_;
+  if (kind == StepKind::Outside && !outside_open_) {
+    outside_open_ = true;
+    QTimer::singleShot(0, this, [this] { outside_open_ = false; });
+  }
+}
+
+void CodeEditor::DropStaleSteps() {
+  // A step whose changes are no longer in the module's history (a reload cleared it) cannot be taken back.
+  const int depth = module_ ? module_->UndoCount() : 0;
+  while (!steps_.empty() && steps_.back().depth >= depth) steps_.pop_back();
+}
+
+bool CodeEditor::CanUndoStep() const { return module_ && module_->CanUndo(); }
+
+void CodeEditor::PlaceCaret(int line, int column) {
+  const QTextBlock block = document()->findBlockByNumber(std::max(0, line - 1));
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + std::clamp(column - 1, 0, block.length() - 1));
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+void CodeEditor::UndoStep() {
+  if (!module_ || !module_->CanUndo()) return;
+  DropStaleSteps();
+  // Changes made before the editor opened go back one at a time.
+  const Step step = steps_.empty() ? Step{.depth = module_->UndoCount() - 1} : steps_.back();
+  if (!steps_.empty()) steps_.pop_back();
+  const QStringList before = module_->AllLines();
+  stepping_ = true;
+  try {
+    while (module_->UndoCount() > step.depth) module_->Undo();
+  } catch (const vb::Error& error) {
+    if (errors_) errors_(QStringLiteral("Undo"), error.Description());
+  }
+  stepping_ = false;
+  if (module_->AllLines() != before) redo_.push_back(before);
+  if (step.line > 0) PlaceCaret(step.line, step.column);
+}
+
+void CodeEditor::RedoStep() {
+  if (!module_ || redo_.empty()) return;
+  const QStringList target = redo_.back();
+  redo_.pop_back();
+  const QStringList now = module_->AllLines();
+  // One replacement of the lines between what the two texts share at either end.
+  qsizetype head = 0;
+  while (head < now.size() && head < target.size() && now[head] == target[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < now.size() - head && tail < target.size() - head &&
+         now[now.size() - 1 - tail] == target[target.size() - 1 - tail]) {
+    ++tail;
+  }
+  const int count = int(now.size() - head - tail);
+  const QStringList middle = target.mid(head, target.size() - head - tail);
+  if (count == 0 && middle.isEmpty()) return;
+  const int depth_before = module_->UndoCount();
+  stepping_ = true;
+  try {
+    if (count == 0) {
+      module_->InsertLines(int(head) + 1, middle.join(u'\n'));
+    } else if (middle.isEmpty()) {
+      module_->DeleteLines(int(head) + 1, count);
+    } else {
+      module_->ReplaceLines(int(head) + 1, count, middle);
+    }
+  } catch (const vb::Error& error) {
+    if (errors_) errors_(QStringLiteral("Redo"), error.Description());
+  }
+  stepping_ = false;
+  // What Redo put back is a step of its own, which Undo takes back again; the caret goes to its end.
+  const int last_line = int(head) + std::max(1, int(middle.size()));
+  const int last_column = int(middle.isEmpty() ? 1 : middle.back().size() + 1);
+  DropStaleSteps();
+  if (module_->UndoCount() > depth_before) {
+    steps_.push_back({.depth = depth_before, .kind = StepKind::Other, .line = last_line, .column = last_column});
+  }
+  PlaceCaret(last_line, last_column);
+}
+
 void CodeEditor::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Undo)) {
-    if (module_ && module_->CanUndo()) {
-      try {
-        module_->Undo();
-      } catch (const vb::Error& error) {
-        if (errors_) errors_(QStringLiteral("Undo"), error.Description());
-      }
-    }
+    UndoStep();
     event->accept();
     return;
   }
   if (event->matches(QKeySequence::Redo)) {
-    event->accept();  // the module keeps no redo; the editor's own would disagree with it
+    RedoStep();
+    event->accept();
     return;
   }
+  const QString text = event->text();
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  key_kind_ = StepKind::Other;
+  key_text_ = QChar();
+  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+    if (!textCursor().hasSelection()) key_kind_ = StepKind::Deleting;
+  } else if (plain && text.size() == 1 && text.at(0).isPrint() && !textCursor().hasSelection()) {
+    key_kind_ = StepKind::Typing;
+    key_text_ = text.at(0);
+  }
   QPlainTextEdit::keyPressEvent(event);
+  key_kind_ = StepKind::Other;
+  key_text_ = QChar();
 }
 
-void CodeEditor::contextMenuEvent(QContextMenuEvent* event) {
-  if (!context_menu_) return QPlainTextEdit::contextMenuEvent(event);
-  context_menu_->exec(event->globalPos());
+void CodeEditor::contextMenuEvent(QContextMenuEvent* event) { ContextMenu()->exec(event->globalPos()); }
+
+std::unique_ptr<QMenu> CodeEditor::ContextMenu() {
+  // A code editor's own entries first, then the bar that add-ins fill.
+  auto owned = std::make_unique<QMenu>(this);
+  QMenu& menu = *owned;
+  const bool writable = !isReadOnly();
+  const bool selected = textCursor().hasSelection();
+  const auto add = [&](const QString& text, const char* icon, QKeySequence::StandardKey key, bool enabled, auto slot) {
+    QAction* action = menu.addAction(QIcon::fromTheme(QLatin1String(icon)), text, this, slot);
+    action->setShortcut(QKeySequence(key));
+    action->setEnabled(enabled);
+    return action;
+  };
+  add(QStringLiteral("&Undo"), "edit-undo", QKeySequence::Undo, writable && CanUndoStep(), &CodeEditor::UndoStep);
+  add(QStringLiteral("&Redo"), "edit-redo", QKeySequence::Redo, writable && CanRedoStep(), &CodeEditor::RedoStep);
+  menu.addSeparator();
+  add(QStringLiteral("Cu&t"), "edit-cut", QKeySequence::Cut, writable && selected, &QPlainTextEdit::cut);
+  add(QStringLiteral("&Copy"), "edit-copy", QKeySequence::Copy, selected, &QPlainTextEdit::copy);
+  add(QStringLiteral("&Paste"), "edit-paste", QKeySequence::Paste, writable && canPaste(), &QPlainTextEdit::paste);
+  add(QStringLiteral("&Delete"), "edit-delete", QKeySequence::Delete, writable && selected,
+      [this] { textCursor().removeSelectedText(); });
+  menu.addSeparator();
+  add(QStringLiteral("Select &All"), "edit-select-all", QKeySequence::SelectAll, true, &QPlainTextEdit::selectAll);
+  if (context_menu_) {
+    // The bar's view draws it from the model as it opens.
+    Q_EMIT context_menu_->aboutToShow();
+    const QList<QAction*> entries = context_menu_->actions();
+    if (std::any_of(entries.begin(), entries.end(), [](QAction* a) { return a->isVisible() && !a->isSeparator(); })) {
+      menu.addSeparator();
+      menu.addActions(entries);
+    }
+  }
+  menu.setObjectName(QStringLiteral("CodeEditorMenu"));
+  return owned;
 }
 
 bool CodeEditor::TakesDrop(const QDropEvent& event) const {

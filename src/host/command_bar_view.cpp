@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "platform/vb/error.h"
 
@@ -107,12 +108,17 @@ void CommandBarView::Fill(ide::CommandBar& bar, QWidget* target, int depth) {
       if (tool_bar) created_.emplace_back(tool_bar->addSeparator());
     }
     QAction* action = nullptr;
+    bool empty = false;
     if (control->Type() == ide::CommandBarControlType::Popup && control->Controls() && depth < kDeepestMenu) {
       auto* sub = new QMenu(target);
       created_.emplace_back(sub);
       action = sub->menuAction();
       target->addAction(action);
       Fill(*control->Controls(), sub, depth + 1);
+      // A menu with nothing to offer is not shown; it comes back when an add-in fills it (the bar is drawn anew).
+      const QList<QAction*> entries = sub->actions();
+      empty = std::none_of(entries.begin(), entries.end(),
+                           [](const QAction* entry) { return entry->isVisible() && !entry->isSeparator(); });
     } else {
       action = new QAction(target);
       created_.emplace_back(action);
@@ -121,8 +127,11 @@ void CommandBarView::Fill(ide::CommandBar& bar, QWidget* target, int depth) {
               [this, tracked = QPointer<ide::CommandBarControl>(control)] { Trigger(tracked, errors_); });
     }
     ApplyControl(action, *control, tool_bar != nullptr);
-    connect(control, &ide::CommandBarControl::Changed, action,
-            [action, control, is_tool = tool_bar != nullptr] { ApplyControl(action, *control, is_tool); });
+    if (empty) action->setVisible(false);
+    connect(control, &ide::CommandBarControl::Changed, action, [action, control, empty, is_tool = tool_bar != nullptr] {
+      ApplyControl(action, *control, is_tool);
+      if (empty) action->setVisible(false);
+    });
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -12,6 +14,7 @@
 #include <random>
 
 #include "platform/ide/code_module.h"
+#include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
@@ -85,11 +88,86 @@ TEST(CodeEditor, UndoIsTheModulesAndCoversEditsMadeElsewhere) {
   bench.ExpectSame();
   QTest::keyClick(bench.editor.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(bench.module->FindMember("Go")->code_location, 3);  // the insertion went first
+  EXPECT_EQ(bench.module->Line(1), QStringLiteral("abOption Explicit"));
   bench.ExpectSame();
-  QTest::keyClick(bench.editor.get(), Qt::Key_Z, Qt::ControlModifier);
-  QTest::keyClick(bench.editor.get(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(bench.editor.get(), Qt::Key_Z, Qt::ControlModifier);  // the word, in one step
   EXPECT_EQ(bench.module->AllLines(), original);
   bench.ExpectSame();
+}
+
+TEST(CodeEditor, UndoGoesByTheUsersStepsAndRedoPutsThemBack) {
+  EditorBench bench;
+  const QStringList original = bench.module->AllLines();
+  bench.PlaceCursor(4, 10);  // after "x = 1"
+  // Each row: what is typed, and line 4 after each Ctrl+Z.
+  QTest::keyClicks(bench.editor.get(), " + total");        // " + " and "total": two steps
+  QTest::keyClick(bench.editor.get(), Qt::Key_Backspace);  // three deletions: one step
+  QTest::keyClick(bench.editor.get(), Qt::Key_Backspace);
+  QTest::keyClick(bench.editor.get(), Qt::Key_Backspace);
+  EXPECT_EQ(bench.module->Line(4), QStringLiteral("    x = 1 + to"));
+  // A paste is one step however long it is.
+  QApplication::clipboard()->setText(QStringLiteral("Count(1)"));
+  QTest::keyClick(bench.editor.get(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(bench.module->Line(4), QStringLiteral("    x = 1 + toCount(1)"));
+  // One command of an add-in is one step, however many edits it makes in that turn.
+  bench.module->InsertLines(1, QStringLiteral("' one"));
+  bench.module->InsertLines(1, QStringLiteral("' two"));
+
+  const QStringList after_each_undo[] = {
+      {original[0], original[1], original[2], "    x = 1 + toCount(1)", original[4]},
+      {original[0], original[1], original[2], "    x = 1 + to", original[4]},
+      {original[0], original[1], original[2], "    x = 1 + total", original[4]},
+      {original[0], original[1], original[2], "    x = 1 + ", original[4]},
+      original,
+  };
+  for (const QStringList& expected : after_each_undo) {
+    QTest::keyClick(bench.editor.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(bench.module->AllLines(), expected);
+    bench.ExpectSame();
+  }
+  EXPECT_EQ(bench.editor->textCursor().blockNumber(), 3) << "the caret goes back to where the first step began";
+  EXPECT_EQ(bench.editor->textCursor().positionInBlock(), 9);
+
+  // Redo walks the same steps forward; typing anew ends what Redo could put back.
+  QTest::keyClick(bench.editor.get(), Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(bench.editor.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(bench.module->Line(4), QStringLiteral("    x = 1 + total"));
+  bench.ExpectSame();
+  QTest::keyClick(bench.editor.get(), Qt::Key_Z, Qt::ControlModifier);  // what Redo put back goes again
+  EXPECT_EQ(bench.module->Line(4), QStringLiteral("    x = 1 + "));
+  QTest::keyClicks(bench.editor.get(), "n");
+  EXPECT_FALSE(bench.editor->CanRedoStep());
+  QTest::keyClick(bench.editor.get(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(bench.module->Line(4), QStringLiteral("    x = 1 + n"));
+}
+
+TEST(CodeEditor, TheContextMenuHasTheEditorsEntriesBeforeTheBars) {
+  EditorBench bench;
+  ide::CommandBar* bar = bench.vbe.GetCommandBars().Find(QStringLiteral("Code Window"));
+  ASSERT_NE(bar, nullptr);
+  ide::CommandBarControl* added = bar->Add(ide::CommandBarControlType::Button);
+  added->SetCaption(QStringLiteral("Add-in entry"));
+  host::CodeEditor editor(bench.pane, bar, {});
+  QApplication::clipboard()->setText(QStringLiteral("x"));
+  const auto captions = [](const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+      texts << (action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isEnabled() ? "" : " (off)"));
+    }
+    return texts;
+  };
+  EXPECT_EQ(captions(*editor.ContextMenu()),
+            (QStringList{"&Undo (off)", "&Redo (off)", "-", "Cu&t (off)", "&Copy (off)", "&Paste", "&Delete (off)", "-",
+                         "Select &All", "-", "Add-in entry"}));
+  editor.selectAll();
+  const std::unique_ptr<QMenu> menu = editor.ContextMenu();
+  const QList<QAction*> actions = menu->actions();
+  const auto cut = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->text() == "Cu&t"; });
+  ASSERT_NE(cut, actions.end());
+  EXPECT_TRUE((*cut)->isEnabled());
+  (*cut)->trigger();
+  EXPECT_EQ(bench.module->AllLines(), QStringList{QString()}) << "the editor keeps one empty line";
+  EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Option Explicit"));
 }
 
 TEST(CodeEditor, SelectionAndTopLineGoBothWays) {

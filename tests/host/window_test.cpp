@@ -126,7 +126,7 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   EXPECT_NE(window.Properties()->Table()->findItems(QStringLiteral("cmdDigit"), Qt::MatchExactly).size(), 0);
   Shot(window, "2-designer");
 
-  // F7 opens its code; the user types at the top, takes one key back, and saves with Ctrl+S.
+  // F7 opens its code; the user types at the top, takes back a word and puts it back, and saves with Ctrl+S.
   QTest::keyClick(designer, Qt::Key_F7);
   QCoreApplication::processEvents();
   host::CodeEditor* editor = window.Documents()->EditorOf(&sale);
@@ -138,12 +138,14 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   QTest::keyClicks(editor, "' till!");
   QTest::keyClick(editor, Qt::Key_Return);
   QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);  // takes back the line break
-  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);  // and the "!"
-  EXPECT_EQ(code->Line(1), QStringLiteral("' till") + first_line);
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);  // and the word "till!"
+  EXPECT_EQ(code->Line(1), QStringLiteral("' ") + first_line);
+  QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);  // Redo puts the word back
+  EXPECT_EQ(code->Line(1), QStringLiteral("' till!") + first_line);
   Shot(window, "3-code");
   QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(window.Commands().HasUnsavedWork());
-  EXPECT_TRUE(test::ReadFile(sale.FileName()).contains(QByteArray(QByteArray("' till") + first_line.toUtf8())));
+  EXPECT_TRUE(test::ReadFile(sale.FileName()).contains(QByteArray(QByteArray("' till!") + first_line.toUtf8())));
 
   // More typing, then closing: the question comes; Cancel keeps the window, No closes without saving.
   QTest::keyClicks(editor, " unsaved");

@@ -101,6 +101,8 @@ class CodeModule : public QObject {
 
   /// Every edit is one step; Undo takes back the last.
   bool CanUndo() const { return !undo_.empty(); }
+  /// How many steps Undo can take back; an editor that groups steps counts with it.
+  int UndoCount() const { return int(undo_.size()); }
   void Undo();
 
   /// A module whose file cannot be written refuses every edit with error 40198.
