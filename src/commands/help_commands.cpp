@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -57,6 +55,9 @@ HelpCommands::HelpCommands(core::Connect& connect, QWidget* window) : connect_(c
 
 HelpCommands::~HelpCommands() {
   if (viewer_) delete viewer_.data();
+  for (const QPointer<controls::HelpViewer>& viewer : text_viewers_) {
+    if (viewer) delete viewer.data();
+  }
 }
 
 controls::HelpViewer* HelpCommands::HelpTopics(int mode, const controls::NodeHandle& node) {
@@ -89,23 +90,29 @@ QString HelpCommands::TextFilePath(TextFile file) const {
     const QString local = QDir(connect_.DataFolder()).filePath(name);
     if (QFileInfo::exists(local)) return local;
   }
-  QString folder = extract_folder_;
-  if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
-  QFile shipped(QStringLiteral(":/commands/") + name);
-  if (!shipped.open(QIODevice::ReadOnly)) return {};
-  const QString target = QDir(folder).filePath(name);
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly) || out.write(shipped.readAll()) < 0 || !out.commit()) return {};
-  return target;
+  return QStringLiteral(":/commands/") + name;
 }
 
-void HelpCommands::ShowTextFile(TextFile file) {
-  const QString path = TextFilePath(file);
-  const int code = path.isEmpty() ? int(controls::ShellCode::FileNotFound) : shell_.OpenDocument(path);
-  if (code > 32) return;
-  connect_.GetPrompts().Tell(TextFileName(file) + QStringLiteral(" cannot be opened: ") + controls::ShellMessage(code),
-                             controls::Icon::Exclamation, TextFileName(file));
+controls::HelpViewer* HelpCommands::ShowTextFile(TextFile file) {
+  // Shown in the program's own viewer: a desktop without a program for text files opens them all the same.
+  QPointer<controls::HelpViewer>& viewer = text_viewers_[int(file)];
+  if (!viewer) {
+    viewer = new controls::HelpViewer();
+    viewer->setObjectName(QStringLiteral("TextFileViewer"));
+    viewer->setWindowTitle(QStringLiteral("Orvane Plexwork+ - ") + TextFileName(file));
+    viewer->resize(640, 520);
+    QObject::connect(viewer.data(), &controls::HelpViewer::ExternalLink, viewer.data(),
+                     [this](const QUrl& url) { shell_.OpenLink(url); });
+  }
+  if (!viewer->Open(TextFilePath(file))) {
+    connect_.GetPrompts().Tell(TextFileName(file) + QStringLiteral(" cannot be opened: ") + viewer->Status(),
+                               controls::Icon::Exclamation, TextFileName(file));
+    return viewer;
+  }
+  viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+  return viewer;
 }
 
 void HelpCommands::SendFeedback() {

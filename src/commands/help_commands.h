@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <array>
 
 #include "platform/controls/shell.h"
 #include "platform/controls/tree_model.h"
@@ -37,17 +38,15 @@ class HelpCommands {
   /// Mode 1 opens the section of the node's branch, any other the contents. The viewer, made once.
   controls::HelpViewer* HelpTopics(int mode, const controls::NodeHandle& node);
   void ShowTipOfTheDay();
-  /// Opens the file with the desktop's program for text. The file is the one in the data folder when there is one,
-  /// else the copy that ships inside the program, written out first; a file that cannot be opened is said.
-  void ShowTextFile(TextFile file);
+  /// Shows the file in the program's own viewer, one for each file. The file is the one in the data folder when there
+  /// is one, else the copy that ships inside the program; a file that cannot be read is said.
+  controls::HelpViewer* ShowTextFile(TextFile file);
   void SendFeedback();
   void ShowWebPage();
   void ShowAbout();
 
   /// Tests hand in a shell that records instead of opening.
   void SetShell(controls::Shell shell) { shell_ = std::move(shell); }
-  /// Where the copies that ship inside the program are written out; the user's cache folder unless set.
-  void SetExtractFolder(QString folder) { extract_folder_ = std::move(folder); }
 
  private:
   QString TextFilePath(TextFile file) const;
@@ -55,8 +54,8 @@ class HelpCommands {
   core::Connect& connect_;
   QWidget* window_;
   QPointer<controls::HelpViewer> viewer_;
+  std::array<QPointer<controls::HelpViewer>, 2> text_viewers_;
   controls::Shell shell_;
-  QString extract_folder_;
 };
 
 }  // namespace commands

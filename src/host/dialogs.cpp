@@ -24,6 +24,21 @@ QDialogButtonBox* Buttons(QDialog& dialog, QDialogButtonBox::StandardButtons but
   return box;
 }
 
+/// A project's type in the words of the IDE's Project Properties.
+QString TypeName(ide::ProjectType type) {
+  switch (type) {
+    case ide::ProjectType::OleDll:
+      return QStringLiteral("ActiveX DLL");
+    case ide::ProjectType::Control:
+      return QStringLiteral("ActiveX Control");
+    case ide::ProjectType::OleExe:
+      return QStringLiteral("ActiveX EXE");
+    case ide::ProjectType::Exe:
+      break;
+  }
+  return QStringLiteral("Standard EXE");
+}
+
 QString ReferenceText(const ide::Reference& reference) {
   const QString name = reference.description.isEmpty() ? reference.name : reference.description;
   return reference.IsBroken() ? QStringLiteral("MISSING: %1").arg(name) : name;
@@ -40,7 +55,7 @@ void WorkbenchDialogBoxes::ProjectProperties(ide::Project& project) {
   auto* name_label = new QLabel(QStringLiteral("Project &Name:"), &dialog);
   name_label->setBuddy(name);
   form->addRow(name_label, name);
-  form->addRow(QStringLiteral("Project type:"), new QLabel(project.TypeText(), &dialog));
+  form->addRow(QStringLiteral("Project type:"), new QLabel(TypeName(project.Type()), &dialog));
   form->addRow(
       QStringLiteral("Project file:"),
       new QLabel(project.Saved() ? QDir::toNativeSeparators(project.FileName()) : QStringLiteral("(not saved)"),

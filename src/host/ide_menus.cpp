@@ -39,6 +39,7 @@ constexpr MenuItem kMenuItems[] = {
     {"&File", nullptr, "Ma&ke %1...", Command::MakeProject, true, "run-build"},
     {"&File", nullptr, "E&xit", Command::Exit, true, "application-exit", QKeySequence::Quit},
     {"&Edit", nullptr, "&Undo", Command::Undo, false, "edit-undo", QKeySequence::Undo},
+    {"&Edit", nullptr, "&Redo", Command::Redo, false, "edit-redo", QKeySequence::Redo},
     {"&Edit", nullptr, "Cu&t", Command::Cut, true, "edit-cut", QKeySequence::Cut},
     {"&Edit", nullptr, "&Copy", Command::Copy, false, "edit-copy", QKeySequence::Copy},
     {"&Edit", nullptr, "&Paste", Command::Paste, false, "edit-paste", QKeySequence::Paste},
@@ -68,11 +69,15 @@ constexpr MenuItem kMenuItems[] = {
     {"&Tools", "&SourceSafe", "Check &Out...", Command::SourceControl},
     {"&Tools", "&SourceSafe", "Check &In...", Command::SourceControl},
     {"&Tools", "&SourceSafe", "&Undo Check Out...", Command::SourceControl},
+    {"&Tools", nullptr, "Workbench &Options...", Command::WorkbenchOptions, true, "configure"},
     {"&Add-Ins", nullptr, "&Add-In Manager...", Command::AddinManager},
     {"&Window", nullptr, "&Cascade", Command::Cascade, false, "window-duplicate"},
     {"&Window", nullptr, "Tile &Horizontally", Command::TileHorizontally},
     {"&Window", nullptr, "Tile &Vertically", Command::TileVertically},
-    {"&Help", nullptr, "&About Plexwork Workbench...", Command::About, false, "help-about"},
+    {"&Help", nullptr, "&Contents", Command::HelpContents, false, "help-contents"},
+    {"&Help", nullptr, "Help on This &Window", Command::HelpOnWindow, false, "help-contextual",
+     QKeySequence::HelpContents},
+    {"&Help", nullptr, "&About Plexwork Workbench...", Command::About, true, "help-about"},
 };
 
 /// The "Standard" toolbar: captions are the buttons' tool tips, as the IDE's are.
@@ -92,6 +97,7 @@ constexpr ToolItem kToolItems[] = {
     {"Copy", Command::Copy, "edit-copy"},
     {"Paste", Command::Paste, "edit-paste"},
     {"Undo", Command::Undo, "edit-undo", true},
+    {"Redo", Command::Redo, "edit-redo"},
     {"Start", Command::Start, "media-playback-start", true},
     {"Project Explorer", Command::ProjectExplorer, "view-list-tree", true},
     {"Properties Window", Command::PropertiesWindow, "document-properties"},

@@ -25,6 +25,7 @@ enum class Command {
   MakeProject,
   Exit,
   Undo,
+  Redo,
   Cut,
   Copy,
   Paste,
@@ -47,10 +48,13 @@ enum class Command {
   ProjectProperties,
   Start,
   SourceControl,
+  WorkbenchOptions,
   AddinManager,
   Cascade,
   TileHorizontally,
   TileVertically,
+  HelpContents,
+  HelpOnWindow,
   About,
 };
 

@@ -11,10 +11,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "host/code_editor.h"
 #include "host/command_bar_view.h"
 #include "host/document_area.h"
 #include "host/project_explorer.h"
 #include "host/properties_view.h"
+#include "host/workbench_options.h"
 #include "platform/ide/project.h"
 
 namespace host {
@@ -22,6 +24,8 @@ namespace host {
 namespace {
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kStateKey = QStringLiteral("window/state");
+const QString kMakeCommandKey = QStringLiteral("build/make_command");
+const QString kStartCommandKey = QStringLiteral("build/start_command");
 }  // namespace
 
 MainWindow::MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, QSettings* settings, QWidget* parent)
@@ -91,6 +95,14 @@ void MainWindow::BindWindowCommands() {
       if (auto* editor = qobject_cast<QPlainTextEdit*>(FocusedEditor())) (editor->*member)();
     };
   };
+  // In a code window, Undo and Redo go by the user's steps; elsewhere Undo takes back the active pane's last edit.
+  menus_->SetHandler(Command::Undo, [this] {
+    if (auto* editor = qobject_cast<CodeEditor*>(FocusedEditor())) return editor->UndoStep();
+    workbench_.Undo();
+  });
+  menus_->SetHandler(Command::Redo, [this] {
+    if (auto* editor = qobject_cast<CodeEditor*>(FocusedEditor())) editor->RedoStep();
+  });
   menus_->SetHandler(Command::Cut, edit(&QPlainTextEdit::cut));
   menus_->SetHandler(Command::Copy, edit(&QPlainTextEdit::copy));
   menus_->SetHandler(Command::Paste, edit(&QPlainTextEdit::paste));
@@ -107,6 +119,9 @@ void MainWindow::BindWindowCommands() {
   menus_->SetHandler(Command::Cascade, [this] { documents_->cascadeSubWindows(); });
   menus_->SetHandler(Command::TileHorizontally, [this] { documents_->tileSubWindows(); });
   menus_->SetHandler(Command::TileVertically, [this] { documents_->tileSubWindows(); });
+  menus_->SetHandler(Command::WorkbenchOptions, [this] { ShowOptions(); });
+  menus_->SetHandler(Command::HelpContents, [this] { help_.Show(); });
+  menus_->SetHandler(Command::HelpOnWindow, [this] { help_.ShowForFocus(); });
   menus_->SetHandler(Command::About, [this] {
     workbench_.Prompts().Tell(
         QStringLiteral("Orvane Plexwork+ Workbench %1\n\nOpens Visual Basic 6 projects and groups, and hosts the "
@@ -114,6 +129,20 @@ void MainWindow::BindWindowCommands() {
             .arg(QApplication::applicationVersion()),
         controls::Icon::Information, QStringLiteral("About Plexwork Workbench"));
   });
+}
+
+void MainWindow::ShowOptions() {
+  ide::VbeSettings model = vbe_.Settings();
+  WorkbenchOptionsDialog dialog({model.make_command, model.start_command}, workbench_.Prompts(), this);
+  if (workbench_.Prompts().Exec(dialog) != QDialog::Accepted) return;
+  const BuildPrograms programs = dialog.Programs();
+  model.make_command = programs.make;
+  model.start_command = programs.start;
+  vbe_.SetSettings(model);
+  if (settings_) {
+    settings_->setValue(kMakeCommandKey, programs.make);
+    settings_->setValue(kStartCommandKey, programs.start);
+  }
 }
 
 void MainWindow::ShowError(const QString& title, const QString& text) { workbench_.ReportError(title, text); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "host/dialogs.h"
+#include "host/help_desk.h"
 #include "host/ide_menus.h"
 #include "host/workbench.h"
 
@@ -29,6 +30,7 @@ class MainWindow : public QMainWindow {
 
   ide::Vbe& Vbe() const { return vbe_; }
   Workbench& Commands() { return workbench_; }
+  HelpDesk& Help() { return help_; }
   IdeMenus& Menus() { return *menus_; }
   DocumentArea* Documents() const { return documents_; }
   ProjectExplorer* Explorer() const { return explorer_; }
@@ -49,6 +51,8 @@ class MainWindow : public QMainWindow {
   void BuildDocks();
   void BindWindowCommands();
   void ShowError(const QString& title, const QString& text);
+  /// The workbench's options: the programs of Make and Start, kept in the settings.
+  void ShowOptions();
   void UpdateTitle();
   void SyncToolWindows();
   QWidget* FocusedEditor() const;
@@ -57,6 +61,7 @@ class MainWindow : public QMainWindow {
   QSettings* settings_;
   Workbench workbench_;
   WorkbenchDialogBoxes dialogs_;
+  HelpDesk help_;
   std::unique_ptr<IdeMenus> menus_;
   DocumentArea* documents_ = nullptr;
   ProjectExplorer* explorer_ = nullptr;

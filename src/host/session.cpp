@@ -59,7 +59,10 @@ ide::VbeSettings ModelSettings(const QSettings& settings) {
 }
 
 Session::Session(std::unique_ptr<controls::Prompts> prompts, Places places)
-    : settings_(OpenSettings()), vbe_(ModelSettings(*settings_)), prompts_(std::move(prompts)) {
+    : settings_(OpenSettings()),
+      window_places_(places == Places::Remember ? settings_.get() : nullptr),
+      vbe_(ModelSettings(*settings_)),
+      prompts_(std::move(prompts)) {
   controls::DialogPrompts* dialogs = nullptr;
   if (!prompts_) {
     auto owned = std::make_unique<controls::DialogPrompts>(kTitle, nullptr);

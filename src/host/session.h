@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "host/main_window.h"
+#include "host/window_places.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/vbe.h"
@@ -47,6 +48,8 @@ class Session {
  private:
   // The window, made last, goes first: it holds the prompts and the model.
   std::unique_ptr<QSettings> settings_;
+  /// Every window of the run opens on its screen, and the dialogs' sizes are kept while places are remembered.
+  WindowPlaces window_places_;
   ide::Vbe vbe_;
   std::unique_ptr<controls::Prompts> prompts_;
   controls::Printer printer_;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 
@@ -292,14 +293,17 @@ TEST_F(SampleCommands, HelpTextFilesAndAddresses) {
         return true;
       },
       [](const QString&, const QStringList&, const QString&) { return false; }));
-  commands_->Help().SetExtractFolder(scratch_.Path(QStringLiteral("shipped")));
+  // The text files show in the program's own viewer, with no program of the desktop's.
   commands_->RunTool(int(Tool::Readme));
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].isLocalFile());
-  EXPECT_TRUE(opened[0].toLocalFile().endsWith(QStringLiteral("/ReadMe.txt")));
-  QFile readme(opened[0].toLocalFile());
-  ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(readme.readAll().startsWith("Orvane Plexwork+"));
+  EXPECT_TRUE(opened.empty());
+  controls::HelpViewer* readme = commands_->Help().ShowTextFile(commands::TextFile::Readme);
+  ASSERT_NE(readme, nullptr);
+  EXPECT_TRUE(readme->isVisible());
+  EXPECT_TRUE(readme->Browser()->toPlainText().startsWith("Orvane Plexwork+"));
+  EXPECT_TRUE(readme->windowTitle().endsWith("ReadMe.txt"));
+  controls::HelpViewer* features = commands_->Help().ShowTextFile(commands::TextFile::NewFeatures);
+  EXPECT_NE(features, readme);
+  EXPECT_FALSE(features->Browser()->toPlainText().isEmpty());
 
   // Empty addresses say so, and open nothing.
   prompts_.Queue(QStringLiteral("OK"));
@@ -307,8 +311,8 @@ TEST_F(SampleCommands, HelpTextFilesAndAddresses) {
   EXPECT_EQ(prompts_.Record().back().title, QStringLiteral("Send Feedback"));
   connect_->GetSettings().support_mail = QStringLiteral("help@example.org");
   commands_->RunTool(int(Tool::SendFeedback));
-  ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[1].toString(), QStringLiteral("mailto:help@example.org"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:help@example.org"));
 
   // The guide opens at the section of the selected branch.
   controls::HelpViewer* viewer = commands_->Help().HelpTopics(1, NodeByKey(QStringLiteral("P1")));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +28,24 @@ constexpr char16_t kMarkerEnd = 0xE001;
 
 QString ContextAnchor(int context) { return QStringLiteral("context-") + QString::number(context); }
 
+QString HeadingAnchor(const QString& heading) {
+  QString slug;
+  bool gap = false;
+  for (const QChar c : heading.toLower()) {
+    if (c.isLetterOrNumber()) {
+      if (gap && !slug.isEmpty()) slug += u'-';
+      slug += c;
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return slug;
+}
+
 HelpText PrepareHelp(const QString& markdown) {
-  static const QRegularExpression heading(QStringLiteral(R"(^(\s{0,3}#{1,6}\s.*?)\s*\{#([A-Za-z0-9_.:-]+)\}\s*$)"));
+  static const QRegularExpression heading(
+      QStringLiteral(R"(^(\s{0,3}(#{1,6})\s+(.*?))(?:\s*\{#([A-Za-z0-9_.:-]+)\})?\s*$)"));
   static const QRegularExpression fence(QStringLiteral(R"(^\s{0,3}(```|~~~))"));
   HelpText help;
   QStringList lines = QString(markdown).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
@@ -46,8 +63,14 @@ HelpText PrepareHelp(const QString& markdown) {
     if (!open_fence.isEmpty()) continue;
     const QRegularExpressionMatch match = heading.match(line);
     if (!match.hasMatch()) continue;
-    help.anchors << match.captured(2);
-    line = match.captured(1) % QChar(kMarkerStart) % match.captured(2) % QChar(kMarkerEnd);
+    // A heading is reached by the anchor written after it, and by its own words as well.
+    QStringList names;
+    if (match.hasCaptured(4) && !match.captured(4).isEmpty()) names << match.captured(4);
+    const QString slug = HeadingAnchor(match.captured(3));
+    if (!slug.isEmpty() && !names.contains(slug) && !help.anchors.contains(slug)) names << slug;
+    if (names.isEmpty()) continue;
+    help.anchors << names;
+    line = match.captured(1) % QChar(kMarkerStart) % names.join(u' ') % QChar(kMarkerEnd);
   }
   help.markdown = lines.join(u'\n');
   return help;
@@ -128,21 +151,34 @@ bool HelpViewer::Open(const QString& path) {
     UpdateButtons();
     return false;
   }
-  const HelpText help = PrepareHelp(QString::fromUtf8(file.readAll()));
   QTextDocument* document = browser_->document();
+  const QString text = QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  if (QFileInfo(path).suffix().compare(u"md", Qt::CaseInsensitive) != 0) {
+    // A text file is shown as it is written, in the program's fixed font.
+    document->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    browser_->setPlainText(text);
+    open_ = true;
+    SetStatus({});
+    ShowContents();
+    return true;
+  }
+  document->setDefaultFont(font());
+  const HelpText help = PrepareHelp(text);
   browser_->setMarkdown(help.markdown);
   // Each marker becomes the anchor of its heading.
   static const QRegularExpression marker(QStringLiteral("\uE000[^\uE001]*\uE001"));
   for (QTextCursor found = document->find(marker); !found.isNull(); found = document->find(marker, found)) {
-    const QString name = found.selectedText().mid(1).chopped(1);
+    const QStringList names = found.selectedText().mid(1).chopped(1).split(u' ', Qt::SkipEmptyParts);
     found.removeSelectedText();
     QTextCursor heading(found.block());
     heading.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     QTextCharFormat format;
     format.setAnchor(true);
-    format.setAnchorNames({name});
+    format.setAnchorNames(names);
     heading.mergeCharFormat(format);
-    if (!anchor_positions_.contains(name)) anchor_positions_.insert(name, found.block().position());
+    for (const QString& name : names) {
+      if (!anchor_positions_.contains(name)) anchor_positions_.insert(name, found.block().position());
+    }
   }
   open_ = true;
   SetStatus({});

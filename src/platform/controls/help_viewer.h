@@ -1,7 +1,8 @@
 #pragma once
 /// Shows the program's help: a Markdown file whose headings carry context numbers as anchors, written
-/// `## Projects {#context-20}`. The viewer opens at the section of a context, keeps a history for Back and Forward,
-/// and searches the text. A missing file or context is said in the viewer's status line.
+/// `## Projects {#context-20}`; every heading is also reached by its words ("the-task-editor"). A text file that
+/// ships with the program is shown as written. The viewer opens at the section of a context, keeps a history for Back
+/// and Forward, and searches the text. A missing file or context is said in the viewer's status line.
 
 #include <QHash>
 #include <QString>
@@ -19,9 +20,12 @@ namespace controls {
 /// The help text with its anchors taken out of the headings and noted by name.
 struct HelpText {
   QString markdown;
-  /// Every anchor of the file, "context-20" and the like, in the order of the file.
+  /// Every anchor of the file, "context-20" and the like and the headings' own, in the order of the file.
   QStringList anchors;
 };
+/// The anchor that a heading's words give it: lower case, words joined by hyphens ("The task editor" is
+/// "the-task-editor").
+QString HeadingAnchor(const QString& heading);
 /// Splits `{#name}` off the end of each heading, outside fenced code, and puts a marker in its place that survives
 /// the Markdown reader, so that the anchor can be set on the heading once the text is laid out.
 HelpText PrepareHelp(const QString& markdown);

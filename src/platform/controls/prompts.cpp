@@ -162,11 +162,17 @@ QString StartPath(const FileQuestion& question) {
 
 }  // namespace
 
+Qt::WindowFlags MessageWindowFlags() {
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 DialogPrompts::DialogPrompts(QString default_title, QWidget* parent)
     : Prompts(std::move(default_title)), parent_(parent) {}
 
 Answer DialogPrompts::Ask(const Message& message) {
   QMessageBox box(QtIcon(message.icon), TitleOf(message.title), message.text, QMessageBox::NoButton, parent_);
+  // A message is as large as its text: the window manager offers no maximise or minimise button for it.
+  box.setWindowFlags(MessageWindowFlags());
   const std::vector<Answer> answers = ButtonsOf(message.buttons);
   std::vector<QAbstractButton*> buttons;
   buttons.reserve(answers.size());

@@ -151,6 +151,9 @@ class Prompts {
   QString default_title_;
 };
 
+/// The window of a message box: a title and a close button, nothing to maximise or minimise.
+Qt::WindowFlags MessageWindowFlags();
+
 /// The desktop's dialogs, modal to the given window.
 class DialogPrompts : public Prompts {
  public:

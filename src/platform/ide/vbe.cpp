@@ -50,7 +50,8 @@ QStringList Expand(const QStringList& command, const QString& first, const QStri
 }
 
 RunResult Run(const QStringList& command, const QString& folder) {
-  if (command.isEmpty() || command.first().isEmpty()) return {false, QStringLiteral("No program is set up for this")};
+  if (command.isEmpty() || command.first().isEmpty())
+    return {false, QStringLiteral("No program is set up for this. Name one under Tools > Workbench Options.")};
   QProcess process;
   process.setWorkingDirectory(folder);
   process.setProgram(command.first());

@@ -34,7 +34,8 @@ Follows the code window.
 
 TEST(PrepareHelp, TakesAnchorsOffHeadingsButNotOutOfCode) {
   const controls::HelpText help = controls::PrepareHelp(kHelp);
-  EXPECT_EQ(help.anchors, (QStringList{"context-16", "context-20", "context-18", "intellisync"}));
+  EXPECT_EQ(help.anchors, (QStringList{"context-16", "orvane-plexwork-help", "context-20", "projects", "context-18",
+                                       "code-panes", "intellisync"}));
   EXPECT_FALSE(help.markdown.contains("{#context-20}"));
   EXPECT_TRUE(help.markdown.contains("## Not a heading {#context-99}")) << "fenced code is left as written";
 }
@@ -63,6 +64,30 @@ TEST_F(HelpViewerTest, OpensAtTheSectionOfAContext) {
   EXPECT_FALSE(viewer_.Browser()->toPlainText().contains("{#context-20}")) << "anchors are not shown";
   EXPECT_TRUE(viewer_.Status().isEmpty());
   viewer_.grab().save(QDir::temp().filePath("controls-help.png"));
+}
+
+TEST(HeadingAnchor, IsTheHeadingsWordsJoinedByHyphens) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"The task editor", "the-task-editor"},
+      {"The main window's commands", "the-main-window-s-commands"},
+      {"  Printing and reports  ", "printing-and-reports"},
+      {"Orvane Plexwork+ user guide", "orvane-plexwork-user-guide"},
+      {"+++", ""},
+  };
+  for (const auto& [heading, anchor] : cases) EXPECT_EQ(controls::HeadingAnchor(heading), anchor) << heading;
+}
+
+TEST_F(HelpViewerTest, HeadingsAreReachedByTheirWordsAndTextFilesShowAsWritten) {
+  ASSERT_TRUE(viewer_.Open(scratch_.Path("help.md")));
+  EXPECT_TRUE(viewer_.Navigate("code-panes"));
+  EXPECT_EQ(ShownHeading(), "Code panes");
+  EXPECT_TRUE(viewer_.Navigate("intellisync")) << "a written anchor that is also the heading's words";
+  EXPECT_EQ(ShownHeading(), "IntelliSync");
+
+  test::WriteFile(scratch_.Path("ReadMe.txt"), "# Not a heading\r\n\r\n* not a list\r\n");
+  ASSERT_TRUE(viewer_.Open(scratch_.Path("ReadMe.txt")));
+  EXPECT_EQ(viewer_.Browser()->toPlainText(), "# Not a heading\n\n* not a list\n");
+  EXPECT_TRUE(viewer_.Status().isEmpty());
 }
 
 TEST_F(HelpViewerTest, AMissingFileOrContextIsSaid) {
