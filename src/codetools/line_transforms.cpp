@@ -85,39 +85,65 @@ Rewrite RemoveBlankLines(const ModuleRange& range) {
     const int at = range.first - 1 + i;
     const QString& text = range.lines[at];
     const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
-    if (!blank || lexed.continues_previous[std::size_t(at)]) out.Keep(text, i);
+    // Tabs count as text: a line of two tabs or more is kept, one of a single tab goes.
+    const bool short_line = text.count(u'\t') < 2;
+    if (!(blank && short_line) || lexed.continues_previous[std::size_t(at)]) out.Keep(text, i);
   }
   return out;
 }
 
+namespace {
+
+bool IsRemComment(QStringView line, const vb::Token& comment) {
+  const QStringView text = comment.Text(line);
+  return text.size() >= 3 && text.left(3).compare(u"rem", Qt::CaseInsensitive) == 0 &&
+         (text.size() == 3 || !(text[3].isLetterOrNumber() || text[3] == u'_'));
+}
+
+}  // namespace
+
 Rewrite RemoveComments(const ModuleRange& range) {
   Rewrite out;
   const LexedLines lexed(range.lines);
+  // The lines above the range are read too: an encrypted block or a Rem comment may go on into it.
   bool in_block = false;
-  // An encrypted block that began above the range still counts.
-  for (int at = 0; at < range.first - 1; ++at) {
-    if (IsEncryptionMarker(range.lines[at], true)) in_block = true;
-    if (IsEncryptionMarker(range.lines[at], false)) in_block = false;
-  }
-  for (int i = 0; i < range.count; ++i) {
-    const int at = range.first - 1 + i;
+  bool continued_rem = false;
+  const int last = range.first - 1 + range.count;
+  for (int at = 0; at < last; ++at) {
+    const int i = at - (range.first - 1);
     const QString& text = range.lines[at];
+    const vb::LexedLine& line = lexed.lexed[std::size_t(at)];
+    const bool continues = lexed.continues_previous[std::size_t(at)];
+    const auto& tokens = line.tokens;
+    const auto comment =
+        std::find_if(tokens.begin(), tokens.end(), [](const vb::Token& t) { return t.kind == vb::TokenKind::Comment; });
+    // A comment continued from the line above is comment here too, Rem or apostrophe as it began.
+    const bool inside_comment = continues && at > 0 && lexed.lexed[std::size_t(at - 1)].next.in_comment;
+    bool rem = false;
+    if (comment != tokens.end()) rem = inside_comment ? continued_rem : IsRemComment(text, *comment);
+    continued_rem = line.next.in_comment && rem;
+
     if (IsEncryptionMarker(text, true)) in_block = true;
     if (in_block) {
       if (IsEncryptionMarker(text, false)) in_block = false;
-      out.Keep(text, i);
+      if (i >= 0) out.Keep(text, i);
       continue;
     }
-    const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
-    const auto comment =
-        std::find_if(tokens.begin(), tokens.end(), [](const vb::Token& t) { return t.kind == vb::TokenKind::Comment; });
-    if (comment == tokens.end()) {
-      out.Keep(text, i);
+    if (i < 0) continue;
+    if (comment == tokens.end() || rem) {
+      // Lines that were blank go, unless one ends a continued statement; a Rem statement stays as it is.
+      const bool blank = tokens.empty() && text.trimmed().isEmpty();
+      if (!blank || continues) out.Keep(text, i);
       continue;
     }
-    QString kept = text.left(comment->start);
-    while (!kept.isEmpty() && (kept.back() == u' ' || kept.back() == u'\t')) kept.chop(1);
-    out.Keep(kept, i);
+    if (comment == tokens.begin()) {
+      // A line that held only a comment stays as an empty line.
+      out.Keep(QString(), i);
+    } else if (!std::all_of(tokens.begin(), comment,
+                            [](const vb::Token& t) { return t.kind == vb::TokenKind::Separator; })) {
+      // Only the comment goes: the blanks before the apostrophe stay. A colon alone before it goes with it.
+      out.Keep(text.left(comment->start), i);
+    }
   }
   return out;
 }
@@ -248,7 +274,7 @@ Rewrite RemoveLineNumbers(const ModuleRange& range) {
 
 namespace {
 
-enum class Effect { None, Open, Close, Outdent, ProcOpen, ProcClose };
+enum class Effect { None, Open, Close, Outdent, ProcOpen, ProcClose, SingleLineIf };
 
 struct PieceEffect {
   Effect effect = Effect::None;
@@ -289,7 +315,7 @@ PieceEffect EffectOf(const QStringList& lines, const StatementTokens& st, std::s
     return {};
   }
   if (word(at, "if")) {
-    if (!last_piece) return {};
+    if (!last_piece) return {Effect::SingleLineIf};
     std::size_t last_code = end;
     for (std::size_t k = end; k-- > at;) {
       if (st.tokens[k].kind != vb::TokenKind::Comment) {
@@ -297,7 +323,7 @@ PieceEffect EffectOf(const QStringList& lines, const StatementTokens& st, std::s
         break;
       }
     }
-    return last_code < end && word(last_code, "then") ? PieceEffect{Effect::Open} : PieceEffect{};
+    return last_code < end && word(last_code, "then") ? PieceEffect{Effect::Open} : PieceEffect{Effect::SingleLineIf};
   }
   if (word(at, "elseif") || word(at, "else") || word(at, "case")) return {Effect::Outdent};
   if (word(at, "select") && word(at + 1, "case")) return {Effect::Open};
@@ -353,8 +379,9 @@ Rewrite IndentLines(const ModuleRange& range, const IndentOptions& options) {
     const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
     first_old_lead = lead;
     if (tokens.empty()) {
+      // An empty line inside a block gets the block's indent.
       first_new_lead.clear();
-      put(QString());
+      put(options.unit.repeated(std::max(0, level)));
       continue;
     }
     const vb::Token& head = tokens.front();
@@ -389,11 +416,17 @@ Rewrite IndentLines(const ModuleRange& range, const IndentOptions& options) {
       }
     }
     int this_level = level;
-    for (std::size_t p = 0; p < pieces.size(); ++p) {
+    bool in_single_line_if = false;
+    for (std::size_t p = 0; p < pieces.size() && !in_single_line_if; ++p) {
       const PieceEffect effect = EffectOf(lines, statement, pieces[p].first, pieces[p].second, p + 1 == pieces.size());
       const bool first_piece = p == 0;
       switch (effect.effect) {
         case Effect::None:
+          break;
+        case Effect::SingleLineIf:
+          // What follows Then up to the line's end is the If's own: a `Do: ...: Loop` there opens and closes
+          // nothing around it.
+          in_single_line_if = true;
           break;
         case Effect::Open:
           ++level;

@@ -31,12 +31,13 @@ QString EncryptionEndMarker();
 /// Whether a line, indented or not, is one of the two markers.
 bool IsEncryptionMarker(const QString& line, bool begin);
 
-/// Takes out lines that hold nothing but blanks and tabs. A blank line that ends a continued statement stays, or two
-/// statements would join.
+/// Takes out lines that hold nothing but blanks and at most one tab; tabs count as text, so a line of two tabs stays.
+/// A blank line that ends a continued statement stays, or two statements would join.
 Rewrite RemoveBlankLines(const ModuleRange& range);
 
-/// Cuts every comment. A line that held only a comment (also each line of a continued comment) stays as an empty
-/// line, so that the lines below keep their place; blank lines stay. Encrypted blocks are kept whole, markers too.
+/// Cuts every apostrophe comment, keeping the blanks before it. A line that held only a comment (also each line of a
+/// continued comment) stays as an empty line; lines that were blank go, except one that ends a continued statement.
+/// `Rem` statements are kept, and so are encrypted blocks, markers too.
 Rewrite RemoveComments(const ModuleRange& range);
 
 struct NumberingOptions {
@@ -66,8 +67,9 @@ struct IndentOptions {
 /// Indents every statement by its block depth: procedures, If blocks (a continued If judged whole), Select Case,
 /// loops, With, Enum and Type; Else, ElseIf and Case one level out; labels and line-numbered lines as they stand in
 /// column 1; directives in column 1, each branch of an `#If` starting from the depth before it. Continued lines move
-/// with their first line. Old leading blanks and tabs are replaced, so a second run changes nothing. The depth at the
-/// range's first line is worked out from the procedure around it.
+/// with their first line; what follows the Then of a one-line If (`If x Then Do: y: Loop Until z`) opens and closes
+/// nothing around it. An empty line gets the indent of its block. Old leading blanks and tabs are replaced, so a second
+/// run changes nothing. The depth at the range's first line is worked out from the procedure around it.
 Rewrite IndentLines(const ModuleRange& range, const IndentOptions& options);
 
 }  // namespace codetools

@@ -33,27 +33,35 @@ QStringList Indent(const QStringList& lines) {
   return codetools::IndentLines(ModuleRange::Whole(lines, outline), {QStringLiteral("    ")}).lines;
 }
 
-TEST(RemoveBlankLines, KeepsShortLinesAndTheBlankThatEndsAContinuation) {
-  const QStringList lines = Lines({"Sub A()", "", "   ", "\t", "x", "    y = 1 + _", "", "End Sub"});
-  EXPECT_EQ(Whole(lines, codetools::RemoveBlankLines), Lines({"Sub A()", "x", "    y = 1 + _", "", "End Sub"}));
+TEST(RemoveBlankLines, KeepsShortLinesTwoTabsAndTheBlankThatEndsAContinuation) {
+  const QStringList lines = Lines({"Sub A()", "", "   ", "\t", " \t ", "\t\t", "x", "    y = 1 + _", "", "End Sub"});
+  EXPECT_EQ(Whole(lines, codetools::RemoveBlankLines), Lines({"Sub A()", "\t\t", "x", "    y = 1 + _", "", "End Sub"}));
 }
 
-TEST(RemoveComments, CutsCommentsAndKeepsEverythingElse) {
+TEST(RemoveComments, CutsApostropheCommentsAndKeepsEverythingElse) {
   const QStringList lines = Lines({
       "' top",                // a comment line stays as an empty line
-      "",                     // a blank stays
-      "s = \"it's\" ' name",  // the apostrophe in the string is no comment
-      "x = 1: Rem old",       // Rem is a comment too
-      "y = 2 ' note _",       // a continued comment goes whole
+      "",                     // a line that was blank goes
+      "   ",                  // so does one of blanks
+      "s = \"it's\" ' name",  // the apostrophe in the string is no comment; the blank before the comment stays
+      "x = 1: Rem old",       // a Rem statement stays
+      "Rem it's kept _",      // and so does a continued one, whole
+      "  still Rem",
+      "y = 2 ' note _",  // a continued apostrophe comment goes whole
       "      more note",
+      "x ' call x",   // a statement of one letter is still a statement
+      ": ' nothing",  // a colon alone holds none
+      "z = a + _",    // the blank that ends a continuation stays
+      "",
       "'***** BEGIN Orvane Plexwork+ Encryption *****",
       "'cipher",
       "  '***** END Orvane Plexwork+ Encryption *****",
       "z = 3",
   });
   EXPECT_EQ(Whole(lines, codetools::RemoveComments),
-            Lines({"", "", "s = \"it's\"", "x = 1:", "y = 2", "", "'***** BEGIN Orvane Plexwork+ Encryption *****",
-                   "'cipher", "  '***** END Orvane Plexwork+ Encryption *****", "z = 3"}));
+            Lines({"", "s = \"it's\" ", "x = 1: Rem old", "Rem it's kept _", "  still Rem", "y = 2 ", "", "x ",
+                   "z = a + _", "", "'***** BEGIN Orvane Plexwork+ Encryption *****", "'cipher",
+                   "  '***** END Orvane Plexwork+ Encryption *****", "z = 3"}));
 }
 
 TEST(NumberLines, NumbersOnlyWhereItCompiles) {
@@ -71,7 +79,7 @@ TEST(NumberLines, NumbersOnlyWhereItCompiles) {
       "        Case 2",             // 10
       "    End Select",             // 11
       "#If DEBUG Then",             // 12
-      "Retry:",                     // 13: a label
+      "Error:",                     // 13: a label named like a keyword is a label
       "70   x = 2",                 // 14: numbered already
       "    x = 3",                  // 15: 150
       "    x = 4",                  // 16: 160
@@ -82,7 +90,7 @@ TEST(NumberLines, NumbersOnlyWhereItCompiles) {
       Lines({"Private m As Long", "Sub A(ByVal x As Long, _", "      ByVal y As Long)", "30       Dim s As String",
              "    Const K = 1", "50       Select Case x", "        ' note", "        Case 1",
              "80               s = \"a\" & _", "                \"b\"", "100          Case 2", "110      End Select",
-             "#If DEBUG Then", "Retry:", "70   x = 2", "150      x = 3", "160      x = 4", "End Sub"});
+             "#If DEBUG Then", "Error:", "70   x = 2", "150      x = 3", "160      x = 4", "End Sub"});
   EXPECT_EQ(numbered, expected);
 }
 
@@ -147,6 +155,9 @@ TEST(IndentLines, IndentsByBlocksAndASecondRunChangesNothing) {
       "For j = 1 To 2",
       "Next j, i",
       "Do: Poll: Loop",
+      "If a Then Do: Poll: Loop Until b",  // a whole loop after Then closes nothing around it
+      "",                                  // an empty line gets its block's indent
+      "Error:",
       "Retry:",
       "10 x = 1",
       "With Me",
@@ -184,6 +195,9 @@ TEST(IndentLines, IndentsByBlocksAndASecondRunChangesNothing) {
                       "        For j = 1 To 2",
                       "    Next j, i",
                       "    Do: Poll: Loop",
+                      "    If a Then Do: Poll: Loop Until b",
+                      "    ",
+                      "Error:",
                       "Retry:",
                       "10 x = 1",
                       "    With Me",

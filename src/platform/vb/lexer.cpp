@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <string>
 #include <string_view>
 
 namespace vb {
@@ -24,6 +25,21 @@ constexpr std::string_view reserved_words[] = {
     "type",      "typeof",   "unlock",     "until",    "variant", "wend",    "while",      "with",   "withevents",
     "write",     "xor"};
 static_assert(std::is_sorted(std::begin(reserved_words), std::end(reserved_words)));
+
+// The keywords that make a whole statement by themselves. Before a colon in column 1 they are that statement
+// (`Do: Poll: Loop`, `Else:`); any other keyword there cannot be one, so the compiler reads it as a label (`Error:`).
+constexpr std::string_view standalone_statements[] = {"beep",  "close",  "do",     "doevents", "else",
+                                                      "end",   "loop",   "next",   "print",    "randomize",
+                                                      "reset", "resume", "return", "stop",     "wend"};
+static_assert(std::is_sorted(std::begin(standalone_statements), std::end(standalone_statements)));
+
+bool IsStandaloneStatement(QStringView word) {
+  if (word.size() > 10) return false;
+  std::string lower;
+  for (const QChar c : word) lower += char(c.toLower().toLatin1());
+  return std::binary_search(std::begin(standalone_statements), std::end(standalone_statements),
+                            std::string_view(lower));
+}
 
 bool IsSpace(QChar c) { return c.unicode() <= 0x20; }
 bool IsAsciiLetter(char16_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -163,7 +179,7 @@ class Lexer {
           return;
         }
         if (first && line_start_allowed && start == 0 && pos < n && line_[pos] == u':' &&
-            !(pos + 1 < n && line_[pos + 1] == u'=') && !IsReservedWord(word)) {
+            !(pos + 1 < n && line_[pos + 1] == u'=') && !IsStandaloneStatement(word)) {
           ++pos;
           token.kind = TokenKind::Label;
           keeps_statement_start = true;

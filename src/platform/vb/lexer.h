@@ -55,7 +55,8 @@ struct LexedLine {
 /// The tokens of one physical line, given the state that the previous line handed on.
 LexedLine Tokenize(QStringView line, LexState state = {});
 
-/// True for the words that cannot name a label or variable (`Do`, `Loop`, `End`, `Else`, ...), in any letter case.
+/// True for the words that cannot name a variable (`Do`, `Loop`, `End`, `Error`, ...), in any letter case. Those that
+/// cannot make a statement alone may still name a label (`Error:`).
 bool IsReservedWord(QStringView word);
 
 /// The line without its comment, cut only outside strings. The text before the comment is kept as it is.

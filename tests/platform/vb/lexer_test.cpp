@@ -85,10 +85,16 @@ TEST(Tokenize, TellsApartTheTrickyLines) {
       // named arguments are not separators; colons in strings are not either
       {R"(Foo a:=1, b:="x:y")", R"(i|Foo i|a o|:= n|1 o|, i|b o|:= s|"x:y")"},
       {"Case 1: x = 2", "i|Case n|1 :|: i|x o|= n|2"},
-      // labels in column 1 and line numbers; keywords are never labels
+      // labels in column 1 and line numbers; a keyword that is a statement by itself is no label, one that needs
+      // more is
       {"Retry: x = 1", "L|Retry: i|x o|= n|1"},
       {"Do: Poll: Loop", "i|Do :|: i|Poll :|: i|Loop"},
       {"Else:", "i|Else :|:"},
+      {"End: x = 1", "i|End :|: i|x o|= n|1"},
+      {"Resume:", "i|Resume :|:"},
+      {"Error:", "L|Error:"},
+      {"EXIT: Close", "L|EXIT: i|Close"},
+      {"Error 5", "i|Error n|5"},
       {"  Indented: x", "i|Indented :|: i|x"},
       {"100 End Sub", "N|100 i|End i|Sub"},
       {"10 Rem numbered", "N|10 c|Rem numbered"},
