@@ -275,7 +275,9 @@ void Connect::UpdateCaptions() {
     ide::Window* tool = ToolWindowOf(window);
     if (!tool || !WindowExists(window)) continue;
     const QString title = QString::fromLatin1(InfoOf(window).title);
-    tool->SetCaption(name.isEmpty() ? title : title + QStringLiteral(" - ") + name);
+    // The library's caption always names the project after its " - ", which stays when there is none.
+    const bool named = !name.isEmpty() || window == ToolWindow::Library;
+    tool->SetCaption(named ? title + QStringLiteral(" - ") + name : title);
   }
 }
 

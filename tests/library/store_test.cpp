@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "library/store/library_schema.h"
 #include "library/store/library_store.h"
 #include "library/store/second_database.h"
 #include "library_fixture.h"
@@ -179,6 +180,43 @@ TEST(SecondDatabase, RefusesOtherFilesWithTheirMessage) {
             "This is not a OrvanePlexwork+ 4.0 database - " + dir.Path(QStringLiteral("plain.db")));
   LibraryDatabase other(QStringLiteral("other.db"));
   EXPECT_EQ(OpenSecondDatabase(other.Path(), main_db.Path(), QStringLiteral("wrong")).refusal, SecondRefusal::Failed);
+}
+
+TEST(SecondDatabase, RefusesOneOfOursThatLacksPartsOfTheLibrary) {
+  LibraryDatabase main_db;
+  const struct {
+    QStringList damage;
+    QString lacks;
+  } cases[] = {
+      {{QStringLiteral("DROP TABLE Headers")}, QStringLiteral("Headers")},
+      {{QStringLiteral("DROP TABLE Packages"), QStringLiteral("CREATE TABLE Packages (PackageID INTEGER, Title TEXT)")},
+       QStringLiteral("Packages.Name")},
+      {{QStringLiteral("ALTER TABLE Settings RENAME TO Other")}, QStringLiteral("Settings")},
+  };
+  for (const auto& c : cases) {
+    const QString name = QStringLiteral("damaged-%1.db").arg(&c - cases);
+    LibraryDatabase other(name);
+    for (const QString& statement : c.damage) other.Db().Execute(statement);
+    const SecondOpen opened = OpenSecondDatabase(other.Path(), main_db.Path(), test::kPassword);
+    EXPECT_EQ(opened.refusal, SecondRefusal::Damaged) << c.lacks.toStdString();
+    EXPECT_FALSE(opened.database);
+    EXPECT_TRUE(opened.text.contains(QStringLiteral("lacks ") + c.lacks)) << opened.text.toStdString();
+    EXPECT_EQ(LibraryDatabaseFault(other.Path(), test::kPassword), opened.text);
+  }
+  LibraryDatabase sound(QStringLiteral("sound.db"));
+  EXPECT_EQ(LibraryDatabaseFault(sound.Path(), test::kPassword), std::nullopt);
+  // A file that is not ours at all is not called damaged: its own opening says what it is.
+  EXPECT_EQ(LibraryDatabaseFault(sound.Path() + u"-missing", test::kPassword), std::nullopt);
+}
+
+TEST(SecondDatabase, RefusesAnEmptyVersionTableWithoutAWord) {
+  LibraryDatabase main_db;
+  LibraryDatabase other(QStringLiteral("other.db"));
+  other.Db().Execute(u"DELETE FROM YF");
+  const SecondOpen opened = OpenSecondDatabase(other.Path(), main_db.Path(), test::kPassword);
+  EXPECT_EQ(opened.refusal, SecondRefusal::NoVersionRow);
+  EXPECT_TRUE(opened.text.isEmpty());
+  EXPECT_FALSE(opened.database);
 }
 
 }  // namespace

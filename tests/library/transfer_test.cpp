@@ -245,6 +245,50 @@ TEST_F(SecondDatabaseTest, AWrongOrDamagedOrLockedFileIsRefusedAndChangesNothing
             "You cannot import from or export to the same database that you have opened");
 }
 
+TEST_F(SecondDatabaseTest, ChangeDatabaseRefusesTheImportFileAndADamagedLibraryChangingNothing) {
+  const QString main_path = connect_->DatabasePath();
+  const QString exchange = dir_.Path(QStringLiteral("exchange.db"));
+  const QString damaged = dir_.Path(QStringLiteral("damaged.db"));
+  for (const QString& path : {exchange, damaged}) core::MasterDatabase::Create(path, Password());
+  {
+    auto broken = core::MasterDatabase::Open(damaged, Password(), {});
+    broken->Db().Execute(u"DROP TABLE Functions");
+  }
+  const auto bytes = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray damaged_before = bytes(damaged);
+
+  prompts_.Queue(exchange);
+  window_->RunCommand(LibraryCommand::ImportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
+  // A click on the library gives the commands back while the import file is still open.
+  Click(K::Category, cat_);
+  prompts_.Queue(exchange);
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(LibraryCommand::ChangeDatabase);
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, "Open Database");
+  EXPECT_EQ(prompts_.Record().back().text,
+            "You cannot open the database that you import from or export to - exit the import first");
+  EXPECT_EQ(connect_->Database().Db()->Path(), main_path);
+  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
+  window_->HidePanel();
+
+  prompts_.Queue(damaged);
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(LibraryCommand::ChangeDatabase);
+  EXPECT_EQ(prompts_.Record().back().title, "Open Database");
+  EXPECT_TRUE(prompts_.Record().back().text.contains(u"lacks Functions"))
+      << prompts_.Record().back().text.toStdString();
+  EXPECT_EQ(connect_->Database().Db()->Path(), main_path);
+  EXPECT_TRUE(Node(K::Snip, pad_)) << "the library tree still shows the library";
+  // Nothing of the refused file was written, now or at close.
+  connect_->OnDisconnection();
+  EXPECT_EQ(bytes(damaged), damaged_before);
+}
+
 TEST_F(SecondDatabaseTest, AReadOnlyDatabaseIsRefusedForExportAndChangesNothing) {
   const QString path = dir_.Path(QStringLiteral("shelf.db"));
   core::MasterDatabase::Create(path, Password());

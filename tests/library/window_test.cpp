@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "library/window/library_actions.h"
+#include "platform/controls/soft_button.h"
 #include "window_fixture.h"
 
 namespace library {
@@ -242,6 +243,72 @@ TEST_F(LibraryWindowTest, TheEditorAndTheTreeHaveTheirOwnKeysAndPopup) {
   QTest::keyClick(&window_->Tree(), Qt::Key_Delete);
   EXPECT_FALSE(Node(LibraryNodeKind::Variable, variable));
   EXPECT_FALSE(LibraryStore(Db()).FindVariable(variable));
+}
+
+TEST_F(LibraryWindowTest, TheShortcutsTheMenusShowWorkWhileTheWorkbenchHasTheSameKeys) {
+  // The workbench's commands with the same keys, ready in the same window as the library.
+  QStringList rival_runs;
+  for (const char* key : {"F2", "F4", "F5", "F7", "Ctrl+T"}) {
+    auto* rival = new QAction(QString::fromLatin1(key), window_);
+    rival->setShortcut(QKeySequence(QString::fromLatin1(key)));
+    rival->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(rival, &QAction::triggered, [&rival_runs, key] { rival_runs << QString::fromLatin1(key); });
+    window_->addAction(rival);
+  }
+  QStringList inserted;
+  window_->SetInsertHook([&](ShownKind, const QString&, const QString& name, qint64) { return inserted << name, 0; });
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+  window_->Tree().setFocus();
+  const NodeHandle pad = Node(LibraryNodeKind::Snip, pad_);
+  window_->Tree().Nodes().SetSelectedItem(pad);
+  window_->ClickNode(pad);
+
+  // F2 inserts the snip; the tree does not begin to rename it.
+  QTest::keyClick(&window_->Tree(), Qt::Key_F2);
+  EXPECT_EQ(inserted, QStringList{"Pad"});
+  EXPECT_EQ(QApplication::focusWidget(), &window_->Tree());
+  QTest::keyClick(&window_->Tree(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(window_->StatusText(), "Added Pad to the favorites");
+  QTest::keyClick(&window_->Tree(), Qt::Key_F7);
+  EXPECT_EQ(window_->StatusText(), "Select the category that you want to move this function to");
+  QTest::keyClick(&window_->Tree(), Qt::Key_Escape);
+
+  // A command that is off keeps its key: Add New Category has no library selected here.
+  QTest::keyClick(&window_->Tree(), Qt::Key_F4);
+  // In the editor too, F5 adds a library.
+  const int libraries = int(LibraryStore(Db()).Libraries().size());
+  window_->Editor().setFocus();
+  QTest::keyClick(&window_->Editor(), Qt::Key_F5);
+  EXPECT_EQ(int(LibraryStore(Db()).Libraries().size()), libraries + 1);
+  EXPECT_TRUE(rival_runs.isEmpty()) << rival_runs.join(u' ').toStdString();
+  window_->Tree().FinishLabelEdit();
+}
+
+TEST_F(LibraryWindowTest, DockableSwitchesTheDockEachTimeAndTheToolbarSaysWhatAButtonDoes) {
+  QAction* dockable = window_->Actions().MainAction(LibraryCommand::Dockable);
+  ASSERT_NE(dockable, nullptr);
+  for (int round = 0; round < 3; ++round) {
+    const bool before = connect_->GetDockState(2);
+    dockable->setChecked(before);  // as the menu shows it when it opens
+    dockable->trigger();
+    EXPECT_EQ(connect_->GetDockState(2), !before) << round;
+    EXPECT_EQ(dockable->isChecked(), !before) << round;
+  }
+
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+  const QList<controls::SoftButton*> buttons = window_->findChildren<controls::SoftButton*>();
+  ASSERT_GE(buttons.size(), 3);
+  window_->ClickNode(window_->Tree().Nodes().At(QStringLiteral("R1")));
+  ASSERT_TRUE(buttons[0]->isEnabled());
+  QTest::mouseMove(buttons[0]);
+  EXPECT_EQ(window_->StatusText(), "Add a new library to the code library");
+  // A button that is off says what it would do.
+  ASSERT_FALSE(buttons[2]->isEnabled());
+  QTest::mouseMove(buttons[2]);
+  EXPECT_EQ(window_->StatusText(), "Add a new category to the current library");
 }
 
 TEST_F(LibraryWindowTest, ABuildThatFailsSaysSoAndGivesThePointerBack) {

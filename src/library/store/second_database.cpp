@@ -2,9 +2,26 @@
 
 #include <QFileInfo>
 
+#include "library/store/library_schema.h"
+#include "platform/db/database.h"
 #include "platform/db/error.h"
 
 namespace library {
+
+namespace {
+
+bool HasEmptyVersionTable(const QString& path, const QString& password) {
+  try {
+    const auto database = db::Database::Open(path, password, {.read_only = true});
+    if (!database->ColumnsOf(QStringLiteral("YF")).contains(u"Version")) return false;
+    const std::optional<db::Row> row = database->QueryOne(u"SELECT count(*) FROM YF");
+    return row && row->Value(0).toLongLong() == 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 bool SameFile(const QString& a, const QString& b) {
   const QFileInfo first(a);
@@ -23,8 +40,18 @@ SecondOpen OpenSecondDatabase(const QString& path, const QString& main_path, con
   }
   try {
     result.database = core::MasterDatabase::Open(path, password, {.read_only = read_only});
+    if (const std::optional<QString> fault = LibraryDatabaseFault(result.database->Db())) {
+      // Half a library would be shown, and an export would write into tables that cannot hold it.
+      result.database.reset();
+      result.refusal = SecondRefusal::Damaged;
+      result.text = *fault;
+      result.title = QStringLiteral("Import / Export Database");
+    }
   } catch (const db::Error& error) {
-    if (error.Number() == db::ErrorNumber::NotADatabase) {
+    if (error.Number() == db::ErrorNumber::NotADatabase && HasEmptyVersionTable(path, password)) {
+      // A version table without its row: refused, and nothing to tell.
+      result.refusal = SecondRefusal::NoVersionRow;
+    } else if (error.Number() == db::ErrorNumber::NotADatabase) {
       result.refusal = SecondRefusal::NotOurs;
       result.text = QStringLiteral("This is not a OrvanePlexwork+ 4.0 database - ") + path;
       result.title = QStringLiteral("Import / Export Database");

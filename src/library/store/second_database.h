@@ -12,15 +12,17 @@ namespace library {
 /// Why a second database was not opened.
 enum class SecondRefusal {
   None,
-  SameFile,  // the file that is open as the master database, under any spelling of its path
-  NotOurs,   // opens, but carries no version row of ours
-  Failed,    // missing, wrong password, locked, damaged: the error says which
+  SameFile,      // the file that is open as the master database, under any spelling of its path
+  NotOurs,       // opens, but carries no version row of ours
+  NoVersionRow,  // its version table is empty: refused without a word
+  Damaged,       // ours, but tables or columns of the library are missing or the file is unsound
+  Failed,        // missing, wrong password, locked, damaged: the error says which
 };
 
 struct SecondOpen {
   std::unique_ptr<core::MasterDatabase> database;
   SecondRefusal refusal = SecondRefusal::None;
-  /// The message for a refusal: its text and title.
+  /// The message for a refusal: its text and title. Empty when the refusal is told nothing.
   QString text;
   QString title;
 };

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSplitter>
@@ -63,6 +64,27 @@ class OwnTreeDrops : public QObject {
  private:
   const QObject* first_;
   const QObject* second_;
+};
+
+/// Hands on the moves over the toolbar's disabled buttons, which take mouse events without a word: an off
+/// button tells what it does as an enabled one does.
+class DisabledButtonHover : public QObject {
+ public:
+  DisabledButtonHover(QObject* parent, std::function<void(controls::SoftButton*)> hovered)
+      : QObject(parent), hovered_(std::move(hovered)) {}
+  void Watch(controls::SoftButton* button) { button->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove) {
+      auto* button = static_cast<controls::SoftButton*>(watched);
+      if (!button->isEnabled()) hovered_(button);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(controls::SoftButton*)> hovered_;
 };
 
 }  // namespace
@@ -173,6 +195,8 @@ CodeLibraryWindow::CodeLibraryWindow(core::Connect& connect, QWidget* parent) : 
     return id > 0 ? QVariant(id) : QVariant();
   });
 
+  // The claimed shortcuts' key presses are caught on their way to the widget with the focus.
+  qApp->installEventFilter(this);
   Setup();
 }
 
@@ -248,6 +272,7 @@ void CodeLibraryWindow::ConnectTree() {
 }
 
 void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
+  auto* disabled_hover = new DisabledButtonHover(bar, [this](controls::SoftButton* button) { HoverButton(button); });
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(1);
@@ -264,15 +289,11 @@ void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
     button->setToolTip(QString::fromLatin1(tool.tip));
     button->setAccessibleName(QString::fromLatin1(tool.tip));
     button->SetDescription(QString::fromLatin1(tool.description));
-    QObject::connect(
-        button, &controls::SoftButton::MouseMove, this,
-        [this, button](int, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) {
-          SetStatus(button->Description());
-          if (hot_button_ >= 0 && hot_button_ != button->Index() && std::size_t(hot_button_) < buttons_.size()) {
-            buttons_[std::size_t(hot_button_)]->DropHover();
-          }
-          hot_button_ = button->Index();
-        });
+    // A move without a button held is what hovering is: the description shows as soon as the pointer is over it.
+    button->setMouseTracking(true);
+    disabled_hover->Watch(button);
+    QObject::connect(button, &controls::SoftButton::MouseMove, this,
+                     [this, button](int, Qt::MouseButtons, Qt::KeyboardModifiers, QPoint) { HoverButton(button); });
     buttons_.push_back(button);
     actions_->AddButton(button, tool.command);
     row->addWidget(button);
@@ -292,6 +313,14 @@ void CodeLibraryWindow::BuildToolbar(QWidget* bar) {
       row->addWidget(find_);
     }
   }
+}
+
+void CodeLibraryWindow::HoverButton(controls::SoftButton* button) {
+  SetStatus(button->Description());
+  if (hot_button_ >= 0 && hot_button_ != button->Index() && std::size_t(hot_button_) < buttons_.size()) {
+    buttons_[std::size_t(hot_button_)]->DropHover();
+  }
+  hot_button_ = button->Index();
 }
 
 std::unique_ptr<LibraryStore> CodeLibraryWindow::Store() const {
@@ -385,6 +414,49 @@ void CodeLibraryWindow::CancelPick() {
   if (!pick_) return;
   pick_.reset();
   SetStatus(QStringLiteral("Ready..."));
+}
+
+namespace {
+
+QKeyCombination KeyOf(const QKeyEvent& event) {
+  return QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
+}
+
+}  // namespace
+
+bool CodeLibraryWindow::event(QEvent* event) {
+  // A key that none of the window's widgets wants for itself comes here before any shortcut runs. When it is one
+  // that the library's menus show, the window claims it, so that the workbench's shortcut of the same key does not
+  // run (or, both being ready, neither does); it then arrives as a key press and runs the library's command.
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (actions_->OwnsKey(KeyOf(*key))) {
+      key->accept();
+      claimed_key_ = KeyOf(*key);
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+bool CodeLibraryWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Sees the claimed key's press before the widget with the focus does, which would otherwise use it for itself
+  // (the tree renames on F2).
+  if (claimed_key_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (widget == this || isAncestorOf(widget)) {
+      const QKeyCombination pressed = KeyOf(*key);
+      const bool claimed = pressed == *claimed_key_;
+      claimed_key_.reset();
+      if (claimed) {
+        key->accept();
+        actions_->RunKey(pressed);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void CodeLibraryWindow::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "library/editing/snip_dialog.h"
@@ -143,10 +144,16 @@ class CodeLibraryWindow : public QWidget {
   QString EditorText() const;
 
  protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  /// The pointer is over a toolbar button: the status bar says what it does.
+  void HoverButton(controls::SoftButton* button);
+  /// The key of a shortcut that the window has claimed from the workbench, until its key press arrives.
+  std::optional<QKeyCombination> claimed_key_;
   void BuildToolbar(QWidget* bar);
   void ConnectTree();
   /// The store of the master database as it is now; null while none is loaded.

@@ -234,10 +234,12 @@ void ImportPanel::OpenSecondDatabase(PanelMode mode) {
                    : library::OpenSecondDatabase(path, services_.connect.DatabasePath(),
                                                  core::DatabasePassword(services_.connect.GetSettings().db_password));
   if (!opened.database) {
+    if (opened.text.isEmpty()) return;
+    const bool stop = opened.refusal == SecondRefusal::NotOurs || opened.refusal == SecondRefusal::Damaged;
     services_.connect.GetPrompts().Tell(opened.text,
-                                        opened.refusal == SecondRefusal::SameFile  ? Icon::Information
-                                        : opened.refusal == SecondRefusal::NotOurs ? Icon::Critical
-                                                                                   : Icon::Exclamation,
+                                        opened.refusal == SecondRefusal::SameFile ? Icon::Information
+                                        : stop                                    ? Icon::Critical
+                                                                                  : Icon::Exclamation,
                                         opened.title);
     return;
   }

@@ -1,14 +1,16 @@
 #include "library/window/library_actions.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/controls/soft_button.h"
 
 namespace library {
 
-LibraryActions::LibraryActions(QWidget* window) : QObject(window), window_(window) {
+LibraryActions::LibraryActions(QWidget* window) : QObject(window) {
   main_ = BuildMenu(MainMenu(), window, true);
   for (int p = 0; p <= int(LibraryPopup::AddVariable); ++p) {
     popups_.push_back(BuildMenu(Popup(LibraryPopup(p)), window, false));
@@ -35,16 +37,11 @@ QMenu* LibraryActions::BuildMenu(MenuTable table, QWidget* parent, bool main) {
     }
     auto* action = new QAction(QString::fromLatin1(item.caption), menu);
     action->setCheckable(item.checkable);
+    QKeyCombination key;
     if (main && item.shortcut != nullptr) {
-      const QString shortcut = QString::fromLatin1(item.shortcut);
-      // F2 renames the selected node in the tree; the Snips menu only shows it beside Insert Snip.
-      if (shortcut == u"F2") {
-        action->setText(CaptionOf(item));
-      } else {
-        action->setShortcut(QKeySequence(shortcut));
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        window_->addAction(action);
-      }
+      // The menu shows the key; the window takes it before the workbench's shortcuts and its own widgets can.
+      action->setText(CaptionOf(item));
+      key = QKeySequence(QString::fromLatin1(item.shortcut))[0];
     }
     const LibraryCommand command = item.command;
     const int argument = item.argument;
@@ -53,7 +50,7 @@ QMenu* LibraryActions::BuildMenu(MenuTable table, QWidget* parent, bool main) {
     QObject::connect(action, &QAction::triggered, this,
                      [this, command, argument, main] { RunAs(command, argument, main); });
     menu->addAction(action);
-    entries_.push_back({action, command, argument, main});
+    entries_.push_back({action, command, argument, main, key});
   }
   return menu;
 }
@@ -67,6 +64,23 @@ void LibraryActions::AddButton(controls::SoftButton* button, LibraryCommand comm
   buttons_.emplace_back(button, command);
   QObject::connect(button, &QAbstractButton::clicked, this, [this, command] { Run(command); });
   Refresh();
+}
+
+bool LibraryActions::OwnsKey(QKeyCombination key) const {
+  if (key.key() == Qt::Key_unknown || key.key() == 0) return false;
+  return std::any_of(entries_.begin(), entries_.end(), [key](const Entry& entry) { return entry.key == key; });
+}
+
+bool LibraryActions::RunKey(QKeyCombination key) {
+  if (!OwnsKey(key)) return false;
+  for (const Entry& entry : entries_) {
+    if (entry.key == key) {
+      // A command that is off takes the key all the same: it must not reach another window's command.
+      Run(entry.command, entry.argument);
+      break;
+    }
+  }
+  return true;
 }
 
 bool LibraryActions::Allowed(LibraryCommand command) const {

@@ -24,7 +24,7 @@ namespace library {
 class LibraryActions : public QObject {
   Q_OBJECT
  public:
-  /// The main menu's shortcuts work anywhere inside `window`.
+  /// The main menu's shortcuts work anywhere inside `window`; the window hands its keys to RunKey.
   explicit LibraryActions(QWidget* window);
   ~LibraryActions() override;
 
@@ -39,6 +39,10 @@ class LibraryActions : public QObject {
   void Run(LibraryCommand command, int argument = 0);
 
   void AddButton(controls::SoftButton* button, LibraryCommand command);
+  /// Whether the key is the shortcut that a main-menu item shows.
+  bool OwnsKey(QKeyCombination key) const;
+  /// Runs the command whose shortcut the key is, as its menu item would; false when the key is no shortcut of ours.
+  bool RunKey(QKeyCombination key);
   QMenu* Main() const { return main_; }
   QMenu* PopupMenu(LibraryPopup popup) const { return popups_.at(std::size_t(popup)); }
   /// A submenu of the main menu by its place (0 File ... 8 Filters); some node kinds pop these up.
@@ -68,8 +72,8 @@ class LibraryActions : public QObject {
     LibraryCommand command;
     int argument;
     bool main;
+    QKeyCombination key;
   };
-  QWidget* window_;
   QMenu* main_ = nullptr;
   std::vector<QMenu*> popups_;
   std::vector<QMenu*> main_submenus_;

@@ -6,9 +6,12 @@
 
 #include "core/connect.h"
 #include "core/error_text.h"
+#include "core/master_database.h"
 #include "library/editing/favorites.h"
 #include "library/editing/library_editor.h"
 #include "library/panes/library_tree.h"
+#include "library/store/library_schema.h"
+#include "library/store/second_database.h"
 #include "library/window/code_library_window.h"
 #include "library/window/import_panel.h"
 #include "library/window/library_actions.h"
@@ -79,7 +82,8 @@ void LibraryCommands::Register() {
     window_.Actions().Main()->popup(button->mapToGlobal(QPoint(0, button->height())));
   });
   a.SetHandler(C::Dockable, [this](int) {
-    const bool current = window_.Actions().IsChecked(LibraryCommand::Dockable);
+    // The item's own check mark has already flipped when this runs: the window's state is what it was.
+    const bool current = window_.GetConnect().GetDockState(2);
     window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().SetDockState(current, 2));
   });
   // Closing destroys this window: it happens once the command has returned.
@@ -270,9 +274,23 @@ void LibraryCommands::ChangeDatabase() {
   question.title = QStringLiteral("Open Library Database");
   question.filter = QStringLiteral("Library Databases (*.db;*.mdb)|*.db;*.mdb|All Files (*.*)|*.*");
   question.file_name = window_.GetConnect().DatabasePath();
-  const QString path = window_.GetConnect().GetPrompts().OpenFile(question);
+  core::Connect& connect = window_.GetConnect();
+  const QString path = connect.GetPrompts().OpenFile(question);
   if (path.isEmpty()) return;
-  window_.GetConnect().OpenDatabase(path);
+  // The file the import panel holds cannot become the library too: a drag would copy snips into themselves.
+  if (const core::MasterDatabase* second = window_.SecondPanel().Second(); second && SameFile(path, second->Path())) {
+    connect.GetPrompts().Tell(
+        QStringLiteral("You cannot open the database that you import from or export to - exit the import first"),
+        Icon::Information, QStringLiteral("Open Database"));
+    return;
+  }
+  if (const std::optional<QString> fault =
+          LibraryDatabaseFault(path, core::DatabasePassword(connect.GetSettings().db_password))) {
+    connect.GetPrompts().Tell(*fault + QStringLiteral(" The library stays as it is."), Icon::Critical,
+                              QStringLiteral("Open Database"));
+    return;
+  }
+  connect.OpenDatabase(path);
 }
 
 void LibraryCommands::SetInsertHook(InsertHook hook) {
