@@ -37,6 +37,7 @@
 #include "library/window/code_library_window.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/soft_button.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
@@ -210,6 +211,8 @@ const std::vector<Driver::Step>& Driver::Steps() {
        false, &Driver::PrintTree},
       {"where", "where", "prints the active pane's project, component, cursor line, top line and cursor column", false,
        &Driver::Where},
+      {"band", "band", "prints the main window's band, a button a line: tool, caption, pressed (1) or not (0)", false,
+       &Driver::Band},
       {"text", "text", "prints the library editor's text, or the active code pane's", false, &Driver::Text},
       {"drag", "drag:code|PATH",
        "drags the selected node into the active code pane at its cursor's line, or onto the node of a path", true,
@@ -762,7 +765,12 @@ StepResult Driver::DoubleClick(const QString&) {
   QAbstractItemView* view = nullptr;
   QRect rect;
   if (StepResult found = ItemUnderPointer({}, &view, &rect); !found.done) return found;
-  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
+  // What the mouse gives for a double click: press, release, press, the double click, release.
+  QWidget* surface = view->viewport();
+  QTest::mouseClick(surface, Qt::LeftButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
+  QTest::mousePress(surface, Qt::LeftButton, {}, rect.center());
+  QTest::mouseDClick(surface, Qt::LeftButton, {}, rect.center());
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, rect.center());
   QCoreApplication::processEvents();
   if (target_ == Target::Main && MainTree()) MainTree()->FlushPendingRefresh();
   return {};
@@ -859,6 +867,17 @@ StepResult Driver::PrintTree(const QString&) {
   return {};
 }
 
+StepResult Driver::Band(const QString&) {
+  QWidget* window = addin_->Connection().DocumentOf(core::ToolWindow::Main);
+  if (!window) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  for (const controls::SoftButton* button : window->findChildren<controls::SoftButton*>()) {
+    if (button->isHidden() || button->ItemData() <= 0) continue;
+    Print(out_, {QString::number(button->ItemData()), core::GetToolInfo(button->ItemData()).caption,
+                 QString::number(button->Value() ? 1 : 0)});
+  }
+  return {};
+}
+
 StepResult Driver::Text(const QString&) {
   if (target_ == Target::Library || target_ == Target::Second) {
     auto* library = qobject_cast<library::CodeLibraryWindow*>(TargetWindow());
@@ -902,25 +921,24 @@ StepResult Driver::Focus(const QString& what) {
   return {};
 }
 
-namespace {
-
-/// Where typing goes: the focused widget, or the one a focus step chose while its window is not the active one.
-QWidget* TypingTarget(QWidget* chosen) {
+QWidget* Driver::TypingTarget() const {
   if (QWidget* focus = QApplication::focusWidget()) return focus;
-  return chosen && chosen->isVisible() ? chosen : nullptr;
+  // While no window is the active one (a popup just closed), the widget its window would give the focus back to.
+  for (QWidget* window : {TargetWindow(), static_cast<QWidget*>(&session_.Window())}) {
+    if (QWidget* focus = window ? window->window()->focusWidget() : nullptr; focus && focus->isVisible()) return focus;
+  }
+  return focused_ && focused_->isVisible() ? focused_.data() : nullptr;
 }
 
-}  // namespace
-
 StepResult Driver::Type(const QString& text) {
-  QWidget* widget = TypingTarget(focused_);
+  QWidget* widget = TypingTarget();
   if (!widget) return StepResult::Failed(QStringLiteral("no widget has the focus"));
   QTest::keyClicks(widget, text);
   return {};
 }
 
 StepResult Driver::Key(const QString& keys) {
-  QWidget* widget = TypingTarget(focused_);
+  QWidget* widget = TypingTarget();
   if (!widget) return StepResult::Failed(QStringLiteral("no widget has the focus"));
   const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
   if (sequence.isEmpty() || sequence.toString(QKeySequence::PortableText).isEmpty() ||
@@ -928,7 +946,7 @@ StepResult Driver::Key(const QString& keys) {
     return StepResult::Failed(QStringLiteral("\"%1\" names no keys").arg(keys));
   }
   for (int i = 0; i < sequence.count(); ++i) {
-    QWidget* now = TypingTarget(focused_);
+    QWidget* now = TypingTarget();
     if (!now) break;
     QTest::keyClick(now, sequence[i].key(), sequence[i].keyboardModifiers());
   }

@@ -109,6 +109,7 @@ class Driver {
   StepResult DesignerMenu(const QString& path);
   StepResult WindowMenu(const QString& path);
   StepResult Text(const QString&);
+  StepResult Band(const QString&);
   StepResult SetField(const QString& argument);
   StepResult Tick(const QString& argument);
   StepResult Untick(const QString& argument);
@@ -122,6 +123,8 @@ class Driver {
   StepResult PickFromOpenPopup(const QString& path);
   /// The tree of the window the steps act on; none, with why, while that window or tree is not open.
   controls::TreeView* TargetTree(QString* why) const;
+  /// Where typing goes: the focused widget, or the one its window gives the focus back to.
+  QWidget* TypingTarget() const;
   /// The tasks window's list; none while that window is not open.
   QTreeWidget* TasksList() const;
   /// The document widget of the window the steps act on; none while it is not open.
