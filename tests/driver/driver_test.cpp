@@ -423,6 +423,18 @@ TEST(Driver, TheLibraryWindowsTreeAndEditorAreWorkedByMouseAndKeys) {
   const QImage small(library);
   ASSERT_FALSE(big.isNull() || small.isNull());
   EXPECT_LT(small.width() * small.height(), big.width() * big.height());
+
+  // The second tree takes steps while it is shown: here with the items of a source file, for adding from it.
+  const QString source = sample.folder + QStringLiteral("/till/Main.bas");
+  const DriveRun hidden = Drive(sample.home, {sample.Group(), "window:library:second", "select:"});
+  EXPECT_EQ(hidden.status, 1);
+  EXPECT_TRUE(hidden.err.contains("the library's second tree is not shown")) << hidden.err.toStdString();
+  const DriveRun second = Drive(
+      sample.home, {sample.Group(), "window:library", "select:Libraries>AutoAdd>AutoAdd", "click", "answer:" + source,
+                    "window-menu:Snips>Add From File", "window:library:second", "select:", "expand:2", "tree"});
+  ASSERT_EQ(second.status, 0) << second.err.toStdString();
+  EXPECT_TRUE(second.out.startsWith("0\tR\t" + source + "\t")) << second.out.toStdString();
+  EXPECT_TRUE(second.out.contains(QRegularExpression("\n2\t[^\t]*\tDrawerState\t"))) << second.out.toStdString();
 }
 
 TEST(Driver, TasksAreAddedThroughTheirDialogAndPickedByTheirListsRows) {
