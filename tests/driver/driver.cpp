@@ -1,93 +1,224 @@
 #include "driver/driver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
+#include "core/options_dialog.h"
+#include "core/tool_table.h"
 #include "host/code_editor.h"
 #include "host/command_bar_view.h"
 #include "host/document_area.h"
 #include "host/main_window.h"
 #include "host/session.h"
+#include "library/window/code_library_window.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/prompts.h"
+#include "platform/controls/soft_button.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "platform/ide/window.h"
 #include "platform/vb/error.h"
+#include "tasks/tasks_window.h"
 
 namespace drive {
 
-/// Cancels every dialog as it is shown, after printing it as a question: the driver has no hand to close it, and
-/// a modal dialog would otherwise wait for ever.
+/// Fills every dialog as it is shown with the queued dialog steps, after printing it as a question, and cancels it
+/// when they leave it open: the driver has no hand to close it, and a modal dialog would otherwise wait for ever.
 class Driver::DialogCanceller : public QObject {
  public:
-  explicit DialogCanceller(std::FILE* err) : err_(err) { qApp->installEventFilter(this); }
+  DialogCanceller(Driver& driver, std::FILE* err) : driver_(driver), err_(err) { qApp->installEventFilter(this); }
   ~DialogCanceller() override { qApp->removeEventFilter(this); }
+
+  /// While set, the dialogs that open are the driver's own doing and are not printed as questions.
+  bool quiet = false;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
       if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
-        controls::Asked asked;
-        asked.title = dialog->windowTitle();
-        if (auto* box = qobject_cast<QMessageBox*>(dialog)) asked.text = box->text();
-        controls::AskedPrinter(err_)(asked);
-        QTimer::singleShot(0, dialog, &QDialog::reject);
+        if (!quiet) {
+          controls::Asked asked;
+          asked.title = dialog->windowTitle();
+          if (auto* box = qobject_cast<QMessageBox*>(dialog)) asked.text = box->text();
+          controls::AskedPrinter(err_)(asked);
+        }
+        QTimer::singleShot(0, dialog, [this, shown = QPointer<QDialog>(dialog)] {
+          if (shown && shown->isVisible()) driver_.FillDialog(*shown, true);
+          if (shown && shown->isVisible()) shown->reject();
+        });
       }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  Driver& driver_;
   std::FILE* err_;
 };
 
 namespace {
 
-/// A text of a path picks the first item whose caption begins with it, `&` ignored on both sides; an empty text
-/// picks the first. Only what a user sees can be picked.
+/// A text of a path: what the caption must begin with, every `&` ignored on both sides, and which of the items that
+/// begin with it counts ("Module1#2" the second; "#1" alone keeps a text that ends in "#2" as it is written).
+struct PathText {
+  QString wanted;
+  int nth = 1;
+};
+
+QString WithoutMarks(const QString& text) { return QString(text).remove(u'&'); }
+
+PathText ParseText(const QString& text) {
+  static const QRegularExpression counted(QStringLiteral("^(.*)#([1-9][0-9]*)$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  PathText parsed;
+  QString plain = text;
+  if (const QRegularExpressionMatch match = counted.match(text); match.hasMatch()) {
+    plain = match.captured(1);
+    parsed.nth = match.captured(2).toInt();
+  }
+  parsed.wanted = WithoutMarks(plain);
+  return parsed;
+}
+
+/// Counts the items that begin with the text, and says when the wanted one has come.
+class Matcher {
+ public:
+  explicit Matcher(const QString& text) : text_(ParseText(text)) {}
+  bool operator()(const QString& caption) {
+    return WithoutMarks(caption).startsWith(text_.wanted) && ++seen_ == text_.nth;
+  }
+
+ private:
+  PathText text_;
+  int seen_ = 0;
+};
+
+/// Only what a user sees can be picked.
 ide::CommandBarControl* Pick(const ide::CommandBar& bar, const QString& text) {
-  const QString wanted = ide::StripAccelerator(text);
+  Matcher matches(text);
   for (int i = 0; i < bar.Count(); ++i) {
     ide::CommandBarControl* control = bar.Control(i);
-    if (control->Visible() && ide::StripAccelerator(control->Caption()).startsWith(wanted)) return control;
+    if (control->Visible() && matches(control->Caption())) return control;
   }
   return nullptr;
+}
+
+/// The node of a path, each node on the way opened as a user's click on its sign does, which builds its branch.
+controls::NodeHandle FindNode(controls::TreeModel& nodes, const QString& path, QString* why) {
+  std::vector<controls::NodeHandle> level = nodes.TopNodes();
+  controls::NodeHandle found;
+  for (const QString& part : path.split(u'>')) {
+    Matcher matches(part);
+    found = {};
+    for (const controls::NodeHandle& node : level) {
+      if (matches(node.Text())) {
+        found = node;
+        break;
+      }
+    }
+    if (!found) {
+      *why = QStringLiteral("no node begins with \"%1\"").arg(part);
+      return {};
+    }
+    if (!found.Expanded() && found.Children() > 0) found.SetExpanded(true);
+    level = nodes.ChildrenOf(found);
+  }
+  return found;
+}
+
+/// The column of a row that shows its text: the first that is not empty.
+int TextColumn(const QTreeWidgetItem* row) {
+  for (int column = 0; column < row->columnCount(); ++column) {
+    if (!row->text(column).isEmpty()) return column;
+  }
+  return 0;
 }
 
 }  // namespace
 
 const std::vector<Driver::Step>& Driver::Steps() {
   static const std::vector<Step> steps = {
-      {"option", "option:N=0|1", "sets display option N", true, &Driver::Option},
-      {"window", "window:main|library|tasks", "shows that window; later steps act on it", true, &Driver::ShowWindow},
-      {"select", "select:PATH", "selects a node, opening the branches on the way", true, &Driver::Select},
-      {"click", "click", "clicks the selected node", false, &Driver::Click},
+      {"option", "option:N=0|1", "sets display option N through the options dialog, as its OK does", true,
+       &Driver::Option},
+      {"window", "window:main|library|library:second|tasks",
+       "shows that window; the tree steps and shot act on it (the library's tree, or its second tree), or on the "
+       "tasks list",
+       true, &Driver::ShowWindow},
+      {"select", "select:PATH", "selects a node or row, opening the branches on the way", true, &Driver::Select},
+      {"click", "click", "clicks the selected node or row", false, &Driver::Click},
+      {"double-click", "double-click", "double-clicks the selected node or row", false, &Driver::DoubleClick},
+      {"right-click", "right-click:PATH",
+       "right-clicks the node or row of the path without selecting it first; its popup stays open for popup:", true,
+       &Driver::RightClick},
       {"expand", "expand:N", "opens the selected node N levels deep", true, &Driver::Expand},
       {"tool", "tool:ID", "runs a tool as a menu of the main window does", true, &Driver::Tool},
-      {"popup", "popup:PATH", "picks from the selected node's popup menu", true, &Driver::Popup},
+      {"popup", "popup:PATH", "picks from the open popup menu, or else from the selected node's or row's popup", true,
+       &Driver::Popup},
       {"menu", "menu:PATH", "picks from the workbench's menu bar", true, &Driver::Menu},
+      {"code-menu", "code-menu:PATH", "picks from the code window's popup bar", true, &Driver::CodeMenu},
+      {"designer-menu", "designer-menu:PATH", "picks from the designer's popup bar", true, &Driver::DesignerMenu},
+      {"window-menu", "window-menu:PATH",
+       "picks from the window's own menu: the library's Menus button, the tasks list's popup, the main tree's popup "
+       "over blank space",
+       true, &Driver::WindowMenu},
+      {"focus", "focus:code|tree|editor|find|NAME",
+       "gives the focus to the active code pane, the window's tree, the library's editor or find box, or the widget "
+       "of that object name in the window",
+       true, &Driver::Focus},
+      {"type", "type:TEXT", "types the text into the focused widget", true, &Driver::Type},
+      {"key", "key:KEYS", "presses keys in the focused widget, e.g. key:Ctrl+Z or key:Return,Tab", true, &Driver::Key},
+      {"code-select", "code-select:L1,C1,L2,C2",
+       "selects in the active code pane from line L1, column C1 to line L2, column C2 and gives it the focus", true,
+       &Driver::CodeSelect},
       {"answer", "answer:TEXT", "queues the answer to the next question: a button's caption, a file name or a text",
        true, &Driver::Answer},
+      {"set", "set:FIELD=TEXT", "sets a text box of the next dialog; FIELD is its label or its object name", true,
+       &Driver::SetField},
+      {"tick", "tick:FIELD", "ticks a box or option button of the next dialog", true, &Driver::Tick},
+      {"untick", "untick:FIELD", "clears a box of the next dialog", true, &Driver::Untick},
+      {"choose", "choose:FIELD=ITEM", "picks an item of a list, combo box or tab of the next dialog", true,
+       &Driver::Choose},
+      {"press", "press:BUTTON", "presses a button of the next dialog, by its caption or object name", true,
+       &Driver::Press},
       {"printer", "printer:FILE", "sends printing to that PDF file", true, &Driver::PrintTo},
       {"save-all", "save-all", "writes every file of every project, changed or not", false, &Driver::SaveAll},
-      {"tree", "tree", "prints the selected node's built branch: depth, key, text, tag", false, &Driver::PrintTree},
-      {"where", "where", "prints the active pane's project, component and cursor line", false, &Driver::Where},
+      {"tree", "tree", "prints the selected node's built branch: depth, key, text, tag, image; or the tasks rows",
+       false, &Driver::PrintTree},
+      {"where", "where", "prints the active pane's project, component, cursor line, top line and cursor column", false,
+       &Driver::Where},
+      {"band", "band", "prints the main window's band, a button a line: tool, caption, pressed (1) or not (0)", false,
+       &Driver::Band},
+      {"text", "text", "prints the library editor's text, or the active code pane's", false, &Driver::Text},
       {"drag", "drag:code|PATH",
        "drags the selected node into the active code pane at its cursor's line, or onto the node of a path", true,
        &Driver::Drag},
-      {"shot", "shot:FILE", "saves a picture of the whole window", true, &Driver::Shot},
+      {"shot", "shot:FILE", "saves a picture of the whole workbench, or of the library or tasks window", true,
+       &Driver::Shot},
   };
   return steps;
 }
@@ -96,9 +227,15 @@ QString Driver::Usage() {
   QString usage = QStringLiteral(
       "Usage: plexwork_drive PROJECT STEP...\n"
       "Starts the workbench on PROJECT and does the steps in order. A PATH is texts joined by '>'; each picks the\n"
-      "first item whose text begins with it, '&' ignored; an empty text picks the first.\n\n");
+      "first item whose text begins with it, every '&' ignored; an empty text picks the first, and '#N' at its end\n"
+      "the Nth that begins with it. The dialog steps (set, tick, untick, choose, press) are queued and done, in\n"
+      "order, in the next dialog that opens; a dialog they leave open is cancelled, unless answer: closes it.\n\n");
+  constexpr int kWidth = 26;
   for (const Step& step : Steps()) {
-    usage += QStringLiteral("  %1%2\n").arg(QLatin1String(step.usage), -24).arg(QLatin1String(step.does));
+    const QString written = QLatin1String(step.usage);
+    usage += written.size() < kWidth ? QStringLiteral("  %1").arg(written, -kWidth)
+                                     : QStringLiteral("  %1\n%2").arg(written, QString(kWidth + 2, u' '));
+    usage += QLatin1String(step.does) + u'\n';
   }
   return usage;
 }
@@ -114,8 +251,9 @@ Driver::Driver(host::Session& session, controls::ScriptedPrompts& prompts, std::
           &session.Printer())),
       out_(out),
       err_(err),
-      canceller_(std::make_unique<DialogCanceller>(err)) {
+      canceller_(std::make_unique<DialogCanceller>(*this, err)) {
   prompts_.OnAsked(controls::AskedPrinter(err_));
+  prompts_.OnDialog([this](QDialog& dialog) { FillDialog(dialog, false); });
   QObject::connect(&session_.Window().Commands(), &host::Workbench::ErrorReported, canceller_.get(),
                    [this](const QString& title, const QString& text) {
                      if (error_report_.isEmpty()) error_report_ = title + QStringLiteral(": ") + text;
@@ -132,9 +270,11 @@ void Driver::Print(std::FILE* stream, const QStringList& fields) {
 }
 
 StepResult Driver::CheckErrorReport(StepResult result) {
+  if (result.done && !dialog_failure_.isEmpty()) result = StepResult::Failed(dialog_failure_);
   if (result.done && !error_report_.isEmpty()) {
     result = StepResult::Failed(QStringLiteral("the error report appeared: ") + error_report_);
   }
+  dialog_failure_.clear();
   error_report_.clear();
   return result;
 }
@@ -176,8 +316,15 @@ StepResult Driver::Dispatch(const QString& step) {
   return StepResult::Failed(QStringLiteral("there is no such step"));
 }
 
-StepResult Driver::Menu(const QString& path) {
-  ide::CommandBar* bar = &session_.Vbe().GetCommandBars().Item(QStringLiteral("Menu Bar"));
+StepResult Driver::Menu(const QString& path) { return BarItem(QStringLiteral("Menu Bar"), path); }
+
+StepResult Driver::CodeMenu(const QString& path) { return BarItem(QStringLiteral("Code Window"), path); }
+
+StepResult Driver::DesignerMenu(const QString& path) { return BarItem(QStringLiteral("Controls"), path); }
+
+StepResult Driver::BarItem(const QString& bar_name, const QString& path) {
+  ide::CommandBar* bar = session_.Vbe().GetCommandBars().Find(bar_name);
+  if (!bar) return StepResult::Failed(QStringLiteral("there is no %1 bar").arg(bar_name));
   ide::CommandBarControl* picked = nullptr;
   for (const QString& text : path.split(u'>')) {
     if (!bar) {
@@ -229,7 +376,9 @@ StepResult Driver::Where(const QString&) {
   const ide::CodePane* pane = session_.Vbe().ActiveCodePane();
   if (!pane) return StepResult::Failed(QStringLiteral("no code pane is active"));
   const ide::Component* component = pane->Module()->Parent();
-  Print(out_, {component->Collection()->Name(), component->Name(), QString::number(pane->GetSelection().start_line)});
+  const ide::CodePane::Selection selection = pane->GetSelection();
+  Print(out_, {component->Collection()->Name(), component->Name(), QString::number(selection.start_line),
+               QString::number(pane->TopLine()), QString::number(selection.start_column)});
   return {};
 }
 
@@ -270,21 +419,9 @@ StepResult Driver::Drag(const QString& target) {
     taken = DropOn(editor->viewport(), *data, point);
   } else {
     controls::TreeModel& nodes = main->Nodes();
-    std::vector<controls::NodeHandle> level = nodes.TopNodes();
-    controls::NodeHandle found;
-    for (const QString& part : target.split(u'>')) {
-      const QString wanted = ide::StripAccelerator(part);
-      found = {};
-      for (const controls::NodeHandle& node : level) {
-        if (node.Text().startsWith(wanted)) {
-          found = node;
-          break;
-        }
-      }
-      if (!found) return StepResult::Failed(QStringLiteral("no node begins with \"%1\"").arg(part));
-      if (!found.Expanded() && found.Children() > 0) found.SetExpanded(true);
-      level = nodes.ChildrenOf(found);
-    }
+    QString why;
+    const controls::NodeHandle found = FindNode(nodes, target, &why);
+    if (!found) return StepResult::Failed(why);
     found.EnsureVisible();
     QCoreApplication::processEvents();
     const QRect rect = view.visualRect(nodes.IndexOf(found));
@@ -300,7 +437,9 @@ StepResult Driver::Drag(const QString& target) {
 StepResult Driver::Shot(const QString& file) {
   const QString path = QFileInfo(file).absoluteFilePath();
   QDir().mkpath(QFileInfo(path).absolutePath());
-  if (!session_.Window().grab().save(path)) {
+  QWidget* window = target_ == Target::Main ? &session_.Window() : TargetWindow();
+  if (!window) return StepResult::Failed(QStringLiteral("the window is not open"));
+  if (!window->grab().save(path)) {
     return StepResult::Failed(QStringLiteral("could not write %1").arg(QDir::toNativeSeparators(path)));
   }
   return {};
@@ -343,6 +482,18 @@ StepResult Driver::Tool(const QString& id) {
 }
 
 StepResult Driver::Popup(const QString& path) {
+  if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) return PickFromOpenPopup(path);
+  if (target_ != Target::Main) {
+    // The popup of the selected node or row, opened by a right click on it.
+    QAbstractItemView* view = nullptr;
+    QRect rect;
+    if (StepResult found = ItemUnderPointer({}, &view, &rect); !found.done) return found;
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
+    if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      return StepResult::Failed(QStringLiteral("no popup opened"));
+    }
+    return PickFromOpenPopup(path);
+  }
   addin::DocOrvanePlexwork* document = addin_->MainDocument();
   if (!document) return StepResult::Failed(QStringLiteral("the main window is not open"));
   const QString why = document->Commands().PickPopup(document->Tree().Nodes().SelectedItem(), path);
@@ -350,9 +501,157 @@ StepResult Driver::Popup(const QString& path) {
   return {};
 }
 
+StepResult Driver::PickFromOpenPopup(const QString& path) {
+  QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) return StepResult::Failed(QStringLiteral("no popup is open"));
+  // Opened the way a user's right click opens it, it refreshes what it shows as it is about to be shown.
+  const QStringList parts = path.split(u'>');
+  for (int i = 0; i < parts.size(); ++i) {
+    Matcher matches(parts[i]);
+    QAction* picked = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      if (matches(action->text())) {
+        picked = action;
+        break;
+      }
+    }
+    if (!picked) return StepResult::Failed(QStringLiteral("no item \"%1\"").arg(parts[i]));
+    if (!picked->isEnabled()) {
+      return StepResult::Failed(QStringLiteral("\"%1\" is disabled").arg(WithoutMarks(picked->text())));
+    }
+    if (picked->menu()) {
+      if (i == parts.size() - 1) return StepResult::Failed(QStringLiteral("\"%1\" is a sub-menu").arg(parts[i]));
+      menu = picked->menu();
+      Q_EMIT menu->aboutToShow();
+      continue;
+    }
+    // As a click on an item: the popups close, then the item runs.
+    while (QWidget* open = QApplication::activePopupWidget()) open->close();
+    picked->trigger();
+    return {};
+  }
+  return {};
+}
+
 tree::MainTree* Driver::MainTree() const {
   addin::DocOrvanePlexwork* document = addin_->MainDocument();
   return document ? &document->Tree() : nullptr;
+}
+
+QWidget* Driver::TargetWindow() const {
+  switch (target_) {
+    case Target::Main:
+      return addin_->Connection().DocumentOf(core::ToolWindow::Main);
+    case Target::Library:
+    case Target::Second:
+      return addin_->Connection().DocumentOf(core::ToolWindow::Library);
+    case Target::Tasks:
+      return addin_->Connection().DocumentOf(core::ToolWindow::Tasks);
+  }
+  return nullptr;
+}
+
+controls::TreeView* Driver::TargetTree(QString* why) const {
+  switch (target_) {
+    case Target::Main:
+      if (tree::MainTree* main = MainTree()) return &main->View();
+      *why = QStringLiteral("the main window is not open");
+      return nullptr;
+    case Target::Library:
+    case Target::Second: {
+      QWidget* window = TargetWindow();
+      if (!window) {
+        *why = QStringLiteral("the library window is not open");
+        return nullptr;
+      }
+      auto* tree = window->findChild<controls::TreeView*>(target_ == Target::Library ? QStringLiteral("TV")
+                                                                                     : QStringLiteral("TV2"));
+      if (!tree || (target_ == Target::Second && !tree->isVisible())) {
+        *why = QStringLiteral("the library's second tree is not shown");
+        return nullptr;
+      }
+      return tree;
+    }
+    case Target::Tasks:
+      *why = QStringLiteral("the tasks window has a list, not a tree");
+      return nullptr;
+  }
+  return nullptr;
+}
+
+QTreeWidget* Driver::TasksList() const {
+  QWidget* window = addin_->Connection().DocumentOf(core::ToolWindow::Tasks);
+  return window ? window->findChild<QTreeWidget*>(QStringLiteral("TasksList")) : nullptr;
+}
+
+QTreeWidgetItem* Driver::FindRow(const QString& path, QString* why) const {
+  QTreeWidget* list = TasksList();
+  if (!list) {
+    *why = QStringLiteral("the tasks window is not open");
+    return nullptr;
+  }
+  QTreeWidgetItem* parent = list->invisibleRootItem();
+  QTreeWidgetItem* found = nullptr;
+  for (const QString& part : path.split(u'>')) {
+    Matcher matches(part);
+    found = nullptr;
+    for (int i = 0; i < parent->childCount(); ++i) {
+      QTreeWidgetItem* row = parent->child(i);
+      if (!row->isHidden() && matches(row->text(TextColumn(row)))) {
+        found = row;
+        break;
+      }
+    }
+    if (!found) {
+      *why = QStringLiteral("no row begins with \"%1\"").arg(part);
+      return nullptr;
+    }
+    found->setExpanded(true);
+    parent = found;
+  }
+  return found;
+}
+
+StepResult Driver::ItemUnderPointer(const QString& path, QAbstractItemView** view, QRect* rect) {
+  QString why;
+  if (target_ == Target::Tasks) {
+    QTreeWidget* list = TasksList();
+    if (!list) return StepResult::Failed(QStringLiteral("the tasks window is not open"));
+    QTreeWidgetItem* row = nullptr;
+    if (path.isNull()) {
+      row = list->selectedItems().value(0, list->currentItem());
+      if (!row) return StepResult::Failed(QStringLiteral("no row is selected"));
+    } else if (row = FindRow(path, &why); !row) {
+      return StepResult::Failed(why);
+    }
+    list->scrollToItem(row);
+    QCoreApplication::processEvents();
+    *view = list;
+    *rect = list->visualRect(list->indexFromItem(row, TextColumn(row)));
+  } else {
+    controls::TreeView* tree = TargetTree(&why);
+    if (!tree) return StepResult::Failed(why);
+    controls::TreeModel& nodes = tree->Nodes();
+    controls::NodeHandle node;
+    if (path.isNull()) {
+      node = nodes.SelectedItem();
+      if (!node) return StepResult::Failed(QStringLiteral("no node is selected"));
+    } else if (node = FindNode(nodes, path, &why); !node) {
+      return StepResult::Failed(why);
+    }
+    node.EnsureVisible();
+    QCoreApplication::processEvents();
+    *view = tree;
+    *rect = tree->visualRect(nodes.IndexOf(node));
+  }
+  if (!rect->isValid() || !(*view)->viewport()->rect().intersects(*rect)) {
+    return StepResult::Failed(path.isNull() ? QStringLiteral("the selected node is not on screen")
+                                            : QStringLiteral("the node is not on screen"));
+  }
+  // The pointer over the text, away from the edge where the sign or the box is.
+  *rect = QRect(rect->center(), QSize(1, 1));
+  return {};
 }
 
 StepResult Driver::Option(const QString& setting) {
@@ -364,11 +663,27 @@ StepResult Driver::Option(const QString& setting) {
     return StepResult::Failed(
         QStringLiteral("is written option:N=0|1 with N from 0 to %1").arg(core::OptionFlags::Count() - 1));
   }
-  addin_->Connection().GetSettings().options.SetAt(option, parts[1] == u"1");
-  // As the options dialog applies it: the tree under the new options, and the timers following them.
-  if (tree::MainTree* main = MainTree()) {
-    main->RefreshTree(tree::RefreshScope::Whole);
-    main->Timers().StartTimers();
+  // The options dialog does it, its box set and OK pressed, so that all that follows an Apply follows: the tree, the
+  // timers, the band's toggle buttons and every open window. Without the main window the dialog is opened alone.
+  dialog_actions_.insert(
+      dialog_actions_.begin(),
+      {DialogAction{QStringLiteral("option"),
+                    parts[1] == u"1" ? QStringLiteral("tick") : QStringLiteral("untick"),
+                    QStringLiteral("chkOptions%1").arg(option),
+                    {}},
+       DialogAction{QStringLiteral("option"), QStringLiteral("press"), QStringLiteral("cmdOK"), {}}});
+  canceller_->quiet = true;
+  const auto loud = qScopeGuard([this] { canceller_->quiet = false; });
+  if (addin::DocOrvanePlexwork* document = addin_->MainDocument()) {
+    if (document->RunTool(int(core::Tool::Options)) != commands::RunResult::Ran) {
+      return StepResult::Failed(QStringLiteral("the options dialog cannot be opened now"));
+    }
+  } else {
+    core::OptionsDialog dialog(addin_->Connection(), addin_->Connection().OptionPages(), &session_.Window());
+    dialog.exec();
+  }
+  if (addin_->Connection().GetSettings().options.At(option) != (parts[1] == u"1")) {
+    return StepResult::Failed(QStringLiteral("the options dialog did not take option %1").arg(option));
   }
   return {};
 }
@@ -377,44 +692,42 @@ StepResult Driver::ShowWindow(const QString& name) {
   if (name == u"main") {
     addin_->Connection().Show();
     if (!MainTree()) return StepResult::Failed(QStringLiteral("the main window did not open"));
+    target_ = Target::Main;
     return {};
   }
-  if (name == u"library") {
-    // Its tree and editor have no steps of their own yet; the tree steps act on the main window's tree.
+  if (name == u"library" || name == u"library:second") {
     addin_->Connection().ShowLibWindow(true);
+    if (!addin_->Connection().DocumentOf(core::ToolWindow::Library)) {
+      return StepResult::Failed(QStringLiteral("the library window did not open"));
+    }
+    target_ = name == u"library" ? Target::Library : Target::Second;
     return {};
   }
   if (name == u"tasks") {
-    // Its list has no steps of its own yet; a shot shows it, and the tree steps act on the main window's tree.
     addin_->Connection().ShowTasksWindow();
     if (!addin_->Connection().DocumentOf(core::ToolWindow::Tasks)) {
       return StepResult::Failed(QStringLiteral("the tasks window did not open"));
     }
+    target_ = Target::Tasks;
     return {};
   }
-  return StepResult::Failed(QStringLiteral("is written window:main|library|tasks"));
+  return StepResult::Failed(QStringLiteral("is written window:main|library|library:second|tasks"));
 }
 
 StepResult Driver::Select(const QString& path) {
-  tree::MainTree* main = MainTree();
-  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
-  controls::TreeModel& nodes = main->Nodes();
-  std::vector<controls::NodeHandle> level = nodes.TopNodes();
-  controls::NodeHandle found;
-  for (const QString& part : path.split(u'>')) {
-    const QString wanted = ide::StripAccelerator(part);
-    found = {};
-    for (const controls::NodeHandle& node : level) {
-      if (node.Text().startsWith(wanted)) {
-        found = node;
-        break;
-      }
-    }
-    if (!found) return StepResult::Failed(QStringLiteral("no node begins with \"%1\"").arg(part));
-    // Opening the node builds its branch, as a user's click on its sign does.
-    if (!found.Expanded() && found.Children() > 0) found.SetExpanded(true);
-    level = nodes.ChildrenOf(found);
+  QString why;
+  if (target_ == Target::Tasks) {
+    QTreeWidgetItem* row = FindRow(path, &why);
+    if (!row) return StepResult::Failed(why);
+    row->treeWidget()->setCurrentItem(row);
+    row->treeWidget()->scrollToItem(row);
+    return {};
   }
+  controls::TreeView* tree = TargetTree(&why);
+  if (!tree) return StepResult::Failed(why);
+  controls::TreeModel& nodes = tree->Nodes();
+  const controls::NodeHandle found = FindNode(nodes, path, &why);
+  if (!found) return StepResult::Failed(why);
   nodes.SetSelectedItem(found);
   found.EnsureVisible();
   return {};
@@ -428,52 +741,450 @@ void ExpandLevels(const controls::NodeHandle& node, int levels) {
   for (const controls::NodeHandle& child : node.Model()->ChildrenOf(node)) ExpandLevels(child, levels - 1);
 }
 
+void ExpandRows(QTreeWidgetItem* row, int levels) {
+  if (levels <= 0 || row->childCount() == 0) return;
+  row->setExpanded(true);
+  for (int i = 0; i < row->childCount(); ++i) ExpandRows(row->child(i), levels - 1);
+}
+
 }  // namespace
 
 StepResult Driver::Click(const QString&) {
-  tree::MainTree* main = MainTree();
-  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
-  const controls::NodeHandle selected = main->Nodes().SelectedItem();
-  if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
-  // A real press and release on the node's text, as a user's mouse gives them.
-  controls::TreeView& view = main->View();
-  selected.EnsureVisible();
+  QAbstractItemView* view = nullptr;
+  QRect rect;
+  if (StepResult found = ItemUnderPointer({}, &view, &rect); !found.done) return found;
+  // A real press and release, as a user's mouse gives them, far enough in time from any earlier click that the two
+  // are no double click.
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
   QCoreApplication::processEvents();
-  const QRect rect = view.visualRect(main->Nodes().IndexOf(selected));
-  if (!rect.isValid() || !view.viewport()->rect().intersects(rect)) {
-    return StepResult::Failed(QStringLiteral("the selected node is not on screen"));
-  }
-  // Far enough in time from any earlier click that the two are no double click.
-  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
-  QCoreApplication::processEvents();
-  main->FlushPendingRefresh();
+  if (target_ == Target::Main) MainTree()->FlushPendingRefresh();
   return {};
 }
 
+StepResult Driver::DoubleClick(const QString&) {
+  QAbstractItemView* view = nullptr;
+  QRect rect;
+  if (StepResult found = ItemUnderPointer({}, &view, &rect); !found.done) return found;
+  // What the mouse gives for a double click: press, release, press, the double click, release.
+  QWidget* surface = view->viewport();
+  QTest::mouseClick(surface, Qt::LeftButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
+  QTest::mousePress(surface, Qt::LeftButton, {}, rect.center());
+  QTest::mouseDClick(surface, Qt::LeftButton, {}, rect.center());
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, rect.center());
+  QCoreApplication::processEvents();
+  if (target_ == Target::Main && MainTree()) MainTree()->FlushPendingRefresh();
+  return {};
+}
+
+StepResult Driver::RightClick(const QString& path) {
+  QAbstractItemView* view = nullptr;
+  QRect rect;
+  if (StepResult found = ItemUnderPointer(path, &view, &rect); !found.done) return found;
+  QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
+  QCoreApplication::processEvents();
+  if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    return StepResult::Failed(QStringLiteral("no popup opened"));
+  }
+  return {};
+}
+
+StepResult Driver::WindowMenu(const QString& path) {
+  QWidget* window = TargetWindow();
+  if (!window) return StepResult::Failed(QStringLiteral("the window is not open"));
+  while (QWidget* open = QApplication::activePopupWidget()) open->close();
+  if (auto* library = qobject_cast<library::CodeLibraryWindow*>(window)) {
+    auto* button = const_cast<controls::SoftButton*>(library->MenuButton());
+    QTest::mouseClick(reinterpret_cast<QWidget*>(button), Qt::LeftButton, {}, QPoint(4, 4),
+                      QApplication::doubleClickInterval() + 1);
+  } else {
+    // The popup over the list's or tree's blank space.
+    QAbstractItemView* view = target_ == Target::Tasks
+                                  ? static_cast<QAbstractItemView*>(TasksList())
+                                  : static_cast<QAbstractItemView*>(MainTree() ? &MainTree()->View() : nullptr);
+    if (!view) return StepResult::Failed(QStringLiteral("the window is not open"));
+    const QPoint blank(4, view->viewport()->height() - 4);
+    if (view->indexAt(blank).isValid()) return StepResult::Failed(QStringLiteral("the window has no blank space"));
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, blank, QApplication::doubleClickInterval() + 1);
+  }
+  QCoreApplication::processEvents();
+  if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    return StepResult::Failed(QStringLiteral("no menu opened"));
+  }
+  return PickFromOpenPopup(path);
+}
+
 StepResult Driver::Expand(const QString& levels) {
-  tree::MainTree* main = MainTree();
-  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
   bool ok = false;
   const int count = levels.toInt(&ok);
+  if (target_ == Target::Tasks) {
+    QTreeWidget* list = TasksList();
+    if (!list) return StepResult::Failed(QStringLiteral("the tasks window is not open"));
+    if (!ok || count < 1) return StepResult::Failed(QStringLiteral("is written expand:N with N from 1"));
+    QTreeWidgetItem* row = list->selectedItems().value(0, list->currentItem());
+    if (!row) return StepResult::Failed(QStringLiteral("no row is selected"));
+    ExpandRows(row, count);
+    return {};
+  }
+  QString why;
+  controls::TreeView* tree = TargetTree(&why);
+  if (!tree) return StepResult::Failed(why);
   if (!ok || count < 1) return StepResult::Failed(QStringLiteral("is written expand:N with N from 1"));
-  const controls::NodeHandle selected = main->Nodes().SelectedItem();
+  const controls::NodeHandle selected = tree->Nodes().SelectedItem();
   if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
   ExpandLevels(selected, count);
   return {};
 }
 
 StepResult Driver::PrintTree(const QString&) {
-  tree::MainTree* main = MainTree();
-  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
-  const controls::NodeHandle selected = main->Nodes().SelectedItem();
+  if (target_ == Target::Tasks) {
+    QTreeWidget* list = TasksList();
+    if (!list) return StepResult::Failed(QStringLiteral("the tasks window is not open"));
+    // Every row, a row a line: depth, task id, then each column, the status box as 0 or 1.
+    std::function<void(QTreeWidgetItem*, int)> print = [&](QTreeWidgetItem* row, int depth) {
+      QStringList fields{QString::number(depth), QString::number(tasks::TasksWindow::IdOf(row))};
+      for (int column = 0; column < list->columnCount(); ++column) {
+        const bool box = column == 0 && (row->flags() & Qt::ItemIsUserCheckable);
+        fields << (box ? QString::number(row->checkState(0) == Qt::Checked ? 1 : 0) : row->text(column));
+      }
+      Print(out_, fields);
+      for (int i = 0; i < row->childCount(); ++i) print(row->child(i), depth + 1);
+    };
+    for (int i = 0; i < list->topLevelItemCount(); ++i) print(list->topLevelItem(i), 0);
+    return {};
+  }
+  QString why;
+  controls::TreeView* tree = TargetTree(&why);
+  if (!tree) return StepResult::Failed(why);
+  const controls::NodeHandle selected = tree->Nodes().SelectedItem();
   if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
   // The selected node and what has been built below it, a node a line.
   std::function<void(const controls::NodeHandle&, int)> print = [&](const controls::NodeHandle& node, int depth) {
-    Print(out_, {QString::number(depth), node.Key(), node.Text(), node.Tag()});
+    const int image = node.Expanded() && node.ExpandedImage() != 0 ? node.ExpandedImage() : node.Image();
+    Print(out_, {QString::number(depth), node.Key(), node.Text(), node.Tag(), QString::number(image)});
     for (const controls::NodeHandle& child : node.Model()->ChildrenOf(node)) print(child, depth + 1);
   };
   print(selected, 0);
   return {};
+}
+
+StepResult Driver::Band(const QString&) {
+  QWidget* window = addin_->Connection().DocumentOf(core::ToolWindow::Main);
+  if (!window) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  for (const controls::SoftButton* button : window->findChildren<controls::SoftButton*>()) {
+    if (button->isHidden() || button->ItemData() <= 0) continue;
+    Print(out_, {QString::number(button->ItemData()), core::GetToolInfo(button->ItemData()).caption,
+                 QString::number(button->Value() ? 1 : 0)});
+  }
+  return {};
+}
+
+StepResult Driver::Text(const QString&) {
+  if (target_ == Target::Library || target_ == Target::Second) {
+    auto* library = qobject_cast<library::CodeLibraryWindow*>(TargetWindow());
+    if (!library) return StepResult::Failed(QStringLiteral("the library window is not open"));
+    std::fprintf(out_, "%s\n", library->EditorText().toUtf8().constData());
+    std::fflush(out_);
+    return {};
+  }
+  ide::CodePane* pane = session_.Vbe().ActiveCodePane();
+  host::CodeEditor* editor = pane ? session_.Window().Documents()->EditorOf(pane->Module()->Parent()) : nullptr;
+  if (!editor) return StepResult::Failed(QStringLiteral("no code pane is active"));
+  std::fprintf(out_, "%s\n", editor->toPlainText().toUtf8().constData());
+  std::fflush(out_);
+  return {};
+}
+
+StepResult Driver::Focus(const QString& what) {
+  QWidget* widget = nullptr;
+  if (what == u"code") {
+    ide::CodePane* pane = session_.Vbe().ActiveCodePane();
+    widget = pane ? session_.Window().Documents()->EditorOf(pane->Module()->Parent()) : nullptr;
+    if (!widget) return StepResult::Failed(QStringLiteral("no code pane is active"));
+  } else if (what == u"tree") {
+    QString why;
+    if (target_ == Target::Tasks) {
+      widget = TasksList();
+      if (!widget) return StepResult::Failed(QStringLiteral("the tasks window is not open"));
+    } else if (widget = TargetTree(&why); !widget) {
+      return StepResult::Failed(why);
+    }
+  } else {
+    QWidget* window = TargetWindow();
+    if (!window) return StepResult::Failed(QStringLiteral("the window is not open"));
+    const QString name = what == u"editor" ? QStringLiteral("RTB") : what == u"find" ? QStringLiteral("txtFind") : what;
+    widget = window->findChild<QWidget*>(name);
+    if (!widget) return StepResult::Failed(QStringLiteral("the window has no widget \"%1\"").arg(what));
+  }
+  widget->activateWindow();
+  widget->setFocus(Qt::OtherFocusReason);
+  focused_ = widget;
+  return {};
+}
+
+QWidget* Driver::TypingTarget() const {
+  if (QWidget* focus = QApplication::focusWidget()) return focus;
+  // While no window is the active one (a popup just closed), the widget its window would give the focus back to.
+  for (QWidget* window : {TargetWindow(), static_cast<QWidget*>(&session_.Window())}) {
+    if (QWidget* focus = window ? window->window()->focusWidget() : nullptr; focus && focus->isVisible()) return focus;
+  }
+  return focused_ && focused_->isVisible() ? focused_.data() : nullptr;
+}
+
+StepResult Driver::Type(const QString& text) {
+  QWidget* widget = TypingTarget();
+  if (!widget) return StepResult::Failed(QStringLiteral("no widget has the focus"));
+  QTest::keyClicks(widget, text);
+  return {};
+}
+
+StepResult Driver::Key(const QString& keys) {
+  QWidget* widget = TypingTarget();
+  if (!widget) return StepResult::Failed(QStringLiteral("no widget has the focus"));
+  const QKeySequence sequence = QKeySequence::fromString(keys, QKeySequence::PortableText);
+  if (sequence.isEmpty() || sequence.toString(QKeySequence::PortableText).isEmpty() ||
+      sequence[0].key() == Qt::Key_unknown) {
+    return StepResult::Failed(QStringLiteral("\"%1\" names no keys").arg(keys));
+  }
+  for (int i = 0; i < sequence.count(); ++i) {
+    QWidget* now = TypingTarget();
+    if (!now) break;
+    QTest::keyClick(now, sequence[i].key(), sequence[i].keyboardModifiers());
+  }
+  return {};
+}
+
+StepResult Driver::CodeSelect(const QString& range) {
+  const QStringList parts = range.split(u',');
+  std::vector<int> numbers;
+  for (const QString& part : parts) {
+    bool ok = false;
+    numbers.push_back(part.trimmed().toInt(&ok));
+    if (!ok || numbers.back() < 1) numbers.clear();
+    if (numbers.empty()) break;
+  }
+  if (numbers.size() != 4) {
+    return StepResult::Failed(QStringLiteral("is written code-select:L1,C1,L2,C2 with numbers from 1"));
+  }
+  ide::CodePane* pane = session_.Vbe().ActiveCodePane();
+  if (!pane) return StepResult::Failed(QStringLiteral("no code pane is active"));
+  try {
+    pane->SetSelection(numbers[0], numbers[1], numbers[2], numbers[3]);
+  } catch (const vb::Error& error) {
+    return StepResult::Failed(error.Description());
+  }
+  return Focus(QStringLiteral("code"));
+}
+
+StepResult Driver::SetField(const QString& argument) { return QueueDialogAction(QStringLiteral("set"), argument); }
+StepResult Driver::Tick(const QString& argument) { return QueueDialogAction(QStringLiteral("tick"), argument); }
+StepResult Driver::Untick(const QString& argument) { return QueueDialogAction(QStringLiteral("untick"), argument); }
+StepResult Driver::Choose(const QString& argument) { return QueueDialogAction(QStringLiteral("choose"), argument); }
+StepResult Driver::Press(const QString& argument) { return QueueDialogAction(QStringLiteral("press"), argument); }
+
+StepResult Driver::QueueDialogAction(const QString& kind, const QString& argument) {
+  DialogAction action{kind + u':' + argument, kind, argument, {}};
+  if (action.kind == u"set" || action.kind == u"choose") {
+    const qsizetype equals = action.field.indexOf(u'=');
+    if (equals <= 0) return StepResult::Failed(QStringLiteral("is written %1:FIELD=VALUE").arg(action.kind));
+    action.value = action.field.mid(equals + 1);
+    action.field = action.field.left(equals);
+  }
+  if (action.field.isEmpty()) return StepResult::Failed(QStringLiteral("names no field"));
+  dialog_actions_.push_back(std::move(action));
+  return {};
+}
+
+namespace {
+
+/// What a label says, its marks and closing colon left out.
+QString LabelText(const QString& text) {
+  QString plain = WithoutMarks(text).trimmed();
+  if (plain.endsWith(u':')) plain.chop(1);
+  return plain;
+}
+
+/// The widget a label names: its buddy, its field in a form, or the widget beside it in its layout.
+QWidget* FieldOfLabel(QLabel* label) {
+  if (label->buddy()) return label->buddy();
+  QWidget* parent = label->parentWidget();
+  QLayout* layout = parent ? parent->layout() : nullptr;
+  // The label's own layout may sit inside the parent's.
+  std::function<QLayout*(QLayout*)> holding = [&](QLayout* in) -> QLayout* {
+    if (!in) return nullptr;
+    if (in->indexOf(label) >= 0) return in;
+    for (int i = 0; i < in->count(); ++i) {
+      if (QLayout* found = holding(in->itemAt(i)->layout())) return found;
+    }
+    return nullptr;
+  };
+  layout = holding(layout);
+  if (!layout) return nullptr;
+  if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+    int row = -1;
+    QFormLayout::ItemRole role{};
+    form->getWidgetPosition(label, &row, &role);
+    QLayoutItem* field = row >= 0 ? form->itemAt(row, QFormLayout::FieldRole) : nullptr;
+    return field ? field->widget() : nullptr;
+  }
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    QLayoutItem* field = grid->itemAtPosition(row, column + columns);
+    return field ? field->widget() : nullptr;
+  }
+  const int at = layout->indexOf(label);
+  for (int i = at + 1; i < layout->count(); ++i) {
+    if (QWidget* next = layout->itemAt(i)->widget()) return next;
+  }
+  return nullptr;
+}
+
+/// A field of a dialog by its object name, a button's or box's caption, a group's title or a label's text.
+QWidget* FindField(QDialog& dialog, const QString& name) {
+  const QList<QWidget*> all = dialog.findChildren<QWidget*>();
+  for (QWidget* widget : all) {
+    if (widget->objectName() == name && !widget->isHidden()) return widget;
+  }
+  const QString wanted = LabelText(name);
+  for (QWidget* widget : all) {
+    if (widget->isHidden()) continue;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && LabelText(button->text()).startsWith(wanted)) {
+      return button;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget); group && LabelText(group->title()).startsWith(wanted)) {
+      return group;
+    }
+  }
+  for (QWidget* widget : all) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label && !label->isHidden() && LabelText(label->text()).startsWith(wanted)) {
+      if (QWidget* field = FieldOfLabel(label)) return field;
+    }
+  }
+  return nullptr;
+}
+
+/// Does one dialog step to its field; empty when done, else why not.
+QString DoAction(QDialog& dialog, const QString& kind, QWidget* field, const QString& value) {
+  if (!field->isEnabled()) return QStringLiteral("is disabled");
+  if (kind == u"set") {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+      // As typed: the old text selected and replaced, which counts as an edit.
+      line->selectAll();
+      line->insert(value);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
+      plain->setPlainText(value);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(field)) {
+      rich->setPlainText(value);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+      bool number = false;
+      const int typed = value.toInt(&number);
+      if (!number) return QStringLiteral("takes a number");
+      spin->setValue(typed);
+    } else if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->isEditable()) {
+      combo->setEditText(value);
+    } else {
+      return QStringLiteral("is not a text box");
+    }
+    return {};
+  }
+  if (kind == u"tick" || kind == u"untick") {
+    const bool on = kind == u"tick";
+    if (auto* group = qobject_cast<QGroupBox*>(field); group && group->isCheckable()) {
+      group->setChecked(on);
+      return {};
+    }
+    auto* button = qobject_cast<QAbstractButton*>(field);
+    if (!button || !button->isCheckable()) return QStringLiteral("is not a box");
+    if (button->isChecked() == on) return {};
+    if (!on && button->autoExclusive()) return QStringLiteral("is an option button: tick another");
+    button->click();
+    return {};
+  }
+  if (kind == u"choose") {
+    Matcher matches(value);
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+      for (int i = 0; i < combo->count(); ++i) {
+        if (matches(combo->itemText(i))) {
+          combo->setCurrentIndex(i);
+          Q_EMIT combo->activated(i);
+          return {};
+        }
+      }
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(field)) {
+      for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->isTabVisible(i) && matches(tabs->tabText(i))) {
+          tabs->setCurrentIndex(i);
+          return {};
+        }
+      }
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(field)) {
+      QAbstractItemModel* model = view->model();
+      std::function<QModelIndex(const QModelIndex&)> search = [&](const QModelIndex& parent) -> QModelIndex {
+        for (int row = 0; model && row < model->rowCount(parent); ++row) {
+          const QModelIndex index = model->index(row, 0, parent);
+          if (matches(index.data().toString())) return index;
+          if (const QModelIndex below = search(index); below.isValid()) return below;
+        }
+        return {};
+      };
+      if (const QModelIndex index = search({}); index.isValid()) {
+        view->setCurrentIndex(index);
+        Q_EMIT view->clicked(index);
+        return {};
+      }
+    } else {
+      return QStringLiteral("is not a list");
+    }
+    return QStringLiteral("has no item \"%1\"").arg(value);
+  }
+  // press
+  auto* button = qobject_cast<QAbstractButton*>(field);
+  if (!button) return QStringLiteral("is not a button");
+  Q_UNUSED(dialog);
+  button->click();
+  return {};
+}
+
+}  // namespace
+
+void Driver::FillDialog(QDialog& dialog, bool shown) {
+  const QPointer<QDialog> guard(&dialog);
+  while (!dialog_actions_.empty() && guard) {
+    const DialogAction action = dialog_actions_.front();
+    dialog_actions_.erase(dialog_actions_.begin());
+    const auto fail = [&](const QString& why) {
+      if (dialog_failure_.isEmpty()) {
+        dialog_failure_ = QStringLiteral("%1 in the dialog \"%2\": %3").arg(action.step, dialog.windowTitle(), why);
+      }
+      // What was queued after a step that could not be done is not done either.
+      dialog_actions_.clear();
+    };
+    QWidget* field = FindField(dialog, action.field);
+    if (!field) {
+      fail(QStringLiteral("no field \"%1\"").arg(action.field));
+      return;
+    }
+    if (action.kind == u"press" && !shown && dialog_actions_.empty() && prompts_.Pending() == 0) {
+      // A dialog asked through the prompts is closed by its answer: the last press becomes that answer.
+      auto* button = qobject_cast<QAbstractButton*>(field);
+      if (!button) {
+        fail(QStringLiteral("%1 is not a button").arg(action.field));
+        return;
+      }
+      if (!button->isEnabled()) {
+        fail(QStringLiteral("%1 is disabled").arg(action.field));
+        return;
+      }
+      prompts_.Queue(WithoutMarks(button->text()));
+      return;
+    }
+    if (const QString why = DoAction(dialog, action.kind, field, action.value); !why.isEmpty()) {
+      fail(QStringLiteral("%1 %2").arg(action.field, why));
+      return;
+    }
+    QCoreApplication::processEvents();
+  }
 }
 
 }  // namespace drive

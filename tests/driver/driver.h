@@ -5,6 +5,7 @@
 /// cancelled.
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -15,10 +16,17 @@
 
 namespace controls {
 class ScriptedPrompts;
-}
+class TreeView;
+}  // namespace controls
 namespace host {
 class Session;
 }
+class QAbstractItemView;
+class QDialog;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
 
 namespace drive {
 
@@ -65,6 +73,15 @@ class Driver {
 
  private:
   class DialogCanceller;
+  /// The window whose tree or list the tree steps act on.
+  enum class Target { Main, Library, Second, Tasks };
+  /// What a dialog step does to the next dialog that opens.
+  struct DialogAction {
+    QString step;
+    QString kind;
+    QString field;
+    QString value;
+  };
 
   StepResult Dispatch(const QString& step);
   StepResult Menu(const QString& path);
@@ -82,6 +99,43 @@ class Driver {
   StepResult PrintTree(const QString&);
   StepResult Tool(const QString& id);
   StepResult Popup(const QString& path);
+  StepResult DoubleClick(const QString&);
+  StepResult RightClick(const QString& path);
+  StepResult Type(const QString& text);
+  StepResult Key(const QString& keys);
+  StepResult Focus(const QString& what);
+  StepResult CodeSelect(const QString& range);
+  StepResult CodeMenu(const QString& path);
+  StepResult DesignerMenu(const QString& path);
+  StepResult WindowMenu(const QString& path);
+  StepResult Text(const QString&);
+  StepResult Band(const QString&);
+  StepResult SetField(const QString& argument);
+  StepResult Tick(const QString& argument);
+  StepResult Untick(const QString& argument);
+  StepResult Choose(const QString& argument);
+  StepResult Press(const QString& argument);
+  /// Queues a dialog step for the next dialog that opens.
+  StepResult QueueDialogAction(const QString& kind, const QString& argument);
+  /// Picks from a bar of the object model by a path of captions and runs the item as its click does.
+  StepResult BarItem(const QString& bar_name, const QString& path);
+  /// Picks from the popup menu that is open, closes it and runs the item, as a click on it does.
+  StepResult PickFromOpenPopup(const QString& path);
+  /// The tree of the window the steps act on; none, with why, while that window or tree is not open.
+  controls::TreeView* TargetTree(QString* why) const;
+  /// Where typing goes: the focused widget, or the one its window gives the focus back to.
+  QWidget* TypingTarget() const;
+  /// The tasks window's list; none while that window is not open.
+  QTreeWidget* TasksList() const;
+  /// The document widget of the window the steps act on; none while it is not open.
+  QWidget* TargetWindow() const;
+  /// The item of a path in the tasks list, opening the rows on the way; none with why.
+  QTreeWidgetItem* FindRow(const QString& path, QString* why) const;
+  /// The view and item the mouse steps act on: the selected node or row, or the one of a path.
+  StepResult ItemUnderPointer(const QString& path, QAbstractItemView** view, QRect* rect);
+  /// Applies the queued dialog steps to a dialog that opened; `shown` for one on screen, whose closing button is
+  /// pressed, rather than one asked through the prompts, whose closing button becomes the queued answer.
+  void FillDialog(QDialog& dialog, bool shown);
   /// The main window's tree, once the window is shown; none before.
   tree::MainTree* MainTree() const;
   /// After a step: it failed when the error report appeared during it.
@@ -95,6 +149,12 @@ class Driver {
   std::FILE* err_;
   std::unique_ptr<DialogCanceller> canceller_;
   QString error_report_;
+  Target target_ = Target::Main;
+  std::vector<DialogAction> dialog_actions_;
+  /// Why a queued dialog step could not be done, for the step during which the dialog opened.
+  QString dialog_failure_;
+  /// The widget a `focus` step gave the focus, for typing while the window is not the active one.
+  QPointer<QWidget> focused_;
 };
 
 }  // namespace drive

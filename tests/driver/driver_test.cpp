@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <map>
 
 #include "support/fixtures.h"
@@ -129,7 +131,8 @@ TEST(Driver, AnswersQueuedQuestionsCancelsTheOthersAndSaysWhereThePaneIs) {
   const DriveRun run = Drive(sample.home, {sample.Group(), "menu:&Project>Add &Module", "where", "answer:" + module,
                                            "menu:File>Save Module1", "menu:Help>About", "menu:Project>ShopCore Prop"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  EXPECT_EQ(run.out, "ShopCore\tModule1\t1\n");
+  // Project, component, cursor line, top line, cursor column.
+  EXPECT_EQ(run.out, "ShopCore\tModule1\t1\t1\t1\n");
   EXPECT_TRUE(QFileInfo::exists(module));
   // Each question is one line of three fields, the file dialog with its filter, the About box's text on one line;
   // the About box and the properties dialog had no answer and were cancelled.
@@ -154,7 +157,7 @@ TEST(Driver, EndsWithStatusOneAtAStepThatCannotBeDone) {
       {{"click"}, "no node is selected"},
       {{"select:Projects>Nothing"}, "no node begins with \"Nothing\""},
       {{"option:84=1"}, "option:N=0|1"},
-      {{"window:nowhere"}, "window:main|library|tasks"},
+      {{"window:nowhere"}, "window:main|library|library:second|tasks"},
       {{"menu:File>Nothing"}, "no item begins with \"Nothing\""},
       {{"menu:Edit"}, "Edit is a menu"},
       {{"menu:"}, "File is a menu"},  // an empty text picks the first
@@ -180,11 +183,21 @@ TEST(Driver, SelectsANodeAndPrintsItsBuiltBranch) {
   const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_GT(lines.size(), 3);
   const QStringList first = lines[0].split(u'\t');
-  ASSERT_EQ(first.size(), 4);
+  ASSERT_EQ(first.size(), 5);
   EXPECT_EQ(first[0], "0");
   EXPECT_TRUE(first[2].startsWith("Till")) << lines[0].toStdString();
   EXPECT_TRUE(run.out.contains("\tfrmSale")) << run.out.toStdString();
-  for (const QString& line : lines) EXPECT_EQ(line.count(u'\t'), 3) << line.toStdString();
+  // Depth, key, text, tag, and the node's picture by its number; a form and a module show different pictures.
+  QMap<QString, QString> images;
+  for (const QString& line : lines) {
+    const QStringList fields = line.split(u'\t');
+    ASSERT_EQ(fields.size(), 5) << line.toStdString();
+    bool number = false;
+    EXPECT_GE(fields[4].toInt(&number), 0);
+    EXPECT_TRUE(number) << line.toStdString();
+    images[fields[2].section(u' ', 0, 0)] = fields[4];
+  }
+  EXPECT_NE(images.value("frmSale"), images.value("modMain"));
 }
 
 TEST(Driver, RunsToolsAndPopupsOfTheMainWindow) {
@@ -311,7 +324,7 @@ TEST(Driver, ClicksGoToCodeAndAnEventWithoutCodeGetsItsHandlerOnce) {
   const qsizetype header = module.indexOf("Public Function OpenDrawer() As DrawerState");
   ASSERT_GE(header, 0);
   const qsizetype hidden = module.filter(QRegularExpression("^Attribute ")).size();
-  EXPECT_EQ(lines[0], QStringLiteral("Till\tmodMain\t%1").arg(header + 1 - hidden + 2));
+  EXPECT_EQ(lines[0].section(u'\t', 0, 2), QStringLiteral("Till\tmodMain\t%1").arg(header + 1 - hidden + 2));
 
   const QString form = QString::fromLatin1(test::ReadFile(sample.folder + "/till/frmSale.frm"));
   const QString handler =
@@ -336,7 +349,7 @@ TEST(Driver, AProcedureDraggedIntoCodeArrivesAsLinesAndANodeDroppedOnItsTasksBec
   const QStringList out = run.out.split(u'\n', Qt::SkipEmptyParts);
   ASSERT_GE(out.size(), 2) << run.out.toStdString();
   bool number = false;
-  const int line = out[0].section(u'\t', 2).toInt(&number);
+  const int line = out[0].section(u'\t', 2, 2).toInt(&number);
   ASSERT_TRUE(number) << out[0].toStdString();
   // The body went in as whole lines, and every other line of the form is as it was.
   const QStringList module = QString::fromLatin1(test::ReadFile(sample.folder + "/till/Main.bas")).split("\r\n");
@@ -360,6 +373,159 @@ TEST(Driver, AProcedureDraggedIntoCodeArrivesAsLinesAndANodeDroppedOnItsTasksBec
                                                "select:Projects>Till>Modules>modMain", "drag:Projects>ShopCore>Tasks"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_TRUE(refused.err.contains("the drop was refused")) << refused.err.toStdString();
+}
+
+TEST(Driver, TheLibraryWindowsTreeAndEditorAreWorkedByMouseAndKeys) {
+  Sample sample;
+  // A library made from the File menu of the window's Menus button and named in place; a category added from the
+  // popup of that library's node, right-clicked while the root stays selected; a header shown and typed into.
+  const QString whole = sample.scratch.Path("workbench.png");
+  const QString library = sample.scratch.Path("library.png");
+  const DriveRun run = Drive(sample.home, {sample.Group(),
+                                           "shot:" + whole,
+                                           "window:library",
+                                           "select:Libraries",
+                                           "click",
+                                           "window-menu:File>Add New Library",
+                                           "type:Tools",
+                                           "key:Return",
+                                           "right-click:Libraries>Tools",
+                                           "popup:Add New Category",
+                                           "type:Strings",
+                                           "key:Return",
+                                           "select:Libraries",
+                                           "expand:3",
+                                           "tree",
+                                           "select:Headers>Procedure Header",
+                                           "click",
+                                           "focus:editor",
+                                           "key:Ctrl+Home",
+                                           "type:' Checked",
+                                           "key:Return",
+                                           "text",
+                                           "shot:" + library});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  // The editor's text comes with the line breaks of the item it shows.
+  const QStringList lines = run.out.split(QRegularExpression("\r?\n"));
+  ASSERT_GE(lines.size(), 7) << run.out.toStdString();
+  EXPECT_TRUE(lines[0].startsWith("0\tR1\tLibraries (2)\t")) << lines[0].toStdString();
+  const qsizetype tools = lines.indexOf(QRegularExpression("^1\t[^\t]*\tTools \\(1\\)\t.*"));
+  ASSERT_GT(tools, 0) << run.out.toStdString();
+  EXPECT_TRUE(lines[tools + 1].startsWith("2\t") && lines[tools + 1].contains("\tStrings (0)\t"))
+      << run.out.toStdString();
+  // The header's text with the typed line above it.
+  const qsizetype typed = lines.indexOf("' Checked");
+  ASSERT_GT(typed, tools) << run.out.toStdString();
+  EXPECT_TRUE(lines[typed + 1].startsWith("'-----")) << run.out.toStdString();
+  EXPECT_TRUE(run.out.contains("' Procedure : [%%PROCNAME%%]")) << run.out.toStdString();
+  // The second picture is of the library window alone.
+  const QImage big(whole);
+  const QImage small(library);
+  ASSERT_FALSE(big.isNull() || small.isNull());
+  EXPECT_LT(small.width() * small.height(), big.width() * big.height());
+
+  // The second tree takes steps while it is shown: here with the items of a source file, for adding from it.
+  const QString source = sample.folder + QStringLiteral("/till/Main.bas");
+  const DriveRun hidden = Drive(sample.home, {sample.Group(), "window:library:second", "select:"});
+  EXPECT_EQ(hidden.status, 1);
+  EXPECT_TRUE(hidden.err.contains("the library's second tree is not shown")) << hidden.err.toStdString();
+  const DriveRun second = Drive(
+      sample.home, {sample.Group(), "window:library", "select:Libraries>AutoAdd>AutoAdd", "click", "answer:" + source,
+                    "window-menu:Snips>Add From File", "window:library:second", "select:", "expand:2", "tree"});
+  ASSERT_EQ(second.status, 0) << second.err.toStdString();
+  EXPECT_TRUE(second.out.startsWith("0\tR\t" + source + "\t")) << second.out.toStdString();
+  EXPECT_TRUE(second.out.contains(QRegularExpression("\n2\t[^\t]*\tDrawerState\t"))) << second.out.toStdString();
+}
+
+TEST(Driver, TasksAreAddedThroughTheirDialogAndPickedByTheirListsRows) {
+  Sample sample;
+  // Each task's dialog is filled before the menu item opens it; the last press closes it.
+  const auto add = [](const QString& title) {
+    return QStringList{"set:Title=" + title, "set:Description=From the driver", "set:Priority=3", "press:Add Task",
+                       "window-menu:Add Task"};
+  };
+  const DriveRun run = Drive(
+      sample.home,
+      QStringList{sample.Group(), "window:tasks"} + add("Count the drawer") + add("Count the drawer") + add("&Lunch") +
+          QStringList{// The second of two equal titles, its status toggled from its popup.
+                      "select:Count the drawer#2", "popup:Toggle", "tree",
+                      // A title that begins with "&", edited by a double click on its row.
+                      "select:&Lunch", "set:Title=Lunch break", "press:Update Task", "double-click", "tree"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 6) << run.out.toStdString();
+  // Depth, id, the status box, then the columns from the title on.
+  QStringList first = lines.mid(0, 3);
+  std::sort(first.begin(), first.end(), [](const QString& a, const QString& b) {
+    return a.section(u'\t', 1, 1).toInt() < b.section(u'\t', 1, 1).toInt();
+  });
+  const QStringList expected_status = {"1", "0", "1"};
+  const QStringList expected_title = {"Count the drawer", "Count the drawer", "&Lunch"};
+  for (int i = 0; i < 3; ++i) {
+    const QStringList fields = first[i].split(u'\t');
+    ASSERT_GE(fields.size(), 5) << first[i].toStdString();
+    EXPECT_EQ(fields[2], expected_status[i]) << first[i].toStdString();
+    EXPECT_EQ(fields[3], expected_title[i]) << first[i].toStdString();
+    EXPECT_EQ(fields[4], "From the driver") << first[i].toStdString();
+  }
+  EXPECT_TRUE(run.out.contains("\tLunch break\tFrom the driver\t")) << run.out.toStdString();
+  EXPECT_FALSE(lines.mid(3).join(u'\n').contains("&Lunch")) << run.out.toStdString();
+
+  // A field the dialog does not have fails the step that opened the dialog, and names the field.
+  const DriveRun failing =
+      Drive(sample.home, {sample.Group(), "window:tasks", "set:Colour=red", "press:Add Task", "window-menu:Add Task"});
+  EXPECT_EQ(failing.status, 1);
+  ASSERT_EQ(failing.Lines("failed").size(), 1) << failing.err.toStdString();
+  EXPECT_TRUE(failing.Lines("failed")[0].startsWith("failed\twindow-menu:Add Task\tset:Colour=red in the dialog"))
+      << failing.err.toStdString();
+  EXPECT_TRUE(failing.Lines("failed")[0].contains("no field \"Colour\"")) << failing.err.toStdString();
+}
+
+TEST(Driver, TypedCodeAndTheCodeWindowsBarChangeTheModuleAsAUsersHandsDo) {
+  Sample sample;
+  // Option 51 puts the add-in's entries on the code window's and the designer's bars.
+  const DriveRun run = Drive(
+      sample.home, {sample.Group(), "window:main", "option:65=0", "option:51=1",
+                    "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer", "click",
+                    "code-select:3,1,3,1", "type:' typed by hand", "key:Return", "where", "code-select:1,1,6,1",
+                    "answer:Yes", "code-menu:Remove>Remove Blanks", "save-all", "select:Projects>Till>Forms>frmSale",
+                    "popup:View Object", "designer-menu:Create Control Array"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  // After the typing the cursor is at the start of the line below the typed one.
+  const QStringList where = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(where.size(), 1) << run.out.toStdString();
+  const QStringList fields = where[0].split(u'\t');
+  ASSERT_EQ(fields.size(), 5) << run.out.toStdString();
+  EXPECT_EQ(fields[2], "4");
+  EXPECT_EQ(fields[4], "1");
+  // The typed line is in the file, and the blank lines of the selection are gone while those below stay.
+  const QString before = QString::fromLatin1(test::ReadFile(test::SamplePath("till/Main.bas")));
+  const QString after = QString::fromLatin1(test::ReadFile(sample.folder + "/till/Main.bas"));
+  EXPECT_TRUE(after.contains("' typed by hand\r\n")) << after.toStdString();
+  EXPECT_LT(after.count("\r\n\r\n"), before.count("\r\n\r\n"));
+  EXPECT_GT(after.count("\r\n\r\n"), 0);
+  // The designer's bar ran its own command, which says what it needs.
+  const QStringList asked = run.Lines("asked");
+  ASSERT_FALSE(asked.isEmpty()) << run.err.toStdString();
+  EXPECT_EQ(asked.last(), "asked\tCreate Control Array\tThere is no control selected");
+}
+
+TEST(Driver, AnOptionSetLikeTheDialogsOkMovesTheBandAndARightClickActsOnTheNodeUnderThePointer) {
+  Sample sample;
+  const DriveRun run =
+      Drive(sample.home, {sample.Group(), "window:main", "band", "option:65=0", "band", "select:Projects>Till",
+                          "right-click:Projects>#2", "popup:Add>Module>Module", "select:Projects>#2", "tree"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  // The IntelliSync toggle (tool 58) follows option 65, as after the options dialog's OK.
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(lines.filter(QRegularExpression("^58\t")), QStringList({"58\tIntelliSync\t1", "58\tIntelliSync\t0"}))
+      << run.out.toStdString();
+  // The module went into the second project, the one right-clicked, not the selected one.
+  const qsizetype top = lines.indexOf(QRegularExpression("^0\t.*"));
+  ASSERT_GE(top, 0) << run.out.toStdString();
+  EXPECT_FALSE(lines[top].contains("\tTill - ")) << lines[top].toStdString();
+  EXPECT_TRUE(lines.mid(top).join(u'\n').contains("\tModule1 - ")) << run.out.toStdString();
+  EXPECT_TRUE(run.Lines("asked").isEmpty()) << run.err.toStdString();
 }
 
 TEST(Driver, AProjectThatDoesNotOpenIsStatusOne) {
