@@ -61,7 +61,11 @@ std::vector<ide::ControlProperty> RootProperties(const ide::Designer& designer) 
   std::vector<ide::ControlProperty> properties;
   properties.push_back({QStringLiteral("Name"), designer.Root().Name(), designer.Root().Name(), 0});
   for (const vb::DesignerProperty& property : designer.Root().Properties()) {
-    if (property.is_group) continue;
+    if (property.key.startsWith(u'_')) continue;  // kept by the designer for itself
+    if (property.is_group) {
+      properties.push_back({property.key, QString(), QString(), 0, true});
+      continue;
+    }
     const vb::DesignerValue value = property.Value();
     QString text = property.raw.trimmed();
     if (value.kind == vb::DesignerValue::Kind::String || value.kind == vb::DesignerValue::Kind::Shortcut) {

@@ -267,4 +267,16 @@ std::vector<std::pair<QString, Value>> PropertyDefaults(const TypeLibrary& libra
   return defaults;
 }
 
+QStringList ObjectProperties(const TypeLibrary& library, int coclass) {
+  QStringList names;
+  for (const Member* member : library.Members(coclass)) {
+    if (member->kind != MemberKind::PropertyGet || member->read_only || !member->type.IsNamed() ||
+        !member->type.type.IsLocal())
+      continue;
+    const QString type = library.Type(member->type.type.index).name;
+    if (type == QLatin1String("StdFont") || type == QLatin1String("StdPicture")) names << member->name;
+  }
+  return names;
+}
+
 }  // namespace typelib

@@ -30,4 +30,8 @@ Member ParseDeclaration(const QString& declaration, const QHash<QString, int>& t
 /// The properties of a class that have a design-time default, with that default: what a form file leaves out.
 std::vector<std::pair<QString, Value>> PropertyDefaults(const TypeLibrary& library, int coclass);
 
+/// The properties of a class that hold a font or a picture and can be set at design time: a form file stores them as
+/// a group or beside the form, or not at all.
+QStringList ObjectProperties(const TypeLibrary& library, int coclass);
+
 }  // namespace typelib
