@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <set>
+#include <tuple>
 
 #include "branches/control_name.h"
 #include "click_fixture.h"
@@ -164,6 +165,10 @@ TEST_F(NodeClickTest, AnEventWithoutCodeWritesAHandlerThatCompilesOnceAndShowsIt
       {{"Projects", "ShopCore", "Class Modules", "CHappyHour", "Component Procedures", "Class_Terminate"},
        "CHappyHour",
        "Private Sub Class_Terminate"},  // a class's own events are written without parentheses
+      // A user control of another project of the group raises the events its module declares.
+      {{"Projects", "Till", "Forms", "frmSale", "Controls", "ctlTotal", "Procedures", "Overflow"},
+       "frmSale",
+       "Private Sub ctlTotal_Overflow(ByVal Value As Currency)"},
   };
   for (const StubCase& c : cases) {
     const NodeHandle event = Path(c.path);
@@ -199,6 +204,25 @@ TEST_F(NodeClickTest, AnEventWithoutCodeWritesAHandlerThatCompilesOnceAndShowsIt
     EXPECT_EQ(shown, 1) << c.header;
   }
   EXPECT_EQ(history_.Count(), 2 * int(std::size(cases)));
+}
+
+TEST_F(NodeClickTest, WithEventsObjectsOfTheProjectsOwnClassesListAndWriteTheirEvents) {
+  // frmSale holds a session of its own project's class; the session a basket of another project of the group.
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"frmSale", "mSession", "TotalChanged", "Private Sub mSession_TotalChanged(ByVal Total As Currency)"},
+      {"CTillSession", "mBasket", "ItemAdded", "Private Sub mBasket_ItemAdded(ByVal Item As CItem)"},
+  };
+  for (const auto& [component, object, event_name, header] : cases) {
+    ide::CodePane& pane = PaneOf("Till", component);
+    pane.Show();
+    tree_->FillTree();  // the code panes root lists the pane that is open now
+    const QString caption = pane.GetWindow()->Caption();
+    const NodeHandle event = Path({"CodePanes", caption, "Object Procedures", object, event_name});
+    ASSERT_TRUE(event) << header;
+    ide::CodeModule& module = ModuleOf("Till", component);
+    click_->Click(event);
+    EXPECT_EQ(module.AllLines().count(QString::fromUtf8(header)), 1) << header;
+  }
 }
 
 TEST_F(NodeClickTest, AReadOnlyModuleIsToldAndStaysAsItWas) {

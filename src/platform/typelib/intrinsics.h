@@ -34,4 +34,10 @@ std::vector<std::pair<QString, Value>> PropertyDefaults(const TypeLibrary& libra
 /// a group or beside the form, or not at all.
 QStringList ObjectProperties(const TypeLibrary& library, int coclass);
 
+/// A class of the user's own projects as a library that holds it: a coclass whose source interface raises the events
+/// its module declares, each given as Basic writes it after `Event` ("Changed(ByVal Total As Currency)"). A type
+/// that a parameter names and that is not one of Basic's is a class of the library (a qualified name keeps its last
+/// part); an event that cannot be read is left out.
+TypeLibrary ProjectClassLibrary(const QString& library_name, const QString& class_name, const QStringList& events);
+
 }  // namespace typelib
