@@ -56,41 +56,49 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   clicks_ = std::make_unique<navigation::NodeClick>(services, history_);
   clicks_->Connect(tree_->View());
   // A task, or one of its lines, brings up the task's code; a number that is no task's is told.
-  const auto locate_task = [this](const controls::NodeHandle& node) {
-    const controls::NodeHandle task = node.Kind() == int(tasks::TaskNodeKind::Detail) ? node.Parent() : node;
+  const auto locate_task_number = [this](const QString& number_text) {
     bool number = false;
-    const qint64 id = task ? task.Tag().toLongLong(&number) : 0;
+    const qint64 id = number_text.toLongLong(&number);
     core::MasterDatabase* master = connect_.Database().Db();
     const std::optional<tasks::TaskRecord> record =
         number && master ? tasks::TaskStore(master->Db()).Find(id) : std::nullopt;
     if (!record) {
-      connect_.GetPrompts().Ask(QStringLiteral("Can't find taskid - ") + (task ? task.Tag() : QString()),
-                                controls::Buttons::Ok, controls::Icon::Critical, QStringLiteral("Locate Task"));
+      connect_.GetPrompts().Ask(QStringLiteral("Can't find taskid - ") + number_text, controls::Buttons::Ok,
+                                controls::Icon::Critical, QStringLiteral("Locate Task"));
       return navigation::ClickEnd::AtOnce;
     }
     tasks_->LocateTask(record->project + QStringLiteral("~~") + record->component,
                        record->procedure + QStringLiteral("~~") + record->name);
     return navigation::ClickEnd::Record;
   };
-  // A favourite leads to the code of the member it was made from: its tag is that node's, project ";" component "%"
-  // member, and its text tells a property's accessor.
-  clicks_->SetKindHandler(int(tree::NodeKind::FavoriteEntry), [this](const controls::NodeHandle& node) {
-    const QString tag = node.Tag();
-    const qsizetype at = tag.indexOf(u'%');
-    if (at < 0) return navigation::ClickEnd::AtOnce;
-    ide::Project* project = connect_.Vbe().FindProject(tag.left(at).section(u';', 0, 0));
-    ide::Component* component = project ? project->FindComponent(tag.left(at).section(u';', 1)) : nullptr;
-    if (!component) return navigation::ClickEnd::AtOnce;
-    tree::NodeTarget target{project, component, nullptr, nullptr, {}};
-    target.member = tag.mid(at + 1);
-    const QString text = node.Text();
-    target.accessor = text.contains(QLatin1String(" Property Get"))   ? vb::ProcKind::Get
-                      : text.contains(QLatin1String(" Property Let")) ? vb::ProcKind::Let
-                      : text.contains(QLatin1String(" Property Set")) ? vb::ProcKind::Set
-                                                                      : vb::ProcKind::Proc;
-    locator_.Locate(target, connect_.GetSettings().options[core::Option::ShowComponentOnSingleClick]);
-    return navigation::ClickEnd::Record;
-  });
+  const auto locate_task = [locate_task_number](const controls::NodeHandle& node) {
+    const controls::NodeHandle task = node.Kind() == int(tasks::TaskNodeKind::Detail) ? node.Parent() : node;
+    return locate_task_number(task ? task.Tag() : QString());
+  };
+  // A favourite names its code by the code tag, project "%" component "@" procedure, and a tag without "%" is a
+  // task's number. The component's code comes up at the procedure, or at its top when the procedure is gone.
+  clicks_->SetKindHandler(
+      int(tree::NodeKind::FavoriteEntry), [this, locate_task_number](const controls::NodeHandle& node) {
+        const QString tag = node.Tag();
+        if (!tag.contains(u'%')) return locate_task_number(tag);
+        std::optional<tree::tags::CodeTag> code = tree::tags::ParseCode(tag);
+        if (!code) code = tree::tags::CodeTag{tag.section(u'%', 0, 0), tag.section(u'%', 1), QString()};
+        const QString none = QStringLiteral("< None >");
+        if (code->component == none) return navigation::ClickEnd::Record;
+        ide::Project* project = connect_.Vbe().FindProject(code->project);
+        ide::Component* component = project ? project->FindComponent(code->component) : nullptr;
+        ide::CodeModule* module = component ? component->GetCodeModule() : nullptr;
+        ide::CodePane* pane = module ? connect_.Vbe().CodePaneOf(module) : nullptr;
+        if (!pane) return navigation::ClickEnd::Record;
+        const QString text = node.Text();
+        const vb::ProcKind accessor = text.contains(QLatin1String(" Property Get"))   ? vb::ProcKind::Get
+                                      : text.contains(QLatin1String(" Property Let")) ? vb::ProcKind::Let
+                                      : text.contains(QLatin1String(" Property Set")) ? vb::ProcKind::Set
+                                                                                      : vb::ProcKind::Proc;
+        const int line = code->member == none ? 1 : tree::CodeLocator::GetProcLine(*module, code->member, accessor);
+        clicks_->Context().ShowCodeAtLine(*pane, line);
+        return navigation::ClickEnd::Record;
+      });
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Task), locate_task);
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Detail), locate_task);
   sync_ = std::make_unique<navigation::IntelliSync>(connect.Vbe(), *tree_, locator_, connect.GetSettings());

@@ -21,6 +21,8 @@
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
+#include "platform/ide/project.h"
+#include "platform/typelib/intrinsics.h"
 #include "platform/vb/designer.h"
 #include "tree/tree_freeze.h"
 
@@ -61,7 +63,11 @@ std::vector<ide::ControlProperty> RootProperties(const ide::Designer& designer) 
   std::vector<ide::ControlProperty> properties;
   properties.push_back({QStringLiteral("Name"), designer.Root().Name(), designer.Root().Name(), 0});
   for (const vb::DesignerProperty& property : designer.Root().Properties()) {
-    if (property.is_group) continue;
+    if (property.key.startsWith(u'_')) continue;  // kept by the designer for itself
+    if (property.is_group) {
+      properties.push_back({property.key, QString(), QString(), 0, true});
+      continue;
+    }
     const vb::DesignerValue value = property.Value();
     QString text = property.raw.trimmed();
     if (value.kind == vb::DesignerValue::Kind::String || value.kind == vb::DesignerValue::Kind::Shortcut) {
@@ -513,6 +519,12 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
     class_name = control->ClassName();
     resolved.prefix = control->Name();
   }
+  if (std::shared_ptr<const typelib::TypeLibrary> own =
+          OwnClassLibrary(*component->Collection(), qualified, class_name)) {
+    resolved.library = std::move(own);
+    resolved.type = int(resolved.library->Types().size()) - 3;  // the coclass, before its two interfaces
+    return resolved;
+  }
   const LibraryClass library_class = LibraryAndClass(qualified, class_name);
   for (const ide::Reference& reference : component->Collection()->References()) {
     if (reference.IsBroken() || reference.name != library_class.library) continue;
@@ -528,6 +540,35 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
   if (!type) return std::nullopt;
   resolved.type = *type;
   return resolved;
+}
+
+std::shared_ptr<const typelib::TypeLibrary> BranchBuilders::OwnClassLibrary(const ide::Project& project,
+                                                                            const QString& qualified,
+                                                                            const QString& class_name) const {
+  // "CTillSession" is a class of the project itself, "ShopCore.CBasket" or "ShopKit.ctlAmount" one of a project of
+  // the group; their events are read from the module's Event lines.
+  const qsizetype dot = qualified.indexOf(u'.');
+  const QString project_name = dot < 0 ? QString() : qualified.left(dot);
+  const QString name = dot < 0 ? (qualified.isEmpty() ? class_name : qualified) : qualified.mid(dot + 1);
+  const ide::Project* owner = project_name.isEmpty() ? &project : vbe_.FindProject(project_name);
+  const ide::Component* source = owner && !name.isEmpty() ? owner->FindComponent(name) : nullptr;
+  if (!source || !source->GetCodeModule()) return nullptr;
+  switch (source->Type()) {
+    case ide::ComponentType::ClassModule:
+    case ide::ComponentType::UserControl:
+    case ide::ComponentType::DocObject:
+    case ide::ComponentType::VBForm:
+      break;
+    default:
+      return nullptr;
+  }
+  QStringList events;
+  for (const vb::Declaration& declaration : source->GetCodeModule()->Outline().Declarations()) {
+    if (declaration.kind != vb::DeclarationKind::Event || declaration.inactive) continue;
+    events << declaration.name + u'(' + declaration.params + u')';
+  }
+  return std::make_shared<const typelib::TypeLibrary>(
+      typelib::ProjectClassLibrary(owner->Name(), source->Name(), events));
 }
 
 void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {

@@ -82,6 +82,10 @@ class BranchBuilders {
     bool class_module = false;
     bool members_instead = false;  // an implemented interface lists its members
   };
+  /// A class of the project, or of a project of the group that the qualified name names, with the events that its
+  /// module declares; null when no project holds a class of that name.
+  std::shared_ptr<const typelib::TypeLibrary> OwnClassLibrary(const ide::Project& project, const QString& qualified,
+                                                              const QString& class_name) const;
   /// The class of the object that a Procedures node or Object Procedures entry stands for.
   std::optional<ResolvedClass> ResolveClass(const controls::NodeHandle& node, int mode);
   /// The picture of a control class, added to the tree's images the first time the class is met.

@@ -67,6 +67,7 @@ QString CategoryCaption(PropertyCategory category) {
 
 QString PropertyValueText(const ide::ControlProperty& property, bool show_values) {
   if (!show_values) return QStringLiteral("?");
+  if (property.is_object) return QStringLiteral("Custom Object");
   if (property.raw.isEmpty()) return property.value;  // a default of the class, already as text
   const vb::DesignerValue value = vb::DecodeDesignerValue(property.raw);
   switch (value.kind) {

@@ -36,7 +36,31 @@ class DocumentWindow : public QMdiSubWindow {
   QPointer<ide::Window> window_;
 };
 
+class GeometryFollower : public QObject {
+ public:
+  GeometryFollower(QWidget* widget, ide::Window* window) : QObject(widget), widget_(widget), window_(window) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (watched == widget_ && window_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+      window_->SetGeometry(widget_->geometry());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* widget_;
+  QPointer<ide::Window> window_;
+};
+
 }  // namespace
+
+void FollowGeometry(QWidget* widget, ide::Window* window) {
+  if (widget && window) new GeometryFollower(widget, window);
+}
 
 DocumentArea::DocumentArea(ide::Vbe& vbe, ErrorSink errors, QWidget* parent)
     : QMdiArea(parent), vbe_(vbe), errors_(std::move(errors)) {
@@ -134,6 +158,7 @@ void DocumentArea::Show(ide::Window* window) {
     } else {
       document->resize(QSize(640, 420).boundedTo(size() * 0.9).expandedTo(QSize(320, 200)));
     }
+    FollowGeometry(document, window);
     sub = document;
   }
   syncing_ = true;

@@ -16,6 +16,10 @@ namespace host {
 class CodeEditor;
 class DesignerView;
 
+/// Keeps the model window's size and place (`Geometry`) that of the widget which shows it, in pixels, as the widget
+/// is moved, resized and shown.
+void FollowGeometry(QWidget* widget, ide::Window* window);
+
 class DocumentArea : public QMdiArea {
   Q_OBJECT
  public:

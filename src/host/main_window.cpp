@@ -76,6 +76,7 @@ void MainWindow::BuildDocks() {
   // The model's IDE windows follow the docks' visibility.
   const auto follow = [this](QDockWidget* dock, ide::WindowType type) {
     if (ide::Window* window = vbe_.IdeWindow(type)) {
+      FollowGeometry(dock, window);
       connect(dock, &QDockWidget::visibilityChanged, window, [window, dock] { window->SetVisible(dock->isVisible()); });
       connect(window, &ide::Window::Changed, dock, [window, dock] {
         if (window->Visible() != dock->isVisible()) dock->setVisible(window->Visible());
@@ -168,6 +169,7 @@ QDockWidget* MainWindow::DockFor(ide::Window* tool_window) {
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   dock->setVisible(tool_window->Visible());
   tool_docks_[tool_window] = dock;
+  FollowGeometry(dock, tool_window);
   connect(tool_window, &ide::Window::Changed, dock, [tool_window, dock] {
     dock->setWindowTitle(tool_window->Caption());
     if (dock->isVisible() != tool_window->Visible()) dock->setVisible(tool_window->Visible());

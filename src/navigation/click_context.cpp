@@ -17,10 +17,10 @@ void ClickContext::ManagePropertiesWindow(bool show) {
 void ClickContext::ShowCodeAtLine(ide::CodePane& pane, int line) {
   if (ShowComponentOnClick()) pane.Show();
   ManagePropertiesWindow(false);
-  line = std::max(1, line);
-  if (pane.View() == ide::CodePaneView::FullModule) pane.SetTopLine(line);
-  const int lines = pane.Module() ? std::max(1, pane.Module()->CountOfLines()) : line + 2;
-  const int cursor = std::min(line + 2, lines);
+  // A line that was not found (-1) leaves the view where it is, and the cursor goes to the top.
+  if (line >= 1 && pane.View() == ide::CodePaneView::FullModule) pane.SetTopLine(line);
+  const int lines = pane.Module() ? std::max(1, pane.Module()->CountOfLines()) : std::max(1, line + 2);
+  const int cursor = std::clamp(line + 2, 1, lines);
   pane.SetSelection(cursor, 1, cursor, 1);
 }
 

@@ -43,6 +43,7 @@ ClickEnd EventProcedures::Event(const NodeHandle& node) {
   const tree::NodeKind list_kind = tree::KindOf(list);
   if (list_kind == tree::NodeKind::ComponentProcedures) {
     handler.folder = HandlerFolder::ComponentProcedures;
+    handler.stub.bare_header = target.component->Type() == ide::ComponentType::ClassModule;
   } else if (list_kind == branches::TreeKind(BranchKind::Procedures)) {
     const branches::ControlName name = branches::ParseControlName(target.name);
     handler.control = designer ? branches::FindControl(*designer, name) : nullptr;
@@ -55,6 +56,7 @@ ClickEnd EventProcedures::Event(const NodeHandle& node) {
     const QString key = list.Key();
     if (key.endsWith(QLatin1StringView("COMP"))) {
       handler.folder = HandlerFolder::ComponentProcedures;
+      handler.stub.bare_header = target.component->Type() == ide::ComponentType::ClassModule;
     } else if (key.contains(QLatin1StringView("COB"))) {
       const bool implemented = list.Image() == int(Image::PublicImplements);
       handler.folder = implemented ? HandlerFolder::ImplementedProcedures : HandlerFolder::WithEventsHandlers;
@@ -105,7 +107,7 @@ ClickEnd EventProcedures::Open(Handler handler) {
   if (module.Outline().FindMember(handler.procedure)) {
     if (handler.event_node) handler.event_node.SetImage(int(Image::WithEvent));
     if (pane)
-      context_.ShowCodeAtLine(*pane, tree::CodeLocator::ProcLine(module, handler.procedure, vb::ProcKind::Proc));
+      context_.ShowCodeAtLine(*pane, tree::CodeLocator::GetProcLine(module, handler.procedure, vb::ProcKind::Proc));
     return ClickEnd::Record;
   }
   if (context_.keyboard) return ClickEnd::Record;
@@ -127,16 +129,28 @@ ClickEnd EventProcedures::Open(Handler handler) {
   module.AddFromString(stub);  // a write-protected module refuses, and the click says so
   if (handler.event_node) handler.event_node.SetImage(int(Image::WithEvent));
 
-  const branches::ModuleCode code{module.AllLines(), module.Outline(),
-                                  handler.component->Type() == ide::ComponentType::ClassModule};
-  const branches::Classification classified =
-      branches::ClassifyDeclaration(code, handler.procedure, vb::MemberType::Method);
-  const QString text = handler.procedure + QStringLiteral(" - ") + classified.text;
-  // The member branch's own tag: the component's location, "%" and the member.
-  const QString tag = tree::tags::InComponent(*handler.component) + u'%' + handler.procedure;
+  // The new node reads as a handler's does: the name, " - Private Sub " and the parameters as the event's node
+  // lists them (a menu's: none, or the element's Index).
+  QString text;
+  const NodeHandle help = handler.event_node ? handler.event_node.Child() : NodeHandle();
+  const NodeHandle parameters = help ? help.Next() : NodeHandle();
+  if (!handler.event_node) {
+    text = handler.procedure + QStringLiteral(" - Private Sub ") +
+           (handler.stub.array_element ? QStringLiteral("(Index as Integer)") : QStringLiteral("()"));
+  } else if (parameters) {
+    text = handler.procedure + QStringLiteral(" - Private Sub ") + parameters.Text();
+  } else {
+    const branches::ModuleCode code{module.AllLines(), module.Outline(),
+                                    handler.component->Type() == ide::ComponentType::ClassModule};
+    text = handler.procedure + QStringLiteral(" - ") +
+           branches::ClassifyDeclaration(code, handler.procedure, vb::MemberType::Method).text;
+  }
+  const QString tag =
+      tree::tags::Code(handler.component->Collection()->Name(), handler.component->Name(), handler.procedure);
   services.branches.AddMethodNode(handler.folder, text, tag, handler.image, handler.anchor, handler.grandparent,
                                   handler.procedure);
-  if (pane) context_.ShowCodeAtLine(*pane, tree::CodeLocator::ProcLine(module, handler.procedure, vb::ProcKind::Proc));
+  if (pane)
+    context_.ShowCodeAtLine(*pane, tree::CodeLocator::GetProcLine(module, handler.procedure, vb::ProcKind::Proc));
   return ClickEnd::Record;
 }
 

@@ -23,8 +23,10 @@ QString EventStub(const StubRequest& request) {
     if (request.array_element) parameters.prepend(QStringLiteral("Index As Integer"));
     // The End of a property's accessor is "End Property", of the others their keyword's.
     const QString end_word = declaration.keyword.section(u' ', 0, 0);
-    QString procedure = QStringLiteral("Private ") + declaration.keyword + u' ' + request.procedure + u'(' +
-                        parameters.join(QStringLiteral(", ")) + u')' + declaration.returns + crlf;
+    const bool bare = request.bare_header && parameters.isEmpty() && declaration.returns.isEmpty();
+    QString procedure = QStringLiteral("Private ") + declaration.keyword + u' ' + request.procedure +
+                        (bare ? QString() : u'(' + parameters.join(QStringLiteral(", ")) + u')') + declaration.returns +
+                        crlf;
     if (!help.isEmpty()) procedure += u'\'' + help + crlf;
     procedures << procedure + crlf + QStringLiteral("End ") + end_word;
   }

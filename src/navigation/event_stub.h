@@ -20,6 +20,9 @@ struct StubRequest {
   bool array_element = false;
   /// A comment put below the header (the event's help); empty for none.
   QString help;
+  /// A class's own events (Initialize, Terminate) take no parameters, and their header is written without
+  /// parentheses.
+  bool bare_header = false;
 };
 
 /// Whether a name can stand as a procedure's name: a letter, then letters, digits and underscores.

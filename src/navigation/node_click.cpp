@@ -169,8 +169,7 @@ ClickEnd NodeClick::Member(const NodeHandle& node) {
   const tree::CodeLocation location = context_.Services().locator.Locate(target, context_.ShowComponentOnClick());
   if (!location.pane) return ClickEnd::Record;
   if (location.procedure.isEmpty()) return Gone(node);
-  // The control jump of option 62 leaves the line unfound; it showed the designer instead of the code.
-  if (location.line > 0) context_.ManagePropertiesWindow(false);
+  // The Properties window is left as it is: only the steps that end in ShowCodeAtLine manage it.
   return ClickEnd::Record;
 }
 

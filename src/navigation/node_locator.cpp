@@ -4,6 +4,7 @@
 
 #include "branches/branch_kinds.h"
 #include "branches/control_name.h"
+#include "navigation/branch_commands.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
@@ -19,7 +20,9 @@ using controls::NodeHandle;
 bool NodeLocator::Built(const NodeHandle& node, bool expand) {
   const NodeHandle first = node.Child();
   if (!first) return true;
-  if (tree::KindOf(first) != tree::NodeKind::Placeholder) return true;
+  // A branch that was opened and closed again keeps only its first child, which stands in for the placeholder.
+  const bool freed = !node.Expanded() && !first.Next() && BranchCommands::Frees(node);
+  if (tree::KindOf(first) != tree::NodeKind::Placeholder && !freed) return true;
   if (!expand) return false;
   // A node shown open that still waits for its branch raises no expand when opened again: it is built directly.
   if (node.Expanded()) {

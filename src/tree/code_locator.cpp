@@ -1,5 +1,7 @@
 #include "tree/code_locator.h"
 
+#include <algorithm>
+
 #include "platform/ide/component.h"
 #include "platform/vb/lexer.h"
 
@@ -44,7 +46,7 @@ CodeLocation CodeLocator::Locate(const NodeTarget& target, bool show_pane, std::
     location.accessor = target.accessor;
     return location;
   }
-  location.line = line ? *line : ProcLine(module, target.member, target.accessor);
+  location.line = line ? *line : GetProcLine(module, target.member, target.accessor);
   if (location.line < 1) {
     location.line = -1;
     return location;
@@ -68,6 +70,32 @@ int CodeLocator::ProcLine(const ide::CodeModule& module, const QString& name, vb
     if (const vb::Procedure* procedure = FindAccessor(outline, name, accessor)) return procedure->header.first;
   }
   return std::max(1, member->code_location);
+}
+
+int CodeLocator::GetProcLine(const ide::CodeModule& module, const QString& name, vb::ProcKind accessor) {
+  if (name.isEmpty()) return -1;
+  const vb::ModuleOutline& outline = module.Outline();
+  const vb::Member* member = outline.FindMember(name);
+  if (!member) return -1;
+  const vb::Procedure* procedure = nullptr;
+  if (member->type == vb::MemberType::Method || member->type == vb::MemberType::Property) {
+    procedure = FindAccessor(outline, name, accessor);
+  }
+  if (!procedure) return std::max(1, member->code_location);
+  const int lines = module.CountOfLines();
+  const auto text = [&](int line) { return line >= 1 && line <= lines ? module.Line(line) : QString(); };
+  const int start = std::clamp(procedure->start_line, 1, std::max(1, lines));
+  if (procedure->kind != vb::ProcKind::Proc) {
+    return text(start).isEmpty() ? start + 1 : start;
+  }
+  // A module that opens with an Option line starts its procedures a line later, unless that line is empty.
+  int line = start;
+  if (text(1).startsWith(QLatin1String("Option "))) ++line;
+  if (text(line).isEmpty()) ++line;
+  if (text(line).contains(name)) return line;
+  line = start;
+  if (text(line).isEmpty() || text(line) == QLatin1String("\t")) ++line;
+  return line;
 }
 
 int CodeLocator::CountProcLines(const ide::CodeModule& module, int start_line, const QString& name,

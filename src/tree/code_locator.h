@@ -62,6 +62,11 @@ class CodeLocator {
   /// The header line of a procedure or of one accessor of a property (with accessor Proc, its first accessor), the
   /// first line of any other member's declaration; -1 when the module has no such member.
   static int ProcLine(const ide::CodeModule& module, const QString& name, vb::ProcKind accessor);
+  /// The line the tree scrolls to for a member, the cursor going two lines below it, as the tree has always found it:
+  /// for a procedure, from the line after the previous procedure's end, over one empty line, to the header when that
+  /// line names the procedure (so a comment above the header is the line itself and the cursor lands in the body);
+  /// for any other member its declaration's line. -1 when the module has no such member.
+  static int GetProcLine(const ide::CodeModule& module, const QString& name, vb::ProcKind accessor);
   /// The lines from `start_line` through the member's End line; for a declaration, through its last continued line.
   static int CountProcLines(const ide::CodeModule& module, int start_line, const QString& name, vb::ProcKind accessor);
   /// Empty without an active pane and in the declarations section.

@@ -102,7 +102,8 @@ void TreeBuilder::GetComponentMembers(const NodeHandle& node) {
                                     int(Image::BinaryContents), NodeKind::BinaryContents, tag, of_component);
     AddPlaceholder(contents);
   }
-  if (module && member_branch_) member_branch_({key, tag, {}, module});
+  // Members carry the code tag: project "%" component "@" member.
+  if (module && member_branch_) member_branch_({key, component->Collection()->Name(), component->Name(), module});
 }
 
 void TreeBuilder::GetBinaryContents(const NodeHandle& node) {

@@ -132,6 +132,23 @@ QString InComponent(const ide::Component& component) {
   return component.Collection()->Name() + QLatin1Char(';') + component.Name();
 }
 
+QString Code(const QString& project, const QString& component, const QString& member) {
+  return project + QLatin1Char('%') + component + QLatin1Char('@') + member;
+}
+
+std::optional<CodeTag> ParseCode(const QString& tag) {
+  const qsizetype percent = tag.indexOf(u'%');
+  if (percent < 0) return std::nullopt;
+  const QString before = tag.left(percent);
+  const QString after = tag.mid(percent + 1);
+  if (const qsizetype semicolon = before.indexOf(u';'); semicolon >= 0) {
+    return CodeTag{before.left(semicolon), before.mid(semicolon + 1), after};
+  }
+  const qsizetype at = after.indexOf(u'@');
+  if (at < 0) return std::nullopt;
+  return CodeTag{before, after.left(at), after.mid(at + 1)};
+}
+
 QString ProjectFile(const QString& path) { return path + QStringLiteral("ProjectFile"); }
 
 QString CodePane(const ide::CodePane& pane) {

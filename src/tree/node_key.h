@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 #include "platform/controls/tree_model.h"
 #include "platform/ide/component.h"
@@ -161,6 +162,20 @@ QString InComponent(const ide::Component& component);
 QString ProjectFile(const QString& path);
 /// The code window's name from its caption: the part before " (".
 QString CodePane(const ide::CodePane& pane);
+
+/// The code tag of a member, favourite or event-procedure node: project "%" component "@" member.
+QString Code(const QString& project, const QString& component, const QString& member);
+
+/// A code tag read back. The project ends at the first "%", the component at the first "@" after it, and the member
+/// is the rest ("A@B" stays whole). Tags written before the code tag took its present form, project ";" component
+/// "%" member, are read too, so that old favourites files still open.
+struct CodeTag {
+  QString project;
+  QString component;
+  QString member;
+};
+/// Empty for a tag that names no member of a component: no "%", or no "@" after it.
+std::optional<CodeTag> ParseCode(const QString& tag);
 
 }  // namespace tags
 

@@ -18,6 +18,7 @@
 #include "addin/doc_orvane_plexwork.h"
 #include "addin/library_drag.h"
 #include "addin/node_masks.h"
+#include "commands/favorites_file.h"
 #include "commands/popup_menus.h"
 #include "core/connect.h"
 #include "core/master_database.h"
@@ -458,11 +459,47 @@ TEST_F(DocNavigation, AFavouriteLeadsToTheCodeOfItsMember) {
     if (tree::KindOf(child) == tree::NodeKind::FavoriteEntry) entry = child;
   }
   ASSERT_TRUE(entry);
+  EXPECT_EQ(entry.Tag(), "Till%modMain@OpenDrawer");
   Doc().Clicks().Click(entry);
   ide::CodeModule* module = till.ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
   ide::CodePane* pane = vbe_.CodePaneOf(module);
-  const int line = tree::CodeLocator::ProcLine(*module, QStringLiteral("OpenDrawer"), vb::ProcKind::Proc);
+  const int line = tree::CodeLocator::GetProcLine(*module, QStringLiteral("OpenDrawer"), vb::ProcKind::Proc);
   EXPECT_EQ(pane->GetSelection().start_line, line + 2);
+
+  // A file in the code-tag form opens, and so does one that the program wrote before with project ";" component.
+  const QString path = commands::FavoritesPath(till);
+  test::WriteFile(path, (commands::FavoritesHeader(QStringLiteral("Till")) +
+                         QStringLiteral("\r\n6@&Till%modMain@OpenDrawer#^OpenDrawer\r\n"
+                                        "6@&Till;modMain%OpenDrawer#^Old OpenDrawer\r\n"
+                                        "6@&Till%modMain@NoSuchProcedure#^NoSuchProcedure\r\n"
+                                        "5@&Component5#^frmMain - frmMain.frm\r\n"))
+                            .toLocal8Bit());
+  favorites.SetExpanded(false);
+  favorites.SetExpanded(true);
+  const auto entry_named = [&](const QString& text) {
+    for (NodeHandle child = favorites.Child(); child; child = child.Next()) {
+      if (child.Text() == text) return child;
+    }
+    return NodeHandle();
+  };
+  for (const QString& text : {QStringLiteral("OpenDrawer"), QStringLiteral("Old OpenDrawer")}) {
+    pane->SetSelection(1, 1, 1, 1);
+    ASSERT_TRUE(entry_named(text)) << text.toStdString();
+    Doc().Clicks().Click(entry_named(text));
+    EXPECT_EQ(pane->GetSelection().start_line, line + 2) << text.toStdString();
+  }
+  // A procedure that is gone leaves the view and puts the cursor at the top.
+  pane->SetSelection(line + 2, 1, line + 2, 1);
+  const int top = pane->TopLine();
+  Doc().Clicks().Click(entry_named(QStringLiteral("NoSuchProcedure")));
+  EXPECT_EQ(pane->GetSelection().start_line, 1);
+  EXPECT_EQ(pane->TopLine(), top);
+  // A component's tag has no "%": it is looked up as a task's number, and said to be none.
+  prompts_.Queue(QStringLiteral("OK"));
+  Doc().Clicks().Click(entry_named(QStringLiteral("frmMain - frmMain.frm")));
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().text, "Can't find taskid - Component5");
+  EXPECT_EQ(prompts_.Record().back().title, "Locate Task");
 }
 
 TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {

@@ -170,6 +170,58 @@ TEST_F(BranchTree, ControlsOpenFlatOrByContainer) {
 
 namespace {
 
+TEST_F(BranchTree, ControlsShowWhatTheirFilesStore) {
+  settings_.options.Set(Option::PropertyCategories, true);
+  settings_.options.Set(Option::DisplayColorPropertiesInActualColor, true);
+  const auto properties_of = [&](const char* form_name, const char* control) {
+    const NodeHandle form = ComponentNode("Till", form_name);
+    form.SetExpanded(true);
+    const NodeHandle controls = Child(form, "Controls (");
+    controls.SetExpanded(true);
+    const NodeHandle node = Child(controls, QString::fromUtf8(control) + " - ");
+    EXPECT_TRUE(node) << control;
+    const NodeHandle list = node ? Child(node, "Properties (") : NodeHandle();
+    if (list) list.SetExpanded(true);
+    return std::pair{node, list};
+  };
+  // No Text line: the box is empty, not named after itself.
+  const auto [sku, sku_list] = properties_of("frmSale", "txtSku");
+  ASSERT_TRUE(sku);
+  EXPECT_EQ(sku.Text(), "txtSku - []");
+  ASSERT_TRUE(sku_list);
+  const NodeHandle sku_text = Child(sku_list, "Text (");
+  ASSERT_TRUE(sku_text);
+  EXPECT_TRUE(Texts(sku_text).contains("Text - ")) << Texts(sku_text).join(", ").toStdString();
+  // A font group is a property of its own, in its folder.
+  const auto [title, title_list] = properties_of("frmAbout", "lblTitle");
+  ASSERT_TRUE(title_list);
+  const NodeHandle font = Child(title_list, "Font (");
+  ASSERT_TRUE(font);
+  EXPECT_TRUE(Texts(font).contains("Font - Custom Object")) << Texts(font).join(", ").toStdString();
+  // What a control of another library keeps for itself is no property of it.
+  const auto [amount, amount_list] = properties_of("frmSale", "ctlTotal");
+  ASSERT_TRUE(amount_list);
+  for (const NodeHandle& folder : tree_->Nodes().ChildrenOf(amount_list)) {
+    for (const QString& text : Texts(folder)) EXPECT_FALSE(text.startsWith('_')) << text.toStdString();
+  }
+  // A stored system colour reads as the Long it is, and is painted.
+  const NodeHandle main = ComponentNode("Till", "frmMain");
+  main.SetExpanded(true);
+  const NodeHandle own = Child(Child(main, "Component Properties ("), "Properties (");
+  ASSERT_TRUE(own);
+  own.SetExpanded(true);
+  const NodeHandle appearance = Child(own, "Appearance (");
+  ASSERT_TRUE(appearance);
+  const NodeHandle back = Child(appearance, "BackColor - ");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back.Text(), "BackColor - -2147483636");
+  EXPECT_TRUE(back.BackColor().isValid());
+}
+
+}  // namespace
+
+namespace {
+
 int Marked(const std::vector<NodeHandle>& nodes) {
   int marked = 0;
   for (const NodeHandle& node : nodes) marked += node.Image() == int(branches::Image::WithEvent);

@@ -52,7 +52,7 @@ TEST(PaintOf, OnlyColourValuesArePainted) {
   EXPECT_EQ(red->back, 0xFF);
   EXPECT_EQ(red->fore, 0xFFFF00);
   EXPECT_FALSE(red->IsSystemColor());
-  const auto system = branches::PaintOf(Stored("ForeColor", "&H80000012&", "2147483666"));
+  const auto system = branches::PaintOf(Stored("ForeColor", "&H80000012&", "-2147483630"));
   ASSERT_TRUE(system);
   EXPECT_TRUE(system->IsSystemColor());
   EXPECT_EQ(system->back, 0x80000012LL);

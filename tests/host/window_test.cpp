@@ -114,6 +114,15 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   host::DesignerView* designer = window.Documents()->DesignerOf(&sale);
   ASSERT_NE(designer, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(designer));
+  // The model's windows know their real size and place, the designer's as the user moves it.
+  QMdiSubWindow* sub = window.Documents()->SubWindowOf(sale.DesignerWindow());
+  ASSERT_NE(sub, nullptr);
+  sub->setGeometry(QRect(12, 34, 456, 321));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sale.DesignerWindow()->Geometry(), QRect(12, 34, 456, 321));
+  const ide::Window* properties_window = vbe.IdeWindow(ide::WindowType::PropertyWindow);
+  ASSERT_NE(properties_window, nullptr);
+  EXPECT_GT(properties_window->Geometry().width(), 0);
 
   // A click on a control selects it and the Properties window shows it.
   ide::Control* digit = sale.GetDesigner()->FindControl("cmdDigit", 0);

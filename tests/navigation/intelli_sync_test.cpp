@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "click_fixture.h"
+#include "navigation/branch_commands.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 #include "platform/ide/designer.h"
@@ -104,6 +105,36 @@ TEST_F(IntelliSyncTest, TheTreeFollowsTheDesignersSelectionByNameAndIndex) {
   designer.Select(designer.FindControl("cmdDigit", 1));
   sync_->Tick();
   EXPECT_EQ(Selected().name, "cmdDigit(1)");
+}
+
+TEST_F(IntelliSyncTest, ABranchOpenedAndClosedAgainIsFollowedIntoStill) {
+  navigation::BranchCommands branches(*tree_, vbe_, settings_);
+  branches.Connect();
+  CursorIn("Till", "modMain", "OpenDrawer");
+  sync_->Tick();
+  ASSERT_EQ(Selected().member, "OpenDrawer");
+  const NodeHandle module = tree_->Builder().ComponentNode(&ComponentNamed("Till", "modMain"));
+  module.SetExpanded(false);
+  ASSERT_EQ(module.Children(), 1) << "the branch is freed";
+  CursorIn("Till", "modMain", "RecordSale");
+  sync_->Tick();
+  EXPECT_EQ(Selected().member, "RecordSale");
+
+  // The same for a form's Controls folder and the designer's selection.
+  ide::Component& sale = ComponentNamed("Till", "frmSale");
+  ide::Designer& designer = *sale.GetDesigner();
+  sale.DesignerWindow()->SetFocus();
+  designer.Select(designer.FindControl("cmdDigit", 3));
+  sync_->Tick();
+  ASSERT_EQ(Selected().name, "cmdDigit(3)");
+  NodeHandle controls = tree_->Nodes().SelectedItem();
+  while (controls && tree::KindOf(controls) != tree::NodeKind::Controls) controls = controls.Parent();
+  ASSERT_TRUE(controls);
+  controls.SetExpanded(false);
+  ASSERT_EQ(controls.Children(), 1);
+  designer.Select(designer.FindControl("cmdDigit", 5));
+  sync_->Tick();
+  EXPECT_EQ(Selected().name, "cmdDigit(5)");
 }
 
 }  // namespace

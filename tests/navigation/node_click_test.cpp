@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTest>
 #include <set>
+#include <tuple>
 
 #include "branches/control_name.h"
 #include "click_fixture.h"
@@ -48,7 +49,7 @@ TEST_F(NodeClickTest, EveryMemberPutsTheCursorTwoLinesBelowItsOwnLine) {
     ASSERT_GT(members.size(), 2u) << component;
     for (const NodeHandle& member : members) {
       const tree::NodeTarget target = tree::TargetOf(member);
-      const int line = tree::CodeLocator::ProcLine(module, target.member, target.accessor);
+      const int line = tree::CodeLocator::GetProcLine(module, target.member, target.accessor);
       ASSERT_GT(line, 0) << member.Text().toStdString();
       const int recorded = history_.Count();
       click_->Click(member);
@@ -74,7 +75,7 @@ TEST_F(NodeClickTest, EachAccessorOpensItsOwnProcedureWithoutMethodParameters) {
     if (target.member != "Percent") continue;
     click_->Click(member);
     EXPECT_EQ(CursorLine("ShopCore", "CHappyHour"),
-              tree::CodeLocator::ProcLine(module, "Percent", target.accessor) + 2);
+              tree::CodeLocator::GetProcLine(module, "Percent", target.accessor) + 2);
     lines.insert(CursorLine("ShopCore", "CHappyHour"));
   }
   EXPECT_EQ(lines.size(), 2u) << "the Get and the Let";
@@ -163,7 +164,11 @@ TEST_F(NodeClickTest, AnEventWithoutCodeWritesAHandlerThatCompilesOnceAndShowsIt
        "Private Sub Form_Resize()"},
       {{"Projects", "ShopCore", "Class Modules", "CHappyHour", "Component Procedures", "Class_Terminate"},
        "CHappyHour",
-       "Private Sub Class_Terminate()"},
+       "Private Sub Class_Terminate"},  // a class's own events are written without parentheses
+      // A user control of another project of the group raises the events its module declares.
+      {{"Projects", "Till", "Forms", "frmSale", "Controls", "ctlTotal", "Procedures", "Overflow"},
+       "frmSale",
+       "Private Sub ctlTotal_Overflow(ByVal Value As Currency)"},
   };
   for (const StubCase& c : cases) {
     const NodeHandle event = Path(c.path);
@@ -187,12 +192,37 @@ TEST_F(NodeClickTest, AnEventWithoutCodeWritesAHandlerThatCompilesOnceAndShowsIt
     const NodeHandle component =
         tree_->Builder().ComponentNode(&ComponentNamed(project, QString::fromUtf8(c.component)));
     int shown = 0;
+    // Its text: the name, " - Private Sub " and the event's parameters line.
+    const QString text = procedure + " - Private Sub " + event.Child().Next().Text();
+    EXPECT_TRUE(event.Child().Next().Text().startsWith("Parameters - ")) << c.header;
     for (const NodeHandle& member : NodesOfKind(component, Kind(BranchKind::Member))) {
-      shown += tree::TargetOf(member).member == procedure;
+      if (tree::TargetOf(member).member != procedure) continue;
+      ++shown;
+      EXPECT_EQ(member.Text(), text);
+      EXPECT_EQ(member.Tag(), QString(project + "%" + QString::fromUtf8(c.component) + "@" + procedure));
     }
     EXPECT_EQ(shown, 1) << c.header;
   }
   EXPECT_EQ(history_.Count(), 2 * int(std::size(cases)));
+}
+
+TEST_F(NodeClickTest, WithEventsObjectsOfTheProjectsOwnClassesListAndWriteTheirEvents) {
+  // frmSale holds a session of its own project's class; the session a basket of another project of the group.
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"frmSale", "mSession", "TotalChanged", "Private Sub mSession_TotalChanged(ByVal Total As Currency)"},
+      {"CTillSession", "mBasket", "ItemAdded", "Private Sub mBasket_ItemAdded(ByVal Item As CItem)"},
+  };
+  for (const auto& [component, object, event_name, header] : cases) {
+    ide::CodePane& pane = PaneOf("Till", component);
+    pane.Show();
+    tree_->FillTree();  // the code panes root lists the pane that is open now
+    const QString caption = pane.GetWindow()->Caption();
+    const NodeHandle event = Path({"CodePanes", caption, "Object Procedures", object, event_name});
+    ASSERT_TRUE(event) << header;
+    ide::CodeModule& module = ModuleOf("Till", component);
+    click_->Click(event);
+    EXPECT_EQ(module.AllLines().count(QString::fromUtf8(header)), 1) << header;
+  }
 }
 
 TEST_F(NodeClickTest, AReadOnlyModuleIsToldAndStaysAsItWas) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 
@@ -81,7 +83,48 @@ TEST_F(CodeLocatorTest, LinesAndExtentsComeFromTheOutline) {
     EXPECT_EQ(tree::CodeLocator::CountProcLines(Module(), line, QString::fromUtf8(c.name), c.accessor), c.count);
   }
   EXPECT_EQ(tree::CodeLocator::ProcLine(Module(), QStringLiteral("Hell"), ProcKind::Proc), -1);
+  EXPECT_EQ(tree::CodeLocator::GetProcLine(Module(), QStringLiteral("Missing"), ProcKind::Proc), -1);
   EXPECT_EQ(tree::CodeLocator::ProcLine(Module(), QStringLiteral("Missing"), ProcKind::Proc), -1);
+}
+
+TEST(GetProcLine, StartsAfterThePreviousEndAndStepsOverOneEmptyLine) {
+  // The line the tree scrolls to; the cursor goes two lines below it.
+  const char* const code[] = {
+      "Option Explicit",                         // 1
+      "",                                        // 2
+      "Private Sub A()",                         // 3
+      "End Sub",                                 // 4
+      "",                                        // 5
+      "' note",                                  // 6
+      "Private Sub B()",                         // 7
+      "    x = 1",                               // 8
+      "End Sub",                                 // 9
+      "",                                        // 10
+      "Private Sub C(ByVal a As Long, _",        // 11
+      "    ByVal b As Long)",                    // 12
+      "    x = 2",                               // 13
+      "End Sub",                                 // 14
+      "Public Property Get D() As Long",         // 15
+      "End Property",                            // 16
+      "",                                        // 17
+      "Public Property Let D(ByVal v As Long)",  // 18
+      "End Property",                            // 19
+  };
+  ide::Vbe vbe;
+  ide::Component* component = vbe.NewProject(ide::ProjectType::Exe)->AddComponent(ide::ComponentType::StdModule);
+  std::vector<vb::CodeLine> lines;
+  for (const char* text : code) lines.push_back({QString::fromUtf8(text), false, 0});
+  component->GetCodeModule()->Load(lines);
+  const std::tuple<const char*, ProcKind, int> cases[] = {
+      {"A", ProcKind::Proc, 3},   // the header itself
+      {"B", ProcKind::Proc, 6},   // the comment above: the cursor lands in the one-line body, not on End Sub
+      {"C", ProcKind::Proc, 11},  // a continued header: the cursor lands in the body, past the continuation
+      {"D", ProcKind::Get, 15},  {"D", ProcKind::Let, 18},
+  };
+  for (const auto& [name, accessor, line] : cases) {
+    EXPECT_EQ(tree::CodeLocator::GetProcLine(*component->GetCodeModule(), QString::fromUtf8(name), accessor), line)
+        << name;
+  }
 }
 
 TEST_F(CodeLocatorTest, LocatePutsTheCursorTwoLinesBelowInTheComponentMeant) {

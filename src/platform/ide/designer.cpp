@@ -108,6 +108,21 @@ QString RawFor(const QString& name, const QString& value, const vb::DesignerProp
   return vb::QuoteDesignerString(value);
 }
 
+/// The property in which a new control of the class shows its name: Text for the boxes one types into, Caption for
+/// the intrinsic classes that have one; none for the others.
+QString ShownTextProperty(const QString& prog_id) {
+  const ClassInfo* info = Intrinsic(prog_id);
+  if (!info) return {};
+  static const QSet<QString> with_text = {QStringLiteral("TextBox"), QStringLiteral("ComboBox")};
+  static const QSet<QString> with_caption = {QStringLiteral("Label"),         QStringLiteral("Frame"),
+                                             QStringLiteral("CommandButton"), QStringLiteral("CheckBox"),
+                                             QStringLiteral("OptionButton"),  QStringLiteral("Data")};
+  const QString name = QLatin1String(info->class_name);
+  if (with_text.contains(name)) return QStringLiteral("Text");
+  if (with_caption.contains(name)) return QStringLiteral("Caption");
+  return {};
+}
+
 /// A default from the class catalogue as the Properties window writes it.
 QString ValueText(const typelib::Value& value) {
   if (value.var_type == typelib::VarType::Boolean)
@@ -163,8 +178,13 @@ std::vector<ControlProperty> Control::Properties() const {
   out.push_back({QStringLiteral("Name"), Name(), Name(), 0});
   QSet<QString> stored;
   for (const vb::DesignerProperty& property : source_->Properties()) {
-    if (property.is_group) continue;
-    out.push_back(Describe(property));
+    // Keys that begin with "_" are what a control stores for itself (its extent, its version): no properties.
+    if (property.key.startsWith(u'_')) continue;
+    if (property.is_group) {
+      out.push_back({property.key, QString(), QString(), 0, true});
+    } else {
+      out.push_back(Describe(property));
+    }
     stored.insert(out.back().name.toLower());
   }
   // What the file leaves out has the class's default; a class of another library has only what is stored.
@@ -174,6 +194,9 @@ std::vector<ControlProperty> Control::Properties() const {
       for (const auto& [name, value] : typelib::PropertyDefaults(intrinsics, *coclass)) {
         if (stored.contains(name.toLower()) || name.compare(u"Name", Qt::CaseInsensitive) == 0) continue;
         out.push_back({name, ValueText(value), QString(), 0});
+      }
+      for (const QString& name : typelib::ObjectProperties(intrinsics, *coclass)) {
+        if (!stored.contains(name.toLower())) out.push_back({name, QString(), QString(), 0, true});
       }
     }
   }
@@ -297,6 +320,10 @@ void Designer::Deselect(Control* control) {
 Control* Designer::AddControl(const QString& prog_id, Control* container) {
   vb::DesignerControl& parent = container ? *container->Source() : block_->Root();
   vb::DesignerControl& source = block_->AddControl(parent, prog_id, BaseNameForClass(prog_id));
+  // A new control shows its name, as the IDE writes it; the file stores no line for an empty text.
+  if (const QString shown = ShownTextProperty(prog_id); !shown.isEmpty()) {
+    source.SetProperty(shown, vb::QuoteDesignerString(source.Name()));
+  }
   controls_.push_back(std::make_unique<Control>(this, &source));
   Control* control = controls_.back().get();
   by_source_.insert(&source, control);

@@ -25,6 +25,8 @@ struct ControlProperty {
   QString raw;    // as stored in the designer block
   /// Indexed properties (`List(0)`, `TabCaption(1)`) count their indices; plain ones have none.
   int num_indices = 0;
+  /// The property holds an object (a font, a picture): stored as a `BeginProperty` group or beside the form.
+  bool is_object = false;
 };
 
 class Control : public QObject {

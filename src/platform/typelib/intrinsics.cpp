@@ -267,4 +267,60 @@ std::vector<std::pair<QString, Value>> PropertyDefaults(const TypeLibrary& libra
   return defaults;
 }
 
+QStringList ObjectProperties(const TypeLibrary& library, int coclass) {
+  QStringList names;
+  for (const Member* member : library.Members(coclass)) {
+    if (member->kind != MemberKind::PropertyGet || member->read_only || !member->type.IsNamed() ||
+        !member->type.type.IsLocal())
+      continue;
+    const QString type = library.Type(member->type.type.index).name;
+    if (type == QLatin1String("StdFont") || type == QLatin1String("StdPicture")) names << member->name;
+  }
+  return names;
+}
+
+TypeLibrary ProjectClassLibrary(const QString& library_name, const QString& class_name, const QStringList& events) {
+  static const QRegularExpression qualified(QStringLiteral(R"(\bAs\s+\w+\.(\w+))"));
+  static const QRegularExpression named(QStringLiteral(R"(\bAs\s+(\w+))"));
+  QHash<QString, int> types;
+  std::vector<TypeInfo> library;
+  QStringList declarations;
+  for (QString declaration : events) {
+    declaration.replace(qualified, QStringLiteral("As \\1"));
+    declarations << declaration;
+    for (const QRegularExpressionMatch& match : named.globalMatch(declaration)) {
+      const QString type = match.captured(1);
+      if (BasicType(type) || types.contains(type) || type == class_name) continue;
+      types.insert(type, int(library.size()));
+      library.push_back(Interface(type, {}, 0));
+    }
+  }
+  const int index = int(library.size());
+  types.insert(class_name, index);
+  TypeInfo coclass;
+  coclass.name = class_name;
+  coclass.kind = TypeKind::Coclass;
+  coclass.interfaces = {{TypeRef{index + 1}, ImplementedInterface::Default},
+                        {TypeRef{index + 2}, ImplementedInterface::Default | ImplementedInterface::Source}};
+  TypeInfo main = Interface(u'_' + class_name, {}, TypeFlag::Hidden);
+  TypeInfo source = Interface(QStringLiteral("__") + class_name, {}, TypeFlag::Hidden);
+  int next_id = 1;
+  for (const QString& declaration : declarations) {
+    try {
+      Member member = ParseDeclaration(declaration, types);
+      if (member.kind != MemberKind::Method || member.type.var_type != VarType::Void) continue;
+      member.id = next_id++;
+      source.members.push_back(std::move(member));
+    } catch (const vb::Error&) {
+      // An event that cannot be read has no handler written for it.
+    }
+  }
+  library.push_back(std::move(coclass));
+  library.push_back(std::move(main));
+  library.push_back(std::move(source));
+  LibraryAttributes attributes;
+  attributes.name = library_name;
+  return TypeLibrary(std::move(attributes), std::move(library), {}, {});
+}
+
 }  // namespace typelib

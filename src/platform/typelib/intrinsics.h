@@ -30,4 +30,14 @@ Member ParseDeclaration(const QString& declaration, const QHash<QString, int>& t
 /// The properties of a class that have a design-time default, with that default: what a form file leaves out.
 std::vector<std::pair<QString, Value>> PropertyDefaults(const TypeLibrary& library, int coclass);
 
+/// The properties of a class that hold a font or a picture and can be set at design time: a form file stores them as
+/// a group or beside the form, or not at all.
+QStringList ObjectProperties(const TypeLibrary& library, int coclass);
+
+/// A class of the user's own projects as a library that holds it: a coclass whose source interface raises the events
+/// its module declares, each given as Basic writes it after `Event` ("Changed(ByVal Total As Currency)"). A type
+/// that a parameter names and that is not one of Basic's is a class of the library (a qualified name keeps its last
+/// part); an event that cannot be read is left out.
+TypeLibrary ProjectClassLibrary(const QString& library_name, const QString& class_name, const QStringList& events);
+
 }  // namespace typelib

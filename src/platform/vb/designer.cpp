@@ -122,9 +122,13 @@ DesignerValue DecodeDesignerValue(QStringView raw) {
     qsizetype end = 2;
     while (end < s.size() && IsHexDigit(s[end])) ++end;
     bool ok = false;
-    const qint64 number = s.mid(2, end - 2).toLongLong(&ok, 16);
-    if (!ok) return value;
-    if (end < s.size() && s[end] == u'&') ++end;
+    qint64 number = s.mid(2, end - 2).toLongLong(&ok, 16);
+    if (!ok || number > 0xFFFFFFFFLL) return value;
+    const bool long_suffix = end < s.size() && s[end] == u'&';
+    if (long_suffix) ++end;
+    // Basic types the literal as it would: &H...& and anything past 16 bits is a Long, the rest an Integer, each
+    // signed, so the system colour &H80000012& is -2147483630 and &HFFFF is -1.
+    number = long_suffix || number > 0xFFFF ? qint64(qint32(quint32(number))) : qint64(qint16(quint16(number)));
     value.kind = DesignerValue::Kind::Integer;
     value.integer = number;
     value.number = double(number);

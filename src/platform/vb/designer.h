@@ -15,7 +15,7 @@ namespace vb {
 /// A property value decoded from its text.
 struct DesignerValue {
   enum class Kind {
-    Integer,       // 45, -1  'True, &H8000000F& (the hexadecimal digits as an unsigned number)
+    Integer,       // 45, -1  'True, &H8000000F& (signed as Basic reads the literal: -2147483633)
     Number,        // 8.25, 1e-4
     String,        // "Say ""hi""" gives Say "hi"
     FrxReference,  // "Till.frx":01A4, or $"Till.frx":0000 for a long string

@@ -56,6 +56,7 @@ TEST_F(SaleForm, EditsReachTheFileAndLeaveOtherControlsAsTheyWere) {
   designer_->FindControl("cmdDigit", 7)->SetProperty("Caption", "Seven \"7\"");
   ide::Control* button = designer_->AddControl("VB.CommandButton");
   EXPECT_EQ(button->Name(), "Command1");
+  EXPECT_EQ(button->FindProperty("Caption")->value, "Command1") << "a new control shows its name";
   button->Rename("cmdReprint");
   EXPECT_THROW(button->Rename("cmdDigit"), vb::Error);
   EXPECT_TRUE(form_->IsDirty());
@@ -135,6 +136,12 @@ TEST_F(SaleForm, IntrinsicControlsHaveTheDefaultsThatTheFileLeavesOut) {
   ASSERT_NE(find("Enabled"), properties.end());
   EXPECT_EQ(find("Enabled")->value, "True");
   EXPECT_EQ(std::count_if(properties.begin(), properties.end(), [](const auto& p) { return p.name == "Caption"; }), 1);
+
+  // The file stores no line for an empty text: a box without a Text line is empty, not named after itself.
+  const auto sku = designer_->FindControl("txtSku")->Properties();
+  const auto text = std::find_if(sku.begin(), sku.end(), [](const auto& p) { return p.name == "Text"; });
+  ASSERT_NE(text, sku.end());
+  EXPECT_EQ(text->value, "");
 
   const auto& references = vbe_.ProjectNamed("Till").References();
   const auto vb = std::find_if(references.begin(), references.end(), [](const auto& r) { return r.name == "VB"; });

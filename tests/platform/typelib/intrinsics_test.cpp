@@ -119,11 +119,16 @@ TEST(IntrinsicClasses, ServesPropertiesWithTypesDefaultsAndAccessors) {
     const auto it = std::find_if(defaults.begin(), defaults.end(), [&](const auto& d) { return d.first == name; });
     return it == defaults.end() ? QVariant() : it->second.data;
   };
-  EXPECT_EQ(find("Text"), QVariant("Text1"));
+  EXPECT_EQ(find("Text"), QVariant("")) << "a file leaves out an empty text, not the name";
   EXPECT_EQ(find("MultiLine"), QVariant(false));
   EXPECT_EQ(find("TabStop"), QVariant(true));
   EXPECT_EQ(find("MaxLength").toLongLong(), 0);
   EXPECT_FALSE(find("SelStart").isValid()) << "a run-time property has no design-time default";
+  const QStringList objects = ObjectProperties(Vb(), text_box);
+  EXPECT_TRUE(objects.contains("Font"));
+  EXPECT_TRUE(objects.contains("MouseIcon"));
+  EXPECT_FALSE(objects.contains("Parent")) << "read-only";
+  EXPECT_FALSE(objects.contains("Container")) << "no font or picture";
 
   const int form = *Vb().FindType("Form");
   for (const Member* member : Vb().Members(form)) {
