@@ -30,6 +30,22 @@ QString TitleOf(FormatOperation operation) {
   return {};
 }
 
+/// Line numbers are taken out again by Undo Insert, and so is an indent, line by line as it was written; the other
+/// operations leave the record of the last insertion as it was.
+void RecordForUndo(UndoRecord& undo, FormatOperation operation, const FormatResult& result) {
+  if (result.declined) return;
+  if (operation == FormatOperation::InsertLineNumbers) {
+    undo.Begin(InsertKind::LineNumbers);
+  } else if (operation == FormatOperation::AutoIndent) {
+    undo.Begin(InsertKind::Plain);
+  } else {
+    return;
+  }
+  for (const ModuleWrites& writes : result.writes) {
+    if (writes.module) undo.Add(*writes.module, writes.lines);
+  }
+}
+
 }  // namespace
 
 TransformSettings TransformSettingsOf(const core::Settings& settings) {
@@ -65,6 +81,7 @@ FormatResult RunLineOperation(InsertCommand& command, FormatOperation operation,
       std::tie(target.first, target.count) =
           ProcedureRangeAt(*module, command.vbe.CodePaneOf(module)->GetSelection().start_line);
       const FormatResult result = RunFormat(target, run, prompts);
+      RecordForUndo(command.undo, operation, result);
       ReportReadOnly(prompts, TitleOf(operation), result.read_only);
       return result;
     }
@@ -72,12 +89,7 @@ FormatResult RunLineOperation(InsertCommand& command, FormatOperation operation,
   const auto target = ResolveTarget(command.vbe, origin, node, scope);
   if (!target) return {};
   FormatResult result = RunFormat(*target, run, prompts);
-  if (!result.declined && operation == FormatOperation::InsertLineNumbers) {
-    command.undo.Begin(InsertKind::LineNumbers);
-    for (const ModuleWrites& writes : result.writes) {
-      if (writes.module) command.undo.Add(*writes.module, writes.lines);
-    }
-  }
+  RecordForUndo(command.undo, operation, result);
   ReportReadOnly(prompts, TitleOf(operation), result.read_only);
   return result;
 }

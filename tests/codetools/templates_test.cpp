@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codetools/code_commands.h"
 #include "codetools/smart_variables.h"
 #include "module_fixture.h"
 #include "platform/controls/prompts.h"
@@ -163,6 +164,65 @@ TEST_F(TemplatesTest, ComponentScopeReportsReadOnlyModulesAndDoesTheOthers) {
   EXPECT_TRUE(prompts_.Record()[1].text.contains(locked.Parent()->Name()));
   codetools::UndoInsert(record);
   EXPECT_EQ(writable.CountOfLines(), 3);
+}
+
+TEST_F(TemplatesTest, TheFoldersBelowAProjectOrAComponentHaveItsScope) {
+  ide::CodeModule& module = fixture_.AddModule(Lines({"Sub A()", "", "    x = 1", "", "End Sub"}));
+  const struct {
+    tree::NodeKind kind;
+    const char* title;
+  } cases[] = {
+      {tree::NodeKind::References, "Formatter / Project Scope"},
+      {tree::NodeKind::Files, "Formatter / Project Scope"},
+      {tree::NodeKind::ComponentFolder, "Formatter / Project Scope"},
+      {tree::NodeKind::ProjectProperties, "Formatter / Project Scope"},
+      {tree::NodeKind::Favorites, "Formatter / Project Scope"},
+      {tree::NodeKind::Controls, "Formatter / Component Scope"},
+      {tree::NodeKind::ComponentProcedures, "Formatter / Component Scope"},
+  };
+  for (const auto& [kind, title] : cases) {
+    codetools::UndoRecord record;
+    codetools::InsertCommand command{fixture_.Vbe(), environment_, record, {}};
+    codetools::SelectedNode node{kind, {}};
+    node.target.project = &fixture_.Project();
+    node.target.component = module.Parent();
+    // Declined: the question is all that happens.
+    prompts_.Queue(QStringLiteral("No"));
+    codetools::RunLineOperation(command, codetools::FormatOperation::RemoveBlanks, codetools::Origin::MainWindow, node);
+    ASSERT_EQ(prompts_.Record().size(), 1u) << title;
+    EXPECT_EQ(prompts_.Record()[0].title, QString::fromLatin1(title)) << int(kind);
+    EXPECT_EQ(module.CountOfLines(), 5);
+    prompts_.ClearRecord();
+  }
+  // From the code window's bar too: a References folder asks for the active project.
+  codetools::UndoRecord record;
+  codetools::InsertCommand command{fixture_.Vbe(), environment_, record, {}};
+  codetools::SelectedNode folder{tree::NodeKind::References, {}};
+  folder.target.project = &fixture_.Project();
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::RunLineOperation(command, codetools::FormatOperation::RemoveBlanks, codetools::Origin::CodeWindow, folder);
+  ASSERT_EQ(prompts_.Record().size(), 1u);
+  EXPECT_EQ(prompts_.Record()[0].title, QStringLiteral("Formatter / Project Scope"));
+  EXPECT_EQ(module.AllLines(), Lines({"Sub A()", "    x = 1", "End Sub"}));
+}
+
+TEST_F(TemplatesTest, UndoInsertAfterAutoIndentGivesTheOldIndentBack) {
+  const QStringList code = Lines({"Sub A()", "x = 1", "If x Then", "y = 2", "End If", "End Sub"});
+  ide::CodeModule& module = fixture_.AddModule(code);
+  ide::CodeModule& other = fixture_.AddModule(Lines({"Sub B()", "    x = 1", "End Sub"}));
+  codetools::UndoRecord record;
+  codetools::InsertCommand command{fixture_.Vbe(), environment_, record, {}};
+  // An earlier insertion elsewhere is not what Undo Insert takes back after the indent.
+  record.Begin(codetools::InsertKind::Plain);
+  record.Add(other, {});
+  codetools::SelectedNode node{tree::NodeKind::Component, {}};
+  node.target.component = module.Parent();
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::RunLineOperation(command, codetools::FormatOperation::AutoIndent, codetools::Origin::MainWindow, node);
+  ASSERT_NE(module.AllLines(), code);
+  codetools::UndoInsertCommand(command);
+  EXPECT_EQ(module.AllLines(), code);
+  EXPECT_EQ(other.AllLines(), Lines({"Sub B()", "    x = 1", "End Sub"}));
 }
 
 TEST_F(TemplatesTest, FromTheCodeWindowTheActivePaneIsTheComponent) {
