@@ -163,11 +163,8 @@ void CodeToolCommands::InsertLibrarySnip(const ToolCall& call) {
 void CodeToolCommands::InsertSnipRef(qint64 id) {
   const std::unique_ptr<library::LibraryStore> store = Store();
   const std::optional<library::SnipRow> snip = store ? store->FindSnip(id) : std::nullopt;
-  if (!snip) {
-    connect_.GetPrompts().Tell(QStringLiteral("That snip is no longer in the code library."),
-                               controls::Icon::Exclamation, QStringLiteral("Insert Snip"));
-    return;
-  }
+  // A snip deleted from the library since it entered the list inserts nothing, without a word.
+  if (!snip) return;
   // The favourite and recent menus always insert into the active pane, and leave the recent list as it is.
   Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
     return codetools::InsertSnipCommand(command, codetools::Origin::CodeWindow, std::nullopt, snip->code, snip->name,
@@ -328,8 +325,11 @@ void CodeToolCommands::Connect() {
       return codetools::RunSelectCaseWizard(command, call.from_code_window, module, parent_);
     });
   });
-  table.Connect(Tool::SortComponent,
-                [this](const ToolCall&) { codetools::SortComponentCommand(connect_.Vbe(), connect_.GetPrompts()); });
+  table.Connect(Tool::SortComponent, [this](const ToolCall&) {
+    Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::SortComponentCommand(command.vbe, command.environment.prompts, command.progress);
+    });
+  });
   commands_.ConnectAction(commands::MenuAction::RemoveProcedure,
                           [this](const commands::MenuEntry&, const controls::NodeHandle& node) {
                             ToolCall call{Tool::Remove};

@@ -13,6 +13,7 @@
 #include "core/master_database.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/shell.h"
+#include "platform/controls/soft_button.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
 #include "tasks/task_node_kinds.h"
@@ -344,6 +345,9 @@ void DocOrvanePlexwork::ConnectBand() {
                     Tool::AlignToolbarRight, Tool::HideToolbar}) {
     table.Connect(tool, [this](const ToolCall& call) { band_->RunBandTool(int(call.tool)); });
   }
+  commands_->SetToolTipSetter([this](int tool, const QString& tip) {
+    if (controls::SoftButton* button = band_->FindToolButton(tool)) button->setToolTip(tip);
+  });
   // The main popup's Toolbar sub-menu shows where the band stands.
   commands_->SetToolbarState([this] {
     commands::ToolbarMenuState state;

@@ -30,6 +30,22 @@ QString TitleOf(FormatOperation operation) {
   return {};
 }
 
+/// Line numbers are taken out again by Undo Insert, and so is an indent, line by line as it was written; the other
+/// operations leave the record of the last insertion as it was.
+void RecordForUndo(UndoRecord& undo, FormatOperation operation, const FormatResult& result) {
+  if (result.declined) return;
+  if (operation == FormatOperation::InsertLineNumbers) {
+    undo.Begin(InsertKind::LineNumbers);
+  } else if (operation == FormatOperation::AutoIndent) {
+    undo.Begin(InsertKind::Plain);
+  } else {
+    return;
+  }
+  for (const ModuleWrites& writes : result.writes) {
+    if (writes.module) undo.Add(*writes.module, writes.lines);
+  }
+}
+
 }  // namespace
 
 TransformSettings TransformSettingsOf(const core::Settings& settings) {
@@ -65,6 +81,7 @@ FormatResult RunLineOperation(InsertCommand& command, FormatOperation operation,
       std::tie(target.first, target.count) =
           ProcedureRangeAt(*module, command.vbe.CodePaneOf(module)->GetSelection().start_line);
       const FormatResult result = RunFormat(target, run, prompts);
+      RecordForUndo(command.undo, operation, result);
       ReportReadOnly(prompts, TitleOf(operation), result.read_only);
       return result;
     }
@@ -72,12 +89,7 @@ FormatResult RunLineOperation(InsertCommand& command, FormatOperation operation,
   const auto target = ResolveTarget(command.vbe, origin, node, scope);
   if (!target) return {};
   FormatResult result = RunFormat(*target, run, prompts);
-  if (!result.declined && operation == FormatOperation::InsertLineNumbers) {
-    command.undo.Begin(InsertKind::LineNumbers);
-    for (const ModuleWrites& writes : result.writes) {
-      if (writes.module) command.undo.Add(*writes.module, writes.lines);
-    }
-  }
+  RecordForUndo(command.undo, operation, result);
   ReportReadOnly(prompts, TitleOf(operation), result.read_only);
   return result;
 }
@@ -172,11 +184,17 @@ std::optional<RemovedProcedure> RemoveProcedureCommand(ide::Vbe& vbe, controls::
   return removed;
 }
 
-bool SortComponentCommand(ide::Vbe& vbe, controls::Prompts& prompts) {
+bool SortComponentCommand(ide::Vbe& vbe, controls::Prompts& prompts, const std::function<void(int, int)>& progress) {
   ide::CodePane* pane = vbe.ActiveCodePane();
   if (!pane || !pane->Module()) return false;
   try {
-    return SortComponent(*pane->Module());
+    const int procedures = int(pane->Module()->Outline().Procedures().size());
+    const bool sorted = SortComponent(*pane->Module());
+    // The module is written in one replacement; the bar goes one step for each procedure put in its place.
+    if (progress) {
+      for (int done = 1; done <= procedures; ++done) progress(done, procedures);
+    }
+    return sorted;
   } catch (const vb::Error& error) {
     if (error.Number() != vb::ErrorNumber::ModuleReadOnly) throw;
     ReportReadOnly(prompts, QStringLiteral("Sort Component"), {NameOf(pane->Module())});

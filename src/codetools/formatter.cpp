@@ -10,9 +10,32 @@ namespace codetools {
 FormatScope ScopeOfNode(const std::optional<SelectedNode>& node) {
   if (!node) return FormatScope::Selection;
   if (!node->target.member.isEmpty()) return FormatScope::Procedure;
-  if (node->kind == tree::NodeKind::Project) return FormatScope::Project;
-  if (node->kind == tree::NodeKind::Component) return FormatScope::Component;
-  return FormatScope::Selection;
+  switch (node->kind) {
+    // The project and the folders that hang below it stand for the whole project.
+    case tree::NodeKind::Project:
+    case tree::NodeKind::Favorites:
+    case tree::NodeKind::Tasks:
+    case tree::NodeKind::ProjectProperties:
+    case tree::NodeKind::References:
+    case tree::NodeKind::Reference:
+    case tree::NodeKind::ReferenceObjects:
+    case tree::NodeKind::Files:
+    case tree::NodeKind::ComponentFolder:
+      return FormatScope::Project;
+    // So do a component and its own folders for the component.
+    case tree::NodeKind::Component:
+      return FormatScope::Component;
+    case tree::NodeKind::Controls:
+    case tree::NodeKind::Menus:
+    case tree::NodeKind::ContainedControls:
+    case tree::NodeKind::ComponentProcedures:
+    case tree::NodeKind::ComponentProperties:
+    case tree::NodeKind::ComponentPropertyList:
+    case tree::NodeKind::BinaryContents:
+      return node->target.component ? FormatScope::Component : FormatScope::Selection;
+    default:
+      return FormatScope::Selection;
+  }
 }
 
 std::pair<int, int> ProcedureRangeAt(const ide::CodeModule& module, int line) {

@@ -36,7 +36,8 @@ struct SelectedNode {
   tree::NodeTarget target;
 };
 
-/// The kind of scope a node stands for: a project node the project, a component node the component, a node that
+/// The kind of scope a node stands for: a project node and the folders below it (components, references, files,
+/// properties, favourites, tasks) the project, a component node and its own folders the component, a node that
 /// names a member (a procedure, an accessor, an object's event) its procedure, anything else, or no node, the
 /// selected lines.
 FormatScope ScopeOfNode(const std::optional<SelectedNode>& node);

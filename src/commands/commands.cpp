@@ -121,6 +121,22 @@ Commands::~Commands() = default;
 
 controls::NodeHandle Commands::SelectedNode() const { return tree_.Nodes().SelectedItem(); }
 
+namespace {
+
+/// The component and project that a node or the nearest of its ancestors stands for.
+tree::NodeTarget OwnerOf(controls::NodeHandle node) {
+  tree::NodeTarget found;
+  for (; node; node = node.Parent()) {
+    const tree::NodeTarget target = tree::TargetOf(node);
+    if (!found.component) found.component = target.component;
+    if (!found.project) found.project = target.project;
+    if (found.project) break;
+  }
+  return found;
+}
+
+}  // namespace
+
 RunResult Commands::RunTool(int tool_id, int param) {
   const controls::NodeHandle node = acting_on_ ? acting_on_ : SelectedNode();
   return dispatcher_.RunTool(tool_id, param, node);
@@ -142,8 +158,13 @@ void Commands::ConnectOwnTools() {
   };
   on(Tool::RefreshTreeview, refresh(tree::RefreshScope::Whole));
   on(Tool::RefreshCodepanes, refresh(tree::RefreshScope::CodePanes));
-  on(Tool::RefreshProject, refresh(tree::RefreshScope::SelectedProject));
-  on(Tool::RefreshComponent, refresh(tree::RefreshScope::SelectedComponent));
+  // From a popup these act on the node the popup was opened on, which is the call's node, not the selection.
+  on(Tool::RefreshProject, [this](const ToolCall& call) {
+    if (ide::Project* project = OwnerOf(call.node).project) tree_.Refresher().RefreshProject(project);
+  });
+  on(Tool::RefreshComponent, [this](const ToolCall& call) {
+    if (ide::Component* component = OwnerOf(call.node).component) tree_.Refresher().RefreshComponent(component);
+  });
   on(Tool::Options, [this](const ToolCall& call) { ShowOptions(call.button); });
   on(Tool::CodeLibrary, [this](const ToolCall&) { connect_.ShowLibWindow(true); });
   on(Tool::Menus, [this](const ToolCall& call) { DisplayPopup(call.node, QCursor::pos()); });
@@ -431,10 +452,14 @@ void Commands::ActivateProjectOf(const controls::NodeHandle& node) {
 void Commands::ArrangeWindows(int mode) {
   ide_.ArrangeAllWindows(mode);
   if (mode == 3) return;
-  // The item says what it will do next.
+  // The item and the soft button say what they will do next.
+  const bool minimized = ide_.WindowsMinimized();
   menus_->Action(Menu::Main, mi::kMinimizeAll)
-      ->setText(ide_.WindowsMinimized() ? QStringLiteral("Normali&ze All Windows")
-                                        : QStringLiteral("Minimi&ze All Windows"));
+      ->setText(minimized ? QStringLiteral("Normali&ze All Windows") : QStringLiteral("Minimi&ze All Windows"));
+  if (tool_tip_) {
+    tool_tip_(int(Tool::MinimizeAllWindows),
+              minimized ? QStringLiteral("Restore All Windows") : QStringLiteral("Minimize All Windows"));
+  }
 }
 
 void Commands::RemoveSelected(const controls::NodeHandle& node) {
@@ -639,7 +664,9 @@ void Commands::FillDesignerMenus() {
 }
 
 void Commands::EnableAddMenu() {
-  ide::Project* project = connect_.Vbe().ActiveProject();
+  // The kinds follow the project that an Add from this popup goes into: the node's, else the active one.
+  ide::Project* project = popup_node_ ? tree::TargetOf(popup_node_).project.data() : nullptr;
+  if (!project) project = connect_.Vbe().ActiveProject();
   if (!project) return;
   bool has_mdi = false;
   for (const auto& component : project->Components()) {

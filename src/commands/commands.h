@@ -77,8 +77,9 @@ class Commands : public QObject {
   /// The node the popup that is open, or was opened last, stands on.
   controls::NodeHandle PopupNode() const { return popup_node_; }
 
-  /// The IDE's Add-Ins menu copied into the add-in popup, the designers into the Add menu, and the Add and project
-  /// commands enabled by the active project.
+  /// The IDE's Add-Ins menu copied into the add-in popup, the designers into the Add menu, the Add menu's kinds
+  /// enabled by the popup node's project (the active one when the node has none), and the project commands by the
+  /// active project.
   void FillAddinMenu();
   void FillDesignerMenus();
   void EnableAddMenu();
@@ -100,6 +101,8 @@ class Commands : public QObject {
 
   /// Where the Toolbar sub-menu reads the band's state; without one its items carry no check marks.
   void SetToolbarState(std::function<ToolbarMenuState()> state) { toolbar_state_ = std::move(state); }
+  /// Where a command changes the tool tip of its own soft button, when the button is on the band.
+  void SetToolTipSetter(std::function<void(int tool, const QString& tip)> setter) { tool_tip_ = std::move(setter); }
   /// Sets the Toolbar sub-menu's check marks and enabled items from the band, as the main popup does when it opens.
   void SyncToolbarMenu();
 
@@ -173,6 +176,7 @@ class Commands : public QObject {
   QStringList last_backup_failures_;
   std::function<int()> view_saver_;
   std::function<ToolbarMenuState()> toolbar_state_;
+  std::function<void(int, const QString&)> tool_tip_;
   LineNumbering numbering_;
 };
 

@@ -139,7 +139,7 @@ constexpr MenuEntry kMethod[] = {
 
 constexpr MenuEntry kInsert[] = {
     Tool(0, "&Auto Indent", 101),
-    Do(1, "&Code Library...", A::InsertFunction),
+    Tool(1, "&Code Library...", 43),
     Tool(2, "Code Pac&kage...", 48),
     Tool(3, "&Error Handler", 44),
     Tool(4, "&From File...", 46),

@@ -50,7 +50,6 @@ enum class MenuAction : int {
   None = 0,
   RunTool,          // RunTool(tool, param)
   SetAsStartup,     // makes the node's project the group's start-up project
-  InsertFunction,   // inserts the library's current snip
   RemoveProcedure,  // removes the node's procedure
   ApplyViewPreset,  // a preset view, numbered by `param`
   ChangeView,       // a saved view, by its slot (the item's index)

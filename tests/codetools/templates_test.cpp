@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codetools/code_commands.h"
 #include "codetools/smart_variables.h"
 #include "module_fixture.h"
 #include "platform/controls/prompts.h"
@@ -109,7 +110,8 @@ TEST_F(TemplatesTest, HeaderGoesAboveItsOwnProcedureOrAfterTheDeclaration) {
          Header("' [%%PROCNAME%%] by [%%NAME%%] on [%%DATE%%]\r\n' In: [%%INPUT%%]\r\n' Out: [%%OUTPUT%%]"));
   EXPECT_EQ(other.AllLines().mid(3, 7),
             Lines({"Function B(ByVal s As String, _", "           ByVal n As Long) As Long", "' B by Ann on 03-05-2024",
-                   "' In: ByVal s As String - ", "' In: ByVal n As Long", "' Out: B As Long", "    B = 1"}));
+                   // the continued line's own blanks stay with its parameter
+                   "' In: ByVal s As String - ", "' In:            ByVal n As Long", "' Out: B As Long", "    B = 1"}));
 }
 
 TEST_F(TemplatesTest, ASecondHandlerIsAskedForAndShortProceduresAreLeftAlone) {
@@ -165,6 +167,65 @@ TEST_F(TemplatesTest, ComponentScopeReportsReadOnlyModulesAndDoesTheOthers) {
   EXPECT_EQ(writable.CountOfLines(), 3);
 }
 
+TEST_F(TemplatesTest, TheFoldersBelowAProjectOrAComponentHaveItsScope) {
+  ide::CodeModule& module = fixture_.AddModule(Lines({"Sub A()", "", "    x = 1", "", "End Sub"}));
+  const struct {
+    tree::NodeKind kind;
+    const char* title;
+  } cases[] = {
+      {tree::NodeKind::References, "Formatter / Project Scope"},
+      {tree::NodeKind::Files, "Formatter / Project Scope"},
+      {tree::NodeKind::ComponentFolder, "Formatter / Project Scope"},
+      {tree::NodeKind::ProjectProperties, "Formatter / Project Scope"},
+      {tree::NodeKind::Favorites, "Formatter / Project Scope"},
+      {tree::NodeKind::Controls, "Formatter / Component Scope"},
+      {tree::NodeKind::ComponentProcedures, "Formatter / Component Scope"},
+  };
+  for (const auto& [kind, title] : cases) {
+    codetools::UndoRecord record;
+    codetools::InsertCommand command{fixture_.Vbe(), environment_, record, {}};
+    codetools::SelectedNode node{kind, {}};
+    node.target.project = &fixture_.Project();
+    node.target.component = module.Parent();
+    // Declined: the question is all that happens.
+    prompts_.Queue(QStringLiteral("No"));
+    codetools::RunLineOperation(command, codetools::FormatOperation::RemoveBlanks, codetools::Origin::MainWindow, node);
+    ASSERT_EQ(prompts_.Record().size(), 1u) << title;
+    EXPECT_EQ(prompts_.Record()[0].title, QString::fromLatin1(title)) << int(kind);
+    EXPECT_EQ(module.CountOfLines(), 5);
+    prompts_.ClearRecord();
+  }
+  // From the code window's bar too: a References folder asks for the active project.
+  codetools::UndoRecord record;
+  codetools::InsertCommand command{fixture_.Vbe(), environment_, record, {}};
+  codetools::SelectedNode folder{tree::NodeKind::References, {}};
+  folder.target.project = &fixture_.Project();
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::RunLineOperation(command, codetools::FormatOperation::RemoveBlanks, codetools::Origin::CodeWindow, folder);
+  ASSERT_EQ(prompts_.Record().size(), 1u);
+  EXPECT_EQ(prompts_.Record()[0].title, QStringLiteral("Formatter / Project Scope"));
+  EXPECT_EQ(module.AllLines(), Lines({"Sub A()", "    x = 1", "End Sub"}));
+}
+
+TEST_F(TemplatesTest, UndoInsertAfterAutoIndentGivesTheOldIndentBack) {
+  const QStringList code = Lines({"Sub A()", "x = 1", "If x Then", "y = 2", "End If", "End Sub"});
+  ide::CodeModule& module = fixture_.AddModule(code);
+  ide::CodeModule& other = fixture_.AddModule(Lines({"Sub B()", "    x = 1", "End Sub"}));
+  codetools::UndoRecord record;
+  codetools::InsertCommand command{fixture_.Vbe(), environment_, record, {}};
+  // An earlier insertion elsewhere is not what Undo Insert takes back after the indent.
+  record.Begin(codetools::InsertKind::Plain);
+  record.Add(other, {});
+  codetools::SelectedNode node{tree::NodeKind::Component, {}};
+  node.target.component = module.Parent();
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::RunLineOperation(command, codetools::FormatOperation::AutoIndent, codetools::Origin::MainWindow, node);
+  ASSERT_NE(module.AllLines(), code);
+  codetools::UndoInsertCommand(command);
+  EXPECT_EQ(module.AllLines(), code);
+  EXPECT_EQ(other.AllLines(), Lines({"Sub B()", "    x = 1", "End Sub"}));
+}
+
 TEST_F(TemplatesTest, FromTheCodeWindowTheActivePaneIsTheComponent) {
   ide::CodeModule& node_module = fixture_.AddModule(Lines({"Sub A()", "    x = 1", "End Sub"}));
   ide::CodeModule& active = fixture_.AddModule(Lines({"Sub B()", "    x = 1", "End Sub"}));
@@ -218,6 +279,9 @@ TEST(SmartVariables, ParametersAndResultComeFromTheParentheses) {
   EXPECT_EQ(codetools::DeclaredReturnType(QStringLiteral("Function a() As Long ' note")), QStringLiteral("Long"));
   EXPECT_EQ(codetools::DeclaredReturnType(QStringLiteral("Sub a(b As Long)")), QString());
   EXPECT_TRUE(codetools::DeclaredParameters(QStringLiteral("Sub a()")).isEmpty());
+  // A declaration joined from continued lines keeps the blanks of the line that went on.
+  EXPECT_EQ(codetools::DeclaredParameters(QStringLiteral("Sub a(ByVal x As Long,     ByVal y As Long)")),
+            Lines({"ByVal x As Long", "    ByVal y As Long"}));
   EXPECT_EQ(codetools::FirstLine(QStringLiteral("Function f() As Long\r\n  f = 1")),
             QStringLiteral("Function f() As Long"));
 }

@@ -144,6 +144,69 @@ TEST_F(SampleCommands, AnEventsPopupHandsItsNodeToTheCommand) {
   EXPECT_FALSE(from_code_window);
 }
 
+TEST_F(SampleCommands, InsertCodeLibraryRunsTheSnipInsertionOnThePopupsNode) {
+  controls::NodeHandle seen;
+  commands_->Table().Connect(Tool::InsertSnippet, [&](const commands::ToolCall& call) { seen = call.node; });
+  const controls::NodeHandle money = ComponentNode(QStringLiteral("modMoney"));
+  tree_->Nodes().SetSelectedItem(ComponentNode(QStringLiteral("CItem")));
+  commands_->PreparePopup(money);
+  QAction* library = commands_->Menus().Action(Menu::Insert, 1);
+  ASSERT_EQ(library->text(), QStringLiteral("&Code Library..."));
+  EXPECT_TRUE(library->isEnabled());
+  library->trigger();
+  EXPECT_EQ(seen, money);
+}
+
+TEST_F(SampleCommands, RefreshFromAPopupRebuildsThePopupsNodeNotTheSelection) {
+  const controls::NodeHandle money = ComponentNode(QStringLiteral("modMoney"));
+  const controls::NodeHandle item = ComponentNode(QStringLiteral("CItem"));
+  const QString money_text = money.Text();
+  const QString item_text = item.Text();
+  money.SetText(QStringLiteral("stale"));
+  item.SetText(QStringLiteral("stale"));
+  tree_->Nodes().SetSelectedItem(item);
+  ASSERT_EQ(commands_->PickPopup(money, QStringLiteral("Re&fresh Component")), QString());
+  EXPECT_EQ(money.Text(), money_text);
+  EXPECT_EQ(item.Text(), QStringLiteral("stale"));
+
+  // The project of the popup's node is built anew, whichever project holds the selection.
+  const controls::NodeHandle project = NodeByKey(QStringLiteral("P1"));
+  const QString project_text = project.Text();
+  project.SetText(QStringLiteral("stale"));
+  const controls::NodeHandle other = NodeByKey(QStringLiteral("P3"));
+  other.SetText(QStringLiteral("stale"));
+  tree_->Nodes().SetSelectedItem(other);
+  ASSERT_EQ(commands_->PickPopup(project, QStringLiteral("Refresh Pro&ject")), QString());
+  EXPECT_EQ(NodeByKey(QStringLiteral("P1")).Text(), project_text);
+  EXPECT_EQ(NodeByKey(QStringLiteral("P3")).Text(), QStringLiteral("stale"));
+}
+
+TEST_F(SampleCommands, TheAddMenuOffersTheKindsOfThePopupsProjectNotTheActiveOne) {
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  ide::Project* library = nullptr;
+  controls::NodeHandle till_node;
+  controls::NodeHandle library_node;
+  for (const controls::NodeHandle& node : tree_->Nodes().ChildrenOf(tree_->Nodes().TopNodes().front())) {
+    ide::Project* project = tree::TargetOf(node).project.data();
+    if (tree::KindOf(node) != tree::NodeKind::Project || !project) continue;
+    if (project == &till) till_node = node;
+    if (project->Type() == ide::ProjectType::OleDll) {
+      library = project;
+      library_node = node;
+    }
+  }
+  ASSERT_TRUE(till_node && library_node);
+  // A standard program that has its MDI form takes neither; a library takes user documents.
+  vbe_.SetActiveProject(library);
+  commands_->PreparePopup(till_node);
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Add, 1)->isEnabled());
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Add, 6)->isEnabled());
+  vbe_.SetActiveProject(&till);
+  commands_->PreparePopup(library_node);
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Add, 1)->isEnabled());
+  EXPECT_TRUE(commands_->Menus().Action(Menu::Add, 6)->isEnabled());
+}
+
 TEST_F(SampleCommands, MinimizeAllAlternatesAndCloseAllLeavesTheIdesOwnWindows) {
   std::vector<ide::Window*> opened;
   for (const QString& name : {QStringLiteral("CItem"), QStringLiteral("modMoney")}) {
@@ -152,12 +215,19 @@ TEST_F(SampleCommands, MinimizeAllAlternatesAndCloseAllLeavesTheIdesOwnWindows) 
     opened.back()->SetFocus();
   }
   ASSERT_EQ(opened.size(), 2u);
+  // The soft button's tool tip says what the next click does, as the menu item does.
+  QString tip;
+  commands_->SetToolTipSetter([&](int tool, const QString& text) {
+    if (tool == int(Tool::MinimizeAllWindows)) tip = text;
+  });
   commands_->RunTool(int(Tool::MinimizeAllWindows));
   for (ide::Window* window : opened) EXPECT_EQ(window->State(), ide::WindowState::Minimized);
   EXPECT_EQ(commands_->Menus().Action(Menu::Main, mi::kMinimizeAll)->text(), QStringLiteral("Normali&ze All Windows"));
+  EXPECT_EQ(tip, QStringLiteral("Restore All Windows"));
   commands_->RunTool(int(Tool::MinimizeAllWindows));
   for (ide::Window* window : opened) EXPECT_EQ(window->State(), ide::WindowState::Normal);
   EXPECT_EQ(commands_->Menus().Action(Menu::Main, mi::kMinimizeAll)->text(), QStringLiteral("Minimi&ze All Windows"));
+  EXPECT_EQ(tip, QStringLiteral("Minimize All Windows"));
 
   const std::size_t before = vbe_.Windows().size();
   commands_->RunTool(int(Tool::CloseAllWindows));
