@@ -245,7 +245,7 @@ TEST_F(SecondDatabaseTest, AWrongOrDamagedOrLockedFileIsRefusedAndChangesNothing
             "You cannot import from or export to the same database that you have opened");
 }
 
-TEST_F(SecondDatabaseTest, ChangeDatabaseRefusesTheImportFileAndADamagedLibraryChangingNothing) {
+TEST_F(SecondDatabaseTest, ChangeDatabaseNeverMeetsTheImportFileAndRefusesADamagedLibraryChangingNothing) {
   const QString main_path = connect_->DatabasePath();
   const QString exchange = dir_.Path(QStringLiteral("exchange.db"));
   const QString damaged = dir_.Path(QStringLiteral("damaged.db"));
@@ -263,18 +263,14 @@ TEST_F(SecondDatabaseTest, ChangeDatabaseRefusesTheImportFileAndADamagedLibraryC
   prompts_.Queue(exchange);
   window_->RunCommand(LibraryCommand::ImportDatabase);
   ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
-  // A click on the library gives the commands back while the import file is still open.
-  Click(K::Category, cat_);
-  prompts_.Queue(exchange);
-  prompts_.Queue(QStringLiteral("OK"));
+  // While the import file is shown the command is off; the click on the library that turns it on again closes the
+  // panel and the import file with it.
   window_->RunCommand(LibraryCommand::ChangeDatabase);
-  ASSERT_FALSE(prompts_.Record().empty());
-  EXPECT_EQ(prompts_.Record().back().title, "Open Database");
-  EXPECT_EQ(prompts_.Record().back().text,
-            "You cannot open the database that you import from or export to - exit the import first");
-  EXPECT_EQ(connect_->Database().Db()->Path(), main_path);
-  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
-  window_->HidePanel();
+  EXPECT_EQ(prompts_.Record().size(), 1u);
+  Click(K::Category, cat_);
+  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::Hidden);
+  EXPECT_EQ(window_->SecondPanel().Second(), nullptr);
+  EXPECT_TRUE(window_->Actions().IsEnabled(LibraryCommand::ChangeDatabase));
 
   prompts_.Queue(damaged);
   prompts_.Queue(QStringLiteral("OK"));
