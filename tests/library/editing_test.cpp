@@ -168,6 +168,16 @@ TEST_F(LibraryEditingTest, DeletesRefuseWhatMustStayAndAskFirst) {
   EXPECT_FALSE(Node(K::Library, added_id));
   EXPECT_EQ(Count(u"SELECT COUNT(*) AS n FROM Libraries WHERE LibID = ?", {added_id}), 0);
   EXPECT_NE(Root("R1"), root_before);
+  // A library that the table no longer holds, nor any other.
+  window_->RunCommand(C::AddNewLibrary);
+  const qint64 stale = RecordOf(Nodes().SelectedItem());
+  window_->Tree().FinishLabelEdit();
+  Db().Execute(u"DELETE FROM Libraries");
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(C::DeleteLibrary);
+  EXPECT_EQ(prompts_.Record().back().text, "There are no records in the library table");
+  EXPECT_EQ(prompts_.Record().back().title, "Delete Library");
+  EXPECT_TRUE(Node(K::Library, stale));
 
   // The default handler stays until another is the default.
   connect_->GetSettings().confirm_deletes = false;

@@ -285,6 +285,57 @@ TEST_F(SecondDatabaseTest, ChangeDatabaseNeverMeetsTheImportFileAndRefusesADamag
   EXPECT_EQ(bytes(damaged), damaged_before);
 }
 
+TEST_F(SecondDatabaseTest, ATemplateWithoutItsRowIsToldByItsIdAndNothingIsCopied) {
+  const QString second_path = dir_.Path(QStringLiteral("exchange.db"));
+  core::MasterDatabase::Create(second_path, Password());
+  qint64 handler = 0, header = 0;
+  {
+    auto second = core::MasterDatabase::Open(second_path, Password(), {});
+    LibraryStore store(second->Db());
+    handler = store.AddTemplate(TemplateKind::Handler, QStringLiteral("Gone"), QStringLiteral("On Error"));
+    header = store.AddTemplate(TemplateKind::Header, QStringLiteral("Gone"), QStringLiteral("' Header"));
+  }
+  prompts_.Queue(second_path);
+  window_->RunCommand(LibraryCommand::ImportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
+  const NodeHandle handler_node = SecondNode(K::Handler, handler);
+  const NodeHandle header_node = SecondNode(K::Header, header);
+  {
+    // Gone behind the panel's back.
+    auto second = core::MasterDatabase::Open(second_path, Password(), {});
+    second->Db().Execute(u"DELETE FROM Handlers");
+    second->Db().Execute(u"DELETE FROM Headers");
+  }
+  const qint64 handlers = MainCount(u"SELECT COUNT(*) AS n FROM Handlers");
+  const qint64 headers = MainCount(u"SELECT COUNT(*) AS n FROM Headers");
+  prompts_.Queue(QStringLiteral("OK"));
+  Drag(window_->SecondTree(), handler_node, window_->Tree(), Main().At(QStringLiteral("R3")));
+  EXPECT_EQ(prompts_.Record().back().title, "Import Handler");
+  EXPECT_EQ(prompts_.Record().back().text,
+            QStringLiteral("Error in database - can't find handler id [%1]").arg(handler));
+  prompts_.Queue(QStringLiteral("OK"));
+  Drag(window_->SecondTree(), header_node, window_->Tree(), Main().At(QStringLiteral("R4")));
+  EXPECT_EQ(prompts_.Record().back().title, "Import Header");
+  EXPECT_EQ(prompts_.Record().back().text, QStringLiteral("Error in database - can't find header id [%1]").arg(header));
+  EXPECT_EQ(MainCount(u"SELECT COUNT(*) AS n FROM Handlers"), handlers);
+  EXPECT_EQ(MainCount(u"SELECT COUNT(*) AS n FROM Headers"), headers);
+  window_->HidePanel();
+
+  // The built-in handler can be taken to an export database, which learns that it has no row.
+  prompts_.Queue(second_path);
+  window_->RunCommand(LibraryCommand::ExportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ExportDatabase);
+  const NodeHandle handlers_root = Second().At(QStringLiteral("R3"));
+  const int shown = handlers_root.Children();
+  prompts_.Queue(QStringLiteral("OK"));
+  Drag(window_->Tree(), Node(K::Handler, -1), window_->SecondTree(), handlers_root);
+  EXPECT_EQ(prompts_.Record().back().title, "Export Handler");
+  EXPECT_EQ(prompts_.Record().back().text, "Error in database - can't find handler id [-1]");
+  EXPECT_EQ(handlers_root.Children(), shown);
+  auto second = core::MasterDatabase::Open(second_path, Password(), {});
+  EXPECT_EQ(CountOf(second->Db(), u"SELECT COUNT(*) AS n FROM Handlers"), 0);
+}
+
 TEST_F(SecondDatabaseTest, AReadOnlyDatabaseIsRefusedForExportAndChangesNothing) {
   const QString path = dir_.Path(QStringLiteral("shelf.db"));
   core::MasterDatabase::Create(path, Password());
