@@ -70,6 +70,21 @@ TEST_F(LibraryDragTest, AnItemIsNeverDroppedOnItsOwnPlaceAndMovesToAnother) {
   EXPECT_EQ(CategoryOf(pad_), files_);
   EXPECT_EQ(KindOf(Node(K::Snip, pad_).Parent()), K::Category);
   EXPECT_EQ(RecordOf(Node(K::Snip, pad_).Parent()), files_);
+
+  // A category moved to another library rebuilds the tree with every node closed.
+  Node(K::Library, lib_).SetExpanded(true);
+  window_->BeginDrag(Tree(), Node(K::Category, cat_));
+  window_->Drop(Tree(), Node(K::Library, spare_), QString());
+  EXPECT_EQ(RecordOf(Node(K::Category, cat_).Parent()), spare_);
+  std::vector<NodeHandle> pending = Tree().Nodes().TopNodes();
+  QStringList open;
+  while (!pending.empty()) {
+    const NodeHandle node = pending.back();
+    pending.pop_back();
+    if (node.Expanded()) open << node.Text();
+    for (const NodeHandle& child : Tree().Nodes().ChildrenOf(node)) pending.push_back(child);
+  }
+  EXPECT_TRUE(open.isEmpty()) << open.join(u", ").toStdString();
 }
 
 TEST_F(LibraryDragTest, APackageEntryMovesFromItsPackageAloneInOneWrite) {

@@ -168,6 +168,16 @@ TEST_F(LibraryEditingTest, DeletesRefuseWhatMustStayAndAskFirst) {
   EXPECT_FALSE(Node(K::Library, added_id));
   EXPECT_EQ(Count(u"SELECT COUNT(*) AS n FROM Libraries WHERE LibID = ?", {added_id}), 0);
   EXPECT_NE(Root("R1"), root_before);
+  // A library that the table no longer holds, nor any other.
+  window_->RunCommand(C::AddNewLibrary);
+  const qint64 stale = RecordOf(Nodes().SelectedItem());
+  window_->Tree().FinishLabelEdit();
+  Db().Execute(u"DELETE FROM Libraries");
+  prompts_.Queue(QStringLiteral("OK"));
+  window_->RunCommand(C::DeleteLibrary);
+  EXPECT_EQ(prompts_.Record().back().text, "There are no records in the library table");
+  EXPECT_EQ(prompts_.Record().back().title, "Delete Library");
+  EXPECT_TRUE(Node(K::Library, stale));
 
   // The default handler stays until another is the default.
   connect_->GetSettings().confirm_deletes = false;
@@ -408,7 +418,8 @@ TEST_F(LibraryEditingTest, AFileIsListedOnlyInThePanelAndNothingListedOrUnreadab
   ASSERT_TRUE(other_file.open(QIODevice::WriteOnly));
   other_file.write("Attribute VB_Name = \"Other\"\r\nSub Other()\r\nEnd Sub\r\n");
   other_file.close();
-  Select(K::Library, lib_);
+  // Chosen before the file was listed: a click on the library would close the panel.
+  Nodes().SetSelectedItem(Node(K::Library, lib_));
   prompts_.Queue(other);
   window_->RunCommand(C::CreateCategoryFromFile);
   EXPECT_EQ(window_->Parsed().path, listed);
@@ -424,12 +435,13 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   window_->RunCommand(C::AddFromFile);
   ASSERT_EQ(window_->Parsed().items.size(), 7u);
   controls::TreeModel& listed = window_->SecondTree().Nodes();
-  const NodeHandle pad = listed.Find(QStringLiteral("F4"));
+  NodeHandle pad = listed.Find(QStringLiteral("F4"));
   ASSERT_TRUE(pad);
   EXPECT_EQ(pad.Text(), "Pad");
   listed.SetSelectedItem(pad);
   window_->Actions().PopupMenu(LibraryPopup::SecondTree)->actions().at(0)->trigger();  // "&Import Code..."
   ASSERT_TRUE(window_->Pick());
+  const QString listed_text = window_->Parsed().items[4].text;
   // The file changes after it was listed: what was listed is imported.
   QFile file(copy);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -437,16 +449,28 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   file.close();
   Select(K::Category, cat_);
   EXPECT_FALSE(window_->Pick());
+  // The click that takes the item closes the panel.
+  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::Hidden);
   const std::vector<SnipName> snips = LibraryStore(Db()).SnipsOf(cat_, lib_);
   const auto imported =
       std::find_if(snips.begin(), snips.end(), [&](const SnipName& s) { return s.name == "Pad" && s.func_id != pad_; });
   ASSERT_NE(imported, snips.end());
   const SnipRow row = *LibraryStore(Db()).FindSnip(imported->func_id);
-  EXPECT_EQ(row.code, window_->Parsed().items[4].text);
+  EXPECT_EQ(row.code, listed_text);
   EXPECT_TRUE(row.code.contains(u"100% -- SELECT * FROM Functions; <script>"));
   EXPECT_EQ(row.path, copy);
   EXPECT_EQ(row.type, 4);
   EXPECT_TRUE(Node(K::Snip, imported->func_id));
+
+  // Listed again for the other commands of the panel.
+  ASSERT_TRUE(QFile::remove(copy));
+  ASSERT_TRUE(QFile::copy(::test::FixturePath(QStringLiteral("library/tools.bas")), copy));
+  Select(K::Snip, pad_);
+  prompts_.Queue(copy);
+  window_->RunCommand(C::AddFromFile);
+  ASSERT_EQ(window_->Parsed().items.size(), 7u);
+  pad = listed.Find(QStringLiteral("F4"));
+  ASSERT_TRUE(pad);
 
   // Inserting waits for the code tools: until they hand over their hook the command is off.
   EXPECT_FALSE(window_->Actions().IsBuilt(C::ImportInsert));
@@ -470,9 +494,16 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   QMenu* editor_popup = window_->Actions().PopupMenu(LibraryPopup::Editor);
   EXPECT_TRUE(editor_popup->actions().back()->isVisible());  // "E&xit Preview"
   editor_popup->close();
+  // The library is out of reach while the preview is shown.
+  Select(K::Snip, trim_);
+  EXPECT_TRUE(window_->Previewing());
+  EXPECT_EQ(window_->EditorText(), window_->Parsed().items[6].text);
   window_->RunCommand(C::ExitPreview);
   EXPECT_FALSE(window_->Previewing());
   EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::SourceFile);
+  // The current snip's code is back in the editor, and it is no edit.
+  EXPECT_EQ(window_->EditorText(), "Sub Pad()\nEnd Sub");
+  EXPECT_FALSE(window_->Items().changed);
 
   // A whole file becomes a category of each kind in the library.
   ASSERT_TRUE(QFile::remove(copy));

@@ -114,9 +114,15 @@ TEST(SourceParser, ListsEveryKindWithItsTextAsParsed) {
     int line;
     int line_count;
   };
+  // Lines are the file's: the hidden name attribute above the code is line 1.
   const Expected expected[] = {
-      {"MAX_ITEMS", 0, 2, 2, 1}, {"GetTickCount", 1, 3, 3, 2}, {"Colour", 2, 3, 6, 4}, {"Changed", 3, 3, 10, 1},
-      {"Pad", 4, 3, 12, 5},      {"Count", 5, 2, 18, 3},       {"Open_", 6, 0, 22, 3},
+      {"MAX_ITEMS As Long = 100", 0, 2, 3, 1},
+      {"GetTickCount", 1, 3, 4, 2},
+      {"Colour", 2, 3, 7, 4},
+      {"Changed", 3, 3, 11, 1},
+      {"Pad", 4, 3, 13, 5},
+      {"Count", 5, 2, 19, 3},
+      {"Open_", 6, 0, 23, 3},
   };
   ASSERT_EQ(parsed.items.size(), std::size(expected));
   for (std::size_t i = 0; i < parsed.items.size(); ++i) {
@@ -142,6 +148,46 @@ TEST(SourceParser, ListsEveryKindWithItsTextAsParsed) {
                                                {false, false, false, false, false, false, true, false});
   ASSERT_EQ(subs_only.items.size(), 1u);
   EXPECT_EQ(subs_only.items[0].name, "Open_");
+}
+
+TEST(SourceParser, ListsConstantsWithTheirValueAlsoInsideProceduresAtTheLinesOfTheFile) {
+  ::test::ScratchDir dir;
+  const QString path = dir.Path(QStringLiteral("consts.bas"));
+  ::test::WriteFile(path,
+                    "Attribute VB_Name = \"Consts\"\r\n"
+                    "Option Explicit\r\n"
+                    "Const MAX = 10 ' the most\r\n"
+                    "Private Const A = 1, B = 2\r\n"
+                    "Public Const NAME_TEXT As String = \"it's\" ' quoted\r\n"
+                    "\r\n"
+                    "Public Function Total() As Long\r\n"
+                    "Attribute Total.VB_Description = \"Sum\"\r\n"
+                    "    Const LIMIT As Long = _\r\n"
+                    "        5\r\n"
+                    "    Dim s As String: s = \"Const X = 1\"\r\n"
+                    "    ' Const Y = 2\r\n"
+                    "    Total = LIMIT\r\n"
+                    "End Function\r\n");
+  const KindFilter all{true, true, true, true, true, true, true, true};
+  const ParsedFile parsed = ParseSourceFile(path, all);
+  QStringList names;
+  QList<int> lines;
+  for (const ParsedItem& item : parsed.items) names << item.name, lines << item.line;
+  EXPECT_EQ(names,
+            (QStringList{"MAX = 10", "A = 1, B = 2", "NAME_TEXT As String = \"it's\"", "Total", "LIMIT As Long = 5"}))
+      << names.join(u'|').toStdString();
+  EXPECT_EQ(lines, (QList<int>{3, 4, 5, 7, 9}));
+  ASSERT_EQ(parsed.items.size(), 5u);
+  EXPECT_EQ(parsed.items[4].kind, 0);
+  EXPECT_EQ(parsed.items[4].line_count, 2);
+  EXPECT_EQ(parsed.items[4].text, "    Const LIMIT As Long = _\r\n        5");
+  // The function's text is whole: its constant does not end it.
+  EXPECT_TRUE(parsed.items[3].text.endsWith(u"End Function"));
+
+  // With functions filtered out their constants are still listed.
+  const ParsedFile no_functions = ParseSourceFile(path, {true, true, true, true, false, true, true, true});
+  ASSERT_EQ(no_functions.items.size(), 4u);
+  EXPECT_EQ(no_functions.items.back().name, "LIMIT As Long = 5");
 }
 
 }  // namespace

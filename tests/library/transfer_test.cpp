@@ -245,7 +245,7 @@ TEST_F(SecondDatabaseTest, AWrongOrDamagedOrLockedFileIsRefusedAndChangesNothing
             "You cannot import from or export to the same database that you have opened");
 }
 
-TEST_F(SecondDatabaseTest, ChangeDatabaseRefusesTheImportFileAndADamagedLibraryChangingNothing) {
+TEST_F(SecondDatabaseTest, ChangeDatabaseNeverMeetsTheImportFileAndRefusesADamagedLibraryChangingNothing) {
   const QString main_path = connect_->DatabasePath();
   const QString exchange = dir_.Path(QStringLiteral("exchange.db"));
   const QString damaged = dir_.Path(QStringLiteral("damaged.db"));
@@ -263,18 +263,14 @@ TEST_F(SecondDatabaseTest, ChangeDatabaseRefusesTheImportFileAndADamagedLibraryC
   prompts_.Queue(exchange);
   window_->RunCommand(LibraryCommand::ImportDatabase);
   ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
-  // A click on the library gives the commands back while the import file is still open.
-  Click(K::Category, cat_);
-  prompts_.Queue(exchange);
-  prompts_.Queue(QStringLiteral("OK"));
+  // While the import file is shown the command is off; the click on the library that turns it on again closes the
+  // panel and the import file with it.
   window_->RunCommand(LibraryCommand::ChangeDatabase);
-  ASSERT_FALSE(prompts_.Record().empty());
-  EXPECT_EQ(prompts_.Record().back().title, "Open Database");
-  EXPECT_EQ(prompts_.Record().back().text,
-            "You cannot open the database that you import from or export to - exit the import first");
-  EXPECT_EQ(connect_->Database().Db()->Path(), main_path);
-  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
-  window_->HidePanel();
+  EXPECT_EQ(prompts_.Record().size(), 1u);
+  Click(K::Category, cat_);
+  EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::Hidden);
+  EXPECT_EQ(window_->SecondPanel().Second(), nullptr);
+  EXPECT_TRUE(window_->Actions().IsEnabled(LibraryCommand::ChangeDatabase));
 
   prompts_.Queue(damaged);
   prompts_.Queue(QStringLiteral("OK"));
@@ -287,6 +283,57 @@ TEST_F(SecondDatabaseTest, ChangeDatabaseRefusesTheImportFileAndADamagedLibraryC
   // Nothing of the refused file was written, now or at close.
   connect_->OnDisconnection();
   EXPECT_EQ(bytes(damaged), damaged_before);
+}
+
+TEST_F(SecondDatabaseTest, ATemplateWithoutItsRowIsToldByItsIdAndNothingIsCopied) {
+  const QString second_path = dir_.Path(QStringLiteral("exchange.db"));
+  core::MasterDatabase::Create(second_path, Password());
+  qint64 handler = 0, header = 0;
+  {
+    auto second = core::MasterDatabase::Open(second_path, Password(), {});
+    LibraryStore store(second->Db());
+    handler = store.AddTemplate(TemplateKind::Handler, QStringLiteral("Gone"), QStringLiteral("On Error"));
+    header = store.AddTemplate(TemplateKind::Header, QStringLiteral("Gone"), QStringLiteral("' Header"));
+  }
+  prompts_.Queue(second_path);
+  window_->RunCommand(LibraryCommand::ImportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ImportDatabase);
+  const NodeHandle handler_node = SecondNode(K::Handler, handler);
+  const NodeHandle header_node = SecondNode(K::Header, header);
+  {
+    // Gone behind the panel's back.
+    auto second = core::MasterDatabase::Open(second_path, Password(), {});
+    second->Db().Execute(u"DELETE FROM Handlers");
+    second->Db().Execute(u"DELETE FROM Headers");
+  }
+  const qint64 handlers = MainCount(u"SELECT COUNT(*) AS n FROM Handlers");
+  const qint64 headers = MainCount(u"SELECT COUNT(*) AS n FROM Headers");
+  prompts_.Queue(QStringLiteral("OK"));
+  Drag(window_->SecondTree(), handler_node, window_->Tree(), Main().At(QStringLiteral("R3")));
+  EXPECT_EQ(prompts_.Record().back().title, "Import Handler");
+  EXPECT_EQ(prompts_.Record().back().text,
+            QStringLiteral("Error in database - can't find handler id [%1]").arg(handler));
+  prompts_.Queue(QStringLiteral("OK"));
+  Drag(window_->SecondTree(), header_node, window_->Tree(), Main().At(QStringLiteral("R4")));
+  EXPECT_EQ(prompts_.Record().back().title, "Import Header");
+  EXPECT_EQ(prompts_.Record().back().text, QStringLiteral("Error in database - can't find header id [%1]").arg(header));
+  EXPECT_EQ(MainCount(u"SELECT COUNT(*) AS n FROM Handlers"), handlers);
+  EXPECT_EQ(MainCount(u"SELECT COUNT(*) AS n FROM Headers"), headers);
+  window_->HidePanel();
+
+  // The built-in handler can be taken to an export database, which learns that it has no row.
+  prompts_.Queue(second_path);
+  window_->RunCommand(LibraryCommand::ExportDatabase);
+  ASSERT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::ExportDatabase);
+  const NodeHandle handlers_root = Second().At(QStringLiteral("R3"));
+  const int shown = handlers_root.Children();
+  prompts_.Queue(QStringLiteral("OK"));
+  Drag(window_->Tree(), Node(K::Handler, -1), window_->SecondTree(), handlers_root);
+  EXPECT_EQ(prompts_.Record().back().title, "Export Handler");
+  EXPECT_EQ(prompts_.Record().back().text, "Error in database - can't find handler id [-1]");
+  EXPECT_EQ(handlers_root.Children(), shown);
+  auto second = core::MasterDatabase::Open(second_path, Password(), {});
+  EXPECT_EQ(CountOf(second->Db(), u"SELECT COUNT(*) AS n FROM Handlers"), 0);
 }
 
 TEST_F(SecondDatabaseTest, AReadOnlyDatabaseIsRefusedForExportAndChangesNothing) {

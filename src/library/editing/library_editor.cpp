@@ -615,6 +615,8 @@ void LibraryEditor::DeleteSelected(LibraryNodeKind kind) {
         if (node.Children() > 0 || store->CategoryCount(id) > 0) {
           return refuse("There are still categories in this library, Cannot delete", Icon::Information);
         }
+        // The tree shows a library that the table no longer holds any of.
+        if (store->Libraries().empty()) return refuse("There are no records in the library table", Icon::Information);
         if (!ConfirmDelete(node, word)) return;
         if (!store->DeleteLibrary(id)) return not_found(id);
         break;

@@ -503,10 +503,10 @@ bool CodeLibraryWindow::LeaveShownItem() { return pane_->LeaveShownItem(); }
 
 void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
   if (!node) return;
-  if (pane_->Previewing()) {
-    // A node of the library ends the preview: the editor is the library's again.
-    pane_->StopPreview();
-  }
+  // While a file's item is previewed the library is not at hand; Escape or Exit Preview ends the preview first.
+  if (pane_->Previewing()) return;
+  // A click on the library closes the second panel, also the click that completes an import from it.
+  if (panel_->Mode() != PanelMode::Hidden) panel_->Hide();
   if (!pane_->LeaveShownItem()) {
     // The edit stays where it was: the tree goes back to the item that owns it.
     if (const NodeHandle owner = pane_->ShownNode()) tree_->Nodes().SetSelectedItem(owner);

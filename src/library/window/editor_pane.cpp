@@ -334,6 +334,16 @@ void EditorPane::StopPreview() {
   editor_.setReadOnly(false);
 }
 
+void EditorPane::ShowCurrentSnip() {
+  Load(items_.snip.code);
+  items_.changed = false;
+  if (items_.snip.id > 0) {
+    items_.shown = ShownKind::Snip;
+    items_.shown_id = items_.snip.id;
+    items_.shown_name = items_.snip.name;
+  }
+}
+
 void EditorPane::RegisterCommands(LibraryActions& actions) {
   using C = LibraryCommand;
   actions.SetHandler(C::SaveSnip, [this](int) { SaveSelected(ShownKind::Snip); });

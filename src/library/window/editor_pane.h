@@ -52,6 +52,8 @@ class EditorPane {
   void StartPreview(const QString& text);
   /// Makes the editor the library's again, its text left as it is.
   void StopPreview();
+  /// Puts the current snip's code back into the editor as the item shown, unchanged.
+  void ShowCurrentSnip();
   bool Previewing() const { return previewing_; }
 
   /// The editing commands: cut, copy, paste, select all, copy the current snip, the Save commands, colours and font.

@@ -152,8 +152,16 @@ void ImportPanel::ArmImportPick(PickKind kind) {
   pick.source = RecordOf(node);
   pick.prompt = code ? QStringLiteral("Select the category that you want to import this function to")
                      : QStringLiteral("Select the category that you want to import this folder to");
-  pick.complete = [this, code](const PendingPick& done, LibraryNodeKind, qint64 cat_id) {
-    ImportSnips(cat_id, ParsedSnips(!code, done.source));
+  // The click that completes the pick closes the panel first: what it imports is taken now.
+  pick.complete = [this, code, snips = ParsedSnips(!code, RecordOf(node))](const PendingPick&, LibraryNodeKind,
+                                                                           qint64 cat_id) {
+    ImportSnips(cat_id, snips);
+    if (code) return;
+    // A whole folder comes in as the tree shows a category, by name: the tree is built anew.
+    hooks_.reload_tree();
+    if (const NodeHandle category = FindRecordNode(services_.tree.Nodes(), LibraryNodeKind::Category, cat_id)) {
+      category.EnsureVisible();
+    }
   };
   hooks_.arm_pick(std::move(pick));
 }
@@ -309,7 +317,7 @@ void ImportPanel::ShowPreview(bool show) {
   }
   if (!pane_.Previewing()) return;
   pane_.StopPreview();
-  pane_.Load({});
+  pane_.ShowCurrentSnip();
   place_.setCurrentWidget(&second_tree_);
   services_.status(QStringLiteral("You can drag functions to categories in the treeview - Escape Exits"));
 }

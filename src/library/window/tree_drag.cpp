@@ -96,9 +96,9 @@ QString TreeDrag::BeginDrag(controls::TreeView& tree, const NodeHandle& node) {
       break;
     case LibraryNodeKind::Handler:
     case LibraryNodeKind::Header:
-      // A template goes only from one database to the other; the built-in handler never goes.
+      // A template goes only from one database to the other. The built-in handler may be taken to the export
+      // database, where it is told that it has no row to copy.
       if (from_second ? mode != PanelMode::ImportDatabase : mode != PanelMode::ExportDatabase) return {};
-      if (kind == LibraryNodeKind::Handler && dragged.id == -1) return {};
       break;
     case LibraryNodeKind::ParsedItem:
     case LibraryNodeKind::ParsedKind:
@@ -284,12 +284,8 @@ void TreeDrag::DropOnLibrary(const NodeHandle& target, const QString& text) {
         }
         break;
       case LibraryNodeKind::Category:
-        if (store->MoveCategory(dragged.id, RecordOf(target))) {
-          reload_tree_();
-          if (const NodeHandle node = FindRecordNode(services_.tree.Nodes(), LibraryNodeKind::Category, dragged.id)) {
-            node.EnsureVisible();
-          }
-        }
+        // The tree is built anew, every node of it closed.
+        if (store->MoveCategory(dragged.id, RecordOf(target))) reload_tree_();
         break;
       default:
         break;
@@ -297,7 +293,10 @@ void TreeDrag::DropOnLibrary(const NodeHandle& target, const QString& text) {
     return;
   }
   if (panel_.Mode() == PanelMode::SourceFile) {
-    panel_.ImportSnips(RecordOf(target), panel_.ParsedSnips(dragged.kind == LibraryNodeKind::ParsedKind, dragged.id));
+    const bool whole_kind = dragged.kind == LibraryNodeKind::ParsedKind;
+    panel_.ImportSnips(RecordOf(target), panel_.ParsedSnips(whole_kind, dragged.id));
+    // A whole folder ends with the tree built anew, every node of it closed.
+    if (whole_kind) reload_tree_();
     return;
   }
   if (panel_.Mode() != PanelMode::ImportDatabase || !panel_.Second()) return;
@@ -317,11 +316,8 @@ void TreeDrag::DropOnLibrary(const NodeHandle& target, const QString& text) {
       break;
     }
     case LibraryNodeKind::Category:
-      if (const std::optional<qint64> id = TransferCategory(import_store, *store, dragged.id, RecordOf(target))) {
+      if (TransferCategory(import_store, *store, dragged.id, RecordOf(target))) {
         reload_tree_();
-        if (const NodeHandle node = FindRecordNode(services_.tree.Nodes(), LibraryNodeKind::Category, *id)) {
-          node.EnsureVisible();
-        }
         services_.status(QStringLiteral("Imported the category"));
       }
       break;
@@ -330,8 +326,15 @@ void TreeDrag::DropOnLibrary(const NodeHandle& target, const QString& text) {
       const bool handler = dragged.kind == LibraryNodeKind::Handler;
       const TemplateKind kind = handler ? TemplateKind::Handler : TemplateKind::Header;
       const std::optional<TemplateRow> row = import_store.FindTemplate(kind, dragged.id);
-      const std::optional<qint64> id = TransferTemplate(import_store, *store, kind, dragged.id);
-      if (!id || !row) break;
+      const std::optional<qint64> id = row ? TransferTemplate(import_store, *store, kind, dragged.id) : std::nullopt;
+      if (!id || !row) {
+        services_.connect.GetPrompts().Tell(
+            QStringLiteral("Error in database - can't find %1 id [%2]")
+                .arg(handler ? u"handler" : u"header")
+                .arg(dragged.id),
+            Icon::Critical, handler ? QStringLiteral("Import Handler") : QStringLiteral("Import Header"));
+        break;
+      }
       LibraryNodeKey keys(services_.counters);
       NodeHandle node = services_.tree.Nodes().Add(target, controls::Relationship::Child,
                                                    handler ? keys.NextHandler() : keys.NextHeader(), row->name,
