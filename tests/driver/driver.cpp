@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "core/settings_store.h"
 #include "host/code_editor.h"
 #include "host/command_bar_view.h"
 #include "host/document_area.h"
@@ -96,7 +97,8 @@ QString Driver::Usage() {
   QString usage = QStringLiteral(
       "Usage: plexwork_drive PROJECT STEP...\n"
       "Starts the workbench on PROJECT and does the steps in order. A PATH is texts joined by '>'; each picks the\n"
-      "first item whose text begins with it, '&' ignored; an empty text picks the first.\n\n");
+      "first item whose text begins with it, '&' ignored; an empty text picks the first. Fresh settings start\n"
+      "with the tip of the day off.\n\n");
   for (const Step& step : Steps()) {
     usage += QStringLiteral("  %1%2\n").arg(QLatin1String(step.usage), -24).arg(QLatin1String(step.does));
   }
@@ -142,6 +144,11 @@ StepResult Driver::CheckErrorReport(StepResult result) {
 StepResult Driver::Open(const QString& project, const QElapsedTimer& since_start) {
   session_.Show();
   addin_->Connect();
+  // Settings of a run of their own start with the tip of the day off, so that only the steps ask questions; a home
+  // that says otherwise is followed. The tip comes once the event loop runs, so it is not asked yet.
+  if (!core::SettingsStore().Read(QStringLiteral("Settings"), QStringLiteral("ShowTips"))) {
+    addin_->Connection().GetSettings().show_tips = false;
+  }
   StepResult result;
   if (!session_.Open(project)) result = StepResult::Failed(QStringLiteral("the project did not open"));
   // Open ends when the tree shows the project.
