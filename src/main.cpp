@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
       [&session](ide::Window* window, QWidget* document) { session.Window().SetToolWindowWidget(window, document); },
       &session.Printer());
   addin.Connect();
+  addin.WatchClosing(&session.Window());
 
   bool opened = true;
   if (!arguments.isEmpty()) opened = session.Open(arguments.first());

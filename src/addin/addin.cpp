@@ -1,10 +1,30 @@
 #include "addin/addin.h"
 
+#include <QEvent>
+#include <QWidget>
+
 #include "addin/library_drag.h"
 #include "library/window/code_library_window.h"
 #include "tasks/tasks_window.h"
 
 namespace addin {
+
+namespace {
+
+/// Calls back when the watched window is asked to close; the window itself decides whether it does.
+class CloseWatcher : public QObject {
+ public:
+  explicit CloseWatcher(std::function<void()> closing) : closing_(std::move(closing)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) closing_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> closing_;
+};
+
+}  // namespace
 
 Addin::Addin(ide::Vbe& vbe, controls::Prompts& prompts, Dock dock, controls::Printer* printer)
     : store_(std::make_unique<core::SettingsStore>()),
@@ -45,6 +65,12 @@ void Addin::Connect() {
 
 void Addin::Disconnect() {
   if (connect_->Connected()) connect_->OnDisconnection();
+}
+
+void Addin::WatchClosing(QWidget* workbench) {
+  if (!workbench) return;
+  close_watcher_ = std::make_unique<CloseWatcher>([this] { connect_->RecordOpenWindows(); });
+  workbench->installEventFilter(close_watcher_.get());
 }
 
 }  // namespace addin

@@ -26,6 +26,9 @@ class Addin {
   void Connect();
   /// Saves and closes everything the add-in holds.
   void Disconnect();
+  /// The workbench's main window: as it begins to close, the windows that the user sees are recorded, before
+  /// closing hides them.
+  void WatchClosing(QWidget* workbench);
 
   core::Connect& Connection() { return *connect_; }
   /// The main window's document; none until the window was first shown.
@@ -35,6 +38,7 @@ class Addin {
   std::unique_ptr<core::SettingsStore> store_;
   std::unique_ptr<core::Connect> connect_;
   QPointer<DocOrvanePlexwork> main_;
+  std::unique_ptr<QObject> close_watcher_;
 };
 
 }  // namespace addin

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "commands/favorites_branch.h"
 #include "commands/help_commands.h"
 #include "core/master_database.h"
+#include "core/tip_dialog.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/shell.h"
 #include "platform/controls/soft_button.h"
@@ -232,6 +234,13 @@ void DocOrvanePlexwork::Init() {
   band_->Relayout();
   ApplyCommandMask();
   band_->SyncToggleButtons();
+  // The tip of the day, when the user keeps it on, comes once the window is up.
+  if (connect_.GetSettings().show_tips) {
+    QTimer::singleShot(0, this, [this] {
+      if (!connect_.GetSettings().show_tips) return;
+      core::ShowTipOfTheDay(connect_.GetSettings(), connect_.DataFolder(), connect_.GetPrompts(), this);
+    });
+  }
 }
 
 void DocOrvanePlexwork::ApplyCommandMask() {

@@ -82,7 +82,9 @@ controls::HelpViewer* HelpCommands::HelpTopics(int mode, const controls::NodeHan
   return viewer_;
 }
 
-void HelpCommands::ShowTipOfTheDay() { core::ShowTipOfTheDay(connect_.GetSettings(), connect_.DataFolder(), window_); }
+void HelpCommands::ShowTipOfTheDay() {
+  core::ShowTipOfTheDay(connect_.GetSettings(), connect_.DataFolder(), connect_.GetPrompts(), window_);
+}
 
 QString HelpCommands::TextFilePath(TextFile file) const {
   const QString name = TextFileName(file);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/error_report_dialog.h"
@@ -49,6 +50,19 @@ Connect::Connect(ide::Vbe& vbe, controls::Prompts& prompts, SettingsStore& store
                              qobject_cast<QWidget*>(DocumentOf(ToolWindow::Main)));
     dialog.exec();
   };
+  // A group opens many projects at once, and a removed project is still listed while it is told: the windows
+  // follow once, when the event loop runs again.
+  projects_changed_ = new QTimer(this);
+  projects_changed_->setSingleShot(true);
+  projects_changed_->setInterval(0);
+  connect(projects_changed_, &QTimer::timeout, this, &Connect::ProjectsChanged);
+  const auto schedule = [this] {
+    if (started_) projects_changed_->start();
+  };
+  connect(&vbe_, &ide::Vbe::ProjectAdded, this, schedule);
+  connect(&vbe_, &ide::Vbe::ProjectActivated, this, schedule);
+  connect(&vbe_, &ide::Vbe::ProjectRemoved, this, schedule);
+  connect(&vbe_, &ide::Vbe::ProjectRenamed, this, schedule);
 }
 
 Connect::~Connect() {
@@ -89,7 +103,14 @@ void Connect::StartAddIn() {
   if (settings_.startup3) ShowLibWindow(true);
 }
 
-void Connect::OnDisconnection() {
+void Connect::ProjectsChanged() {
+  if (!started_) return;
+  UpdateCaptions();
+  TasksArgs args;
+  CallTasks(int(TasksCall::FillList), args);
+}
+
+void Connect::RecordOpenWindows() {
   if (!connected_) return;
   const auto visible = [this](ToolWindow window) {
     const ide::Window* tool = ToolWindowOf(window);
@@ -97,7 +118,16 @@ void Connect::OnDisconnection() {
   };
   settings_.startup = visible(ToolWindow::Main) ? 1 : 0;
   settings_.startup2 = visible(ToolWindow::Tasks);
-  settings_.startup3 = visible(ToolWindow::Library);
+  // A library that its E&xit or Close closed has no window; what the command recorded stands.
+  if (WindowExists(ToolWindow::Library)) settings_.startup3 = visible(ToolWindow::Library);
+  open_windows_recorded_ = true;
+}
+
+void Connect::OnDisconnection() {
+  if (!connected_) return;
+  if (!open_windows_recorded_) RecordOpenWindows();
+  open_windows_recorded_ = false;
+  projects_changed_->stop();
   layout_suspended = true;
   for (ToolWindow window : {ToolWindow::Main, ToolWindow::Tasks, ToolWindow::Library}) CloseWindow(window);
   RemoveCommandBarEntries();

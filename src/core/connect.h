@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "core/static_tables.h"
 
+class QTimer;
 class QWidget;
 
 namespace ide {
@@ -129,9 +130,13 @@ class Connect : public QObject {
   void OnConnection(bool ide_running = true);
   /// The start-up when the IDE finishes starting after the add-in connected.
   void OnStartupComplete();
-  /// Records which windows are open, closes them, takes the add-in's entries away, closes (and when asked
-  /// compacts) the database, saves the settings and shows the IDE's project window again.
+  /// Records which windows are open (unless RecordOpenWindows did), closes them, takes the add-in's entries away,
+  /// closes (and when asked compacts) the database, saves the settings and shows the IDE's project window again.
   void OnDisconnection();
+  /// Records which windows the user sees, to open them again at the next start; the workbench calls it as it
+  /// begins to close, before its windows are hidden. The code library, once closed by its own command, keeps what
+  /// that command recorded.
+  void RecordOpenWindows();
   bool Connected() const { return connected_; }
 
   void SetWindowHost(WindowHost host) { host_ = std::move(host); }
@@ -225,6 +230,9 @@ class Connect : public QObject {
     QPointer<QWidget> document;
   };
   void StartAddIn();
+  /// After a project is opened, added, made active or removed: the captions and the tasks list follow, once the
+  /// IDE has settled.
+  void ProjectsChanged();
   void AddCommandBarEntries();
   void RemoveCommandBarEntries();
   ide::CommandBarControl* AddEntry(const QString& bar_or_menu, bool is_menu, const QString& caption, const QString& tip,
@@ -247,6 +255,9 @@ class Connect : public QObject {
   QString data_folder_;
   bool connected_ = false;
   bool started_ = false;
+  /// The open windows as the user saw them, recorded before the workbench hid them to close.
+  bool open_windows_recorded_ = false;
+  QTimer* projects_changed_ = nullptr;
   Settings settings_;
   StaticTables tables_;
   DatabaseLink database_;

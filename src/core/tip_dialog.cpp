@@ -99,12 +99,13 @@ void TipDialog::ShowTip() {
 }  // namespace core
 
 #include "core/settings.h"
+#include "platform/controls/prompts.h"
 
 namespace core {
 
-void ShowTipOfTheDay(Settings& settings, const QString& data_folder, QWidget* parent) {
+void ShowTipOfTheDay(Settings& settings, const QString& data_folder, controls::Prompts& prompts, QWidget* parent) {
   TipDialog dialog(ReadTips(TipsFilePath(data_folder)), settings.tip_index, settings.show_tips, parent);
-  dialog.exec();
+  prompts.Exec(dialog);
   settings.tip_index = dialog.NextIndex();
   settings.show_tips = dialog.ShowAtStartup();
 }

@@ -39,11 +39,15 @@ class TipDialog : public QDialog {
 
 }  // namespace core
 
+namespace controls {
+class Prompts;
+}
+
 namespace core {
 
 struct Settings;
 
 /// Shows the tip of the day modally, starting from the stored tip, and keeps the next tip and the check box.
-void ShowTipOfTheDay(Settings& settings, const QString& data_folder, QWidget* parent);
+void ShowTipOfTheDay(Settings& settings, const QString& data_folder, controls::Prompts& prompts, QWidget* parent);
 
 }  // namespace core

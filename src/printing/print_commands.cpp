@@ -41,22 +41,31 @@ PrintOutcome PrintText(const PrintServices& services, const Document& document, 
 PrintOutcome PrintProject(const PrintServices& services, PrintTags& tags, const ReportPictures& pictures) {
   if (services.vbe.Projects().empty()) return PrintOutcome::Cancelled;
   const core::PrintOptionFlags& flags = services.settings.print_options;
-  const ProjectReport report = [&] {
-    const WaitPointer wait;
-    return BuildProjectReport(services.vbe, flags, tags.Table(), pictures);
-  }();
-  for (qsizetype i = 0; i < report.unsaved.size(); ++i) {
-    services.prompts.Tell(QStringLiteral("Project must be saved first"), controls::Icon::Information,
-                          QStringLiteral("Orvane Plexwork+"));
-  }
+  // Each pass builds the report from the projects as they are, and tells what it meets.
+  const auto build = [&] {
+    ProjectReport report = [&] {
+      const WaitPointer wait;
+      return BuildProjectReport(services.vbe, flags, tags.Table(), pictures);
+    }();
+    for (qsizetype i = 0; i < report.unsaved.size(); ++i) {
+      services.prompts.Tell(QStringLiteral("Project must be saved first"), controls::Icon::Information,
+                            QStringLiteral("Orvane Plexwork+"));
+    }
+    return report;
+  };
+  ProjectReport report = build();
   if (report.totals.empty()) return PrintOutcome::Cancelled;
   const PaperStyle style = StyleFrom(services.settings);
   if (services.settings.options[core::Option::PrintPreview]) {
     PreviewDialog preview(services.prompts, services.printer, style, services.parent);
     preview.Setup(report.document, report.document.Title(), PreviewMode::Report, true);
     if (!preview.Run()) return PrintOutcome::Cancelled;
+    // The preview only asked: the printed copy is a pass of its own.
+    report = build();
+    if (report.totals.empty()) return PrintOutcome::Cancelled;
   }
-  const PrintOutcome outcome = PrintDocument(report.document, services.printer, services.prompts, style);
+  // The report goes to the current printer; the printer dialog is for when none is listed.
+  const PrintOutcome outcome = PrintOnCurrentPrinter(report.document, services.printer, services.prompts, style);
   if (outcome == PrintOutcome::Printed && flags[core::PrintOption::ClearTagsAfterPrinting]) tags.ClearAll();
   return outcome;
 }

@@ -16,6 +16,20 @@ namespace {
 const QString kNoPrinter = QStringLiteral("There is no printer currently available");
 const QString kNoPrinterTitle = QStringLiteral("Print Project");
 
+/// The PDF printer writes to a file: the user names it when none is set yet. False when the user cancelled.
+bool AskPdfFileWhenUnset(const Document& document, controls::Printer& printer, controls::Prompts& prompts) {
+  if (!printer.PrintsToPdf() || !printer.PdfFile().isEmpty()) return true;
+  controls::FileQuestion file;
+  file.title = QStringLiteral("Print to PDF File");
+  file.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+  file.initial_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  file.file_name = (document.Title().isEmpty() ? QStringLiteral("Report") : document.Title()) + QStringLiteral(".pdf");
+  const QString path = prompts.SaveFile(file);
+  if (path.isEmpty()) return false;
+  printer.SetPdfFile(path);
+  return true;
+}
+
 }  // namespace
 
 PrintOutcome PrintDocument(const Document& document, controls::Printer& printer, controls::Prompts& prompts,
@@ -32,17 +46,16 @@ PrintOutcome PrintDocument(const Document& document, controls::Printer& printer,
     return PrintOutcome::Failed;
   }
   printer.SetCopies(choice->copies);
-  if (printer.PrintsToPdf() && printer.PdfFile().isEmpty()) {
-    controls::FileQuestion file;
-    file.title = QStringLiteral("Print to PDF File");
-    file.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
-    file.initial_folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    file.file_name =
-        (document.Title().isEmpty() ? QStringLiteral("Report") : document.Title()) + QStringLiteral(".pdf");
-    const QString path = prompts.SaveFile(file);
-    if (path.isEmpty()) return PrintOutcome::Cancelled;
-    printer.SetPdfFile(path);
+  if (!AskPdfFileWhenUnset(document, printer, prompts)) return PrintOutcome::Cancelled;
+  return PrintOnCurrent(document, printer, prompts, style);
+}
+
+PrintOutcome PrintOnCurrentPrinter(const Document& document, controls::Printer& printer, controls::Prompts& prompts,
+                                   const PaperStyle& style) {
+  if (controls::Printer::PrinterNames().isEmpty() || printer.CurrentName().isEmpty()) {
+    return PrintDocument(document, printer, prompts, style);
   }
+  if (!AskPdfFileWhenUnset(document, printer, prompts)) return PrintOutcome::Cancelled;
   return PrintOnCurrent(document, printer, prompts, style);
 }
 

@@ -21,6 +21,11 @@ enum class PrintOutcome { Printed, Cancelled, Failed };
 PrintOutcome PrintDocument(const Document& document, controls::Printer& printer, controls::Prompts& prompts,
                            const PaperStyle& style);
 
+/// Prints on the current printer without a printer dialog while any printer is listed (the PDF file asks only for
+/// its file name, when none is set yet); with none listed, asks as PrintDocument does.
+PrintOutcome PrintOnCurrentPrinter(const Document& document, controls::Printer& printer, controls::Prompts& prompts,
+                                   const PaperStyle& style);
+
 /// Prints on the printer as it is chosen, without asking; failures are told as above.
 PrintOutcome PrintOnCurrent(const Document& document, controls::Printer& printer, controls::Prompts& prompts,
                             const PaperStyle& style);

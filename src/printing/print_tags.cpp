@@ -137,16 +137,21 @@ bool PrintTags::ToggleFolder(const NodeHandle& node) {
   if (!folder) return false;
   const std::vector<Item> members = MembersBelow(folder);
   if (members.empty()) return false;
-  const bool all = std::all_of(members.begin(), members.end(), [this](const Item& item) {
-    return table_.IsTagged(item.project, item.component, item.member);
-  });
+  std::erase_if(checked_folders_, [](const NodeHandle& checked) { return !checked; });
+  const auto found = std::find(checked_folders_.begin(), checked_folders_.end(), folder);
+  const bool checked = found != checked_folders_.end();
   for (const Item& item : members) {
     const TagRow row{item.project, item.component, item.member};
-    if (all) {
+    if (checked) {
       table_.Remove(row);
     } else {
       table_.Add(row);
     }
+  }
+  if (checked) {
+    checked_folders_.erase(found);
+  } else {
+    checked_folders_.push_back(folder);
   }
   Changed();
   return true;
@@ -170,6 +175,7 @@ bool PrintTags::ToggleProject(const NodeHandle& node) {
 
 void PrintTags::ClearAll() {
   table_.Clear();
+  checked_folders_.clear();
   Changed();
 }
 
@@ -179,9 +185,7 @@ void PrintTags::ForgetProject(const QString& project) {
 }
 
 void PrintTags::FollowProjects(ide::Vbe& vbe) {
-  connect(&vbe, &ide::Vbe::ProjectRemoved, this, [this](ide::Project* project) {
-    if (project) ForgetProject(project->Name());
-  });
+  connect(&vbe, &ide::Vbe::ProjectRemoved, this, [this] { ClearAll(); });
 }
 
 bool PrintTags::IsTagged(const NodeHandle& node) const {
@@ -189,12 +193,8 @@ bool PrintTags::IsTagged(const NodeHandle& node) const {
   if (const std::optional<Item> member = MemberOf(node)) {
     return table_.IsTagged(member->project, member->component, member->member);
   }
-  if (IsFolder(node)) {
-    const std::vector<Item> members = MembersBelow(node);
-    return !members.empty() && std::all_of(members.begin(), members.end(), [this](const Item& item) {
-      return table_.IsTagged(item.project, item.component, item.member);
-    });
-  }
+  if (IsFolder(node))
+    return std::find(checked_folders_.begin(), checked_folders_.end(), node) != checked_folders_.end();
   const tree::NodeKind kind = tree::KindOf(node);
   if (kind == tree::NodeKind::Component) {
     const std::optional<Item> component = ComponentOf(node);

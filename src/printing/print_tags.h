@@ -60,8 +60,9 @@ class PrintTags : public QObject {
 
   /// Tag Method: the member that a member or accessor node names. False (and no change) for any other node.
   bool ToggleMethod(const controls::NodeHandle& node);
-  /// Tag All in Folder: every member below a folder node, or below the folder that holds a member node. When all
-  /// of them are tagged their tags go, otherwise all are tagged.
+  /// Tag All in Folder: every member below a folder node, or below the folder that holds a member node. The folder
+  /// is checked by it and unchecked by it again: checking tags every member (those tagged already stay so),
+  /// unchecking takes every member's tag away.
   bool ToggleFolder(const controls::NodeHandle& node);
   /// Tag All in Component: the component of a component node or of any node below it.
   bool ToggleComponent(const controls::NodeHandle& node);
@@ -69,9 +70,9 @@ class PrintTags : public QObject {
   bool ToggleProject(const controls::NodeHandle& node);
   /// Clear All Tags.
   void ClearAll();
-  /// Takes away the tags of one project, when it leaves the IDE; the other projects keep theirs.
+  /// Takes away the tags of one project; the other projects keep theirs.
   void ForgetProject(const QString& project);
-  /// Forgets each project's tags as the IDE removes it.
+  /// Clears every tag whenever the IDE removes a project.
   void FollowProjects(ide::Vbe& vbe);
 
   /// Whether the tags' commands apply to a node, for enabling them.
@@ -80,8 +81,8 @@ class PrintTags : public QObject {
   bool CanTagComponent(const controls::NodeHandle& node) const;
   bool CanTagProject(const controls::NodeHandle& node) const;
 
-  /// Whether the table tags what the node stands for: a member, a component (all its members), a project (all its
-  /// components) or a folder (every member in it).
+  /// Whether the table tags what the node stands for: a member, a component (all its members) or a project (all its
+  /// components); a folder is tagged while Tag All in Folder has it checked.
   bool IsTagged(const controls::NodeHandle& node) const;
   /// Makes the marks of the whole tree follow the table. Runs by itself after the tree changes.
   void ShowTaggedNodes();
@@ -108,6 +109,8 @@ class PrintTags : public QObject {
   PrintTagTable table_;
   /// The nodes made bold for a tag, by key, with the weight they had of their own.
   QHash<QString, Mark> marks_;
+  /// The folders that Tag All in Folder checked; a folder that leaves the tree is unchecked with it.
+  std::vector<controls::NodeHandle> checked_folders_;
   bool scheduled_ = false;
   bool marking_ = false;
 };

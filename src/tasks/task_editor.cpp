@@ -8,11 +8,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -46,8 +46,9 @@ TaskEditor::TaskEditor(ide::Vbe& vbe, controls::Prompts& prompts, QWidget* paren
   due_button_->setText(QStringLiteral("..."));
   due_button_->setToolTip(QStringLiteral("Pick the due date"));
   prio_ = new QLineEdit(QStringLiteral("0"), this);
-  // Digits only; Backspace and Delete edit as anywhere else.
-  prio_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), prio_));
+  // Only digits can be typed; Backspace and Delete edit as anywhere else. A pasted text is taken as it stands and
+  // rounded when the task is confirmed.
+  prio_->installEventFilter(this);
   prio_->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
   active_ = new QCheckBox(QStringLiteral("&Active"), this);
   active_->setChecked(true);
@@ -200,7 +201,7 @@ void TaskEditor::ProjectChosen() {
   procedure_->clear();
   procedure_->setEditText(kNone);
   procedure_->setEnabled(false);
-  association_ready_ = false;
+  // The component now reads "< None >", which is a whole association: a button that was enabled stays so.
   UpdateConfirm();
 }
 
@@ -283,6 +284,22 @@ void TaskEditor::Confirm() {
   values_.procedure = procedure_->currentText();
   values_.prio = PriorityOf(prio_->text());
   accept();
+}
+
+bool TaskEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == prio_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Shortcuts (paste among them) and editing keys carry no printable text and pass.
+    const bool printable = !text.isEmpty() && text.at(0).isPrint() &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (printable) {
+      if (text.size() != 1 || text.at(0) < u'0' || text.at(0) > u'9') return true;
+      // A digit typed after a pasted negative value starts the number again.
+      if (PriorityOf(prio_->text()) < 0) prio_->setText(QStringLiteral("0"));
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void TaskEditor::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,7 @@
 /// component, procedure, group, programmer, start and due date, status and priority, a line each, every line ended
 /// by CR LF. A description of several lines takes several lines of the file; the reader finds its end by the nine
 /// lines that end every task. Title and colour are not kept. Dates are written in the locale's short form with a
-/// four-digit year.
+/// four-digit year, and read in that of any locale.
 
 #include <QByteArray>
 #include <QLocale>
@@ -25,7 +25,7 @@ QByteArray WriteTasksFile(const QString& project_name, const std::vector<TaskRec
                           const QLocale& locale = {});
 
 struct TasksFileResult {
-  /// The tasks read, their dates month first; only when the whole file was read.
+  /// The tasks read whole, their dates month first; from a damaged file, those before the damage.
   std::vector<TaskRecord> tasks;
   /// Empty when the file was read whole; else what is wrong, and the line (from 1) where it was found.
   QString error;
@@ -36,7 +36,8 @@ struct TasksFileResult {
 };
 
 /// Reads a file for the project. The header must contain the fixed text followed by the project's name (a file of
-/// project Alpha2 passes for Alpha). Nothing is given back from a file that does not read whole.
+/// project Alpha2 passes for Alpha). Each task is read whole or not at all: a task with a line missing is told by
+/// its line and never joined to the next. The dates may be in any locale's short form.
 TasksFileResult ReadTasksFile(const QByteArray& bytes, const QString& project_name, const QLocale& locale = {});
 
 /// The file that a project's tasks are saved to: its folder, its name and ".vbt".

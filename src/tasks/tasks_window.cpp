@@ -478,14 +478,13 @@ void TasksWindow::DeleteSelected() {
   ids.reserve(rows.size());
   for (const QTreeWidgetItem* row : rows) ids.push_back(IdOf(row));
   bool any = false;
-  // Each row is deleted whole or not at all, and a failure keeps the rows deleted before it; they are written to the
-  // file together, and the tree is rebuilt once.
+  // Each row is deleted whole or not at all; a row that is gone already is told and the others are still deleted.
+  // They are written to the file together, and the tree is rebuilt once.
   try {
     std::optional<db::Transaction> batch;
     if (core::MasterDatabase* master = connect_.Database().Db()) batch.emplace(master->Db());
     for (const qint64 id : ids) {
-      if (!Apply(TaskAction::Delete, id, false, nullptr)) break;
-      any = true;
+      if (Apply(TaskAction::Delete, id, false, nullptr)) any = true;
     }
     if (batch) batch->Commit();
   } catch (const std::exception& error) {

@@ -363,9 +363,13 @@ void TreeTasks::LocateTask(const QString& where, const QString& what) {
       if (title.contains(QStringLiteral("Property Set"))) target.accessor = vb::ProcKind::Set;
       if (title.contains(QStringLiteral("Property Get"))) target.accessor = vb::ProcKind::Get;
       if (locator_.Locate(target, true).line != -1) return;
+      // A procedure the module no longer has: the pane is shown with the cursor on its first line.
       target.member.clear();
+      const tree::CodeLocation top = locator_.Locate(target, true, 1);
+      if (top.pane) top.pane->SetSelection(1, 1, 1, 1);
+      return;
     }
-    // No procedure, or one the module no longer has: the top of the module.
+    // No procedure: the top of the module.
     locator_.Locate(target, true, 1);
   } catch (const std::exception&) {
     // Reaching code is a convenience: a pane that cannot be shown leaves the IDE as it was.
@@ -408,7 +412,7 @@ void TreeTasks::ImportTasks(const NodeHandle& node) {
   const ide::Project* project = connect_.Vbe().FindProject(project_node.Tag());
   if (!project || !project->Saved()) {
     connect_.GetPrompts().Tell(QStringLiteral("You must save this project before you can create tasks for it"),
-                               controls::Icon::Information, QStringLiteral("Import Tasks"));
+                               controls::Icon::Information, QStringLiteral("Save Project Tasks"));
     return;
   }
   controls::FileQuestion question;
@@ -440,10 +444,18 @@ bool TreeTasks::ImportTasksFile(const NodeHandle& node, const QString& path) {
                  controls::Icon::Exclamation, title);
     return false;
   }
-  if (!read.Ok()) {
-    prompts.Tell(QStringLiteral("Nothing was imported from ") + path + QStringLiteral(":\r\nline ") +
-                     QString::number(read.error_line) + QStringLiteral(": ") + read.error,
+  // A damaged file gives the tasks before the damage; what stopped the import is told after they are stored.
+  const auto tell_damage = [&](qsizetype imported) {
+    if (read.Ok()) return;
+    const QString what = imported == 0   ? QStringLiteral("Nothing was imported from ")
+                         : imported == 1 ? QStringLiteral("1 task was imported from ")
+                                         : QString::number(imported) + QStringLiteral(" tasks were imported from ");
+    prompts.Tell(what + path + QStringLiteral(":\r\nline ") + QString::number(read.error_line) + QStringLiteral(": ") +
+                     read.error,
                  controls::Icon::Exclamation, title);
+  };
+  if (read.tasks.empty()) {
+    tell_damage(0);
     return false;
   }
   const qint64 proj_id = connect_.GetProjID(name);
@@ -468,11 +480,12 @@ bool TreeTasks::ImportTasksFile(const NodeHandle& node, const QString& path) {
     return false;
   }
   RebuildOpenBranches(name);
-  if (!read.tasks.empty()) project_node.SetForeColor(ScreenColor(settings.programmers_color));
+  project_node.SetForeColor(ScreenColor(settings.programmers_color));
   // No editor was shown for these, so the list must follow whatever option 57 says.
   core::TasksArgs args;
   connect_.CallTasks(int(core::TasksCall::FillList), args);
-  return !read.tasks.empty();
+  tell_damage(qsizetype(read.tasks.size()));
+  return true;
 }
 
 }  // namespace tasks

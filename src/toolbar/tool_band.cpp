@@ -573,25 +573,37 @@ bool ToolBand::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+/// Whether a point lies on the band's side of an area: within `near` pixels of its top or left side, or on its
+/// last row or column at the bottom or right.
+bool AtBandSide(Edge edge, QPoint point, QSize area, int near) {
+  switch (edge) {
+    case Edge::Top:
+      return point.y() < near;
+    case Edge::Left:
+      return point.x() < near;
+    case Edge::Bottom:
+      return point.y() >= area.height() - 1;
+    case Edge::Right:
+      return point.x() >= area.width() - 1;
+  }
+  return false;
+}
+
+}  // namespace
+
 void ToolBand::FollowMouse(QPoint point, bool over_central) {
   if (!settings_.options[Option::DisplayToolbar] || !settings_.options[Option::AutoHideToolbar]) return;
   if (customizing_) return;
   if (collapsed_) {
-    bool at_edge = false;
-    switch (layouts_.edge) {
-      case Edge::Top:
-        at_edge = point.y() <= 2;
-        break;
-      case Edge::Left:
-        at_edge = point.x() <= 2;
-        break;
-      case Edge::Bottom:
-        at_edge = point.y() >= height() - 2;
-        break;
-      case Edge::Right:
-        at_edge = point.x() >= width() - 2;
-        break;
-    }
+    // Over the window's own surface its outer lines; over the tree its first two rows or columns at the top or
+    // left, its last at the bottom or right, in the tree's own measure, so that the frame around it does not keep
+    // the pointer from its far side.
+    const bool at_edge =
+        over_central && mouse_surface_
+            ? AtBandSide(layouts_.edge, mouse_surface_->mapFrom(this, point), mouse_surface_->size(), 2)
+            : AtBandSide(layouts_.edge, point, size(), 3);
     if (at_edge) RevealCollapsed();
   } else if (over_central) {
     Collapse();

@@ -77,6 +77,7 @@ class CodeToolCommandsTest : public ::testing::Test {
       ADD_FAILURE() << "unexpected question: " << asked.title.toStdString() << ": " << asked.text.toStdString();
     });
     store_ = std::make_unique<core::SettingsStore>(dir_.Path());
+    store_->Write(QStringLiteral("Settings"), QStringLiteral("ShowTips"), QStringLiteral("0"));
     connect_ = std::make_unique<core::Connect>(vbe_, prompts_, *store_);
     core::WindowHost host;
     host.make_main = [this]() -> QWidget* { return new addin::DocOrvanePlexwork(*connect_); };

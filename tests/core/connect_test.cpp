@@ -133,6 +133,38 @@ TEST_F(ConnectTest, MenuEntriesOpenTheirWindows) {
   EXPECT_TRUE(again.WindowExists(ToolWindow::Library));
 }
 
+TEST_F(ConnectTest, TheWindowsSeenAsTheWorkbenchBeginsToCloseOpenAgain) {
+  Connect& c = Make();
+  c.OnConnection();
+  c.ShowTasksWindow();
+  c.ShowLibWindow(true);
+  // The workbench records, then hides every tool window as it closes.
+  c.RecordOpenWindows();
+  for (ToolWindow window : {ToolWindow::Main, ToolWindow::Tasks, ToolWindow::Library}) {
+    c.ToolWindowOf(window)->SetVisible(false);
+  }
+  c.OnDisconnection();
+  EXPECT_EQ(store_->Read("Settings", "Startup"), "1");
+  EXPECT_EQ(store_->Read("Settings", "Startup2"), "1");
+  EXPECT_EQ(store_->Read("Settings", "Startup3"), "1");
+
+  // The library's E&xit closes it and asks for it at the next start; a hidden tasks window stays closed.
+  Connect& again = Make();
+  again.OnConnection();
+  ASSERT_TRUE(again.WindowExists(ToolWindow::Library));
+  again.SetWindowState(true, 3);
+  again.SetWindowState(false, 2);
+  EXPECT_FALSE(again.WindowExists(ToolWindow::Library));
+  again.OnDisconnection();
+  EXPECT_EQ(store_->Read("Settings", "Startup"), "1");
+  EXPECT_EQ(store_->Read("Settings", "Startup2"), "0");
+  EXPECT_EQ(store_->Read("Settings", "Startup3"), "1") << "what E&xit wrote stands";
+  Connect& third = Make();
+  third.OnConnection();
+  EXPECT_TRUE(third.WindowExists(ToolWindow::Library));
+  EXPECT_FALSE(third.WindowExists(ToolWindow::Tasks));
+}
+
 TEST_F(ConnectTest, ToolbarButtonFollowsTheSetting) {
   SettingsStore(dir_.Path()).Write("Settings", "UseToolbar", "0");
   Connect& c = Make();

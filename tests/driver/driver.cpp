@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 
 #include "core/options_dialog.h"
+#include "core/settings_store.h"
 #include "core/tool_table.h"
 #include "host/code_editor.h"
 #include "host/command_bar_view.h"
@@ -229,7 +230,8 @@ QString Driver::Usage() {
       "Starts the workbench on PROJECT and does the steps in order. A PATH is texts joined by '>'; each picks the\n"
       "first item whose text begins with it, every '&' ignored; an empty text picks the first, and '#N' at its end\n"
       "the Nth that begins with it. The dialog steps (set, tick, untick, choose, press) are queued and done, in\n"
-      "order, in the next dialog that opens; a dialog they leave open is cancelled, unless answer: closes it.\n\n");
+      "order, in the next dialog that opens; a dialog they leave open is cancelled, unless answer: closes it.\n"
+      "Fresh settings start with the tip of the day off.\n\n");
   constexpr int kWidth = 26;
   for (const Step& step : Steps()) {
     const QString written = QLatin1String(step.usage);
@@ -282,6 +284,11 @@ StepResult Driver::CheckErrorReport(StepResult result) {
 StepResult Driver::Open(const QString& project, const QElapsedTimer& since_start) {
   session_.Show();
   addin_->Connect();
+  // Settings of a run of their own start with the tip of the day off, so that only the steps ask questions; a home
+  // that says otherwise is followed. The tip comes once the event loop runs, so it is not asked yet.
+  if (!core::SettingsStore().Read(QStringLiteral("Settings"), QStringLiteral("ShowTips"))) {
+    addin_->Connection().GetSettings().show_tips = false;
+  }
   StepResult result;
   if (!session_.Open(project)) result = StepResult::Failed(QStringLiteral("the project did not open"));
   // Open ends when the tree shows the project.

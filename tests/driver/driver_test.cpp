@@ -287,10 +287,10 @@ TEST(Driver, ALineToolOnAComponentNodeChangesThatModuleAndPrintGoesToThePdf) {
   const auto before = sample.Files();
   const QString pdf = sample.scratch.Path("project.pdf");
   // Remove Blanks from the main window on modMain's node, its scope confirmed; then Print, without the preview, to
-  // the PDF printer.
+  // the PDF printer chosen before, which the report goes to with no printer dialog.
   const DriveRun run =
       Drive(sample.home, {sample.Group(), "window:main", "select:Projects>Till>Modules>modMain", "answer:Yes",
-                          "tool:95", "save-all", "printer:" + pdf, "option:20=0", "answer:PDF file", "tool:102"});
+                          "tool:95", "save-all", "printer:" + pdf, "option:20=0", "tool:102"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QString main_file = QDir(sample.folder).filePath(QStringLiteral("till/Main.bas"));
   const auto after = sample.Files();

@@ -76,11 +76,26 @@ TEST_F(PrintCommands, ProjectReportCancelledInThePreviewPrintsNothingAndKeepsThe
   EXPECT_FALSE(QFileInfo::exists(pdf_.Path()));
   EXPECT_FALSE(tags.Table().IsEmpty());
 
-  // Accepted, then printed: the tags go afterwards.
-  prompts_.Queue({QStringLiteral("OK"), QStringLiteral("Print"), controls::Printer::PdfPrinterName()});
+  // Accepted, then printed on the current printer, asked for by no dialog: the printed copy is a pass of its own,
+  // which tells its message again. The tags go afterwards.
+  const qsizetype told = prompts_.Messages().size();
+  prompts_.Queue({QStringLiteral("OK"), QStringLiteral("Print"), QStringLiteral("OK")});
   EXPECT_EQ(printing::PrintProject(Services(), tags), PrintOutcome::Printed);
+  EXPECT_EQ(prompts_.Messages().mid(told), QStringList(2, QStringLiteral("Project must be saved first")));
   EXPECT_TRUE(tags.Table().IsEmpty());
   EXPECT_TRUE(printing_test::PdfText(pdf_.Path()).contains(QStringLiteral("ShopKit")));
+
+  // Without the preview, and with the PDF file not named yet, only the file's name is asked for.
+  settings_.options.Set(core::Option::PrintPreview, false);
+  pdf_.printer.SetPdfFile({});
+  const QString named = scratch_.Path(QStringLiteral("named.pdf"));
+  prompts_.Queue({QStringLiteral("OK"), named});
+  EXPECT_EQ(printing::PrintProject(Services(), tags), PrintOutcome::Printed);
+  EXPECT_EQ(prompts_.Record().back().title, u"Print to PDF File");
+  EXPECT_TRUE(printing_test::PdfText(named).contains(QStringLiteral("ShopKit")));
+  prompts_.Queue(QStringLiteral("OK"));
+  EXPECT_EQ(printing::PrintProject(Services(), tags), PrintOutcome::Printed) << "named once, asked no more";
+  EXPECT_EQ(prompts_.Record().back().text, u"Project must be saved first");
 }
 
 TEST_F(PrintCommands, CopyCodeTakesTheAccessorAtTheCursorAndLeavesTheClipboardWithoutOne) {

@@ -118,6 +118,28 @@ TEST_F(TagTree, TagFolderTagsEachMemberOnceAndTakesThemAllAway) {
   EXPECT_FALSE(sku.Bold());
 }
 
+TEST_F(TagTree, TagFolderOnMembersTaggedAlreadyKeepsThemTagged) {
+  const NodeHandle component = ComponentNode("ShopCore", "CItem");
+  component.SetExpanded(true);
+  const NodeHandle folder = MemberNode(component, QStringLiteral("Sku")).Parent();
+  ASSERT_TRUE(folder);
+  // Every member tagged one by one, as a folder of one member is by a single Tag Method.
+  for (const NodeHandle& child : tree_->Nodes().ChildrenOf(folder)) {
+    if (tags_->CanTagMethod(child) && !tags_->IsTagged(child)) {
+      ASSERT_TRUE(tags_->ToggleMethod(child));
+    }
+  }
+  const std::vector<TagRow> rows = tags_->Table().Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_FALSE(folder.Bold()) << "the folder itself was never checked";
+  ASSERT_TRUE(tags_->ToggleFolder(folder));
+  EXPECT_EQ(tags_->Table().Rows(), rows) << "checking the folder takes no tag away";
+  EXPECT_TRUE(folder.Bold());
+  ASSERT_TRUE(tags_->ToggleFolder(folder));
+  EXPECT_TRUE(tags_->Table().IsEmpty());
+  EXPECT_FALSE(folder.Bold());
+}
+
 TEST_F(TagTree, MarksFollowTheTableAfterARebuildAndClearingKeepsANodesOwnBold) {
   const NodeHandle project = tree_->Builder().ProjectNode(&ProjectNamed(QStringLiteral("Till")));
   project.SetBold(true);  // bold for its own reason, as the start-up project is
@@ -173,7 +195,6 @@ TEST_F(TagTree, TheTreeReportAndTheReportWithPicturesOnPaper) {
   printing::PrintTags tags(tree_->Nodes());
   printing_test::PdfPrinter pictured;
   const printing::PrintServices with_pictures{vbe_, settings, prompts, pictured.printer, nullptr};
-  prompts.Queue(controls::Printer::PdfPrinterName());
   ASSERT_EQ(printing::PrintProject(with_pictures, tags, printing::TreePictures(tree_->Images(), settings)),
             printing::PrintOutcome::Printed);
   EXPECT_TRUE(printing_test::PdfText(pictured.Path()).contains(QStringLiteral("CItem - CItem.cls")));
@@ -181,12 +202,15 @@ TEST_F(TagTree, TheTreeReportAndTheReportWithPicturesOnPaper) {
   printing_test::KeepForLooking(pictured.Path(), QStringLiteral("project-report-pictures"));
 }
 
-TEST_F(TagTree, AProjectThatLeavesTakesOnlyItsOwnTags) {
+TEST_F(TagTree, AProjectThatLeavesClearsEveryTag) {
   tags_->FollowProjects(vbe_);
-  ASSERT_TRUE(tags_->ToggleComponent(ComponentNode("ShopCore", "CItem")));
+  const NodeHandle kept = ComponentNode("ShopCore", "CItem");
+  ASSERT_TRUE(tags_->ToggleComponent(kept));
   ASSERT_TRUE(tags_->ToggleComponent(ComponentNode("Till", "modMain")));
+  ASSERT_TRUE(kept.Bold());
   vbe_.RemoveProject(&ProjectNamed(QStringLiteral("Till")));
-  EXPECT_EQ(tags_->Table().Rows(), (std::vector<TagRow>{{"ShopCore", "CItem", kAllItems}}));
+  EXPECT_TRUE(tags_->Table().IsEmpty());
+  EXPECT_FALSE(kept.Bold()) << "the other project's marks go with its rows";
 }
 
 TEST_F(TagTree, TheToolsActOnTheSelectedNode) {

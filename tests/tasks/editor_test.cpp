@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,13 +86,29 @@ TEST_F(EditorTest, WithoutAnActiveProjectTheAssociationIsChosenFromTheLists) {
   editor.ProcedureChosen();
   EXPECT_TRUE(editor.ConfirmButton().isEnabled());
 
-  // Another project drops the component and procedure of the first.
+  // Another project drops the component and procedure of the first; "< None >" is a whole association.
   editor.ProjectBox().setCurrentIndex(editor.ProjectBox().findText(QStringLiteral("ShopCore")));
   editor.ProjectChosen();
   EXPECT_EQ(editor.ComponentBox().currentText(), kNone);
   EXPECT_EQ(editor.ProcedureBox().currentText(), kNone);
   EXPECT_EQ(editor.ProcedureBox().findText(procedure), -1);
   EXPECT_FALSE(editor.ProcedureBox().isEnabled());
+  EXPECT_TRUE(editor.ConfirmButton().isEnabled());
+  editor.ConfirmButton().click();
+  EXPECT_EQ(editor.Values().project, u"ShopCore");
+  EXPECT_EQ(editor.Values().component, kNone);
+}
+
+TEST_F(EditorTest, APickedProjectAloneDoesNotEnableTheButton) {
+  vbe_.SetActiveProject(nullptr);
+  TaskEditor editor(vbe_, prompts_);
+  editor.SetupNew();
+  editor.ProjectBox().setCurrentIndex(editor.ProjectBox().findText(QStringLiteral("Till")));
+  editor.ProjectChosen();
+  EXPECT_FALSE(editor.ConfirmButton().isEnabled()) << "nothing was chosen in the component box yet";
+  editor.ComponentBox().setCurrentIndex(0);
+  editor.ComponentChosen();
+  EXPECT_TRUE(editor.ConfirmButton().isEnabled());
 }
 
 TEST_F(EditorTest, AnUpdateKeepsItsAssociationAndGivesBackWhatWasTyped) {
@@ -130,6 +148,24 @@ TEST_F(EditorTest, ThePriorityTakesDigitsAndBackspace) {
 
   const std::pair<const char*, qint64> cases[] = {{"", 0}, {"x", 0}, {"2.5", 2}, {"3.5", 4}, {" 7 ", 7}, {"-3", -3}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(PriorityOf(QString::fromLatin1(text)), expected) << text;
+}
+
+TEST_F(EditorTest, APastedPriorityIsTakenAndRoundedHalvesToEven) {
+  TaskEditor editor(vbe_, prompts_);
+  editor.SetupUpdate(Stored());
+  QLineEdit& prio = editor.PriorityBox();
+  prio.selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("2.5"));
+  QTest::keyClick(&prio, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(prio.text(), u"2.5");
+  editor.ConfirmButton().click();
+  EXPECT_EQ(editor.Values().prio, 2);
+
+  // A digit typed after a pasted negative value starts again from 0.
+  prio.setText(QStringLiteral("-3"));
+  prio.end(false);
+  QTest::keyClicks(&prio, QStringLiteral("5"));
+  EXPECT_EQ(PriorityOf(prio.text()), 5);
 }
 
 TEST_F(EditorTest, TheCalendarOpensOnTheDueDateAndOnlyAPickChangesIt) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QByteArrayList>
 #include <QLocale>
+#include <algorithm>
 
 #include "support/fixtures.h"
 #include "tasks/task_dates.h"
@@ -59,26 +61,70 @@ TEST(TasksFile, TheHeaderMustNameTheProjectAnywhereInIt) {
   EXPECT_EQ(beta.header, u"Orvane Plexwork 4.0 / Visual Basic Tasks - Alpha2");
 }
 
-TEST(TasksFile, ADamagedFileGivesItsLineAndNoTaskAtAll) {
+TEST(TasksFile, ADamagedFileKeepsTheTasksBeforeTheLineItNames) {
   const QByteArray whole = WriteTasksFile(QStringLiteral("Alpha"), Sample());
+  QByteArrayList lines = whole.split('\n');
+  lines.removeAt(11);  // the status of the first task
   struct Case {
     QByteArray bytes;
     int line;
+    std::size_t kept;
   };
   const Case cases[] = {
-      {whole.left(whole.lastIndexOf("InActive")), 14},         // ends inside the second task
-      {QByteArray(whole).replace("InActive", "Paused"), 26},   // a status that is neither
-      {QByteArray(whole).replace(" 7 \r\n", "seven\r\n"), 2},  // a task that does not begin with its number
+      {whole.left(whole.lastIndexOf("InActive")), 14, 1},         // ends inside the second task
+      {QByteArray(whole).replace("InActive", "Paused"), 26, 1},   // a status that is neither
+      {QByteArray(whole).replace(" 7 \r\n", "seven\r\n"), 2, 0},  // a task that does not begin with its number
+      {lines.join('\n'), 12, 0},                                  // a line missing: told, not joined to the next
   };
+  const std::vector<TaskRecord> sample = Sample();
   for (const Case& c : cases) {
     const TasksFileResult read = ReadTasksFile(c.bytes, QStringLiteral("Alpha"));
     EXPECT_FALSE(read.Ok());
-    EXPECT_TRUE(read.tasks.empty());
     EXPECT_EQ(read.error_line, c.line) << read.error.toStdString();
+    ASSERT_EQ(read.tasks.size(), c.kept) << read.error.toStdString();
+    EXPECT_TRUE(std::equal(read.tasks.begin(), read.tasks.end(), sample.begin()));
   }
   for (const QByteArray& mutated : ::test::Mutations(whole, 12, 200)) {
     const TasksFileResult read = ReadTasksFile(mutated, QStringLiteral("Alpha"));
-    EXPECT_TRUE(read.Ok() || read.tasks.empty());
+    EXPECT_TRUE(read.Ok() || read.error_line > 0);
+  }
+}
+
+TEST(TasksFile, ALineMissingAnywhereNeverJoinsTwoTasks) {
+  const QByteArray whole = WriteTasksFile(QStringLiteral("Alpha"), Sample());
+  const QByteArrayList lines = whole.split('\n');
+  const std::vector<TaskRecord> sample = Sample();
+  // The last element is what follows the final line break.
+  for (qsizetype gone = 1; gone + 1 < lines.size(); ++gone) {
+    QByteArrayList damaged = lines;
+    damaged.removeAt(gone);
+    const TasksFileResult read = ReadTasksFile(damaged.join('\n'), QStringLiteral("Alpha"));
+    if (read.Ok()) {
+      // The line belonged to a description, or the fields moved up by one within their own task.
+      EXPECT_EQ(read.tasks.size(), sample.size()) << "line " << gone + 1;
+      continue;
+    }
+    // The tasks before the damage, whole and unchanged; the damaged task is told about, near its missing line.
+    ASSERT_LT(read.tasks.size(), sample.size()) << "line " << gone + 1;
+    EXPECT_TRUE(std::equal(read.tasks.begin(), read.tasks.end(), sample.begin())) << "line " << gone + 1;
+    EXPECT_GE(read.error_line, 2);
+    EXPECT_LE(read.error_line, gone + 2) << "line " << gone + 1 << ": " << read.error.toStdString();
+  }
+}
+
+TEST(TasksFile, DatesWrittenUnderOneLocaleReadUnderAnother) {
+  struct Case {
+    const char* written;
+    const char* read;
+  };
+  const Case cases[] = {{"de_DE", "en_US"}, {"en_GB", "en_US"}, {"en_US", "de_DE"}, {"ja_JP", "fr_FR"}};
+  std::vector<TaskRecord> tasks = Sample();
+  tasks[0].due_date = QStringLiteral("01-25-2027");  // a day that no month number can stand for
+  for (const auto& [written, read_as] : cases) {
+    const QByteArray bytes = WriteTasksFile(QStringLiteral("Alpha"), tasks, QLocale(QString::fromLatin1(written)));
+    const TasksFileResult read = ReadTasksFile(bytes, QStringLiteral("Alpha"), QLocale(QString::fromLatin1(read_as)));
+    ASSERT_TRUE(read.Ok()) << written << " as " << read_as << ": " << read.error.toStdString();
+    EXPECT_EQ(read.tasks, tasks) << written << " as " << read_as;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
+#include "platform/ide/window.h"
 #include "tasks/task_dates.h"
 #include "tasks/task_node_kinds.h"
 #include "tasks/tasks_file.h"
@@ -248,6 +249,56 @@ TEST_F(TreeTasksTest, ADamagedOrForeignFileImportsNothingAndSaysWhy) {
   prompts_.Queue(QStringLiteral("OK"));
   Main().Tasks().SaveProjectTasks(folder);
   EXPECT_EQ(prompts_.Record().back().text, u"There are no tasks assigned to the Till project");
+}
+
+TEST_F(TreeTasksTest, ATaskOfAProcedureThatIsGoneOpensItsModuleOnTheFirstLine) {
+  ide::CodeModule* module =
+      vbe_.FindProject(QStringLiteral("Till"))->FindComponent(QStringLiteral("modMain"))->GetCodeModule();
+  ASSERT_NE(module, nullptr);
+  ASSERT_GT(module->CountOfLines(), 6);
+  struct Case {
+    const char* procedure;
+    int line;
+  };
+  const Case cases[] = {{"NoLongerThere", 1}, {"< None >", 3}};
+  for (const auto& [procedure, line] : cases) {
+    ide::CodePane* pane = vbe_.CodePaneOf(module);
+    pane->SetSelection(6, 1, 6, 1);
+    const QString what = QString::fromLatin1(procedure) + QStringLiteral("~~title");
+    Main().Tasks().LocateTask(QStringLiteral("Till~~modMain"), what);
+    EXPECT_EQ(vbe_.CodePaneOf(module)->GetSelection().start_line, line) << procedure;
+    EXPECT_TRUE(vbe_.CodePaneOf(module)->GetWindow()->Visible()) << procedure;
+  }
+}
+
+TEST_F(TreeTasksTest, ADamagedFileImportsTheTasksBeforeTheDamageAndSaysWhereItStopped) {
+  Seed(QStringLiteral("Till"), QStringLiteral("first"));
+  Seed(QStringLiteral("Till"), QStringLiteral("second"));
+  const NodeHandle folder = Folder(QStringLiteral("Till"));
+  const std::vector<TaskRecord> saved = Store().OfProject(ProjId(QStringLiteral("Till")));
+  QByteArray bytes = WriteTasksFile(QStringLiteral("Till"), saved);
+  bytes.replace(bytes.lastIndexOf("Active"), 6, "Paused");  // the second task's status
+  const QString path = dir_.Path(QStringLiteral("damaged.vbt"));
+  ::test::WriteFile(path, bytes);
+  Db().Execute(u"DELETE FROM Tasks");
+  prompts_.Queue(QStringLiteral("OK"));
+  EXPECT_TRUE(Main().Tasks().ImportTasksFile(folder, path));
+  ASSERT_EQ(Store().Count(), 1);
+  EXPECT_EQ(Store().All()[0].description, saved[0].description);
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, u"Import Tasks");
+  EXPECT_TRUE(prompts_.Record().back().text.startsWith(u"1 task was imported from " + path))
+      << prompts_.Record().back().text.toStdString();
+  EXPECT_TRUE(prompts_.Record().back().text.contains(u"Paused"));
+  EXPECT_EQ(folder.Text(), u"Tasks (1)");
+
+  // Importing into a project never saved is refused under the saving command's title.
+  ide::Project* fresh = vbe_.NewProject(ide::ProjectType::Exe);
+  Main().Tree().FillTree();
+  prompts_.Queue(QStringLiteral("OK"));
+  Main().Tasks().ImportTasks(Open(tree::FindProjectNode(Nodes(), fresh->Name())));
+  EXPECT_EQ(prompts_.Record().back().title, u"Save Project Tasks");
+  EXPECT_EQ(prompts_.Record().back().text, u"You must save this project before you can create tasks for it");
 }
 
 }  // namespace

@@ -107,6 +107,32 @@ TEST_F(TasksWindowTest, AFailedSaveIsToldAndTheBoxShowsWhatIsStored) {
   EXPECT_EQ(Window().PanelText(1), u"Active 1");
 }
 
+TEST_F(TasksWindowTest, TheListAndCaptionFollowTheProjectsOpenedAndMadeActive) {
+  Seed(QStringLiteral("Till"), QStringLiteral("till task"));
+  Seed(QStringLiteral("ShopCore"), QStringLiteral("core task"));
+  Window().SetView(1);  // the active project's tasks
+  ASSERT_EQ(ListedTitles(), QStringList{"till task"});
+  const auto caption = [this] { return connect_->ToolWindowOf(core::ToolWindow::Tasks)->Caption(); };
+
+  vbe_.SetActiveProject(vbe_.FindProject(QStringLiteral("ShopCore")));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ListedTitles() == QStringList{"core task"}; }))
+      << ListedTitles().join(u',').toStdString();
+  EXPECT_EQ(caption(), u"Tasks - ShopCore");
+  EXPECT_EQ(Window().PanelText(3), u"Total 1");
+
+  // Closed and opened again, as at the next start: the list and counts are those of the active project, found by
+  // the id that the saved project file keeps.
+  vbe_.FindProject(QStringLiteral("Till"))->Save();
+  vbe_.CloseAll();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ListedTitles().isEmpty(); }));
+  EXPECT_EQ(caption(), u"Tasks");
+  vbe_.Open(group_);
+  vbe_.SetActiveProject(vbe_.FindProject(QStringLiteral("Till")));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ListedTitles() == QStringList{"till task"}; }));
+  EXPECT_EQ(caption(), u"Tasks - Till");
+  EXPECT_EQ(Window().PanelText(1), u"Active 1");
+}
+
 TEST_F(TasksWindowTest, DeletingAsksOnceAndTakesEverySelectedRow) {
   std::vector<qint64> ids;
   for (const char* name : {"a", "b", "c", "d"}) ids.push_back(Seed(QStringLiteral("Till"), QString::fromLatin1(name)));
@@ -119,6 +145,17 @@ TEST_F(TasksWindowTest, DeletingAsksOnceAndTakesEverySelectedRow) {
   Window().DeleteSelected();
   EXPECT_EQ(ListedTitles(), QStringList{"d"});
   EXPECT_EQ(Window().PanelText(3), u"Total 1");
+
+  // A selected row that another window deleted meanwhile is told; the rows after it still go.
+  const qint64 e = Seed(QStringLiteral("Till"), QStringLiteral("e"));
+  Window().FillList();
+  for (const qint64 id : {ids[3], e}) Window().RowOf(id)->setSelected(true);
+  ASSERT_TRUE(Store().Delete(ids[3]));
+  prompts_.Queue({QStringLiteral("Yes"), QStringLiteral("OK")});
+  Window().DeleteSelected();
+  EXPECT_EQ(prompts_.Record().back().text, u"Error in database - cannot find taskid - " + QString::number(ids[3]));
+  EXPECT_EQ(Store().Count(), 0);
+  EXPECT_TRUE(ListedTitles().isEmpty());
 }
 
 TEST_F(TasksWindowTest, IdsBeyondSixteenBitsCanBeEditedToggledAndDeleted) {

@@ -157,6 +157,29 @@ TEST_F(BandTest, AutoHideHidesAndReturns) {
   EXPECT_FALSE(Button(0)->isVisible()) << "a hidden band does not come back by itself";
 }
 
+TEST_F(BandTest, AnAutoHiddenBandAtTheBottomOrRightComesBackFromTheTreesFarSide) {
+  settings_.options.Set(core::Option::AutoHideToolbar, true);
+  QWidget& viewport = *tree_->viewport();
+  for (const Edge edge : {Edge::Bottom, Edge::Right}) {
+    band_->SetToolbarPosition(edge);
+    band_->ApplyToolbarVisibility();
+    ASSERT_TRUE(band_->Collapsed());
+    // Measured once collapsed: the tree has grown over the band's place. Its last row or column, and the one before.
+    const int w = viewport.width();
+    const int h = viewport.height();
+    const QPoint last = edge == Edge::Bottom ? QPoint(w / 2, h - 1) : QPoint(w - 1, h / 2);
+    const QPoint before = edge == Edge::Bottom ? QPoint(w / 2, h - 2) : QPoint(w - 2, h / 2);
+    QTest::mouseMove(&viewport, before);
+    QTest::qWait(50);
+    EXPECT_TRUE(band_->Collapsed()) << "not yet at the far side";
+    QTest::mouseMove(&viewport, last);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !band_->Collapsed(); })) << int(edge);
+    EXPECT_TRUE(Button(0)->isVisible());
+    QTest::mouseMove(&viewport, QPoint(w / 3, h / 3));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return band_->Collapsed(); }));
+  }
+}
+
 TEST_F(BandTest, TheLayoutSurvivesARestart) {
   band_->SetLayout({0, S, 5, 99});
   ::test::ScratchDir dir;
