@@ -95,6 +95,8 @@ ProcedureDialog::ProcedureDialog(controls::Prompts& prompts, QWidget* parent) : 
     connect(edit, &QLineEdit::textChanged, this, &ProcedureDialog::UpdateButtons);
   }
   TypeChanged();
+  // The name is what the user types first.
+  name_->setFocus();
 }
 
 ProcedureSpec ProcedureDialog::Spec() const {

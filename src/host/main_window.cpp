@@ -9,7 +9,9 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "host/code_editor.h"
 #include "host/command_bar_view.h"
@@ -24,6 +26,7 @@ namespace host {
 namespace {
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kStateKey = QStringLiteral("window/state");
+const char kSizePending[] = "plexwork_size_pending";
 const QString kMakeCommandKey = QStringLiteral("build/make_command");
 const QString kStartCommandKey = QStringLiteral("build/start_command");
 }  // namespace
@@ -166,7 +169,17 @@ QDockWidget* MainWindow::DockFor(ide::Window* tool_window) {
   auto* dock = new QDockWidget(tool_window->Caption(), this);
   // The class's id names the dock, so that its place is remembered across runs.
   dock->setObjectName(tool_window->objectName().isEmpty() ? tool_window->Caption() : tool_window->objectName());
-  addDockWidget(Qt::LeftDockWidgetArea, dock);
+  // The first tool window stands beside the code, as a tree does; the others lie below it, tabbed together, as
+  // the IDE's own output windows do, so that none of them cuts the code windows in half.
+  QDockWidget* below = nullptr;
+  bool beside_taken = false;
+  for (const auto& [window, other] : tool_docks_) {
+    if (dockWidgetArea(other) == Qt::LeftDockWidgetArea) beside_taken = true;
+    if (dockWidgetArea(other) == Qt::BottomDockWidgetArea && !below) below = other;
+  }
+  const Qt::DockWidgetArea area = beside_taken ? Qt::BottomDockWidgetArea : Qt::LeftDockWidgetArea;
+  addDockWidget(area, dock);
+  if (below) tabifyDockWidget(below, dock);
   dock->setVisible(tool_window->Visible());
   tool_docks_[tool_window] = dock;
   FollowGeometry(dock, tool_window);
@@ -180,12 +193,25 @@ QDockWidget* MainWindow::DockFor(ide::Window* tool_window) {
     tool_docks_.erase(tool_window);
     dock->deleteLater();
   });
-  if (settings_) restoreDockWidget(dock);
+  // A dock whose place was not remembered gets a useful size once its window is in it.
+  dock->setProperty(kSizePending, !(settings_ && restoreDockWidget(dock)));
   return dock;
 }
 
 void MainWindow::SetToolWindowWidget(ide::Window* tool_window, QWidget* widget) {
-  if (QDockWidget* dock = DockFor(tool_window)) dock->setWidget(widget);
+  QDockWidget* dock = DockFor(tool_window);
+  if (!dock) return;
+  dock->setWidget(widget);
+  if (!dock->property(kSizePending).toBool()) return;
+  dock->setProperty(kSizePending, false);
+  // A third of the window's width beside the code, two fifths of its height below it.
+  QTimer::singleShot(0, dock, [this, dock] {
+    if (dockWidgetArea(dock) == Qt::LeftDockWidgetArea) {
+      resizeDocks({dock}, {std::max(260, width() / 3)}, Qt::Horizontal);
+    } else if (dockWidgetArea(dock) == Qt::BottomDockWidgetArea) {
+      resizeDocks({dock}, {std::max(200, height() * 2 / 5)}, Qt::Vertical);
+    }
+  });
 }
 
 void MainWindow::SyncToolWindows() {

@@ -5,6 +5,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
+#include <algorithm>
 
 #include "toolbar/customizer.h"
 #include "toolbar/tool_pictures.h"
@@ -71,6 +73,16 @@ ToolBand::ToolBand(core::Settings& settings, controls::Prompts& prompts, ToolInf
       layouts_(LayoutsFromSettings(settings.toolbar)),
       marker_widget_(new MarkerWidget(this)) {
   setObjectName(QStringLiteral("ToolBand"));
+  more_ = new QToolButton(this);
+  more_->setText(QStringLiteral("\u00BB"));
+  more_->setToolTip(QStringLiteral("More buttons"));
+  more_->setAccessibleName(QStringLiteral("More buttons"));
+  more_->setAutoRaise(true);
+  more_->setPopupMode(QToolButton::InstantPopup);
+  more_->setMenu(&more_menu_);
+  more_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+  more_->hide();
+  connect(&more_menu_, &QMenu::aboutToShow, this, &ToolBand::FillMoreMenu);
   setMouseTracking(true);
   setAcceptDrops(true);
   StoreLayouts();
@@ -180,6 +192,7 @@ void ToolBand::UpdateToolbar() {
     buttons_[k]->move(placement_.buttons[k]);
   }
   ShowButtons(BandShown());
+  PlaceMoreButton();
   SyncMenus();
   layouts_.SaveLayout();
   StoreLayouts();
@@ -190,6 +203,42 @@ void ToolBand::StoreLayouts() { toolbar::StoreLayouts(layouts_, settings_.toolba
 
 void ToolBand::ShowButtons(bool shown) {
   for (controls::SoftButton* button : buttons_) button->setVisible(shown);
+}
+
+void ToolBand::PlaceMoreButton() {
+  const bool horizontal = IsHorizontal(layouts_.edge);
+  const int length = horizontal ? width() : height();
+  const auto far_end = [&](QPoint corner) { return (horizontal ? corner.x() : corner.y()) + band::kButtonSize; };
+  const bool overflows = std::any_of(placement_.buttons.begin(), placement_.buttons.end(),
+                                     [&](QPoint corner) { return far_end(corner) > length; });
+  if (!BandShown() || !overflows) {
+    more_->hide();
+    return;
+  }
+  // The last place along the band is the more button's; whatever reaches into it is offered by it.
+  const int start = length - band::kButtonSize - 1;
+  for (std::size_t k = 0; k < buttons_.size() && k < placement_.buttons.size(); ++k) {
+    if (far_end(placement_.buttons[k]) > start) buttons_[k]->hide();
+  }
+  const QPoint across_origin =
+      placement_.buttons.empty() ? QPoint(band::kButtonInset, band::kButtonInset) : placement_.buttons.front();
+  more_->setGeometry(horizontal ? QRect(start, across_origin.y(), band::kButtonSize, band::kButtonSize)
+                                : QRect(across_origin.x(), start, band::kButtonSize, band::kButtonSize));
+  more_->show();
+  more_->raise();
+}
+
+void ToolBand::FillMoreMenu() {
+  more_menu_.clear();
+  for (controls::SoftButton* button : buttons_) {
+    if (button->isVisible()) continue;
+    const ToolId id = button->ItemData();
+    const ToolInfo info = tools_ ? tools_(id) : ToolInfo{};
+    QAction* action = more_menu_.addAction(ToolIcon(id), info.caption.isEmpty() ? button->toolTip() : info.caption);
+    action->setEnabled(button->isEnabled() && !customizing_);
+    const int index = button->Index();
+    connect(action, &QAction::triggered, this, [this, index] { ButtonClicked(index); });
+  }
 }
 
 void ToolBand::LayoutWindow() {

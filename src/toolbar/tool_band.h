@@ -24,6 +24,8 @@ namespace controls {
 class Prompts;
 }
 
+class QToolButton;
+
 namespace toolbar {
 
 /// The format in which a tool dragged from the customiser's list travels: its number as text.
@@ -100,6 +102,8 @@ class ToolBand : public QWidget {
   bool BandShown() const;
   bool Collapsed() const { return collapsed_; }
   const std::vector<controls::SoftButton*>& Buttons() const { return buttons_; }
+  /// The button that offers the buttons a short band cannot show; hidden while all of them fit.
+  QToolButton* MoreButton() const { return more_; }
   /// The first button that carries a tool; null when none does.
   controls::SoftButton* FindToolButton(ToolId tool) const;
   /// The tool's number when it has a row and no button yet; -1 when it is on the band or names no tool.
@@ -133,6 +137,9 @@ class ToolBand : public QWidget {
   void CreateButtons();
   void LayoutWindow();
   void ShowButtons(bool shown);
+  /// Hides the buttons that would run past the band's end, and shows the button that offers them instead.
+  void PlaceMoreButton();
+  void FillMoreMenu();
   void ApplyEnabledStates();
   bool ToggleState(ToolId tool, const ToolInfo& info) const;
   void ButtonClicked(int index);
@@ -158,6 +165,9 @@ class ToolBand : public QWidget {
   QPointer<QWidget> mouse_surface_;
   std::vector<controls::SoftButton*> buttons_;
   BandPlacement placement_;
+  /// At the band's far end when it is too short for its buttons: the ones it cannot show, as a menu.
+  QToolButton* more_ = nullptr;
+  QMenu more_menu_;
   QWidget* marker_widget_;
   std::optional<int> marker_;
   std::optional<DropTarget> drop_target_;

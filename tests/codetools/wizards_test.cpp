@@ -188,8 +188,9 @@ TEST(ProcedureDialog, WorksFromTheKeyboardWithItsPreview) {
   dialog.show();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-  QTest::keyClick(&dialog, Qt::Key_N, Qt::AltModifier);
+  // The user types the name at once: the focus starts in the Name box.
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Total"));
+  EXPECT_EQ(dialog.Spec().name, QStringLiteral("Total"));
   QTest::keyClick(&dialog, Qt::Key_O, Qt::AltModifier);  // Function
   QTest::qWait(300);
   EXPECT_EQ(dialog.Spec().type, codetools::ProcedureType::Function);

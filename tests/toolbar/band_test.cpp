@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include "band_fixture.h"
 #include "core/settings_store.h"
@@ -37,6 +39,46 @@ TEST_F(BandTest, ButtonsStandAlongEachEdgeBesideTheTree) {
     EXPECT_EQ(tree_->geometry(), tree);
     EXPECT_EQ(settings_.toolbar.position, edge) << "the edge is kept for the next start";
   }
+}
+
+TEST_F(BandTest, AShortBandOffersTheButtonsItCannotShow) {
+  // 320 pixels hold all 19 buttons of the left edge only in part.
+  band_->SetAvailability([](ToolId) { return true; });
+  band_->UpdateEnabledStates();
+  ASSERT_NE(band_->MoreButton(), nullptr);
+  EXPECT_TRUE(band_->MoreButton()->isVisible());
+  const int length = band_->height();
+  std::vector<ToolId> hidden;
+  for (controls::SoftButton* button : band_->Buttons()) {
+    if (button->isVisible()) {
+      EXPECT_LE(button->geometry().bottom(), band_->MoreButton()->geometry().top()) << "no button runs under it";
+    } else {
+      hidden.push_back(button->ItemData());
+    }
+  }
+  ASSERT_FALSE(hidden.empty());
+  EXPECT_LE(band_->MoreButton()->geometry().bottom(), length);
+  // Its menu lists the hidden ones, and runs them.
+  QMenu* menu = band_->MoreButton()->menu();
+  ASSERT_NE(menu, nullptr);
+  Q_EMIT menu->aboutToShow();
+  ASSERT_EQ(menu->actions().size(), qsizetype(hidden.size()));
+  EXPECT_EQ(menu->actions().front()->text(), FakeTool(hidden.front()).caption);
+  // An entry is enabled as its button is; an enabled one runs its tool.
+  std::size_t runs = hidden.size();
+  for (std::size_t k = 0; k < hidden.size(); ++k) {
+    EXPECT_EQ(menu->actions()[qsizetype(k)]->isEnabled(), Button(hidden[k])->isEnabled());
+    if (runs == hidden.size() && Button(hidden[k])->isEnabled() && !IsBandOwnTool(hidden[k])) runs = k;
+  }
+  ASSERT_LT(runs, hidden.size());
+  menu->actions()[qsizetype(runs)]->trigger();
+  EXPECT_EQ(ran_, std::vector<ToolId>{hidden[runs]});
+
+  // A band long enough for all of them needs no such button.
+  band_->SetToolbarPosition(Edge::Top);
+  band_->resize(900, 320);
+  EXPECT_FALSE(band_->MoreButton()->isVisible());
+  for (controls::SoftButton* button : band_->Buttons()) EXPECT_TRUE(button->isVisible());
 }
 
 TEST_F(BandTest, TheOptionsDialogMovesTheBandAndKeepsItsLayout) {

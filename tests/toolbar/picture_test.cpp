@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QToolButton>
 
 #include "band_fixture.h"
 
@@ -52,9 +53,15 @@ TEST_F(PictureTest, EveryEdgeInANarrowAndAWideWindow) {
       const QRect window(QPoint(0, 0), size);
       const QRect tree = tree_->geometry();
       std::vector<QRect> seen;
+      // A band too short for its buttons offers the rest from the button at its end.
+      const bool overflowing = band_->MoreButton()->isVisible();
+      if (overflowing) seen.push_back(band_->MoreButton()->geometry());
       for (controls::SoftButton* button : band_->Buttons()) {
         const QRect rect = button->geometry();
-        EXPECT_TRUE(button->isVisible());
+        if (!button->isVisible()) {
+          EXPECT_TRUE(overflowing) << names[e] << " " << button->ItemData() << " is hidden on a band that fits";
+          continue;
+        }
         EXPECT_FALSE(rect.intersects(tree)) << names[e] << " " << button->ItemData() << " lies over the tree";
         for (const QRect& other : seen) EXPECT_FALSE(rect.intersects(other)) << names[e] << " buttons overlap";
         seen.push_back(rect);
@@ -67,7 +74,7 @@ TEST_F(PictureTest, EveryEdgeInANarrowAndAWideWindow) {
       for (const qreal ratio : {1.0, 2.0}) {
         const QImage image = Render(ratio);
         for (controls::SoftButton* button : band_->Buttons()) {
-          if (!window.contains(button->geometry())) continue;
+          if (!button->isVisible() || !window.contains(button->geometry())) continue;
           EXPECT_TRUE(ShowsPicture(image, button->geometry(), ratio))
               << names[e] << " tool " << button->ItemData() << " at " << ratio << " is blank";
         }

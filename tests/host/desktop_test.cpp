@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "host/help_desk.h"
+#include "host/helpers.h"
+#include "host/ide_menus.h"
+#include "host/main_window.h"
+#include "host/properties_view.h"
+#include "host/window_places.h"
+#include "host/workbench_options.h"
+#include "platform/controls/help_viewer.h"
+#include "support/fixtures.h"
+
+namespace {
+
+std::string Text(const QRect& rect) {
+  return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
+TEST(FitOnScreen, ShrinksAndMovesAWindowIntoTheRoom) {
+  const QRect screen(0, 0, 800, 500);
+  const QMargins frame(2, 20, 2, 2);
+  struct Case {
+    QRect wanted;
+    QRect fitted;
+  };
+  const Case cases[] = {
+      {{100, 100, 300, 200}, {100, 100, 300, 200}},  // fits: left alone
+      {{0, 0, 1100, 720}, {2, 20, 796, 478}},        // larger than the screen: the screen, inside the frame
+      {{600, 400, 300, 200}, {498, 298, 300, 200}},  // crosses the right and bottom edges: moved in
+      {{-50, -10, 300, 200}, {2, 20, 300, 200}},     // above and left of the screen: moved in
+  };
+  for (const auto& [wanted, fitted] : cases)
+    EXPECT_EQ(host::FitOnScreen(wanted, screen, frame), fitted) << Text(wanted);
+  EXPECT_EQ(host::FitOnScreen({0, 0, 10, 10}, QRect(100, 100, 800, 500)).topLeft(), QPoint(100, 100))
+      << "a second screen's place counts";
+}
+
+TEST(WindowPlaces, DialogsFitKeepTheirSizeAndFocusTheFirstTextBox) {
+  test::ScratchDir scratch;
+  QSettings settings(scratch.Path("places.ini"), QSettings::IniFormat);
+  host::WindowPlaces places(&settings);
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto make = [](QDialog& dialog) {
+    dialog.setObjectName("SampleDialog");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QCheckBox("&Option", &dialog));
+    auto* read_only = new QLineEdit(&dialog);
+    read_only->setReadOnly(true);
+    layout->addWidget(read_only);
+    auto* name = new QLineEdit(&dialog);
+    name->setObjectName("name");
+    layout->addWidget(name);
+  };
+  {
+    QDialog dialog;
+    make(dialog);
+    dialog.setMinimumSize(room.size() + QSize(200, 200));  // a layout taller and wider than the screen
+    dialog.show();
+    EXPECT_LE(dialog.frameGeometry().width(), room.width());
+    EXPECT_LE(dialog.frameGeometry().height(), room.height());
+    EXPECT_TRUE(room.contains(dialog.geometry())) << Text(dialog.geometry());
+    ASSERT_NE(dialog.focusWidget(), nullptr);
+    EXPECT_EQ(dialog.focusWidget()->objectName(), "name") << "the first box that takes typing";
+    dialog.setMinimumSize(0, 0);
+    dialog.resize(310, 210);
+    dialog.hide();
+  }
+  QDialog again;
+  make(again);
+  again.show();
+  EXPECT_EQ(again.size(), QSize(310, 210)) << "the size the user gave it last time";
+  again.hide();
+  EXPECT_TRUE(host::WindowPlaces::KeyOf(new QWidget(&again)).isEmpty()) << "only dialogs keep a size";
+}
+
+TEST(MainWindow, OpensOnTheScreenWhateverItsSize) {
+  test::ScratchDir scratch;
+  QSettings settings(scratch.Path("window.ini"), QSettings::IniFormat);
+  host::WindowPlaces places(&settings);
+  ide::Vbe vbe;
+  test::StrictPrompts prompts;
+  host::MainWindow window(vbe, prompts, &settings);
+  window.resize(4000, 3000);
+  window.show();
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(room.contains(window.frameGeometry())) << Text(window.frameGeometry()) << " on " << Text(room);
+}
+
+TEST(HelpDesk, EveryTopicAWindowAsksForIsInTheGuide) {
+  QFile guide(":/host/user-guide.md");
+  ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+  const QStringList anchors = controls::PrepareHelp(QString::fromUtf8(guide.readAll())).anchors;
+  for (const QString& topic : host::HelpTopics()) EXPECT_TRUE(anchors.contains(topic)) << topic.toStdString();
+}
+
+TEST(HelpDesk, ATopicIsFoundOnTheWindowAroundTheFocusAndAnUnknownOneShowsTheBeginning) {
+  QWidget window;
+  window.setObjectName("TasksWindow");
+  auto* inside = new QLineEdit(&window);
+  QWidget other;
+  auto* plain = new QLineEdit(&other);
+  EXPECT_EQ(host::HelpTopicOf(inside), "the-tasks-window");
+  EXPECT_EQ(host::HelpTopicOf(plain), "");
+  EXPECT_EQ(host::HelpTopicOf(nullptr), "");
+
+  host::HelpDesk desk;
+  controls::HelpViewer* viewer = desk.Show("the-task-editor");
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->IsOpen());
+  EXPECT_EQ(viewer->CurrentAnchor(), "the-task-editor");
+  EXPECT_EQ(desk.Show("no-such-topic"), viewer) << "one viewer";
+  EXPECT_EQ(viewer->Browser()->verticalScrollBar()->value(), 0) << "an unknown topic shows the beginning";
+}
+
+TEST(HelpDesk, F1OpensTheGuideAtTheTopicOfTheFocusedWindow) {
+  host::HelpDesk desk;
+  QWidget window;
+  window.setObjectName("TaskEditor");
+  auto* inside = new QLineEdit(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  inside->setFocus();
+  QTest::keyClick(inside, Qt::Key_F1);
+  const auto windows = QApplication::topLevelWidgets();
+  const auto found = std::find_if(windows.begin(), windows.end(), [](QWidget* widget) {
+    return widget->objectName() == "GuideViewer" && widget->isVisible();
+  });
+  ASSERT_NE(found, windows.end());
+  EXPECT_EQ(static_cast<controls::HelpViewer*>(*found)->CurrentAnchor(), "the-task-editor");
+}
+
+TEST(WorkbenchOptions, ArgumentsRoundTripThroughTheirLine) {
+  const QStringList cases[] = {
+      {"/make", "%1"},
+      {"/out", "C:\\My Files\\%2"},
+      {"say \"hi\"", "a\tb"},
+      {},
+  };
+  for (const QStringList& arguments : cases) {
+    EXPECT_EQ(host::SplitArguments(host::JoinArguments(arguments)), arguments)
+        << host::JoinArguments(arguments).toStdString();
+  }
+  EXPECT_EQ(host::JoinArguments({"a b", "c"}), "\"a b\" c");
+}
+
+TEST(WorkbenchOptions, NamedProgramsAreUsedByMakeAndKept) {
+  test::ScratchDir scratch;
+  QSettings settings(scratch.Path("options.ini"), QSettings::IniFormat);
+  ide::Vbe vbe;
+  test::StrictPrompts prompts;
+  host::MainWindow window(vbe, prompts, &settings);
+  vbe.Open(scratch.CopyFolder(test::SamplePath(QString())) + "/till/Till.vbp");
+  ide::Project* till = vbe.ActiveProject();
+  ASSERT_NE(till, nullptr);
+
+  // Without a program, Make says where to name one.
+  prompts.Queue("OK");
+  window.Commands().Make(till);
+  ASSERT_EQ(prompts.Record().size(), 1u);
+  EXPECT_TRUE(prompts.Record().back().text.contains("Tools > Workbench Options"))
+      << prompts.Record().back().text.toStdString();
+
+  prompts.OnDialog([](QDialog& dialog) {
+    const QList<QLineEdit*> boxes = dialog.findChildren<QLineEdit*>();
+    ASSERT_EQ(boxes.size(), 4);
+    boxes[0]->setText("/bin/sh");
+    boxes[1]->setText("-c \"echo made > $0\" %2");
+  });
+  prompts.Queue("OK");
+  ASSERT_TRUE(test::RunIdeMenuCommand(vbe, "&Tools", "Workbench &Options..."));
+  EXPECT_EQ(vbe.Settings().make_command, (QStringList{"/bin/sh", "-c", "echo made > $0", "%2"}));
+  EXPECT_EQ(settings.value("build/make_command").toStringList(), vbe.Settings().make_command);
+  EXPECT_TRUE(vbe.Settings().start_command.isEmpty());
+  prompts.Queue("OK");
+  window.Commands().Make(till);
+  EXPECT_TRUE(prompts.Record().back().text.contains("was made")) << prompts.Record().back().text.toStdString();
+  EXPECT_TRUE(QFile::exists(till->BuildFileName()));
+}
+
+TEST(ShowProperty, ShowsBooleansAndColoursAsTheIdeDoes) {
+  QPalette palette;
+  palette.setColor(QPalette::Button, QColor(10, 20, 30));
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* raw;
+    const char* text;
+    QColor colour;
+  };
+  const Case cases[] = {
+      {"Enabled", "-1", "-1  'True", "True", {}},
+      {"Visible", "0", "0   'False", "False", {}},
+      {"TabIndex", "0", "0", "0", {}},
+      {"BackColor", "2147483663", "&H8000000F&", "&H8000000F&", QColor(10, 20, 30)},  // button face
+      {"ForeColor", "255", "&H000000FF&", "&H000000FF&", QColor(255, 0, 0)},
+      {"FillColor", "16711680", "16711680", "&H00FF0000&", QColor(0, 0, 255)},
+      {"BackColor", "-2147483633", "", "&H8000000F&", QColor(10, 20, 30)},
+      {"Caption", "&H10&", "\"&H10&\"", "&H10&", {}},
+      {"MaskColor", "red", "red", "red", {}},
+  };
+  for (const Case& c : cases) {
+    const host::ShownValue shown = host::ShowProperty(c.name, c.value, c.raw, palette);
+    EXPECT_EQ(shown.text, c.text) << c.name << " " << c.raw;
+    EXPECT_EQ(shown.colour.value_or(QColor()), c.colour) << c.name << " " << c.raw;
+  }
+}
+
+}  // namespace
