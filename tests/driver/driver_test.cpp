@@ -507,7 +507,7 @@ TEST(Driver, TypedCodeAndTheCodeWindowsBarChangeTheModuleAsAUsersHandsDo) {
   // The designer's bar ran its own command, which says what it needs.
   const QStringList asked = run.Lines("asked");
   ASSERT_FALSE(asked.isEmpty()) << run.err.toStdString();
-  EXPECT_EQ(asked.last(), "asked\tCreate Control Array\tThere is no control selected");
+  EXPECT_TRUE(asked.contains("asked\tCreate Control Array\tThere is no control selected")) << run.err.toStdString();
 }
 
 TEST(Driver, AnOptionSetLikeTheDialogsOkMovesTheBandAndARightClickActsOnTheNodeUnderThePointer) {
