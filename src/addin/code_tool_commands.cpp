@@ -163,11 +163,8 @@ void CodeToolCommands::InsertLibrarySnip(const ToolCall& call) {
 void CodeToolCommands::InsertSnipRef(qint64 id) {
   const std::unique_ptr<library::LibraryStore> store = Store();
   const std::optional<library::SnipRow> snip = store ? store->FindSnip(id) : std::nullopt;
-  if (!snip) {
-    connect_.GetPrompts().Tell(QStringLiteral("That snip is no longer in the code library."),
-                               controls::Icon::Exclamation, QStringLiteral("Insert Snip"));
-    return;
-  }
+  // A snip deleted from the library since it entered the list inserts nothing, without a word.
+  if (!snip) return;
   // The favourite and recent menus always insert into the active pane, and leave the recent list as it is.
   Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
     return codetools::InsertSnipCommand(command, codetools::Origin::CodeWindow, std::nullopt, snip->code, snip->name,

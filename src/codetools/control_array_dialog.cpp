@@ -130,7 +130,6 @@ ControlArrayDialog::ControlArrayDialog(ide::Component* component, QWidget* paren
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* add = buttons->addButton(QStringLiteral("&Add Control Array"), QDialogButtonBox::AcceptRole);
   add->setDefault(true);
-  add->setEnabled(control_ != nullptr);
   buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -180,11 +179,10 @@ ControlArrayDialog::Preview ControlArrayDialog::PreviewShapes() const {
 void RunControlArrayWizard(ide::Component* selected, controls::Prompts& prompts, QWidget* parent) {
   const QString title = QStringLiteral("Create Control Array");
   ControlArrayDialog dialog(selected, parent);
-  if (!dialog.Problem().isEmpty()) {
-    prompts.Tell(dialog.Problem(), controls::Icon::Exclamation, title);
-    return;
-  }
-  if (prompts.Exec(dialog) != QDialog::Accepted) return;
+  // The dialog opens after its message too; without a control its Add only closes it.
+  const bool usable = dialog.Problem().isEmpty();
+  if (!usable) prompts.Tell(dialog.Problem(), controls::Icon::Exclamation, title);
+  if (prompts.Exec(dialog) != QDialog::Accepted || !usable) return;
   const ArrayResult result = dialog.Create();
   if (!result.error.isEmpty()) prompts.Tell(result.error, controls::Icon::Exclamation, title);
 }

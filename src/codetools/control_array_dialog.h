@@ -63,8 +63,8 @@ class ControlArrayDialog : public QDialog {
   PreviewArea* preview_ = nullptr;
 };
 
-/// Create Control Array: the wizard on the component selected in the IDE. A reason it cannot work is told instead
-/// (title "Create Control Array"), and so is a copy that could not be made.
+/// Create Control Array: the wizard on the component selected in the IDE. A reason it cannot work is told first
+/// (title "Create Control Array") and the dialog still opens, creating nothing; a copy that could not be made is told.
 void RunControlArrayWizard(ide::Component* selected, controls::Prompts& prompts, QWidget* parent);
 
 }  // namespace codetools

@@ -35,11 +35,19 @@ QString CaseKindText(CaseKind kind) {
   return {};
 }
 
-std::optional<int> LeadingNumber(const QString& text) {
+namespace {
+
+/// The number a text begins with, fraction and all; 0 when it begins with none.
+double LeadingValue(const QString& text) {
   static const QRegularExpression number(QStringLiteral(R"(^\s*([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?))"));
   const QRegularExpressionMatch match = number.match(text);
-  if (!match.hasMatch()) return 0;
-  const double value = std::nearbyint(match.captured(1).toDouble());  // the default mode rounds half to even
+  return match.hasMatch() ? match.captured(1).toDouble() : 0.0;
+}
+
+}  // namespace
+
+std::optional<int> LeadingNumber(const QString& text) {
+  const double value = std::nearbyint(LeadingValue(text));  // the default mode rounds half to even
   if (!Fits(value)) return std::nullopt;
   return int(value);
 }
@@ -76,7 +84,8 @@ SelectCaseBuild BuildSelectCase(const SelectCaseSpec& spec) {
   if (spec.kind == CaseKind::Integer && !start_number) {
     return fail(QStringLiteral("The initial value does not fit between -32768 and 32767"));
   }
-  double counter = spec.kind == CaseKind::Integer ? double(*start_number) - s : 0;
+  // The step comes off the start before rounding: a start of 2.5 with the step 1 counts from round(1.5) = 2.
+  double counter = spec.kind == CaseKind::Integer ? std::nearbyint(LeadingValue(spec.start) - s) : 0;
   QString start = spec.start;
   for (int k = first; k < q; ++k) {
     QString value;

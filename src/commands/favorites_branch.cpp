@@ -166,9 +166,23 @@ void FavoritesBranch::LoadFrom(const controls::NodeHandle& node) {
   question.initial_folder = project->Folder();
   const QString chosen = connect_.GetPrompts().OpenFile(question);
   if (chosen.isEmpty()) return;
-  const QString why = FavoritesStore(FavoritesPath(*project), project->Name()).Merge(WithExtension(chosen));
+  const QString source = WithExtension(chosen);
+  const QString own = FavoritesPath(*project);
+  // The project's own file is refused under the title of the command that writes favourites files.
+  if (SameFile(source, own)) {
+    return Tell(QStringLiteral("This favorites file is being used by this project. Please select another name"),
+                QStringLiteral("Save Favorites"));
+  }
+  int count = 0;
+  for (const controls::NodeHandle& child : tree_.Nodes().ChildrenOf(folder)) {
+    if (tree::KindOf(child) == NodeKind::FavoriteEntry) ++count;
+  }
+  const QString why = FavoritesStore(own, project->Name()).Merge(source);
   if (!why.isEmpty()) return Tell(why, QStringLiteral("Load Favorites"));
+  // The count is what the folder held and every entry line of the file loaded, also one that names no text.
+  count += ReadFavorites(source, project->Name()).count;
   Load(folder);
+  folder.SetText(tree::texts::Counted(QStringLiteral("Favorites"), count));
 }
 
 void FavoritesBranch::SaveAs(const controls::NodeHandle& node) {

@@ -12,6 +12,7 @@
 
 #include "addin/doc_orvane_plexwork.h"
 #include "codetools/procedure_dialog.h"
+#include "commands/popup_menus.h"
 #include "core/connect.h"
 #include "core/master_database.h"
 #include "core/settings_store.h"
@@ -337,6 +338,27 @@ TEST_F(CodeToolCommandsTest, AddToHandlersAndHeadersHandTheProcedureAtTheCursorT
   EXPECT_TRUE(
       has_body(new_headers, QStringLiteral("Option Explicit\r\nPrivate m_total As Long ' the sums of the till")));
   EXPECT_EQ(Text(Calc()), before);
+}
+
+TEST_F(CodeToolCommandsTest, ARecentSnipDeletedFromTheLibraryInsertsNothingAndSaysNothing) {
+  const std::unique_ptr<library::LibraryStore> library = Library();
+  library::SnipRow snip;
+  snip.name = QStringLiteral("Kept");
+  snip.code = QStringLiteral("Beep ' kept");
+  const qint64 kept = library->AddSnip(snip);
+  core::Settings& settings = connect_->GetSettings();
+  settings.recent_snips[0] = {kept + 1000, QStringLiteral("Gone")};
+  settings.recent_snips[1] = {kept, QStringLiteral("Kept")};
+  Doc().Commands().FillCodeMenus();
+  Select(Calc(), 9, 1, 9, 1);
+  const QString before = Text(Calc());
+  commands::PopupMenus& menus = Doc().Commands().Menus();
+  menus.Action(commands::Menu::RecentSnips, 0)->trigger();
+  EXPECT_EQ(Text(Calc()), before);
+  EXPECT_TRUE(prompts_.Record().empty());
+  // The one still in the library goes in.
+  menus.Action(commands::Menu::RecentSnips, 1)->trigger();
+  EXPECT_TRUE(Text(Calc()).contains(QStringLiteral("Beep ' kept")));
 }
 
 TEST_F(CodeToolCommandsTest, ASnipsKeyPressedInTheWindowGoesIntoTheActivePane) {

@@ -9,6 +9,7 @@
 
 #include "codetools/control_array_dialog.h"
 #include "module_fixture.h"
+#include "platform/controls/prompts.h"
 #include "platform/ide/designer.h"
 
 namespace {
@@ -105,6 +106,18 @@ TEST(ControlArrayDialog, SaysWhyWithoutAControl) {
   ide::Component* module = fixture.Project().AddComponent(ide::ComponentType::StdModule);
   EXPECT_EQ(codetools::ControlArrayDialog(module).Problem(), QStringLiteral("This component does not have a designer"));
   EXPECT_EQ(codetools::ControlArrayDialog(nullptr).Problem(), QStringLiteral("There is no component selected"));
+
+  // The wizard tells why, then opens all the same; its Add only closes it.
+  controls::ScriptedPrompts prompts;
+  prompts.Queue({QStringLiteral("OK"), QStringLiteral("Add Control Array")});
+  const std::size_t components = fixture.Project().Components().size();
+  codetools::RunControlArrayWizard(module, prompts, nullptr);
+  ASSERT_EQ(prompts.Record().size(), 2u);
+  EXPECT_EQ(prompts.Record()[0].text, QStringLiteral("This component does not have a designer"));
+  EXPECT_EQ(prompts.Record()[0].title, QStringLiteral("Create Control Array"));
+  EXPECT_EQ(prompts.Record()[1].kind, controls::QuestionKind::Dialog);
+  EXPECT_TRUE(prompts.Record()[1].answered);
+  EXPECT_EQ(fixture.Project().Components().size(), components);
 }
 
 }  // namespace

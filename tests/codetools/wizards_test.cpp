@@ -51,6 +51,8 @@ TEST(SelectCase, KindsGiveTheirValues) {
   const Case cases[] = {
       {K::Integer, "3", "4", "-1", {}, 0, Lines({"3", "2", "1", "0"})},
       {K::Integer, "2.5", "2", "0", {}, 0, Lines({"2", "2"})},  // half to even; a step of 0 repeats
+      {K::Integer, "3.5", "2", "1", {}, 0, Lines({"3", "4"})},  // the step comes off before rounding: round(2.5)
+      {K::Integer, "4.5", "2", "1", {}, 0, Lines({"5", "6"})},  // round(3.5)
       {K::StringNumbers, "10", "3", "2", {}, 0, Lines({"\"2\"", "\"4\"", "\"6\""})},
       {K::StringLetters, "A", "3", "1", {}, 0, Lines({"\"B\"", "\"C\"", "\"D\""})},
       {K::StringLiteral, "x", "2", "1", {}, 0, Lines({"\"x\"", "\"x\""})},

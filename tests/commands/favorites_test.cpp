@@ -161,6 +161,21 @@ TEST_F(FavoritesTest, LoadAndSaveAsRefuseTheProjectsOwnFileAndAppendElsewhere) {
   commands_->RunTool(int(Tool::LoadFavorites));
   EXPECT_EQ(Read(path_), own + "7@&Till;modMain#^modMain\r\n");
   EXPECT_EQ(Folder().Text(), QStringLiteral("Favorites (2)"));
+
+  // Load refuses the project's own file as Save As does, under the same title.
+  const QByteArray merged = Read(path_);
+  prompts_.Queue(path_);
+  prompts_.Queue(QStringLiteral("OK"));
+  commands_->RunTool(int(Tool::LoadFavorites));
+  EXPECT_EQ(prompts_.Record().back().title, QStringLiteral("Save Favorites"));
+  EXPECT_EQ(Read(path_), merged);
+
+  // The count after a load takes in every entry line of the file, also one that has no text to show.
+  const QString partly = scratch_.Path(QStringLiteral("partly.vbf"));
+  Write(partly, "Orvane Plexwork 2.0 / Visual Basic Favorites - Till\r\n5@&Till;frmMain\r\n6@&Till;modMain@X#^X\r\n");
+  prompts_.Queue(partly);
+  commands_->RunTool(int(Tool::LoadFavorites));
+  EXPECT_EQ(Folder().Text(), QStringLiteral("Favorites (4)"));
 }
 
 TEST_F(FavoritesTest, AProjectNodeStandsForItsFolderAndKeepsItsOtherChildren) {
