@@ -325,8 +325,11 @@ void CodeToolCommands::Connect() {
       return codetools::RunSelectCaseWizard(command, call.from_code_window, module, parent_);
     });
   });
-  table.Connect(Tool::SortComponent,
-                [this](const ToolCall&) { codetools::SortComponentCommand(connect_.Vbe(), connect_.GetPrompts()); });
+  table.Connect(Tool::SortComponent, [this](const ToolCall&) {
+    Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::SortComponentCommand(command.vbe, command.environment.prompts, command.progress);
+    });
+  });
   commands_.ConnectAction(commands::MenuAction::RemoveProcedure,
                           [this](const commands::MenuEntry&, const controls::NodeHandle& node) {
                             ToolCall call{Tool::Remove};

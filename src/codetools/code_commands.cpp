@@ -184,11 +184,17 @@ std::optional<RemovedProcedure> RemoveProcedureCommand(ide::Vbe& vbe, controls::
   return removed;
 }
 
-bool SortComponentCommand(ide::Vbe& vbe, controls::Prompts& prompts) {
+bool SortComponentCommand(ide::Vbe& vbe, controls::Prompts& prompts, const std::function<void(int, int)>& progress) {
   ide::CodePane* pane = vbe.ActiveCodePane();
   if (!pane || !pane->Module()) return false;
   try {
-    return SortComponent(*pane->Module());
+    const int procedures = int(pane->Module()->Outline().Procedures().size());
+    const bool sorted = SortComponent(*pane->Module());
+    // The module is written in one replacement; the bar goes one step for each procedure put in its place.
+    if (progress) {
+      for (int done = 1; done <= procedures; ++done) progress(done, procedures);
+    }
+    return sorted;
   } catch (const vb::Error& error) {
     if (error.Number() != vb::ErrorNumber::ModuleReadOnly) throw;
     ReportReadOnly(prompts, QStringLiteral("Sort Component"), {NameOf(pane->Module())});

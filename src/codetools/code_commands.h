@@ -4,6 +4,7 @@
 /// None of them touches a window of the add-in; the caller updates the tree afterwards from what they return.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "codetools/formatter.h"
@@ -58,9 +59,10 @@ struct RemovedProcedure {
 std::optional<RemovedProcedure> RemoveProcedureCommand(ide::Vbe& vbe, controls::Prompts& prompts, Origin origin,
                                                        const std::optional<SelectedNode>& node);
 
-/// Sort Component on the active pane's module. False when there was no pane or nothing to sort; a read-only module
-/// is told.
-bool SortComponentCommand(ide::Vbe& vbe, controls::Prompts& prompts);
+/// Sort Component on the active pane's module, stepping the progress once per procedure. False when there was no
+/// pane or nothing to sort; a read-only module is told.
+bool SortComponentCommand(ide::Vbe& vbe, controls::Prompts& prompts,
+                          const std::function<void(int, int)>& progress = {});
 
 /// The text that Add to Snippets, Handlers or Headers hands to the library: the selected lines, whole, or with a
 /// cursor (no selection across lines) the procedure around it from its header through its End. Empty without an

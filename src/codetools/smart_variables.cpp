@@ -58,12 +58,15 @@ QStringList DeclaredParameters(const QString& declaration) {
     if (op == u"(") ++depth;
     if (op == u")") --depth;
     if (op == u"," && depth == 0) {
-      out << inside.mid(begin, token.start - begin).trimmed();
+      out << inside.mid(begin, token.start - begin);
+      // The list parts at ", ": the blank after the comma goes, and what a continued line had before its
+      // parameter stays with it.
       begin = token.End();
+      if (begin < inside.size() && inside[begin] == u' ') ++begin;
     }
   }
-  const QString last = inside.mid(begin).trimmed();
-  if (!last.isEmpty() || !out.isEmpty()) out << last;
+  const QString last = inside.mid(begin);
+  if (!last.trimmed().isEmpty() || !out.isEmpty()) out << last;
   return out;
 }
 

@@ -38,7 +38,8 @@ SmartContext ContextFor(const ide::CodeModule* module, const QString& procedure,
                         const QString& programmer, const QDateTime& now);
 
 /// The parameters between the parentheses that follow the declared name (nested parentheses and strings kept
-/// whole), each trimmed; empty without parentheses.
+/// whole), parted at each comma and the blank after it; the blanks that a continued line put before a parameter
+/// stay. Empty without parentheses.
 QStringList DeclaredParameters(const QString& declaration);
 /// The type after `As` that follows the parameter list; empty when the declaration has none.
 QString DeclaredReturnType(const QString& declaration);

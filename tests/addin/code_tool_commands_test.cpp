@@ -274,6 +274,14 @@ TEST_F(CodeToolCommandsTest, SnippetPackageAndFileGoInAtTheCursor) {
 
 TEST_F(CodeToolCommandsTest, SortOnTheActivePaneOrdersItsProceduresAlone) {
   Select(Calc(), 1, 1, 1, 1);
+  // The progress bar steps once for each procedure and goes again.
+  connect_->GetSettings().options.Set(core::Option::ShowProgressBar, true);
+  QProgressBar* bar = Doc().findChild<QProgressBar*>();
+  ASSERT_TRUE(bar);
+  std::vector<int> values;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { values.push_back(value); });
+  const int procedures = int(Calc().Outline().Procedures().size());
+  ASSERT_GT(procedures, 1);
   const QStringList before = Calc().AllLines();
   const QString tally = Text(Tally());
   EXPECT_EQ(Doc().Commands().Dispatcher().RunTool(core::Tool::SortComponent, commands::kFromCodeWindow),
@@ -290,6 +298,10 @@ TEST_F(CodeToolCommandsTest, SortOnTheActivePaneOrdersItsProceduresAlone) {
   sorted_after.sort();
   EXPECT_EQ(sorted_after, sorted_before);
   EXPECT_EQ(Text(Tally()), tally);
+  ASSERT_FALSE(values.empty());
+  EXPECT_EQ(values.back(), procedures);
+  EXPECT_EQ(bar->maximum(), procedures);
+  EXPECT_TRUE(bar->isHidden());
 }
 
 TEST_F(CodeToolCommandsTest, TheProgressBarStepsThroughTheProjectsModules) {

@@ -110,7 +110,8 @@ TEST_F(TemplatesTest, HeaderGoesAboveItsOwnProcedureOrAfterTheDeclaration) {
          Header("' [%%PROCNAME%%] by [%%NAME%%] on [%%DATE%%]\r\n' In: [%%INPUT%%]\r\n' Out: [%%OUTPUT%%]"));
   EXPECT_EQ(other.AllLines().mid(3, 7),
             Lines({"Function B(ByVal s As String, _", "           ByVal n As Long) As Long", "' B by Ann on 03-05-2024",
-                   "' In: ByVal s As String - ", "' In: ByVal n As Long", "' Out: B As Long", "    B = 1"}));
+                   // the continued line's own blanks stay with its parameter
+                   "' In: ByVal s As String - ", "' In:            ByVal n As Long", "' Out: B As Long", "    B = 1"}));
 }
 
 TEST_F(TemplatesTest, ASecondHandlerIsAskedForAndShortProceduresAreLeftAlone) {
@@ -278,6 +279,9 @@ TEST(SmartVariables, ParametersAndResultComeFromTheParentheses) {
   EXPECT_EQ(codetools::DeclaredReturnType(QStringLiteral("Function a() As Long ' note")), QStringLiteral("Long"));
   EXPECT_EQ(codetools::DeclaredReturnType(QStringLiteral("Sub a(b As Long)")), QString());
   EXPECT_TRUE(codetools::DeclaredParameters(QStringLiteral("Sub a()")).isEmpty());
+  // A declaration joined from continued lines keeps the blanks of the line that went on.
+  EXPECT_EQ(codetools::DeclaredParameters(QStringLiteral("Sub a(ByVal x As Long,     ByVal y As Long)")),
+            Lines({"ByVal x As Long", "    ByVal y As Long"}));
   EXPECT_EQ(codetools::FirstLine(QStringLiteral("Function f() As Long\r\n  f = 1")),
             QStringLiteral("Function f() As Long"));
 }
