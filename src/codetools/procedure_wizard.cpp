@@ -1,5 +1,7 @@
 #include "codetools/procedure_wizard.h"
 
+#include <algorithm>
+
 #include "codetools/insertion.h"
 #include "codetools/smart_variables.h"
 #include "platform/ide/code_module.h"
@@ -165,13 +167,13 @@ Placement PlaceProcedure(const QStringList& lines, const vb::ModuleOutline& outl
   placement.event_line = event_line;
   placement.procedure_line = int(lines.size());
   placement.at_end = true;
-  // In front of the procedure that sorts next, above the comments that belong to it, and never inside #If.
+  // In front of the header of the procedure that sorts next, never inside #If: a procedure that stands in an #If
+  // block, or whose headers do, is passed over.
   const vb::Procedure* next = nullptr;
   int next_line = 0;
   for (const vb::Procedure& procedure : outline.Procedures()) {
     if (procedure.name.compare(name, Qt::CaseInsensitive) <= 0) continue;
-    int line = procedure.start_line;
-    while (line < procedure.header.first && depth_before(line) != 0) ++line;
+    const int line = procedure.header.first;
     if (depth_before(line) != 0) continue;
     if (!next || procedure.name.compare(next->name, Qt::CaseInsensitive) < 0) {
       next = &procedure;
@@ -192,22 +194,21 @@ void AddProcedure(InsertCommand& command, ide::CodeModule& module, const Procedu
   const Placement placement = PlaceProcedure(lines, module.Outline(), built.placement_name);
   std::vector<Insertion> insertions;
   if (!built.event_declaration.isEmpty()) insertions.push_back({placement.event_line, {built.event_declaration}});
+  // The procedure and one empty line after it, at the end or in front of the next.
   QStringList text = ide::SplitCodeText(built.text);
-  if (placement.at_end) {
-    if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) text.prepend(QString());
-  } else {
-    text << QString();
-  }
+  text << QString();
   insertions.push_back({placement.procedure_line, text});
   command.undo.Begin(InsertKind::Plain);
   command.undo.Add(module, WriteRewrite(module, 1, int(lines.size()), ApplyInsertions(lines, insertions)));
 
-  // The cursor goes into the first procedure built; each gets the handler and header asked for.
+  // The cursor goes two lines below the first header built, column 1; each procedure gets the handler and header
+  // asked for.
   const vb::ModuleOutline& outline = module.Outline();
   for (const auto& procedure : outline.Procedures()) {
     if (procedure.name.compare(built.placement_name, Qt::CaseInsensitive) != 0) continue;
     ide::CodePane* pane = command.vbe.CodePaneOf(&module);
-    pane->SetSelection(procedure.header.first + 1, 1, procedure.header.first + 1, 1);
+    const int line = std::min(procedure.header.first + 2, module.CountOfLines());
+    pane->SetSelection(line, 1, line, 1);
     break;
   }
   for (const CodeTemplate* code : {handler, header}) {

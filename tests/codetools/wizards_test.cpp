@@ -239,13 +239,33 @@ TEST(ProcedureWizard, PlacesByNameOutsideDeclarationsAndIfBlocks) {
   codetools::AddProcedure(command, module, event, &handler, nullptr);
   const QStringList lines = module.AllLines();
   EXPECT_EQ(lines[5], QStringLiteral("Public Event Changed(ByVal v As Long)"));
-  // Class_Changed sorts between Beta and Delta, which stand in an #If block: it goes in front of Zed and its comment.
+  // Class_Changed sorts between Beta and Delta, which stand in an #If block: it goes in front of Zed's header.
   const int at = int(lines.indexOf(QStringLiteral("Private Sub Class_Changed(ByVal v As Long)")));
-  EXPECT_EQ(lines[at - 1], QStringLiteral("#End If"));
+  EXPECT_EQ(lines[at - 1], QStringLiteral("' About Zed."));
   EXPECT_EQ(lines.mid(at + 1, 2), Lines({" On Error GoTo Class_ChangedErr", ""}));
-  EXPECT_EQ(lines.indexOf(QStringLiteral("' About Zed.")) > at, true);
+  EXPECT_EQ(lines.indexOf(QStringLiteral("Sub Zed()")) > at, true);
   codetools::UndoInsert(record);
   EXPECT_EQ(module.CountOfLines(), 18);
+
+  // The procedure, then one empty line, in front of the header that sorts next or after the last line; the cursor
+  // two lines below the new header, column 1.
+  codetools::ProcedureSpec sub;
+  sub.name = QStringLiteral("Gamma");
+  codetools::AddProcedure(command, module, sub, nullptr, nullptr);
+  QStringList now = module.AllLines();
+  int header = int(now.indexOf(QStringLiteral("Private Sub Gamma()")));
+  ASSERT_GT(header, 0);
+  EXPECT_EQ(now.mid(header - 1, 6), Lines({"' About Zed.", "Private Sub Gamma()", "", "End Sub", "", "Sub Zed()"}));
+  ide::CodePane::Selection cursor = fixture.Vbe().CodePaneOf(&module)->GetSelection();
+  EXPECT_EQ(cursor.start_line, header + 3);
+  EXPECT_EQ(cursor.start_column, 1);
+  EXPECT_EQ(cursor.end_line, cursor.start_line);
+  codetools::UndoInsert(record);
+  sub.name = QStringLiteral("Zulu");
+  codetools::AddProcedure(command, module, sub, nullptr, nullptr);
+  now = module.AllLines();
+  EXPECT_EQ(now.mid(17), Lines({"End Sub", "Private Sub Zulu()", "", "End Sub", ""}));
+  EXPECT_EQ(fixture.Vbe().CodePaneOf(&module)->GetSelection().start_line, 21);
 }
 
 }  // namespace
