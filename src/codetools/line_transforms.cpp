@@ -78,16 +78,23 @@ bool IsEncryptionMarker(const QString& line, bool begin) {
   return line.trimmed() == (begin ? EncryptionBeginMarker() : EncryptionEndMarker());
 }
 
+namespace {
+
+/// A line of blanks and at most one tab: tabs count as text, so a line of two tabs or more is no empty line.
+bool IsEmptyLine(const QString& text) {
+  const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
+  return blank && text.count(u'\t') < 2;
+}
+
+}  // namespace
+
 Rewrite RemoveBlankLines(const ModuleRange& range) {
   Rewrite out;
   const LexedLines lexed(range.lines);
   for (int i = 0; i < range.count; ++i) {
     const int at = range.first - 1 + i;
     const QString& text = range.lines[at];
-    const bool blank = std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' ' || c == u'\t'; });
-    // Tabs count as text: a line of two tabs or more is kept, one of a single tab goes.
-    const bool short_line = text.count(u'\t') < 2;
-    if (!(blank && short_line) || lexed.continues_previous[std::size_t(at)]) out.Keep(text, i);
+    if (!IsEmptyLine(text) || lexed.continues_previous[std::size_t(at)]) out.Keep(text, i);
   }
   return out;
 }
@@ -131,8 +138,9 @@ Rewrite RemoveComments(const ModuleRange& range) {
     }
     if (i < 0) continue;
     if (comment == tokens.end() || rem) {
-      // Lines that were blank go, unless one ends a continued statement; a Rem statement stays as it is.
-      const bool blank = tokens.empty() && text.trimmed().isEmpty();
+      // Lines that were empty go, as Remove Blanks takes them, unless one ends a continued statement; a Rem
+      // statement stays as it is.
+      const bool blank = tokens.empty() && IsEmptyLine(text);
       if (!blank || continues) out.Keep(text, i);
       continue;
     }

@@ -36,7 +36,8 @@ bool IsEncryptionMarker(const QString& line, bool begin);
 Rewrite RemoveBlankLines(const ModuleRange& range);
 
 /// Cuts every apostrophe comment, keeping the blanks before it. A line that held only a comment (also each line of a
-/// continued comment) stays as an empty line; lines that were blank go, except one that ends a continued statement.
+/// continued comment) stays as an empty line; lines that were empty go as Remove Blanks takes them, except one that
+/// ends a continued statement.
 /// `Rem` statements are kept, and so are encrypted blocks, markers too.
 Rewrite RemoveComments(const ModuleRange& range);
 

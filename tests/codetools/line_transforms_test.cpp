@@ -43,6 +43,7 @@ TEST(RemoveComments, CutsApostropheCommentsAndKeepsEverythingElse) {
       "' top",                // a comment line stays as an empty line
       "",                     // a line that was blank goes
       "   ",                  // so does one of blanks
+      "\t\t",                 // tabs count as text, as in Remove Blanks
       "s = \"it's\" ' name",  // the apostrophe in the string is no comment; the blank before the comment stays
       "x = 1: Rem old",       // a Rem statement stays
       "Rem it's kept _",      // and so does a continued one, whole
@@ -59,7 +60,7 @@ TEST(RemoveComments, CutsApostropheCommentsAndKeepsEverythingElse) {
       "z = 3",
   });
   EXPECT_EQ(Whole(lines, codetools::RemoveComments),
-            Lines({"", "s = \"it's\" ", "x = 1: Rem old", "Rem it's kept _", "  still Rem", "y = 2 ", "", "x ",
+            Lines({"", "\t\t", "s = \"it's\" ", "x = 1: Rem old", "Rem it's kept _", "  still Rem", "y = 2 ", "", "x ",
                    "z = a + _", "", "'***** BEGIN Orvane Plexwork+ Encryption *****", "'cipher",
                    "  '***** END Orvane Plexwork+ Encryption *****", "z = 3"}));
 }
