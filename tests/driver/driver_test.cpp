@@ -479,6 +479,10 @@ TEST(Driver, TasksAreAddedThroughTheirDialogAndPickedByTheirListsRows) {
   EXPECT_TRUE(failing.Lines("failed")[0].startsWith("failed\twindow-menu:Add Task\tset:Colour=red in the dialog"))
       << failing.err.toStdString();
   EXPECT_TRUE(failing.Lines("failed")[0].contains("no field \"Colour\"")) << failing.err.toStdString();
+  // And one that no dialog took was not done.
+  const DriveRun unused = Drive(sample.home, {sample.Group(), "window:tasks", "press:Add Task"});
+  EXPECT_EQ(unused.status, 1);
+  EXPECT_EQ(unused.Lines("failed"), QStringList{"failed\tpress:Add Task\tno dialog opened after it"});
 }
 
 TEST(Driver, TypedCodeAndTheCodeWindowsBarChangeTheModuleAsAUsersHandsDo) {
