@@ -502,6 +502,9 @@ TEST(Driver, TypedCodeAndTheCodeWindowsBarChangeTheModuleAsAUsersHandsDo) {
   ASSERT_EQ(fields.size(), 5) << run.out.toStdString();
   EXPECT_EQ(fields[2], "4");
   EXPECT_EQ(fields[4], "1");
+  // The pane scrolled from the procedure, far below, up to the selection; its top line says so.
+  EXPECT_LE(fields[3].toInt(), 4) << run.out.toStdString();
+  EXPECT_GE(fields[3].toInt(), 1) << run.out.toStdString();
   // The typed line is in the file, and the blank lines of the selection are gone while those below stay.
   const QString before = QString::fromLatin1(test::ReadFile(test::SamplePath("till/Main.bas")));
   const QString after = QString::fromLatin1(test::ReadFile(sample.folder + "/till/Main.bas"));
