@@ -488,12 +488,12 @@ TEST(Driver, TasksAreAddedThroughTheirDialogAndPickedByTheirListsRows) {
 TEST(Driver, TypedCodeAndTheCodeWindowsBarChangeTheModuleAsAUsersHandsDo) {
   Sample sample;
   // Option 51 puts the add-in's entries on the code window's and the designer's bars.
-  const DriveRun run = Drive(
-      sample.home, {sample.Group(), "window:main", "option:65=0", "option:51=1",
-                    "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer", "click",
-                    "code-select:3,1,3,1", "type:' typed by hand", "key:Return", "where", "code-select:1,1,6,1",
-                    "answer:Yes", "code-menu:Remove>Remove Blanks", "save-all", "select:Projects>Till>Forms>frmSale",
-                    "popup:View Object", "designer-menu:Create Control Array"});
+  const DriveRun run =
+      Drive(sample.home, {sample.Group(), "window:main", "option:65=0", "option:51=1",
+                          "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer", "click",
+                          "code-select:3,1,3,1", "type:' typed by hand", "key:Return", "where", "code-select:1,1,6,1",
+                          "code-menu:Remove>Remove Blanks", "save-all", "select:Projects>Till>Forms>frmSale",
+                          "popup:View Object", "designer-menu:Create Control Array"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   // After the typing the cursor is at the start of the line below the typed one.
   const QStringList where = run.out.split(u'\n', Qt::SkipEmptyParts);
@@ -512,9 +512,8 @@ TEST(Driver, TypedCodeAndTheCodeWindowsBarChangeTheModuleAsAUsersHandsDo) {
   EXPECT_LT(after.count("\r\n\r\n"), before.count("\r\n\r\n"));
   EXPECT_GT(after.count("\r\n\r\n"), 0);
   // The designer's bar ran its own command, which says what it needs.
-  const QStringList asked = run.Lines("asked");
-  ASSERT_FALSE(asked.isEmpty()) << run.err.toStdString();
-  EXPECT_EQ(asked.last(), "asked\tCreate Control Array\tThere is no control selected");
+  EXPECT_EQ(run.Lines("asked"), QStringList{"asked\tCreate Control Array\tThere is no control selected"})
+      << run.err.toStdString();
 }
 
 TEST(Driver, AnOptionSetLikeTheDialogsOkMovesTheBandAndARightClickActsOnTheNodeUnderThePointer) {
