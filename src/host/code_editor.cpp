@@ -159,6 +159,8 @@ void CodeEditor::OnPaneSelection() {
   selecting_ = true;
   setTextCursor(cursor);
   selecting_ = false;
+  // Showing the cursor may have scrolled the editor: the pane learns its new top line.
+  OnScrolled();
 }
 
 void CodeEditor::OnScrolled() {

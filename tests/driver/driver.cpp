@@ -461,6 +461,10 @@ int Driver::RunAll(const QString& project, const QStringList& steps, const QElap
   for (const QString& step : steps) {
     if (const StepResult result = Run(step); !result.done) return fail(step, result);
   }
+  // A dialog step that no dialog took was not done.
+  if (!dialog_actions_.empty()) {
+    return fail(dialog_actions_.front().step, StepResult::Failed(QStringLiteral("no dialog opened after it")));
+  }
   return 0;
 }
 
@@ -494,7 +498,7 @@ StepResult Driver::Popup(const QString& path) {
     // The popup of the selected node or row, opened by a right click on it.
     QAbstractItemView* view = nullptr;
     QRect rect;
-    if (StepResult found = ItemUnderPointer({}, &view, &rect); !found.done) return found;
+    if (StepResult found = ItemUnderPointer(nullptr, &view, &rect); !found.done) return found;
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
     if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       return StepResult::Failed(QStringLiteral("no popup opened"));
@@ -620,16 +624,16 @@ QTreeWidgetItem* Driver::FindRow(const QString& path, QString* why) const {
   return found;
 }
 
-StepResult Driver::ItemUnderPointer(const QString& path, QAbstractItemView** view, QRect* rect) {
+StepResult Driver::ItemUnderPointer(const QString* path, QAbstractItemView** view, QRect* rect) {
   QString why;
   if (target_ == Target::Tasks) {
     QTreeWidget* list = TasksList();
     if (!list) return StepResult::Failed(QStringLiteral("the tasks window is not open"));
     QTreeWidgetItem* row = nullptr;
-    if (path.isNull()) {
+    if (!path) {
       row = list->selectedItems().value(0, list->currentItem());
       if (!row) return StepResult::Failed(QStringLiteral("no row is selected"));
-    } else if (row = FindRow(path, &why); !row) {
+    } else if (row = FindRow(*path, &why); !row) {
       return StepResult::Failed(why);
     }
     list->scrollToItem(row);
@@ -641,10 +645,10 @@ StepResult Driver::ItemUnderPointer(const QString& path, QAbstractItemView** vie
     if (!tree) return StepResult::Failed(why);
     controls::TreeModel& nodes = tree->Nodes();
     controls::NodeHandle node;
-    if (path.isNull()) {
+    if (!path) {
       node = nodes.SelectedItem();
       if (!node) return StepResult::Failed(QStringLiteral("no node is selected"));
-    } else if (node = FindNode(nodes, path, &why); !node) {
+    } else if (node = FindNode(nodes, *path, &why); !node) {
       return StepResult::Failed(why);
     }
     node.EnsureVisible();
@@ -653,8 +657,8 @@ StepResult Driver::ItemUnderPointer(const QString& path, QAbstractItemView** vie
     *rect = tree->visualRect(nodes.IndexOf(node));
   }
   if (!rect->isValid() || !(*view)->viewport()->rect().intersects(*rect)) {
-    return StepResult::Failed(path.isNull() ? QStringLiteral("the selected node is not on screen")
-                                            : QStringLiteral("the node is not on screen"));
+    return StepResult::Failed(!path ? QStringLiteral("the selected node is not on screen")
+                                    : QStringLiteral("the node is not on screen"));
   }
   // The pointer over the text, away from the edge where the sign or the box is.
   *rect = QRect(rect->center(), QSize(1, 1));
@@ -680,7 +684,11 @@ StepResult Driver::Option(const QString& setting) {
                     {}},
        DialogAction{QStringLiteral("option"), QStringLiteral("press"), QStringLiteral("cmdOK"), {}}});
   canceller_->quiet = true;
-  const auto loud = qScopeGuard([this] { canceller_->quiet = false; });
+  const auto loud = qScopeGuard([this] {
+    canceller_->quiet = false;
+    // Should the dialog not have opened, its steps are not left for the next one.
+    std::erase_if(dialog_actions_, [](const DialogAction& action) { return action.step == u"option"; });
+  });
   if (addin::DocOrvanePlexwork* document = addin_->MainDocument()) {
     if (document->RunTool(int(core::Tool::Options)) != commands::RunResult::Ran) {
       return StepResult::Failed(QStringLiteral("the options dialog cannot be opened now"));
@@ -759,7 +767,7 @@ void ExpandRows(QTreeWidgetItem* row, int levels) {
 StepResult Driver::Click(const QString&) {
   QAbstractItemView* view = nullptr;
   QRect rect;
-  if (StepResult found = ItemUnderPointer({}, &view, &rect); !found.done) return found;
+  if (StepResult found = ItemUnderPointer(nullptr, &view, &rect); !found.done) return found;
   // A real press and release, as a user's mouse gives them, far enough in time from any earlier click that the two
   // are no double click.
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
@@ -771,7 +779,7 @@ StepResult Driver::Click(const QString&) {
 StepResult Driver::DoubleClick(const QString&) {
   QAbstractItemView* view = nullptr;
   QRect rect;
-  if (StepResult found = ItemUnderPointer({}, &view, &rect); !found.done) return found;
+  if (StepResult found = ItemUnderPointer(nullptr, &view, &rect); !found.done) return found;
   // What the mouse gives for a double click: press, release, press, the double click, release.
   QWidget* surface = view->viewport();
   QTest::mouseClick(surface, Qt::LeftButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
@@ -786,7 +794,7 @@ StepResult Driver::DoubleClick(const QString&) {
 StepResult Driver::RightClick(const QString& path) {
   QAbstractItemView* view = nullptr;
   QRect rect;
-  if (StepResult found = ItemUnderPointer(path, &view, &rect); !found.done) return found;
+  if (StepResult found = ItemUnderPointer(&path, &view, &rect); !found.done) return found;
   QTest::mouseClick(view->viewport(), Qt::RightButton, {}, rect.center(), QApplication::doubleClickInterval() + 1);
   QCoreApplication::processEvents();
   if (!qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -800,8 +808,7 @@ StepResult Driver::WindowMenu(const QString& path) {
   if (!window) return StepResult::Failed(QStringLiteral("the window is not open"));
   while (QWidget* open = QApplication::activePopupWidget()) open->close();
   if (auto* library = qobject_cast<library::CodeLibraryWindow*>(window)) {
-    auto* button = const_cast<controls::SoftButton*>(library->MenuButton());
-    QTest::mouseClick(reinterpret_cast<QWidget*>(button), Qt::LeftButton, {}, QPoint(4, 4),
+    QTest::mouseClick(const_cast<controls::SoftButton*>(library->MenuButton()), Qt::LeftButton, {}, QPoint(4, 4),
                       QApplication::doubleClickInterval() + 1);
   } else {
     // The popup over the list's or tree's blank space.
@@ -1072,7 +1079,7 @@ QWidget* FindField(QDialog& dialog, const QString& name) {
 }
 
 /// Does one dialog step to its field; empty when done, else why not.
-QString DoAction(QDialog& dialog, const QString& kind, QWidget* field, const QString& value) {
+QString DoAction(const QString& kind, QWidget* field, const QString& value) {
   if (!field->isEnabled()) return QStringLiteral("is disabled");
   if (kind == u"set") {
     if (auto* line = qobject_cast<QLineEdit*>(field)) {
@@ -1148,7 +1155,6 @@ QString DoAction(QDialog& dialog, const QString& kind, QWidget* field, const QSt
   // press
   auto* button = qobject_cast<QAbstractButton*>(field);
   if (!button) return QStringLiteral("is not a button");
-  Q_UNUSED(dialog);
   button->click();
   return {};
 }
@@ -1186,7 +1192,7 @@ void Driver::FillDialog(QDialog& dialog, bool shown) {
       prompts_.Queue(WithoutMarks(button->text()));
       return;
     }
-    if (const QString why = DoAction(dialog, action.kind, field, action.value); !why.isEmpty()) {
+    if (const QString why = DoAction(action.kind, field, action.value); !why.isEmpty()) {
       fail(QStringLiteral("%1 %2").arg(action.field, why));
       return;
     }

@@ -131,8 +131,8 @@ class Driver {
   QWidget* TargetWindow() const;
   /// The item of a path in the tasks list, opening the rows on the way; none with why.
   QTreeWidgetItem* FindRow(const QString& path, QString* why) const;
-  /// The view and item the mouse steps act on: the selected node or row, or the one of a path.
-  StepResult ItemUnderPointer(const QString& path, QAbstractItemView** view, QRect* rect);
+  /// The view and the point the mouse steps act on: the node or row of `path`, or the selected one without a path.
+  StepResult ItemUnderPointer(const QString* path, QAbstractItemView** view, QRect* rect);
   /// Applies the queued dialog steps to a dialog that opened; `shown` for one on screen, whose closing button is
   /// pressed, rather than one asked through the prompts, whose closing button becomes the queued answer.
   void FillDialog(QDialog& dialog, bool shown);

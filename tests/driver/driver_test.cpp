@@ -479,17 +479,21 @@ TEST(Driver, TasksAreAddedThroughTheirDialogAndPickedByTheirListsRows) {
   EXPECT_TRUE(failing.Lines("failed")[0].startsWith("failed\twindow-menu:Add Task\tset:Colour=red in the dialog"))
       << failing.err.toStdString();
   EXPECT_TRUE(failing.Lines("failed")[0].contains("no field \"Colour\"")) << failing.err.toStdString();
+  // And one that no dialog took was not done.
+  const DriveRun unused = Drive(sample.home, {sample.Group(), "window:tasks", "press:Add Task"});
+  EXPECT_EQ(unused.status, 1);
+  EXPECT_EQ(unused.Lines("failed"), QStringList{"failed\tpress:Add Task\tno dialog opened after it"});
 }
 
 TEST(Driver, TypedCodeAndTheCodeWindowsBarChangeTheModuleAsAUsersHandsDo) {
   Sample sample;
   // Option 51 puts the add-in's entries on the code window's and the designer's bars.
-  const DriveRun run = Drive(
-      sample.home, {sample.Group(), "window:main", "option:65=0", "option:51=1",
-                    "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer", "click",
-                    "code-select:3,1,3,1", "type:' typed by hand", "key:Return", "where", "code-select:1,1,6,1",
-                    "answer:Yes", "code-menu:Remove>Remove Blanks", "save-all", "select:Projects>Till>Forms>frmSale",
-                    "popup:View Object", "designer-menu:Create Control Array"});
+  const DriveRun run =
+      Drive(sample.home, {sample.Group(), "window:main", "option:65=0", "option:51=1",
+                          "select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer", "click",
+                          "code-select:3,1,3,1", "type:' typed by hand", "key:Return", "where", "code-select:1,1,6,1",
+                          "code-menu:Remove>Remove Blanks", "save-all", "select:Projects>Till>Forms>frmSale",
+                          "popup:View Object", "designer-menu:Create Control Array"});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   // After the typing the cursor is at the start of the line below the typed one.
   const QStringList where = run.out.split(u'\n', Qt::SkipEmptyParts);
@@ -498,6 +502,9 @@ TEST(Driver, TypedCodeAndTheCodeWindowsBarChangeTheModuleAsAUsersHandsDo) {
   ASSERT_EQ(fields.size(), 5) << run.out.toStdString();
   EXPECT_EQ(fields[2], "4");
   EXPECT_EQ(fields[4], "1");
+  // The pane scrolled from the procedure, far below, up to the selection; its top line says so.
+  EXPECT_LE(fields[3].toInt(), 4) << run.out.toStdString();
+  EXPECT_GE(fields[3].toInt(), 1) << run.out.toStdString();
   // The typed line is in the file, and the blank lines of the selection are gone while those below stay.
   const QString before = QString::fromLatin1(test::ReadFile(test::SamplePath("till/Main.bas")));
   const QString after = QString::fromLatin1(test::ReadFile(sample.folder + "/till/Main.bas"));
