@@ -240,8 +240,12 @@ void CodeEditor::UndoStep() {
   if (!module_ || !module_->CanUndo()) return;
   DropStaleSteps();
   // Changes made before the editor opened go back one at a time.
-  const Step step = steps_.empty() ? Step{.depth = module_->UndoCount() - 1} : steps_.back();
-  if (!steps_.empty()) steps_.pop_back();
+  Step step;
+  step.depth = module_->UndoCount() - 1;
+  if (!steps_.empty()) {
+    step = steps_.back();
+    steps_.pop_back();
+  }
   const QStringList before = module_->AllLines();
   stepping_ = true;
   try {
@@ -289,7 +293,11 @@ void CodeEditor::RedoStep() {
   const int last_column = int(middle.isEmpty() ? 1 : middle.back().size() + 1);
   DropStaleSteps();
   if (module_->UndoCount() > depth_before) {
-    steps_.push_back({.depth = depth_before, .kind = StepKind::Other, .line = last_line, .column = last_column});
+    Step redone;
+    redone.depth = depth_before;
+    redone.line = last_line;
+    redone.column = last_column;
+    steps_.push_back(redone);
   }
   PlaceCaret(last_line, last_column);
 }

@@ -54,6 +54,9 @@ MainWindow::MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, QSettings* set
   connect(&vbe_, &ide::Vbe::ProjectRemoved, this, &MainWindow::UpdateTitle, Qt::QueuedConnection);
   connect(&vbe_, &ide::Vbe::ProjectChanged, this, &MainWindow::UpdateTitle);
   connect(&vbe_, &ide::Vbe::ComponentChanged, this, &MainWindow::UpdateTitle);
+  connect(&vbe_, &ide::Vbe::ProjectActivated, this, &MainWindow::UpdateTitle);
+  connect(&vbe_, &ide::Vbe::ProjectRenamed, this, &MainWindow::UpdateTitle);
+  connect(&workbench_, &Workbench::ProjectsReplaced, this, &MainWindow::UpdateTitle);
   connect(&vbe_, &ide::Vbe::WindowsChanged, this, &MainWindow::SyncToolWindows);
   UpdateTitle();
   resize(1100, 720);
@@ -157,6 +160,8 @@ void MainWindow::UpdateTitle() {
     name = QFileInfo(vbe_.GroupFileName()).completeBaseName();
   } else if (ide::Project* project = vbe_.ActiveProject()) {
     name = project->Name();
+  } else if (vbe_.Projects().size() == 1) {
+    name = vbe_.Projects().front()->Name();
   }
   const bool dirty = workbench_.HasUnsavedWork();
   setWindowTitle(name.isEmpty() ? QStringLiteral("Plexwork Workbench")

@@ -33,18 +33,25 @@ QStringList SplitArguments(const QString& line) { return QProcess::splitCommand(
 namespace {
 
 /// A program box with its Browse button, and the arguments box below it.
-QGroupBox* ProgramGroup(const QString& title, const QString& note, QLineEdit* program, QLineEdit* arguments,
-                        controls::Prompts& prompts, QWidget* parent) {
+/// The captions of a group's boxes and button, with mnemonics of their own in each group.
+struct GroupCaptions {
+  QString program;
+  QString arguments;
+  QString browse;
+};
+
+QGroupBox* ProgramGroup(const QString& title, const QString& note, const GroupCaptions& captions, QLineEdit* program,
+                        QLineEdit* arguments, controls::Prompts& prompts, QWidget* parent) {
   auto* group = new QGroupBox(title, parent);
   auto* form = new QFormLayout(group);
   auto* row = new QHBoxLayout;
   row->addWidget(program, 1);
-  auto* browse = new QPushButton(QObject::tr("B&rowse..."), group);
+  auto* browse = new QPushButton(captions.browse, group);
   row->addWidget(browse);
-  auto* program_label = new QLabel(QObject::tr("&Program:"), group);
+  auto* program_label = new QLabel(captions.program, group);
   program_label->setBuddy(program);
   form->addRow(program_label, row);
-  auto* arguments_label = new QLabel(QObject::tr("&Arguments:"), group);
+  auto* arguments_label = new QLabel(captions.arguments, group);
   arguments_label->setBuddy(arguments);
   form->addRow(arguments_label, arguments);
   auto* hint = new QLabel(note, group);
@@ -92,10 +99,12 @@ WorkbenchOptionsDialog::WorkbenchOptionsDialog(const BuildPrograms& programs, co
                            this);
   intro->setWordWrap(true);
   layout->addWidget(intro);
-  layout->addWidget(ProgramGroup(tr("Make"), tr("%1 is the project file, %2 the file that Make writes."), make_program_,
-                                 make_arguments_, prompts, this));
+  layout->addWidget(ProgramGroup(tr("Make"), tr("%1 is the project file, %2 the file that Make writes."),
+                                 {tr("&Program:"), tr("&Arguments:"), tr("&Browse...")}, make_program_, make_arguments_,
+                                 prompts, this));
   layout->addWidget(ProgramGroup(tr("Start"), tr("%1 is the project file, %2 the file that Make wrote."),
-                                 start_program_, start_arguments_, prompts, this));
+                                 {tr("Pro&gram:"), tr("Argume&nts:"), tr("Bro&wse...")}, start_program_,
+                                 start_arguments_, prompts, this));
   layout->addStretch();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -35,8 +36,12 @@ ReportsPanel::ReportsPanel(ide::Vbe& vbe, const core::Settings& settings, contro
   buttons->addWidget(report_);
   buttons->addWidget(enum_menus_);
   buttons->addStretch();
+  // The box is empty until a report is chosen: its caption says what comes there.
+  auto* caption = new QLabel(QStringLiteral("R&eport of the active project (choose one below):"), this);
+  caption->setBuddy(statistics_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(caption);
   layout->addWidget(statistics_, 1);
   layout->addWidget(menus_, 1);
   layout->addLayout(buttons);
@@ -48,8 +53,11 @@ void ReportsPanel::ShowStatistics() {
   statistics_->show();
   menus_->hide();
   const ide::Project* project = vbe_.ActiveProject();
-  if (!project) return;
   statistics_->clear();
+  if (!project) {
+    new QTreeWidgetItem(statistics_, QStringList{QStringLiteral("No project is open.")});
+    return;
+  }
   QHash<QString, QTreeWidgetItem*> items;
   for (const StatisticsNode& node : StatisticsReport(*project)) {
     QTreeWidgetItem* parent = items.value(node.parent_key);

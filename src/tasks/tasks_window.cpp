@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/connect.h"
 #include "core/error_text.h"
@@ -189,7 +190,9 @@ void TasksWindow::RestoreLayout() {
   const core::Settings& settings = connect_.GetSettings();
   QHeaderView* header = list_->header();
   for (int column = 0; column < core::kTaskColumnCount; ++column) {
-    header->resizeSection(column, std::max(8, settings.task_column_widths[std::size_t(column)] / kTwipsPerPixel));
+    // Never narrower than its caption: a heading cut to "Activ" names nothing.
+    const int stored = settings.task_column_widths[std::size_t(column)] / kTwipsPerPixel;
+    header->resizeSection(column, std::max({8, stored, header->sectionSizeHint(column)}));
   }
   // Place the columns from the first position to the last, so that earlier moves are not undone by later ones.
   for (int position = 0; position < core::kTaskColumnCount; ++position) {

@@ -98,6 +98,19 @@ TEST(MainWindow, OpensOnTheScreenWhateverItsSize) {
   EXPECT_TRUE(room.contains(window.frameGeometry())) << Text(window.frameGeometry()) << " on " << Text(room);
 }
 
+TEST(MainWindow, TheTitleNamesTheOpenProjectOrGroup) {
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath(QString()));
+  ide::Vbe vbe;
+  test::StrictPrompts prompts;
+  host::MainWindow window(vbe, prompts, nullptr);
+  EXPECT_EQ(window.windowTitle(), "Plexwork Workbench");
+  ASSERT_TRUE(window.Commands().OpenProject(folder + "/till/Till.vbp"));
+  EXPECT_EQ(window.windowTitle(), "Till - Plexwork Workbench");
+  ASSERT_TRUE(window.Commands().OpenProject(folder + "/Shop.vbg"));
+  EXPECT_EQ(window.windowTitle(), "Shop - Plexwork Workbench");
+}
+
 TEST(HelpDesk, EveryTopicAWindowAsksForIsInTheGuide) {
   QFile guide(":/host/user-guide.md");
   ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
