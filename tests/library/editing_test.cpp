@@ -82,6 +82,7 @@ TEST_F(LibraryEditingTest, NewItemsGoUnderTheirRootsSelectedAndStored) {
 
 TEST_F(LibraryEditingTest, HandedOverHandlerKeepsItsTextWholeUnderTheDefaultName) {
   const QString code = QStringLiteral("On Error GoTo Fail\n' it's 100% \"quoted\"; DROP TABLE Handlers; --");
+  OpenProjectWithModule();
   const QVariant id = connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 2);
   const NodeHandle node = Nodes().SelectedItem();
   ASSERT_EQ(KindOf(node), K::Handler);
