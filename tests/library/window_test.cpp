@@ -286,8 +286,9 @@ TEST_F(LibraryWindowTest, TheShortcutsTheMenusShowWorkWhileTheWorkbenchHasTheSam
   EXPECT_EQ(QApplication::focusWidget(), &window_->Tree());
   QTest::keyClick(&window_->Tree(), Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(window_->StatusText(), "Added Pad to the favorites");
+  prompts_.Queue(QStringLiteral("OK"));
   QTest::keyClick(&window_->Tree(), Qt::Key_F7);
-  EXPECT_EQ(window_->StatusText(), "Select the category that you want to move this function to");
+  EXPECT_EQ(prompts_.Record().back().text, "Select the category that you want to move this function to");
   QTest::keyClick(&window_->Tree(), Qt::Key_Escape);
 
   // A command that is off keeps its key: Add New Category has no library selected here.
