@@ -291,8 +291,17 @@ TEST_F(LibraryWindowTest, TheShortcutsTheMenusShowWorkWhileTheWorkbenchHasTheSam
   EXPECT_EQ(prompts_.Record().back().text, "Select the category that you want to move this function to");
   QTest::keyClick(&window_->Tree(), Qt::Key_Escape);
 
-  // A command that is off keeps its key: Add New Category has no library selected here.
+  // A command that is off keeps its key from the workbench: Add New Category has no library selected here.
   QTest::keyClick(&window_->Tree(), Qt::Key_F4);
+  // Where no snip can be inserted, F2 is the tree's: it renames the library.
+  const NodeHandle library = Node(LibraryNodeKind::Library, lib_);
+  window_->Tree().Nodes().SetSelectedItem(library);
+  window_->ClickNode(library);
+  ASSERT_FALSE(window_->Actions().IsEnabled(LibraryCommand::InsertSnip));
+  QTest::keyClick(&window_->Tree(), Qt::Key_F2);
+  EXPECT_NE(QApplication::focusWidget(), &window_->Tree()) << "the label editor has the focus";
+  window_->Tree().FinishLabelEdit();
+  EXPECT_EQ(inserted, QStringList{"Pad"});
   // In the editor too, F5 adds a library.
   const int libraries = int(LibraryStore(Db()).Libraries().size());
   window_->Editor().setFocus();

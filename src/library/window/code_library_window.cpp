@@ -443,13 +443,14 @@ bool CodeLibraryWindow::event(QEvent* event) {
 
 bool CodeLibraryWindow::eventFilter(QObject* watched, QEvent* event) {
   // Sees the claimed key's press before the widget with the focus does, which would otherwise use it for itself
-  // (the tree renames on F2).
+  // (the tree renames on F2). While the library's command is off, the widget has the key: F2 renames a node that
+  // no snip can be inserted from, and the workbench never gets the key.
   if (claimed_key_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     if (widget == this || isAncestorOf(widget)) {
       const QKeyCombination pressed = KeyOf(*key);
-      const bool claimed = pressed == *claimed_key_;
+      const bool claimed = pressed == *claimed_key_ && actions_->KeyEnabled(pressed);
       claimed_key_.reset();
       if (claimed) {
         key->accept();
