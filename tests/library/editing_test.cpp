@@ -536,6 +536,26 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   EXPECT_EQ(library.Text(), "Tools (8)");
 }
 
+TEST_F(LibraryEditingTest, AnImportedFolderStandsInNameOrderAmongTheCategorysSnips) {
+  const QString copy = dir_.Path(QStringLiteral("tools.bas"));
+  ASSERT_TRUE(QFile::copy(::test::FixturePath(QStringLiteral("library/tools.bas")), copy));
+  Select(K::Category, cat_);
+  prompts_.Queue(copy);
+  window_->RunCommand(C::AddFromFile);
+  controls::TreeModel& listed = window_->SecondTree().Nodes();
+  // The Subroutines folder holds Open_, which sorts before the category's Pad and Trim.
+  const NodeHandle subs = listed.Find(QStringLiteral("C6"));
+  ASSERT_TRUE(subs);
+  listed.SetSelectedItem(subs);
+  window_->RunCommand(C::ImportCategory);
+  ASSERT_TRUE(window_->Pick());
+  Select(K::Category, cat_);
+  EXPECT_FALSE(window_->Pick());
+  QStringList names;
+  for (const NodeHandle& snip : Nodes().ChildrenOf(Node(K::Category, cat_))) names << snip.Text();
+  EXPECT_EQ(names, (QStringList{"Open_", "Pad", "Trim"}));
+}
+
 TEST_F(LibraryEditingTest, AnOpenedSnipShowsItsDetailsAndItsHotKeyAndDescriptionCanBeChanged) {
   LibraryStore(Db()).UpdateSnipProperties({pad_,
                                            cat_,
