@@ -52,10 +52,15 @@ TEST_F(LibraryEditingTest, NewItemsGoUnderTheirRootsSelectedAndStored) {
   const NodeHandle category = Nodes().SelectedItem();
   ASSERT_EQ(KindOf(category), K::Category);
   EXPECT_EQ(category.Parent(), library);
+  EXPECT_EQ(category.Text(), "New Category");
   EXPECT_EQ(library.Text(), "New Library (1)");
   window_->RunCommand(C::AddNewCategory);
   EXPECT_EQ(Nodes().SelectedItem().Parent(), library);
   EXPECT_EQ(library.Text(), "New Library (2)");
+  window_->Tree().FinishLabelEdit();
+  // Once named, it shows its count.
+  window_->Editing().MoveSnip(pad_, RecordOf(category));
+  EXPECT_EQ(category.Text(), "New Category (1)");
 
   // With a handler selected the category command is not offered.
   Select(K::Handler, handler_);
@@ -82,6 +87,7 @@ TEST_F(LibraryEditingTest, NewItemsGoUnderTheirRootsSelectedAndStored) {
 
 TEST_F(LibraryEditingTest, HandedOverHandlerKeepsItsTextWholeUnderTheDefaultName) {
   const QString code = QStringLiteral("On Error GoTo Fail\n' it's 100% \"quoted\"; DROP TABLE Handlers; --");
+  OpenProjectWithModule();
   const QVariant id = connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 2);
   const NodeHandle node = Nodes().SelectedItem();
   ASSERT_EQ(KindOf(node), K::Handler);
@@ -239,7 +245,12 @@ TEST_F(LibraryEditingTest, MovingAndPackagingASnipChangeItsRowsAndItsNodes) {
   const qint64 package = LibraryStore(Db()).AddPackage(QStringLiteral("Kit"));
   window_->LoadLibraryTree();
   Select(K::Snip, pad_);
+  // The box says what to click, and the pick waits for the click once it is closed.
+  prompts_.Queue(QStringLiteral("OK"));
   window_->RunCommand(C::ChangeCategory);
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().title, "Move Function");
+  EXPECT_EQ(prompts_.Record().back().text, "Select the category that you want to move this function to");
   ASSERT_TRUE(window_->Pick());
   Select(K::Category, other);
   EXPECT_FALSE(window_->Pick());
@@ -249,8 +260,10 @@ TEST_F(LibraryEditingTest, MovingAndPackagingASnipChangeItsRowsAndItsNodes) {
   EXPECT_EQ(Node(K::Category, other).Text(), "Other (1)");
 
   Select(K::Snip, pad_);
+  prompts_.Queue(QStringLiteral("OK"));
   window_->RunCommand(C::AddToPackage);
-  EXPECT_EQ(window_->StatusText(), "Select the package that you want to add this function to");
+  EXPECT_EQ(prompts_.Record().back().title, "Add To Package");
+  EXPECT_EQ(prompts_.Record().back().text, "Select the package that you want to add this function to");
   Select(K::Package, package);
   EXPECT_EQ(LibraryStore(Db()).PackageEntryCount(package), 1);
   EXPECT_EQ(Node(K::Package, package).Text(), "Kit (1)");
@@ -273,6 +286,7 @@ TEST_F(LibraryEditingTest, MovingAndPackagingASnipChangeItsRowsAndItsNodes) {
 
   // A snip gone from the database is not moved, and the tree stays as it was.
   Select(K::Snip, pad_);
+  prompts_.Queue(QStringLiteral("OK"));
   window_->RunCommand(C::ChangeCategory);
   Db().Execute(u"DELETE FROM Functions WHERE FuncID = ?", {pad_});
   prompts_.Queue(QStringLiteral("OK"));
@@ -290,6 +304,7 @@ TEST_F(LibraryEditingTest, EverythingIsThereAfterARestart) {
   window_->RunCommand(C::AddNewCategory);
   const qint64 category = RecordOf(Nodes().SelectedItem());
   Select(K::Snip, pad_);
+  prompts_.Queue(QStringLiteral("OK"));
   window_->RunCommand(C::ChangeCategory);
   Select(K::Category, category);
   Select(K::Snip, pad_);
@@ -519,6 +534,26 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   const NodeHandle library = Node(K::Library, lib_);
   ASSERT_TRUE(library);
   EXPECT_EQ(library.Text(), "Tools (8)");
+}
+
+TEST_F(LibraryEditingTest, AnImportedFolderStandsInNameOrderAmongTheCategorysSnips) {
+  const QString copy = dir_.Path(QStringLiteral("tools.bas"));
+  ASSERT_TRUE(QFile::copy(::test::FixturePath(QStringLiteral("library/tools.bas")), copy));
+  Select(K::Category, cat_);
+  prompts_.Queue(copy);
+  window_->RunCommand(C::AddFromFile);
+  controls::TreeModel& listed = window_->SecondTree().Nodes();
+  // The Subroutines folder holds Open_, which sorts before the category's Pad and Trim.
+  const NodeHandle subs = listed.Find(QStringLiteral("C6"));
+  ASSERT_TRUE(subs);
+  listed.SetSelectedItem(subs);
+  window_->RunCommand(C::ImportCategory);
+  ASSERT_TRUE(window_->Pick());
+  Select(K::Category, cat_);
+  EXPECT_FALSE(window_->Pick());
+  QStringList names;
+  for (const NodeHandle& snip : Nodes().ChildrenOf(Node(K::Category, cat_))) names << snip.Text();
+  EXPECT_EQ(names, (QStringList{"Open_", "Pad", "Trim"}));
 }
 
 TEST_F(LibraryEditingTest, AnOpenedSnipShowsItsDetailsAndItsHotKeyAndDescriptionCanBeChanged) {

@@ -77,7 +77,7 @@ TEST(Favorites, TheDialogDeletesOneOrAll) {
 namespace library {
 namespace {
 
-TEST(ColoursDialog, OnlyOkHandsColoursBackAndRestoreWorksOnTheCopy) {
+TEST(ColoursDialog, OnlyOkHandsPickedColoursBackAndRestoreShowsTheDefaults) {
   const std::array<qint64, 6> start{0x111111, 0x222222, 0x333333, 0x444444, 0x555555, 0x666666};
   controls::ScriptedPrompts prompts;
   ColoursDialog dialog(start, prompts);

@@ -19,6 +19,8 @@
 #include "platform/controls/tree_view.h"
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "platform/ide/component.h"
+#include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
 #include "support/fixtures.h"
 
@@ -101,6 +103,11 @@ class LibraryWindowTest : public ::testing::Test {
     window_ = qobject_cast<CodeLibraryWindow*>(connect_->DocumentOf(core::ToolWindow::Library));
   }
 
+  /// A project with a module selected in it, where handed-over code comes from.
+  void OpenProjectWithModule() {
+    ide::Project* project = vbe_.NewProject(ide::ProjectType::Exe);
+    vbe_.SetSelectedComponent(project->AddComponent(ide::ComponentType::StdModule));
+  }
   db::Database& Db() { return connect_->Database().Db()->Db(); }
   core::OptionFlags& Options() { return connect_->GetSettings().options; }
   NodeHandle Node(LibraryNodeKind kind, qint64 id) { return FindRecordNode(window_->Tree().Nodes(), kind, id); }

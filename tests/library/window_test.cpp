@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
+#include "library/editing/colours_dialog.h"
 #include "library/window/library_actions.h"
 #include "platform/controls/soft_button.h"
 #include "window_fixture.h"
@@ -149,6 +151,18 @@ TEST_F(LibraryWindowTest, ClosingTheWindowSavesTheEdit) {
 
 TEST_F(LibraryWindowTest, HandedOverCodeBecomesASnipOfTheAutoAddCategory) {
   const QString code = QStringLiteral("Private Function Half(x As Long) As Long\r\n  Half = x / 2\r\nEnd Function");
+  // Without a project, a selected component or any code nothing is kept, and nothing is said.
+  for (const int mode : {1, 2, 3})
+    EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, mode).isValid());
+  ide::Project* project = vbe_.NewProject(ide::ProjectType::Exe);
+  EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 1).isValid());
+  ide::Component* module = project->AddComponent(ide::ComponentType::StdModule);
+  vbe_.SetSelectedComponent(module);
+  EXPECT_FALSE(connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), QStringLiteral(" \r\n"), 1).isValid());
+  EXPECT_TRUE(LibraryStore(Db()).SnipsOf(1, 1).empty());
+  EXPECT_EQ(LibraryStore(Db()).Templates(TemplateKind::Handler).size(), 1u);
+  EXPECT_TRUE(prompts_.Record().empty());
+
   connect_->CallCodeLib(int(CodeLibCall::AddToCodeLib), code, 1);
   const qint64 id = connect_->CallCodeLib(int(CodeLibCall::FunctId)).toLongLong();
   const std::optional<SnipRow> snip = LibraryStore(Db()).FindSnip(id);
@@ -157,6 +171,7 @@ TEST_F(LibraryWindowTest, HandedOverCodeBecomesASnipOfTheAutoAddCategory) {
   EXPECT_EQ(snip->parameters, "(x As Long)");
   EXPECT_EQ(snip->scope, 2);
   EXPECT_EQ(snip->cat_id, 1);
+  EXPECT_EQ(snip->path, "Pasted from " + project->Name() + u'.' + module->Name());
   EXPECT_EQ(connect_->CallCodeLib(int(CodeLibCall::Functon)).toString(), code);
   EXPECT_EQ(window_->EditorText(), code);
   const NodeHandle node = Node(LibraryNodeKind::Snip, id);
@@ -271,12 +286,22 @@ TEST_F(LibraryWindowTest, TheShortcutsTheMenusShowWorkWhileTheWorkbenchHasTheSam
   EXPECT_EQ(QApplication::focusWidget(), &window_->Tree());
   QTest::keyClick(&window_->Tree(), Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(window_->StatusText(), "Added Pad to the favorites");
+  prompts_.Queue(QStringLiteral("OK"));
   QTest::keyClick(&window_->Tree(), Qt::Key_F7);
-  EXPECT_EQ(window_->StatusText(), "Select the category that you want to move this function to");
+  EXPECT_EQ(prompts_.Record().back().text, "Select the category that you want to move this function to");
   QTest::keyClick(&window_->Tree(), Qt::Key_Escape);
 
-  // A command that is off keeps its key: Add New Category has no library selected here.
+  // A command that is off keeps its key from the workbench: Add New Category has no library selected here.
   QTest::keyClick(&window_->Tree(), Qt::Key_F4);
+  // Where no snip can be inserted, F2 is the tree's: it renames the library.
+  const NodeHandle library = Node(LibraryNodeKind::Library, lib_);
+  window_->Tree().Nodes().SetSelectedItem(library);
+  window_->ClickNode(library);
+  ASSERT_FALSE(window_->Actions().IsEnabled(LibraryCommand::InsertSnip));
+  QTest::keyClick(&window_->Tree(), Qt::Key_F2);
+  EXPECT_NE(QApplication::focusWidget(), &window_->Tree()) << "the label editor has the focus";
+  window_->Tree().FinishLabelEdit();
+  EXPECT_EQ(inserted, QStringList{"Pad"});
   // In the editor too, F5 adds a library.
   const int libraries = int(LibraryStore(Db()).Libraries().size());
   window_->Editor().setFocus();
@@ -309,6 +334,30 @@ TEST_F(LibraryWindowTest, DockableSwitchesTheDockEachTimeAndTheToolbarSaysWhatAB
   ASSERT_FALSE(buttons[2]->isEnabled());
   QTest::mouseMove(buttons[2]);
   EXPECT_EQ(window_->StatusText(), "Add a new category to the current library");
+}
+
+TEST_F(LibraryWindowTest, RestoreDefaultsThenCancelKeepsTheDefaultsInForce) {
+  const std::array<qint64, 6> own{0x111111, 0x222222, 0x333333, 0x444444, 0x555555, 0x666666};
+  connect_->GetSettings().editor_colors = own;
+  prompts_.OnDialog([](QDialog& dialog) {
+    if (auto* colours = qobject_cast<ColoursDialog*>(&dialog)) {
+      colours->PickColour(1);
+      colours->RestoreButton().click();
+    }
+  });
+  prompts_.Queue(QStringList{QStringLiteral("Dark Blue"), QStringLiteral("Cancel")});
+  Click(LibraryNodeKind::Snip, pad_);
+  window_->RunCommand(LibraryCommand::ChangeColors);
+  prompts_.OnDialog({});
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(connect_->GetSettings().editor_colors[std::size_t(i)], core::DefaultColor(i + 1)) << i;
+  }
+
+  // Cancel alone changes nothing.
+  connect_->GetSettings().editor_colors = own;
+  prompts_.Queue(QStringLiteral("Cancel"));
+  window_->RunCommand(LibraryCommand::ChangeColors);
+  EXPECT_EQ(connect_->GetSettings().editor_colors, own);
 }
 
 TEST_F(LibraryWindowTest, ABuildThatFailsSaysSoAndGivesThePointerBack) {

@@ -95,6 +95,7 @@ void ColoursDialog::RestoreDefaults() {
   ok_->setEnabled(true);
   restore_->setEnabled(false);
   ShowRows();
+  Q_EMIT DefaultsRestored(colours_);
 }
 
 }  // namespace library

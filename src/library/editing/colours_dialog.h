@@ -1,8 +1,8 @@
 #pragma once
 /// The dialog that chooses the six colours of the library's editor: text, keywords, reserved words, comments,
 /// smart variables and the search highlight. Each row shows its colour with the palette's name for it, and its
-/// "..." button opens the 40-colour palette. It edits a copy; only OK hands the colours back, so Cancel after
-/// Restore Defaults leaves the colours as they were.
+/// "..." button opens the 40-colour palette. It edits a copy that OK hands back; Restore Defaults puts the
+/// defaults in force at once, and a later Cancel keeps them.
 
 #include <QDialog>
 #include <array>
@@ -30,6 +30,10 @@ class ColoursDialog : public QDialog {
   QPushButton& ChooseButton(int row) const { return *choose_.at(std::size_t(row)); }
   /// The text box that shows a row's colour and its name.
   QLineEdit& Row(int row) const { return *rows_.at(std::size_t(row)); }
+
+ signals:
+  /// The default colours are in force from now, whichever way the dialog closes.
+  void DefaultsRestored(const std::array<qint64, 6>& colours);
 
  private:
   void ShowRows();

@@ -180,8 +180,9 @@ NodeHandle LibraryEditor::AddNewCategory() {
     const QString name = QStringLiteral("New Category");
     const qint64 id = store->AddCategory(RecordOf(library_node), name);
     LibraryNodeKey keys(counters_);
+    // The new category reads its bare name; the count follows its first snip, or the next build of the tree.
     const NodeHandle node = Place(library_node, keys.NextCategory(), name, int(LibraryImage::Category),
-                                  int(LibraryImage::CategoryOpen), LibraryNodeKind::Category, id, true);
+                                  int(LibraryImage::CategoryOpen), LibraryNodeKind::Category, id, false);
     hooks_.show(node);
     hooks_.edit_label(node);
     return node;

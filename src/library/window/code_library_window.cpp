@@ -369,6 +369,10 @@ void CodeLibraryWindow::LoadLibraryTree() {
 qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
   const std::optional<HandOver> kind = HandOverOf(mode);
   if (!kind) return 0;
+  // Code comes from a component of a project, and a snip is named after both: without them, or without any
+  // code, nothing is kept and nothing is said.
+  const ide::Vbe& ide = connect_.Vbe();
+  if (text.trimmed().isEmpty() || !ide.ActiveProject() || !ide.SelectedComponent()) return 0;
   if (kind != HandOver::Snip) {
     // Handed-over code becomes the body whole; the name is the default until the user gives another.
     const NodeHandle node = editing_->AddNewTemplate(kind == HandOver::Handler, text, false);
@@ -377,9 +381,7 @@ qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
   const std::unique_ptr<LibraryStore> store = Store();
   if (!store) return 0;
   try {
-    const ide::Vbe& vbe = connect_.Vbe();
-    const QString source = (vbe.ActiveProject() ? vbe.ActiveProject()->Name() : QString()) + u'.' +
-                           (vbe.SelectedComponent() ? vbe.SelectedComponent()->Name() : QString());
+    const QString source = ide.ActiveProject()->Name() + u'.' + ide.SelectedComponent()->Name();
     const std::optional<HandedOver> added = AddHandedOverCode(*store, HandOver::Snip, text, source);
     if (!added) {
       // Without its category the code has nowhere to go; the caller learns that nothing was kept.
@@ -441,13 +443,14 @@ bool CodeLibraryWindow::event(QEvent* event) {
 
 bool CodeLibraryWindow::eventFilter(QObject* watched, QEvent* event) {
   // Sees the claimed key's press before the widget with the focus does, which would otherwise use it for itself
-  // (the tree renames on F2).
+  // (the tree renames on F2). While the library's command is off, the widget has the key: F2 renames a node that
+  // no snip can be inserted from, and the workbench never gets the key.
   if (claimed_key_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
     if (widget == this || isAncestorOf(widget)) {
       const QKeyCombination pressed = KeyOf(*key);
-      const bool claimed = pressed == *claimed_key_;
+      const bool claimed = pressed == *claimed_key_ && actions_->KeyEnabled(pressed);
       claimed_key_.reset();
       if (claimed) {
         key->accept();

@@ -362,6 +362,10 @@ void EditorPane::RegisterCommands(LibraryActions& actions) {
 
 void EditorPane::ChangeColours() {
   ColoursDialog dialog(services_.connect.GetSettings().editor_colors, services_.connect.GetPrompts(), editor_.window());
+  QObject::connect(&dialog, &ColoursDialog::DefaultsRestored, &dialog, [this](const std::array<qint64, 6>& colours) {
+    services_.connect.GetSettings().editor_colors = colours;
+    highlighter_->SetColours(colours);
+  });
   if (services_.connect.GetPrompts().Exec(dialog) != QDialog::Accepted) return;
   services_.connect.GetSettings().editor_colors = dialog.Colours();
   highlighter_->SetColours(dialog.Colours());

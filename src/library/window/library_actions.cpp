@@ -71,15 +71,17 @@ bool LibraryActions::OwnsKey(QKeyCombination key) const {
   return std::any_of(entries_.begin(), entries_.end(), [key](const Entry& entry) { return entry.key == key; });
 }
 
+bool LibraryActions::KeyEnabled(QKeyCombination key) const {
+  const auto entry =
+      std::find_if(entries_.begin(), entries_.end(), [key](const Entry& each) { return each.key == key; });
+  return entry != entries_.end() && Allowed(entry->command);
+}
+
 bool LibraryActions::RunKey(QKeyCombination key) {
-  if (!OwnsKey(key)) return false;
-  for (const Entry& entry : entries_) {
-    if (entry.key == key) {
-      // A command that is off takes the key all the same: it must not reach another window's command.
-      Run(entry.command, entry.argument);
-      break;
-    }
-  }
+  const auto entry =
+      std::find_if(entries_.begin(), entries_.end(), [key](const Entry& each) { return each.key == key; });
+  if (entry == entries_.end()) return false;
+  Run(entry->command, entry->argument);
   return true;
 }
 

@@ -41,6 +41,8 @@ class LibraryActions : public QObject {
   void AddButton(controls::SoftButton* button, LibraryCommand command);
   /// Whether the key is the shortcut that a main-menu item shows.
   bool OwnsKey(QKeyCombination key) const;
+  /// Whether the command whose shortcut the key is may run now.
+  bool KeyEnabled(QKeyCombination key) const;
   /// Runs the command whose shortcut the key is, as its menu item would; false when the key is no shortcut of ours.
   bool RunKey(QKeyCombination key);
   QMenu* Main() const { return main_; }

@@ -252,6 +252,11 @@ void LibraryCommands::ArmSnipPick(PickKind kind) {
                                            move ? QStringLiteral("Change Category") : QStringLiteral("Add To Package"));
     return;
   }
+  // The user is told which node to click next, and the pick waits for it once the box is closed.
+  window_.GetConnect().GetPrompts().Tell(
+      move ? QStringLiteral("Select the category that you want to move this function to")
+           : QStringLiteral("Select the package that you want to add this function to"),
+      Icon::None, move ? QStringLiteral("Move Function") : QStringLiteral("Add To Package"));
   PendingPick pick;
   pick.kind = kind;
   pick.source = RecordOf(node);
