@@ -74,7 +74,13 @@ void PropertiesView::Refresh() {
       title_->setText(QStringLiteral("&Properties - %1 %2").arg(control_->Name(), control_->ClassName()));
       add_row(kNameRow, control_->Name(), true);
       for (const ide::ControlProperty& property : control_->Properties()) {
-        if (property.name.compare(u"Name", Qt::CaseInsensitive) != 0) add_row(property.name, property.value, true);
+        if (property.name.compare(u"Name", Qt::CaseInsensitive) == 0) continue;
+        // A font or a picture is no text to type; it is shown by its name and left alone.
+        if (property.is_object) {
+          add_row(property.name, u'(' + property.name + u')', false);
+        } else {
+          add_row(property.name, property.value, true);
+        }
       }
     } else {
       title_->setText(QStringLiteral("&Properties - %1 %2").arg(component->Name(), designer->Root().ClassName()));
