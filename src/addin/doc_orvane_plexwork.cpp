@@ -37,6 +37,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
       branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
       locator_(connect.Vbe()) {
   tasks_ = std::make_unique<tasks::TreeTasks>(*tree_, connect_, locator_);
+  branches_->SetPrompts(&connect.GetPrompts());
   branches_->SetProcedureTask([this](const ide::CodeModule& module, const QString& procedure) -> std::optional<QColor> {
     const std::optional<qint64> colour = tasks_->FindProcedureTask(procedure, module);
     if (!colour) return std::nullopt;

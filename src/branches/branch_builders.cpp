@@ -677,7 +677,13 @@ void BranchBuilders::GetRefClasses(const NodeHandle& node) {
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
-  if (node.Tag().isEmpty()) return;
+  if (node.Tag().isEmpty()) {
+    if (prompts_) {
+      prompts_->Ask(QStringLiteral("Can't find reference to ") + (node.Parent() ? node.Parent().Text() : QString()),
+                    controls::Buttons::Ok, controls::Icon::Critical, QStringLiteral("GetRefClasses"));
+    }
+    return;
+  }
   std::shared_ptr<const typelib::TypeLibrary> library;
   try {
     library = vbe_.OpenLibrary(node.Tag());

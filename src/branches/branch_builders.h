@@ -12,6 +12,7 @@
 #include "branches/branch_kinds.h"
 #include "branches/classification.h"
 #include "branches/node_spec.h"
+#include "platform/controls/prompts.h"
 #include "tree/main_tree.h"
 
 namespace branches {
@@ -32,6 +33,8 @@ class BranchBuilders {
   /// The colour of the active task on a procedure of the module, if one lies there; the tasks set it.
   using ProcedureTask = std::function<std::optional<QColor>(const ide::CodeModule& module, const QString& procedure)>;
   void SetProcedureTask(ProcedureTask find) { procedure_task_ = std::move(find); }
+  /// Where the builders ask: a reference whose library cannot be found says so.
+  void SetPrompts(controls::Prompts* prompts) { prompts_ = prompts; }
   /// With option 62 on, brings up the designer and selects (or with multi-selection, toggles) the control whose
   /// event the procedure handles, and says that it took over from the code window; false with the option off.
   bool JumpToControl(ide::CodeModule& module, const QString& procedure);
@@ -66,6 +69,7 @@ class BranchBuilders {
 
  private:
   ProcedureTask procedure_task_;
+  controls::Prompts* prompts_ = nullptr;
   static ComponentContext ContextOf(const ide::Component& component);
   /// Adds the nodes in order; `kind_of` gives each node's kind; they stand for `target`. Hands back each spec's node,
   /// empty where its parent was missing.

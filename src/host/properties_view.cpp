@@ -162,7 +162,11 @@ void PropertiesView::Refresh() {
       title_->setText(QStringLiteral("&Properties - %1 %2").arg(control_->Name(), control_->ClassName()));
       add_row(kNameRow, control_->Name(), true);
       for (const ide::ControlProperty& property : control_->Properties()) {
-        if (property.name.compare(u"Name", Qt::CaseInsensitive) != 0) {
+        if (property.name.compare(u"Name", Qt::CaseInsensitive) == 0) continue;
+        // A font or a picture is no text to type; it is shown by its name and left alone.
+        if (property.is_object) {
+          add_row(property.name, u'(' + property.name + u')', false);
+        } else {
           add_row(property.name, property.value, true, property.raw);
         }
       }

@@ -389,6 +389,29 @@ TEST_F(BranchTree, AFormsOwnPropertiesAndALibrarysGlobals) {
   ASSERT_FALSE(classes.empty());
   EXPECT_EQ(tree::KindOf(classes.front()), branches::TreeKind(branches::BranchKind::ReferenceClass));
   EXPECT_EQ(classes.front().Child().Text(), "Ex");
+  EXPECT_TRUE(Texts(objects).contains("<Globals>"));
+  EXPECT_TRUE(Texts(objects).contains("App"));
+
+  // The language's library opens into its modules, classes and enums; one whose file is not known says so.
+  const NodeHandle vba = Child(references, "VBA");
+  ASSERT_TRUE(vba);
+  const NodeHandle vba_objects = Child(vba, "Objects");
+  ASSERT_TRUE(vba_objects);
+  vba_objects.SetExpanded(true);
+  for (const char* name : {"<Globals>", "Strings", "Collection", "VbMsgBoxResult"}) {
+    EXPECT_TRUE(Texts(vba_objects).contains(name)) << name;
+  }
+  controls::ScriptedPrompts prompts;
+  prompts.Queue("OK");
+  builders_->SetPrompts(&prompts);
+  vba_objects.SetExpanded(false);
+  vba_objects.SetTag(QString());
+  vba_objects.SetExpanded(true);
+  ASSERT_EQ(prompts.Record().size(), 1u);
+  EXPECT_EQ(prompts.Record().front().text, "Can't find reference to " + vba.Text());
+  EXPECT_EQ(prompts.Record().front().title, "GetRefClasses");
+  EXPECT_EQ(vba_objects.Children(), 0);
+  builders_->SetPrompts(nullptr);
 }
 
 TEST_F(BranchTree, AProcedureOpensIntoItsLocalVariables) {

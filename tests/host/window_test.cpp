@@ -133,6 +133,23 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   EXPECT_EQ(sale.GetDesigner()->SelectedControls(), std::vector<ide::Control*>{digit});
   QCoreApplication::processEvents();
   EXPECT_NE(window.Properties()->Table()->findItems(QStringLiteral("cmdDigit"), Qt::MatchExactly).size(), 0);
+  // A box whose file stores no Text line is empty there too, as in the tree; its font is not typed into.
+  sale.GetDesigner()->Select(sale.GetDesigner()->FindControl("txtSku"));
+  QCoreApplication::processEvents();
+  QTableWidget* table = window.Properties()->Table();
+  const auto row_of = [table](const QString& name) {
+    const QList<QTableWidgetItem*> cells = table->findItems(name, Qt::MatchExactly);
+    for (QTableWidgetItem* cell : cells) {
+      if (cell->column() == 0) return cell->row();
+    }
+    return -1;
+  };
+  ASSERT_GE(row_of(QStringLiteral("Text")), 0);
+  EXPECT_EQ(table->item(row_of(QStringLiteral("Text")), 1)->text(), QString());
+  ASSERT_GE(row_of(QStringLiteral("Font")), 0);
+  EXPECT_FALSE(table->item(row_of(QStringLiteral("Font")), 1)->flags() & Qt::ItemIsEditable);
+  sale.GetDesigner()->Select(digit);
+  QCoreApplication::processEvents();
   Shot(window, "2-designer");
 
   // F7 opens its code; the user types at the top, takes back a word and puts it back, and saves with Ctrl+S.

@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <array>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/controls/tree_view.h"
+#include "tree/node_key.h"
 #include "tree/node_lookup.h"
 #include "tree/open_branches.h"
 #include "tree/progress.h"
@@ -240,3 +243,33 @@ TEST(TreeTimers, RefreshComesOnceAfterARemoval) {
 
 }  // namespace
 }  // namespace tree_test
+
+namespace {
+
+TEST(CodeTag, ReadsTheCodeTagAndTheFormWrittenBefore) {
+  struct Case {
+    const char* tag;
+    std::optional<std::array<const char*, 3>> parts;
+  };
+  const Case cases[] = {
+      {"Proj1%Form1@Command1_Click", std::array{"Proj1", "Form1", "Command1_Click"}},
+      {"Proj1%Module1@A@B", std::array{"Proj1", "Module1", "A@B"}},  // the rest after the first "@" is the member
+      {"Till;modMain%OpenDrawer", std::array{"Till", "modMain", "OpenDrawer"}},  // as earlier versions wrote it
+      {"Till - modMain%rest", std::nullopt},                                     // a code pane's tag names no component
+      {"Component5", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<tree::tags::CodeTag> parsed = tree::tags::ParseCode(QString::fromUtf8(c.tag));
+    ASSERT_EQ(parsed.has_value(), c.parts.has_value()) << c.tag;
+    if (!parsed) continue;
+    EXPECT_EQ(parsed->project, (*c.parts)[0]) << c.tag;
+    EXPECT_EQ(parsed->component, (*c.parts)[1]) << c.tag;
+    EXPECT_EQ(parsed->member, (*c.parts)[2]) << c.tag;
+    // Written again, every tag takes the present form.
+    const QString written = tree::tags::Code(parsed->project, parsed->component, parsed->member);
+    EXPECT_EQ(tree::tags::ParseCode(written)->member, parsed->member) << c.tag;
+    EXPECT_FALSE(written.contains(u';')) << c.tag;
+  }
+}
+
+}  // namespace

@@ -95,7 +95,7 @@ Project::Project(Vbe* vbe, QString name, ProjectType type) : vbe_(vbe), name_(st
     reference.description = QLatin1String(description);
     reference.major = 6;
     reference.built_in = true;
-    if (reference.name == u"VB") reference.full_path = QString::fromUtf16(kIntrinsicLibraryPath);
+    reference.full_path = QString::fromUtf16(reference.name == u"VB" ? kIntrinsicLibraryPath : kVbaLibraryPath);
     references_.push_back(reference);
   }
 }

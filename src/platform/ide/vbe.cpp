@@ -435,6 +435,10 @@ std::shared_ptr<const typelib::TypeLibrary> Vbe::OpenLibrary(const QString& path
     Intrinsics();
     return intrinsics_;
   }
+  if (path == QStringView(kVbaLibraryPath)) {
+    if (!vba_) vba_ = std::make_shared<const typelib::TypeLibrary>(typelib::BuiltInLibrary(path));
+    return vba_;
+  }
   return libraries_.Open(path, resource);
 }
 

@@ -186,9 +186,12 @@ class Vbe : public QObject {
   CommandBars command_bars_;
   typelib::LibraryCache libraries_;
   std::shared_ptr<const typelib::TypeLibrary> intrinsics_;
+  std::shared_ptr<const typelib::TypeLibrary> vba_;
 };
 
 /// Where the built-in "VB" reference says its library is.
 inline constexpr char16_t kIntrinsicLibraryPath[] = u":/typelib/intrinsics.json";
+/// The language's own library, VBA, served from a catalogue of the program's like the intrinsic classes.
+inline constexpr char16_t kVbaLibraryPath[] = u":/typelib/vba.json";
 
 }  // namespace ide

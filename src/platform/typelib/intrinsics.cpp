@@ -158,14 +158,20 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
   const QJsonObject groups = root[QLatin1String("groups")].toObject();
   const QJsonArray helpers = root[QLatin1String("types")].toArray();
   const QJsonArray classes = root[QLatin1String("classes")].toArray();
+  const QJsonArray enums = root[QLatin1String("enums")].toArray();
+  const QJsonArray modules = root[QLatin1String("modules")].toArray();
 
-  // Indexes first, so that any declaration may name any type: helper types, then per class its coclass, its
-  // interface and its event interface.
+  // Indexes first, so that any declaration may name any type: helper types, enums, then per class its coclass, its
+  // interface and its event interface, then the modules.
   QHash<QString, int> types;
   for (const auto& helper : helpers) types.insert(helper[QLatin1String("name")].toString(), int(types.size()));
+  for (const auto& entry : enums) types.insert(entry[QLatin1String("name")].toString(), int(types.size()));
   const int first_class = int(types.size());
   for (int i = 0; i < classes.size(); ++i)
     types.insert(classes[i][QLatin1String("name")].toString(), first_class + 3 * i);
+  for (int i = 0; i < modules.size(); ++i) {
+    types.insert(modules[i][QLatin1String("name")].toString(), first_class + 3 * int(classes.size()) + i);
+  }
 
   std::vector<TypeInfo> library;
   int next_id = 1;
@@ -209,10 +215,42 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
     }
   };
 
+  // A constant of an enum or a module: a whole number, or a text.
+  auto add_constants = [&](TypeInfo& info, const QJsonArray& list) {
+    for (const auto& item : list) {
+      const QJsonArray pair = item.toArray();
+      Member member;
+      member.name = pair.at(0).toString();
+      member.kind = MemberKind::Constant;
+      member.id = next_id++;
+      member.help_string = pair.at(2).toString();
+      const QJsonValue value = pair.at(1);
+      if (member.name.isEmpty() || !(value.isString() || value.isDouble())) {
+        Fail(QStringLiteral("a constant of %1 has no name or value").arg(info.name));
+      }
+      member.type.var_type = value.isString() ? VarType::String : VarType::Long;
+      member.value = value.isString() ? ToValue(value, VarType::String, info.name + u'.' + member.name)
+                                      : ToValue(value, VarType::Long, info.name + u'.' + member.name);
+      if (!names.insert(member.name.toCaseFolded()).second) {
+        Fail(QStringLiteral("%1 names %2 twice").arg(info.name, member.name));
+      }
+      info.members.push_back(std::move(member));
+    }
+  };
+
   for (const auto& helper : helpers) {
     TypeInfo info = Interface(helper[QLatin1String("name")].toString(), helper[QLatin1String("help")].toString(), 0);
     names.clear();
     add_members(info, helper[QLatin1String("methods")].toArray(), false);
+    library.push_back(std::move(info));
+  }
+  for (const auto& entry : enums) {
+    TypeInfo info;
+    info.name = entry[QLatin1String("name")].toString();
+    info.kind = TypeKind::Enum;
+    info.help_string = entry[QLatin1String("help")].toString();
+    names.clear();
+    add_constants(info, entry[QLatin1String("values")].toArray());
     library.push_back(std::move(info));
   }
   for (int i = 0; i < classes.size(); ++i) {
@@ -224,6 +262,9 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
     coclass.kind = TypeKind::Coclass;
     coclass.help_string = object[QLatin1String("help")].toString();
     coclass.flags = object[QLatin1String("control")].toBool() ? int(TypeFlag::Control) : 0;
+    // The application object: its members are reached without naming it, and the library lists them as globals.
+    if (object[QLatin1String("app_object")].toBool()) coclass.flags |= TypeFlag::AppObject;
+    if (object[QLatin1String("hidden")].toBool()) coclass.flags |= TypeFlag::Hidden;
     coclass.interfaces = {{TypeRef{index + 1}, ImplementedInterface::Default},
                           {TypeRef{index + 2}, ImplementedInterface::Default | ImplementedInterface::Source}};
     TypeInfo main = Interface(u'_' + name, coclass.help_string, TypeFlag::Hidden);
@@ -237,10 +278,21 @@ TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json) {
     library.push_back(std::move(main));
     library.push_back(std::move(events));
   }
+  for (const auto& entry : modules) {
+    const QJsonObject object = entry.toObject();
+    TypeInfo info;
+    info.name = object[QLatin1String("name")].toString();
+    info.kind = TypeKind::Module;
+    info.help_string = object[QLatin1String("help")].toString();
+    names.clear();
+    add_members(info, object[QLatin1String("methods")].toArray(), false);
+    add_constants(info, object[QLatin1String("constants")].toArray());
+    library.push_back(std::move(info));
+  }
 
   LibraryAttributes attributes;
-  attributes.name = QStringLiteral("VB");
-  attributes.help_string = QStringLiteral("Visual Basic objects and procedures");
+  attributes.name = root[QLatin1String("library")].toString(QStringLiteral("VB"));
+  attributes.help_string = root[QLatin1String("help")].toString(QStringLiteral("Visual Basic objects and procedures"));
   attributes.major = 6;
   return TypeLibrary(std::move(attributes), std::move(library), {}, {});
 }
@@ -253,9 +305,11 @@ const QStringList& PropertyCategories() {
   return categories;
 }
 
-TypeLibrary IntrinsicLibrary() {
-  QFile file(QStringLiteral(":/typelib/intrinsics.json"));
-  if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("it is not built into the program"));
+TypeLibrary IntrinsicLibrary() { return BuiltInLibrary(QStringLiteral(":/typelib/intrinsics.json")); }
+
+TypeLibrary BuiltInLibrary(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) Fail(QStringLiteral("%1 is not built into the program").arg(path));
   return ReadIntrinsicCatalogue(file.readAll());
 }
 

@@ -18,6 +18,10 @@ const QStringList& PropertyCategories();
 
 /// The catalogue that is built into the program.
 TypeLibrary IntrinsicLibrary();
+/// A catalogue of the same form built into the program under that resource path: the language's own library
+/// ":/typelib/vba.json" beside the intrinsic classes. A catalogue may hold, beside its classes, enums (each a list
+/// of [name, value] pairs) and modules (functions and constants), and names its library with "library".
+TypeLibrary BuiltInLibrary(const QString& path);
 
 /// Builds the library from a catalogue's text; vb::Error (bad file format) naming the entry that is wrong.
 TypeLibrary ReadIntrinsicCatalogue(const QByteArray& json);

@@ -286,3 +286,70 @@ TEST(IntrinsicClasses, DefaultsTakeTheTypeOfTheirProperty) {
     EXPECT_NE(entry.name, "Visible") << "a timer is never seen";
   }
 }
+
+namespace {
+
+/// The constant of that name among a type's members, or none.
+std::optional<QVariant> ConstantOf(const TypeLibrary& library, const QString& type, const QString& name) {
+  const std::optional<int> index = library.FindType(type);
+  if (!index) return std::nullopt;
+  for (const Member& member : library.Type(*index).members) {
+    if (member.name == name && member.kind == MemberKind::Constant && member.value) return member.value->data;
+  }
+  return std::nullopt;
+}
+
+bool HasGlobal(const TypeLibrary& library, const QString& name) {
+  const std::vector<MemberEntry> globals = library.GlobalMembers();
+  return std::any_of(globals.begin(), globals.end(), [&](const MemberEntry& entry) { return entry.name == name; });
+}
+
+TEST(BuiltInLibraries, TheLanguageServesItsModulesClassesAndEnums) {
+  const TypeLibrary vba = BuiltInLibrary(":/typelib/vba.json");
+  EXPECT_EQ(vba.Name(), "VBA");
+  const std::pair<const char*, TypeKind> kinds[] = {
+      {"Strings", TypeKind::Module},    {"Interaction", TypeKind::Module},  {"Collection", TypeKind::Coclass},
+      {"ErrObject", TypeKind::Coclass}, {"VbMsgBoxResult", TypeKind::Enum}, {"VbVarType", TypeKind::Enum},
+  };
+  for (const auto& [name, kind] : kinds) {
+    const std::optional<int> index = vba.FindType(name);
+    ASSERT_TRUE(index) << name;
+    EXPECT_EQ(vba.GetTypeKind(*index), kind) << name;
+  }
+  EXPECT_EQ(ConstantOf(vba, "VbMsgBoxResult", "vbYes"), QVariant(qint64(6)));
+  EXPECT_EQ(ConstantOf(vba, "Constants", "vbCrLf"), QVariant(QStringLiteral("\r\n")));
+  // Functions and constants are reached without naming their module.
+  for (const char* name : {"MsgBox", "Left", "vbCrLf", "vbYes", "Err"}) EXPECT_TRUE(HasGlobal(vba, name)) << name;
+  // A parameter of an enum's type names it.
+  const int interaction = *vba.FindType("Interaction");
+  for (const Member& member : vba.Type(interaction).members) {
+    if (member.name != "MsgBox") continue;
+    ASSERT_GE(member.parameters.size(), 2u);
+    ASSERT_TRUE(member.parameters[1].type.IsNamed());
+    EXPECT_EQ(vba.Type(member.parameters[1].type.type.index).name, "VbMsgBoxStyle");
+  }
+}
+
+TEST(BuiltInLibraries, VisualBasicHasItsObjectsEnumsAndGlobals) {
+  for (const char* name : {"App", "Screen", "Clipboard", "Printer", "Forms"}) {
+    const std::optional<int> index = Vb().FindType(name);
+    ASSERT_TRUE(index) << name;
+    EXPECT_EQ(Vb().GetTypeKind(*index), TypeKind::Coclass) << name;
+    EXPECT_FALSE(Vb().Type(*index).flags & TypeFlag::Control) << name;
+    EXPECT_TRUE(HasGlobal(Vb(), name)) << name;
+  }
+  EXPECT_TRUE(HasGlobal(Vb(), "LoadPicture"));
+  EXPECT_EQ(ConstantOf(Vb(), "FormShowConstants", "vbModal"), QVariant(qint64(1)));
+  EXPECT_EQ(ConstantOf(Vb(), "MousePointerConstants", "vbHourglass"), QVariant(qint64(11)));
+}
+
+TEST(BuiltInLibraries, AConstantWithoutAValueIsAMistakeOfTheCatalogue) {
+  const char* const broken[] = {
+      R"j({"enums": [{"name": "E", "values": [["a"]]}]})j",
+      R"j({"enums": [{"name": "E", "values": [["a", 1], ["a", 2]]}]})j",
+      R"j({"modules": [{"name": "M", "constants": [["c", true]]}]})j",
+  };
+  for (const char* json : broken) EXPECT_THROW(ReadIntrinsicCatalogue(json), vb::Error) << json;
+}
+
+}  // namespace
