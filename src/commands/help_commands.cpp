@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
@@ -13,6 +12,8 @@
 #include "core/tip_dialog.h"
 #include "platform/controls/help_viewer.h"
 #include "platform/controls/prompts.h"
+#include "platform/vb/error.h"
+#include "platform/vb/file_io.h"
 
 namespace commands {
 
@@ -95,8 +96,11 @@ QString HelpCommands::TextFilePath(TextFile file) const {
   QFile shipped(QStringLiteral(":/commands/") + name);
   if (!shipped.open(QIODevice::ReadOnly)) return {};
   const QString target = QDir(folder).filePath(name);
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly) || out.write(shipped.readAll()) < 0 || !out.commit()) return {};
+  try {
+    vb::WriteFileAtomically(target, shipped.readAll());
+  } catch (const vb::Error&) {
+    return {};  // told as a file that cannot be opened
+  }
   return target;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/vb/codepage.h"
+#include "platform/vb/file_io.h"
 #include "tasks/task_dates.h"
 
 namespace tasks {
@@ -140,6 +141,8 @@ TasksFileResult ReadTasksFile(const QByteArray& bytes, const QString& project_na
 }
 
 QString TasksFilePath(const QString& project_file, const QString& project_name) {
+  // The name comes from the project file: one that leads out of the project's folder names no tasks file.
+  if (!vb::IsPlainFileName(project_name)) return {};
   return QDir(QFileInfo(project_file).absolutePath()).filePath(project_name + QStringLiteral(".vbt"));
 }
 

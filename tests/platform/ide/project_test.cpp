@@ -16,16 +16,7 @@
 
 namespace {
 
-/// Every file under a folder with its bytes, by path relative to it.
-std::map<QString, QByteArray> Snapshot(const QString& folder) {
-  std::map<QString, QByteArray> out;
-  QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    out[QDir(folder).relativeFilePath(path)] = test::ReadFile(path);
-  }
-  return out;
-}
+using test::Snapshot;
 
 class SampleGroup : public ::testing::Test {
  protected:
@@ -66,6 +57,41 @@ TEST_F(SampleGroup, SavingEverythingGivesTheSameBytes) {
   for (const auto& project : vbe_.Projects()) project->Save(/*force=*/true);
   vbe_.SaveGroup();
   EXPECT_EQ(Snapshot(folder_), before);
+}
+
+TEST(SavingOnAFailingDisk, EveryFileIsTheOldOrTheNewAndAFailureNamesOne) {
+  test::CheckEveryFailingWrite([](const QString& folder) {
+    const QString sample = test::SamplePath({});
+    for (const auto& [name, bytes] : Snapshot(sample)) test::WriteFile(QDir(folder).filePath(name), bytes);
+    auto vbe = std::make_shared<ide::Vbe>();
+    EXPECT_TRUE(vbe->Open(QDir(folder).filePath("Shop.vbg")).empty());
+    // One module of each project edited, and the group's start-up changed, so that every kind of file has news.
+    for (const auto& project : vbe->Projects()) {
+      for (const auto& component : project->Components()) {
+        ide::CodeModule* module = component->GetCodeModule();
+        if (!module || module->CountOfLines() == 0) continue;
+        module->ReplaceLine(1, module->Line(1) + " ' edited");
+        break;
+      }
+    }
+    vbe->SetStartProject(&vbe->ProjectNamed("ShopCore"));
+    return [vbe]() -> QString {
+      QStringList told;
+      for (const auto& project : vbe->Projects()) {
+        try {
+          project->Save(/*force=*/true);
+        } catch (const vb::Error& error) {
+          told << error.Description();
+        }
+      }
+      try {
+        vbe->SaveGroup();
+      } catch (const vb::Error& error) {
+        told << error.Description();
+      }
+      return told.join(u'\n');
+    };
+  });
 }
 
 TEST_F(SampleGroup, AnEditOfOneLineChangesOnlyThatLine) {
