@@ -1,6 +1,7 @@
 #include "platform/ide/project.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -179,6 +180,32 @@ TEST_F(SampleGroup, AddRenameAndRemoveRaiseTheirEventsAndReachTheProjectFile) {
   EXPECT_EQ(added.count(), 1);
   EXPECT_EQ(renamed.count(), 1);
   EXPECT_EQ(removed.count(), 1);
+}
+
+TEST(ProjectFiles, AnUnreadableDesignerOrAFileThatNeverEndsIsNamedAndTheRestOpens) {
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath("core"));
+  const QDir dir(folder);
+  const QString project_file = dir.filePath("ShopCore.vbp");
+  QByteArray listing = test::ReadFile(project_file);
+  listing.replace("Type=OleDll\r\n",
+                  "Type=OleDll\r\nDesigner=Report.dsr\r\nDesigner=Broken.dsr\r\n"
+                  "Class=CPipe; Pipe.cls\r\nModule=Folder; Folder.bas\r\n");
+  test::WriteFile(project_file, listing);
+  test::WriteFile(dir.filePath("Broken.dsr"), QByteArray("VERSION 5.00\r\nBegin {C0E45035", 30));
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("Pipe.cls")).constData(), 0600), 0);
+  ASSERT_TRUE(dir.mkpath("Folder.bas"));
+  const auto before = Snapshot(folder);
+
+  ide::Vbe vbe;
+  QStringList named;
+  for (const auto& problem : vbe.Open(project_file)) named << QFileInfo(problem.file).fileName();
+  named.sort();
+  EXPECT_EQ(named, (QStringList{"Broken.dsr", "Folder.bas", "Pipe.cls", "Report.dsr"}));
+  ide::Project& project = *vbe.Projects().front();
+  EXPECT_NO_THROW(project.ComponentNamed("CItem"));  // the rest opened
+  project.Save(/*force=*/true);
+  EXPECT_EQ(Snapshot(folder), before) << "the unread files are never written, and the listing keeps every line";
 }
 
 TEST(ProjectFiles, AMissingComponentIsReportedKeptAndNeverWritten) {
