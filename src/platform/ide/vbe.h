@@ -172,6 +172,11 @@ class Vbe : public QObject {
   VbeSettings settings_;
   QString last_used_path_;
   QString group_file_;
+  /// The group's projects that could not be read when it opened, by path: their lines stay in the group file.
+  QStringList unread_members_;
+  /// Whether the group's start-up project is one that could not be read, and the user has chosen no other since:
+  /// the group file then keeps its start-up line.
+  bool keep_listed_startup_ = false;
   std::vector<std::unique_ptr<Project>> projects_;
   QPointer<Project> active_project_;
   QPointer<Project> start_project_;

@@ -208,6 +208,58 @@ TEST(ProjectFiles, AnUnreadableDesignerOrAFileThatNeverEndsIsNamedAndTheRestOpen
   EXPECT_EQ(Snapshot(folder), before) << "the unread files are never written, and the listing keeps every line";
 }
 
+/// Puts a named pipe in place of the file: it cannot be read, and opening it would wait for ever.
+void MakeUnreadable(const QString& path) {
+  QFile::remove(path);
+  ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+TEST(GroupFiles, SavingKeepsEveryLineOfTheGroupInItsOrder) {
+  struct Case {
+    const char* what;
+    QByteArray group;
+    const char* damage;  // a project file of the sample made unreadable, or none
+  };
+  const Case cases[] = {
+      {"the start-up project cannot be read",
+       "VBGROUP 5.0\r\nProject=core\\ShopCore.vbp\r\nProject=kit\\ShopKit.vbp\r\n"
+       "StartupProject=till\\Till.vbp\r\n",
+       "till/Till.vbp"},
+      {"a listed project is gone",
+       "VBGROUP 5.0\r\nStartupProject=core\\ShopCore.vbp\r\nProject=gone\\Gone.vbp\r\n"
+       "Project=till\\Till.vbp\r\n",
+       nullptr},
+      {"a damaged group",
+       "VBGROUP 5.0\r\nProject=till\\Till.vbp\r\n' a note\r\nnot a line at all\r\n"
+       "StartupProject=core\\ShopCore.vbp\r\nOther=1\r\n\r\nProject=kit\\ShopKit.vbp\r\n",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    test::ScratchDir scratch;
+    const QString folder = scratch.CopyFolder(test::SamplePath({}));
+    const QString group = QDir(folder).filePath("Shop.vbg");
+    test::WriteFile(group, c.group);
+    if (c.damage) MakeUnreadable(QDir(folder).filePath(c.damage));
+    ide::Vbe vbe;
+    const auto problems = vbe.Open(group);
+    EXPECT_EQ(problems.size(), c.group.contains("Gone") || c.damage ? 1u : 0u) << c.what;
+    vbe.SaveGroup();
+    EXPECT_EQ(test::ReadFile(group), c.group) << c.what;
+  }
+  // A start-up project chosen by the user is written, and every other line stays.
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath({}));
+  const QString group = QDir(folder).filePath("Shop.vbg");
+  MakeUnreadable(QDir(folder).filePath("till/Till.vbp"));
+  ide::Vbe vbe;
+  vbe.Open(group);
+  vbe.SetStartProject(&vbe.ProjectNamed("ShopKit"));
+  vbe.SaveGroup();
+  EXPECT_EQ(
+      test::ReadFile(group),
+      "VBGROUP 5.0\r\nProject=core\\ShopCore.vbp\r\nStartupProject=kit\\ShopKit.vbp\r\nProject=till\\Till.vbp\r\n");
+}
+
 TEST(ProjectFiles, AMissingComponentIsReportedKeptAndNeverWritten) {
   test::ScratchDir scratch;
   const QString folder = scratch.CopyFolder(test::SamplePath("core"));
