@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "platform/ide/code_module.h"
@@ -453,9 +454,20 @@ void Vbe::RegisterAddin(Addin addin) {
   }
 }
 
-RunResult Vbe::MakeCompiledFile(Project* project) {
+RunResult Vbe::CanMake(const Project* project) const {
   if (!project) return {false, QStringLiteral("There is no project to make")};
   if (project->FileName().isEmpty()) return {false, QStringLiteral("Save the project before making it")};
+  const QStringList& command = settings_.make_command;
+  if (command.isEmpty() || command.first().isEmpty()) return {false, QStringLiteral("No compiler is set up")};
+  const QString& program = command.first();
+  const bool found = program.contains(u'/') ? QFileInfo(QDir(project->Folder()), program).isExecutable()
+                                            : !QStandardPaths::findExecutable(program).isEmpty();
+  if (!found) return {false, QStringLiteral("The compiler %1 cannot be found").arg(program)};
+  return {true, {}};
+}
+
+RunResult Vbe::MakeCompiledFile(Project* project) {
+  if (RunResult can = CanMake(project); !can.ok) return can;
   const QString output = project->BuildFileName();
   RunResult result = Run(Expand(settings_.make_command, project->FileName(), output), project->Folder());
   if (result.ok) {

@@ -113,6 +113,9 @@ class Vbe : public QObject {
   /// The classes that the language itself provides: forms, the toolbox controls, Class.
   const typelib::TypeLibrary& Intrinsics();
 
+  /// Whether the project can be compiled at all: it is saved and a compiler is set up and can be found. Asked
+  /// before a command changes the code it is about to compile.
+  RunResult CanMake(const Project* project) const;
   /// Runs the configured compiler on the project. On success raises FileWritten for the output file.
   RunResult MakeCompiledFile(Project* project);
   /// Runs the configured program on the start project.
