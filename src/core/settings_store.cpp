@@ -39,13 +39,32 @@ SettingsStore::SettingsStore(const QString& folder) {
     QDir().mkpath(place + u'/' + kOrganisation);
     path_ = place + u'/' + kOrganisation + u'/' + kApplication + u".ini";
   }
+  Refresh();
+}
+
+void SettingsStore::Refresh() const {
+  const QFileInfo info(path_);
+  const qint64 size = info.exists() ? info.size() : -1;
+  if (pending_ || (size == seen_size_ && info.lastModified() == seen_modified_)) return;
+  seen_size_ = size;
+  seen_modified_ = info.lastModified();
+  values_.clear();
   const QSettings file(path_, QSettings::IniFormat);
   for (const QString& key : file.allKeys()) values_.insert(key, file.value(key));
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+  // What was written and not flushed is kept, as far as the disk allows; a failure was told by the Flush that
+  // saving the settings ends with, and a destructor has nobody to tell.
+  if (!pending_) return;
+  try {
+    Flush();
+  } catch (const vb::Error&) {
+  }
+}
 
 std::optional<QString> SettingsStore::Read(const QString& section, const QString& name) const {
+  Refresh();
   const QVariant value = values_.value(Key(section, name));
   if (!value.isValid()) return std::nullopt;
   // A hand-edited file may hold an unquoted comma, which the format reads as a list.
@@ -64,10 +83,16 @@ void SettingsStore::Write(const QString& section, const QString& name, const QSt
     throw vb::Error(vb::ErrorNumber::SettingsWriteFailed,
                     QStringLiteral("The settings file %1 cannot be written").arg(FilePath()));
   }
+  Refresh();
   values_.insert(Key(section, name), value);
+  pending_ = true;
 }
 
-void SettingsStore::Remove(const QString& section, const QString& name) { values_.remove(Key(section, name)); }
+void SettingsStore::Remove(const QString& section, const QString& name) {
+  Refresh();
+  values_.remove(Key(section, name));
+  pending_ = true;
+}
 
 void SettingsStore::Flush() {
   auto fail = [&](const QString& why) {
@@ -98,6 +123,10 @@ void SettingsStore::Flush() {
   } catch (const vb::Error& error) {
     throw fail(error.Description());
   }
+  pending_ = false;
+  const QFileInfo written(path_);
+  seen_size_ = written.size();
+  seen_modified_ = written.lastModified();
 }
 
 QString SettingsStore::FilePath() const { return QDir::toNativeSeparators(path_); }

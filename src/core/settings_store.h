@@ -2,6 +2,7 @@
 /// The store behind every setting: named text values in sections (Settings, Tasks, Views, Format, Toolbar,
 /// Favorites, Recent), kept in one settings file of the user's, or under PLEXWORK_HOME when that is set.
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -21,7 +22,8 @@ class SettingsStore {
   /// The value as it is stored; none when it is missing.
   std::optional<QString> Read(const QString& section, const QString& name) const;
   QString Read(const QString& section, const QString& name, const QString& fallback) const;
-  /// Sets a value, written at the next Flush. vb::Error SettingsWriteFailed when the file cannot be written.
+  /// Sets a value, written at the next Flush (or when the store goes). vb::Error SettingsWriteFailed when the file
+  /// cannot be written.
   void Write(const QString& section, const QString& name, const QString& value);
   void Remove(const QString& section, const QString& name);
   /// Writes every value to the file, replacing it whole or not at all; vb::Error SettingsWriteFailed, naming the
@@ -33,8 +35,14 @@ class SettingsStore {
  private:
   /// The file is read once, here, and written only by Flush: the settings class's own writing cannot tell a full
   /// disk, so it never writes this file.
+  /// Reads the file again when another store has written it since, unless this one has changes of its own.
+  void Refresh() const;
+
   QString path_;
-  QMap<QString, QVariant> values_;
+  mutable QMap<QString, QVariant> values_;
+  mutable qint64 seen_size_ = -1;
+  mutable QDateTime seen_modified_;
+  bool pending_ = false;
 };
 
 /// The folder of the user's settings and database: PLEXWORK_HOME when it is set, else the desktop's place for an
