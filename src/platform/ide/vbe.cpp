@@ -250,16 +250,16 @@ void Vbe::SaveGroup(const QString& path) {
     return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
   };
   auto open_project = [&](const QString& stored) -> Project* {
-    const QString path = vb::ResolveStoredPath(folder, stored).value_or(vb::LocalPath(folder, stored));
+    const QString listed = vb::ResolveStoredPath(folder, stored).value_or(vb::LocalPath(folder, stored));
     for (const auto& project : projects_) {
-      if (!project->FileName().isEmpty() && same_file(project->FileName(), path)) return project.get();
+      if (!project->FileName().isEmpty() && same_file(project->FileName(), listed)) return project.get();
     }
     return nullptr;
   };
   auto unread = [&](const QString& stored) {
-    const QString path = vb::ResolveStoredPath(folder, stored).value_or(vb::LocalPath(folder, stored));
+    const QString listed = vb::ResolveStoredPath(folder, stored).value_or(vb::LocalPath(folder, stored));
     return std::any_of(unread_members_.begin(), unread_members_.end(),
-                       [&](const QString& member) { return same_file(member, path); });
+                       [&](const QString& member) { return same_file(member, listed); });
   };
   if (same_group) {
     const vb::FileContents contents = vb::ReadFileBytes(target);
