@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/controls/prompts.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
+#include "platform/vb/error.h"
+#include "platform/vb/file_io.h"
 
 namespace commands {
 
@@ -18,22 +19,11 @@ const QString kBackupFolder = QStringLiteral("Backup");
 /// Copies through a file beside the target that is renamed over it once complete, so that a failed copy leaves the
 /// earlier backup as it was. The reason on failure; empty when copied.
 QString CopyWhole(const QString& source, const QString& target) {
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return in.errorString();
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return out.errorString();
-  while (!in.atEnd()) {
-    const QByteArray chunk = in.read(1 << 16);
-    if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-      out.cancelWriting();
-      return in.errorString();
-    }
-    if (out.write(chunk) != chunk.size()) {
-      out.cancelWriting();
-      return out.errorString();
-    }
+  try {
+    vb::WriteFileAtomically(target, vb::ReadFileBytes(source).bytes);
+  } catch (const vb::Error& error) {
+    return error.Description();
   }
-  if (!out.commit()) return out.errorString();
   return {};
 }
 

@@ -424,6 +424,14 @@ void Commands::SetLineNumbering(LineNumbering numbering) {
 void Commands::CompileMe(int mode) {
   ide::Project* project = connect_.Vbe().ActiveProject();
   if (!project) return;
+  const QString title =
+      mode == 1 ? QStringLiteral("Compile With Line Numbers") : QStringLiteral("Compile Without Line Numbers");
+  // Told before the numbers are added or taken out: a compile that cannot run must leave the code as it was.
+  if (const ide::RunResult can = connect_.Vbe().CanMake(project); !can.ok) {
+    connect_.GetPrompts().Tell(can.message + QStringLiteral("; nothing was changed."), controls::Icon::Exclamation,
+                               title);
+    return;
+  }
   if (mode == 1) {
     // Set before the compile, whose file event reads it, and only when the lines were numbered.
     line_numbers_added_ = numbering_.add && numbering_.add(*project);
@@ -436,11 +444,7 @@ void Commands::CompileMe(int mode) {
     line_numbers_added_ = false;
   }
   const ide::RunResult result = connect_.Vbe().MakeCompiledFile(project);
-  if (!result.ok) {
-    connect_.GetPrompts().Tell(
-        result.message, controls::Icon::Exclamation,
-        mode == 1 ? QStringLiteral("Compile With Line Numbers") : QStringLiteral("Compile Without Line Numbers"));
-  }
+  if (!result.ok) connect_.GetPrompts().Tell(result.message, controls::Icon::Exclamation, title);
 }
 
 void Commands::ActivateProjectOf(const controls::NodeHandle& node) {

@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
 
 #include "platform/ide/project.h"
+#include "platform/vb/error.h"
+#include "platform/vb/file_io.h"
 
 namespace commands {
 
@@ -19,7 +20,8 @@ const QString kTextSeparator = QStringLiteral("#^");
 /// The file's lines in the system's code page, each ended by CR LF; none when it cannot be read.
 std::optional<QStringList> ReadLines(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  // Only a regular file: a named pipe or a device may never end.
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
   QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QStringLiteral("\n"));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   for (QString& line : lines) {
@@ -28,12 +30,15 @@ std::optional<QStringList> ReadLines(const QString& path) {
   return lines;
 }
 
+/// The reason, naming the file, when it could not be written; the file is then as it was.
 QString WriteLines(const QString& path, const QStringList& lines) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return path + QStringLiteral(": ") + file.errorString();
   QByteArray bytes;
   for (const QString& line : lines) bytes += line.toLocal8Bit() + "\r\n";
-  if (file.write(bytes) != bytes.size() || !file.commit()) return path + QStringLiteral(": ") + file.errorString();
+  try {
+    vb::WriteFileAtomically(path, bytes);
+  } catch (const vb::Error& error) {
+    return error.Description();
+  }
   return {};
 }
 
@@ -66,7 +71,7 @@ std::optional<Favorite> ParseFavoriteLine(const QString& line) {
 QString FavoritesPath(const ide::Project& project) {
   if (!project.Saved()) return {};
   const QString name = project.Name();
-  if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u".." || name == u".") return {};
+  if (!vb::IsPlainFileName(name)) return {};
   return QDir(QFileInfo(project.FileName()).absolutePath()).filePath(name + QStringLiteral(".vbf"));
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/vb/codepage.h"
+#include "platform/vb/file_io.h"
 #include "tasks/task_dates.h"
 
 namespace tasks {
@@ -230,6 +231,8 @@ TasksFileResult ReadTasksFile(const QByteArray& bytes, const QString& project_na
 }
 
 QString TasksFilePath(const QString& project_file, const QString& project_name) {
+  // The name comes from the project file: one that leads out of the project's folder names no tasks file.
+  if (!vb::IsPlainFileName(project_name)) return {};
   return QDir(QFileInfo(project_file).absolutePath()).filePath(project_name + QStringLiteral(".vbt"));
 }
 

@@ -40,7 +40,8 @@ struct TasksFileResult {
 /// its line and never joined to the next. The dates may be in any locale's short form.
 TasksFileResult ReadTasksFile(const QByteArray& bytes, const QString& project_name, const QLocale& locale = {});
 
-/// The file that a project's tasks are saved to: its folder, its name and ".vbt".
+/// The file that a project's tasks are saved to: its folder, its name and ".vbt". Empty when the name would lead out
+/// of the folder (a separator, `.` or `..`).
 QString TasksFilePath(const QString& project_file, const QString& project_name);
 
 }  // namespace tasks

@@ -398,6 +398,12 @@ void TreeTasks::SaveProjectTasks(const NodeHandle& node) {
       return;
     }
     const QString path = TasksFilePath(project->FileName(), name);
+    if (path.isEmpty()) {
+      prompts.Tell(QStringLiteral("The tasks could not be saved.\r\nThe project's name \"") + name +
+                       QStringLiteral("\" cannot name a file in its folder"),
+                   controls::Icon::Exclamation, title);
+      return;
+    }
     vb::SaveFileBytes(path, WriteTasksFile(name, tasks), std::nullopt);
     prompts.Tell(QStringLiteral("Tasks saved as: ") + path, controls::Icon::Information, title);
   } catch (const std::exception& error) {

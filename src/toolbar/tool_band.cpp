@@ -152,7 +152,8 @@ void ToolBand::CreateButtons() {
   for (controls::SoftButton* button : buttons_) {
     button->hide();
     button->disconnect(this);
-    button->deleteLater();
+    // A deferred deletion can run inside the drag loop, and the drag, which the button owns, with it.
+    if (button != dragged_) button->deleteLater();
   }
   buttons_.clear();
   for (ToolId id : layouts_.current) {
@@ -386,8 +387,15 @@ void ToolBand::ButtonMoved(int index, Qt::MouseButtons mouse, QPoint point) {
 void ToolBand::DragButton(controls::SoftButton* button) {
   press_point_.reset();
   drop_target_.reset();
+  dragged_ = button;
   button->StartDrag();
+  const QPointer<controls::SoftButton> dragged = dragged_;
+  dragged_.clear();
   EraseMarker();
+  // Replaced by the drop while its drag ran: it goes now, after its own event.
+  if (dragged && std::find(buttons_.begin(), buttons_.end(), dragged.data()) == buttons_.end()) {
+    dragged->deleteLater();
+  }
 }
 
 /// The position in the layout of the button with that index: the index-th entry that is not a separator.

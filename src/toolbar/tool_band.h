@@ -181,6 +181,9 @@ class ToolBand : public QWidget {
   QPointer<Customizer> customizer_;
   /// A press on a button, for a drag that begins once the mouse has moved away from it.
   std::optional<QPoint> press_point_;
+  /// The button whose drag loop is running. The drag belongs to it, so it must outlive the loop even when the drop
+  /// replaces every button: it is deleted once the loop is over.
+  QPointer<controls::SoftButton> dragged_;
   /// The separator grabbed by a press on the band, as its position in the layout.
   int grabbed_separator_ = -1;
   bool separator_dragging_ = false;

@@ -1,6 +1,7 @@
 // What opens below a component: its controls, menus and procedure folders, its properties, the informational lines,
 // its member branch, and the contents of its source file.
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "core/static_tables.h"
@@ -21,7 +22,7 @@ namespace {
 /// The source file's lines, as the file has them, in the project's code page; empty when it cannot be read.
 QStringList SourceLines(const QString& path, const vb::Codepage& codepage) {
   QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+  if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return {};
   return codepage.Decode(file.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
 }
 

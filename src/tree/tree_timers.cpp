@@ -4,10 +4,14 @@ namespace tree {
 
 using core::Option;
 
+namespace {
+constexpr int kMinute = 60 * 1000;
+}
+
 TreeTimers::TreeTimers(const core::Settings& settings, QObject* parent) : QObject(parent), settings_(settings) {
   refresh_timer_.setSingleShot(true);
   refresh_timer_.setInterval(100);
-  backup_timer_.setInterval(60 * 1000);
+  backup_timer_.setSingleShot(true);
   connect(&sync_timer_, &QTimer::timeout, this, &TreeTimers::SyncTick);
   connect(&refresh_timer_, &QTimer::timeout, this, &TreeTimers::RefreshTick);
   connect(&backup_timer_, &QTimer::timeout, this, &TreeTimers::BackupTick);
@@ -21,9 +25,11 @@ void TreeTimers::StartTimers() {
     sync_timer_.stop();
   }
   if (settings_.options[Option::AutoBackupProjectFiles]) {
-    if (!backup_timer_.isActive()) backup_timer_.start();
+    if (next_minute_.isForever()) next_minute_ = QDeadlineTimer(kMinute);
+    if (!backup_timer_.isActive()) backup_timer_.start(int(std::max<qint64>(0, next_minute_.remainingTime())));
   } else {
     backup_timer_.stop();
+    next_minute_ = QDeadlineTimer(QDeadlineTimer::Forever);
   }
 }
 
@@ -45,8 +51,12 @@ void TreeTimers::SyncTick() {
 }
 
 void TreeTimers::BackupTick() {
+  next_minute_ = QDeadlineTimer(kMinute);
   ++backup_minutes_;
-  if (backup_minutes_ < settings_.auto_backup) return;
+  if (backup_minutes_ < settings_.auto_backup) {
+    if (settings_.options[Option::AutoBackupProjectFiles]) backup_timer_.start(kMinute);
+    return;
+  }
   const bool refresh_due = refresh_timer_.isActive();
   StopTimers();
   if (backup_) backup_();

@@ -3,6 +3,7 @@
 /// milliseconds after a project was removed, and the one-minute tick that counts toward the timed backup. What
 /// they start is given as hooks: the sync and the backup belong to the layers above.
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -34,6 +35,8 @@ class TreeTimers : public QObject {
   int SyncInterval() const { return sync_timer_.interval(); }
   /// Minutes counted toward the next backup.
   int BackupMinutes() const { return backup_minutes_; }
+  /// Milliseconds until the backup's next minute is counted; the count runs however often the timers restart.
+  qint64 BackupMinuteLeft() const { return next_minute_.remainingTime(); }
 
   // The ticks, public so that they can be driven without waiting.
   void SyncTick();
@@ -46,6 +49,9 @@ class TreeTimers : public QObject {
   QTimer refresh_timer_;
   QTimer backup_timer_;
   int backup_minutes_ = 0;
+  /// When the running minute ends. A poll stops and starts every timer; the backup's timer then starts again for
+  /// what is left of its minute, not for a whole one, or a poll shorter than a minute would keep it from ever firing.
+  QDeadlineTimer next_minute_{QDeadlineTimer::Forever};
   std::function<void()> sync_;
   std::function<void()> backup_;
   std::function<void()> refresh_;

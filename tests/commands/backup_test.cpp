@@ -63,6 +63,18 @@ TEST(Backup, AnUnwritableBackupKeepsTheEarlierCopyAndTheOtherProjectsGoOn) {
   EXPECT_EQ(Read(second.filePath("Backup/B.bas")), "b");
 }
 
+TEST(Backup, AFailingDiskKeepsEachEarlierCopyWholeAndNamesIt) {
+  test::CheckEveryFailingWrite([](const QString& folder) {
+    const QDir dir(folder);
+    Write(dir.filePath("Shop.vbp"), "Type=Exe\r\n");
+    Write(dir.filePath("Main.bas"), QByteArray(90000, 'a'));
+    EXPECT_TRUE(BackupFolders({folder}).failures.isEmpty());
+    Write(dir.filePath("Main.bas"), QByteArray(100000, 'b'));
+    Write(dir.filePath("Shop.vbp"), "Type=Exe\r\nName=\"Shop\"\r\n");
+    return [folder]() { return BackupFolders({folder}).failures.join(u'\n'); };
+  });
+}
+
 TEST(Backup, AFileNamedBackupIsReportedAndStopsNothingElse) {
   test::ScratchDir scratch;
   const QDir first(scratch.Path("one"));

@@ -342,6 +342,23 @@ TEST_F(SampleCommands, CompileNumbersLinesBeforeTheCompileAndOnlyWhenTheyWereNum
   commands_->RunTool(int(Tool::CompileWithLineNumbers));
   EXPECT_FALSE(commands_->LineNumbersAdded());
   decline = false;
+  // With no compiler that can be found, that is said first and no number is added.
+  int numbered = 0;
+  numbering.add = [&](ide::Project&) { return ++numbered > 0; };
+  commands_->SetLineNumbering(numbering);
+  for (const QStringList& command : {QStringList{}, QStringList{QStringLiteral("no-such-compiler-here"), "%1"}}) {
+    ide::VbeSettings none = settings;
+    none.make_command = command;
+    vbe_.SetSettings(none);
+    prompts_.Queue(QStringLiteral("OK"));
+    commands_->RunTool(int(Tool::CompileWithLineNumbers));
+    ASSERT_FALSE(prompts_.Record().empty());
+    EXPECT_TRUE(prompts_.Record().back().text.contains(QStringLiteral("nothing was changed")));
+  }
+  EXPECT_EQ(numbered, 0);
+  vbe_.SetSettings(settings);
+  numbering.add = [&](ide::Project&) { return !decline; };
+  commands_->SetLineNumbering(numbering);
   commands_->RunTool(int(Tool::CompileWithLineNumbers));
   EXPECT_TRUE(commands_->LineNumbersAdded());
 

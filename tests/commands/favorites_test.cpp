@@ -7,6 +7,7 @@
 #include "commands/favorites_branch.h"
 #include "commands/favorites_file.h"
 #include "platform/ide/project.h"
+#include "support/fixtures.h"
 #include "tree/node_key.h"
 
 namespace commands_test {
@@ -197,6 +198,15 @@ TEST_F(FavoritesTest, KeysStayUniqueAcrossFolders) {
   NodeByKey(tree::keys::Favorites(QStringLiteral("P1"))).SetExpanded(true);
   EXPECT_EQ(Texts(Folder()), (QStringList{"one", "two"}));
   EXPECT_EQ(Texts(NodeByKey(tree::keys::Favorites(QStringLiteral("P1")))), (QStringList{"one", "two"}));
+}
+
+TEST(FavoritesFile, AFailingDiskKeepsTheOldFileAndNamesIt) {
+  test::CheckEveryFailingWrite([](const QString& folder) {
+    const QString path = folder + "/Till.vbf";
+    commands::FavoritesStore store(path, "Till");
+    EXPECT_EQ(store.Add({6, "Till%modMain@Main", "Main"}), "");
+    return [store]() mutable { return store.Add({7, "Till%modMain@Other", "Other"}); };
+  });
 }
 
 TEST_F(FavoritesTest, AFailedWriteIsToldAndChangesNothing) {

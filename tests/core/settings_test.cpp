@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QSettings>
+#include <memory>
 
 #include "core/options.h"
 #include "core/settings_store.h"
 #include "core/views.h"
+#include "platform/vb/error.h"
 #include "support/fixtures.h"
 
 namespace core {
@@ -271,6 +273,27 @@ TEST_F(SettingsFiles, HomeVariableChoosesTheFolder) {
   EXPECT_TRUE(store.FilePath().startsWith(dir_.Path())) << store.FilePath().toStdString();
   EXPECT_EQ(UserDataFolder(), dir_.Path());
   qunsetenv("PLEXWORK_HOME");
+}
+
+TEST(SettingsStoreFile, AFailingDiskKeepsTheOldSettingsAndNamesTheFile) {
+  test::CheckEveryFailingWrite([](const QString& folder) {
+    {
+      SettingsStore store(folder);
+      SaveSettings(Settings{}, store);
+    }
+    auto store = std::make_shared<SettingsStore>(folder);
+    return [store]() -> QString {
+      Settings changed = LoadSettings(*store);
+      changed.editor_path = QStringLiteral("/opt/editor");
+      changed.tip_index = 7;
+      try {
+        SaveSettings(changed, *store);
+      } catch (const vb::Error& error) {
+        return error.Description();
+      }
+      return {};
+    };
+  });
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 #include <random>
+
+#include "platform/vb/file_io.h"
 
 namespace test {
 
@@ -116,6 +119,60 @@ std::vector<QByteArray> Mutations(const QByteArray& input, std::uint32_t seed, i
     out.push_back(bytes);
   }
   return out;
+}
+
+std::map<QString, QByteArray> Snapshot(const QString& folder) {
+  std::map<QString, QByteArray> out;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    out[QDir(folder).relativeFilePath(path)] = ReadFile(path);
+  }
+  return out;
+}
+
+int CheckEveryFailingWrite(const SaveTrial& trial) {
+  std::map<QString, QByteArray> before;
+  std::map<QString, QByteArray> after;
+  int writes = 0;
+  {
+    const ScratchDir scratch;
+    const std::function<QString()> save = trial(scratch.Path());
+    before = Snapshot(scratch.Path());
+    const vb::ScopedWriteFault counter(std::numeric_limits<int>::max());
+    const QString message = save();
+    EXPECT_TRUE(message.isEmpty()) << "on a sound disk: " << message.toStdString();
+    writes = counter.Writes();
+    after = Snapshot(scratch.Path());
+  }
+  EXPECT_GT(writes, 0) << "the save wrote nothing";
+  EXPECT_NE(before, after) << "the save changed nothing, so a failure could not show";
+  int failed = 0;
+  for (int nth = 1; nth <= writes; ++nth) {
+    const ScratchDir scratch;
+    const std::function<QString()> save = trial(scratch.Path());
+    const vb::ScopedWriteFault fault(nth);
+    const QString message = save();
+    if (!fault.Struck()) continue;
+    ++failed;
+    const std::map<QString, QByteArray> now = Snapshot(scratch.Path());
+    bool named_an_old_one = false;
+    for (const auto& [name, bytes] : now) {
+      const auto old_file = before.find(name);
+      const auto new_file = after.find(name);
+      const bool is_old = old_file != before.end() && old_file->second == bytes;
+      const bool is_new = new_file != after.end() && new_file->second == bytes;
+      EXPECT_TRUE(is_old || is_new) << "write " << nth << " of " << writes << ": " << name.toStdString()
+                                    << " is neither the old file nor the new one (" << bytes.size() << " bytes)";
+      if (is_old && !is_new && message.contains(QFileInfo(name).fileName())) named_an_old_one = true;
+    }
+    for (const auto& [name, bytes] : before) {
+      EXPECT_TRUE(now.count(name)) << "write " << nth << ": " << name.toStdString() << " is gone";
+    }
+    EXPECT_TRUE(named_an_old_one) << "write " << nth << " of " << writes
+                                  << ": the message names no file kept old: " << message.toStdString();
+  }
+  return failed;
 }
 
 }  // namespace test

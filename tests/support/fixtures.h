@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace test {
@@ -48,5 +50,17 @@ class Unwritable {
 
 /// Deterministic variants of an input: bytes flipped, cut short, spliced, repeated. The same seed gives the same list.
 std::vector<QByteArray> Mutations(const QByteArray& input, std::uint32_t seed, int count);
+
+/// Every file under a folder with its bytes, by path relative to it.
+std::map<QString, QByteArray> Snapshot(const QString& folder);
+
+/// A save as a user makes it, tried on a disk that fails. Given a fresh folder, it makes the files and whatever
+/// holds them, and returns the save itself, which gives back the message the user was shown (empty when none).
+using SaveTrial = std::function<std::function<QString()>(const QString& folder)>;
+
+/// Runs the trial once on a sound disk, then again on a fresh folder for every N, with the Nth write to the disk
+/// and every later one failing. After each failed run every file is whole, the old one or the new one, no scratch
+/// file is left, and the message names a file that kept its old bytes. Returns how many runs met a failure.
+int CheckEveryFailingWrite(const SaveTrial& trial);
 
 }  // namespace test

@@ -1,8 +1,11 @@
 // The whole program used at random, as an impatient user would: every tool on every kind of node and with nothing
 // selected, every enabled menu item and button of every window, keys in whatever has the focus, popups, questions
 // answered either way, and projects and components coming and going, with and without a project or a database.
-// Nothing may crash, hang or raise the error report; afterwards the projects save and open again and the database
-// passes its integrity check.
+// The disk and the files misbehave too: files damaged or changed on disk behind the program's back (projects,
+// forms, designers, groups, binary companions), a read-only folder, a disk that fills, a file that is no database,
+// and a generated project of several hundred components. Nothing may crash, hang or raise the error report; every
+// file that the program did not write keeps every byte; afterwards the projects save and open again and the
+// database passes its integrity check.
 //
 // PLEXWORK_RANDOM_SEED picks one run (default: a few fixed seeds) and PLEXWORK_RANDOM_STEPS its length, so that a
 // long run can be asked for and a failure replayed.
@@ -27,6 +30,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <map>
 #include <random>
 
 #include "addin/addin.h"
@@ -36,6 +40,8 @@
 #include "platform/db/database.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
+#include "platform/vb/error.h"
+#include "platform/vb/file_io.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -276,7 +282,60 @@ bool Ends(const QAction& action) {
 
 struct Counts {
   int steps = 0, tools = 0, actions = 0, buttons = 0, keys = 0, selections = 0, popups = 0, churn = 0;
+  int damaged = 0, read_only_saves = 0, full_disk_saves = 0, struck = 0;
 };
+
+/// A project of real size, written here so that the test needs nothing but itself: modules, classes and forms
+/// with procedures, a few hundred in all.
+QString WriteLargeProject(const QString& folder, int components) {
+  QDir().mkpath(folder);
+  QByteArray project = "Type=Exe\r\n";
+  for (int n = 0; n < components; ++n) {
+    const QByteArray number = QByteArray::number(n);
+    QByteArray code = "Option Explicit\r\n\r\nPrivate m_count As Long\r\n";
+    for (int p = 0; p < 6; ++p) {
+      const QByteArray name = "Work" + number + "_" + QByteArray::number(p);
+      code += "\r\nPublic Function " + name + "(ByVal x As Long) As Long\r\n" + "    If x > " + QByteArray::number(p) +
+              " Then\r\n        " + name + " = x * 2 ' twice\r\n    Else\r\n        " + name +
+              " = m_count\r\n    End If\r\nEnd Function\r\n";
+    }
+    QByteArray file;
+    QByteArray listing;
+    if (n % 10 == 9) {
+      const QByteArray form = "frmLarge" + number;
+      file = "VERSION 5.00\r\nBegin VB.Form " + form +
+             "\r\n   Caption         =   \"Large\"\r\n   ClientHeight    =   3000\r\n   ClientLeft      =   60\r\n"
+             "   ClientTop       =   300\r\n   ClientWidth     =   4000\r\n   Begin VB.CommandButton cmdOk\r\n"
+             "      Caption         =   \"OK\"\r\n      Height          =   375\r\n      Left            =   120\r\n"
+             "      TabIndex        =   0\r\n      Top             =   120\r\n      Width           =   1215\r\n"
+             "   End\r\nEnd\r\nAttribute VB_Name = \"" +
+             form +
+             "\"\r\nAttribute VB_GlobalNameSpace = False\r\nAttribute VB_Creatable = False\r\n"
+             "Attribute VB_PredeclaredId = True\r\nAttribute VB_Exposed = False\r\n" +
+             code;
+      listing = "Form=" + form + ".frm\r\n";
+      test::WriteFile(folder + u'/' + QString::fromLatin1(form) + QStringLiteral(".frm"), file);
+    } else if (n % 3 == 2) {
+      const QByteArray name = "CLarge" + number;
+      file = "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"" + name +
+             "\"\r\nAttribute VB_GlobalNameSpace = False\r\nAttribute VB_Creatable = True\r\n"
+             "Attribute VB_PredeclaredId = False\r\nAttribute VB_Exposed = False\r\n" +
+             code;
+      listing = "Class=" + name + "; " + name + ".cls\r\n";
+      test::WriteFile(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".cls"), file);
+    } else {
+      const QByteArray name = "modLarge" + number;
+      file = "Attribute VB_Name = \"" + name + "\"\r\n" + code;
+      listing = "Module=" + name + "; " + name + ".bas\r\n";
+      test::WriteFile(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".bas"), file);
+    }
+    project += listing;
+  }
+  project += "Startup=\"Sub Main\"\r\nName=\"Large\"\r\n";
+  const QString path = folder + QStringLiteral("/Large.vbp");
+  test::WriteFile(path, project);
+  return path;
+}
 
 class RandomUse {
  public:
@@ -284,6 +343,8 @@ class RandomUse {
       : dice_(seed),
         home_(home),
         folder_(home.CopyFolder(test::SamplePath(QString()))),
+        damaged_(CopyInto(test::SamplePath(QString()), home.Path(QStringLiteral("damaged")))),
+        large_(WriteLargeProject(home.Path(QStringLiteral("large")), 300)),
         prompts_(new RandomPrompts(dice_, home.Path(), Files())),
         session_(std::unique_ptr<controls::Prompts>(prompts_), host::Session::Places::Forget),
         addin_(
@@ -297,6 +358,38 @@ class RandomUse {
                      [this](const QString& title, const QString& text) {
                        told_ << QStringLiteral("step %1: %2: %3").arg(counts_.steps).arg(title, text);
                      });
+    // What the program says it wrote; every other file must keep its bytes.
+    QObject::connect(&session_.Vbe(), &ide::Vbe::FileWritten, &session_.Window(),
+                     [this](ide::Project*, const QString& path) { written_ << QFileInfo(path).absoluteFilePath(); });
+    // A designer beside the damaged copy, listed by its project, to be damaged in turn.
+    const QString till = damaged_ + QStringLiteral("/till/Till.vbp");
+    QByteArray listing = test::ReadFile(till);
+    listing.replace("Type=Exe\r\n", "Type=Exe\r\nDesigner=Report.dsr\r\n");
+    test::WriteFile(till, listing);
+    test::WriteFile(damaged_ + QStringLiteral("/till/Report.dsr"),
+                    "VERSION 5.00\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} Report\r\nEnd\r\n"
+                    "Attribute VB_Name = \"Report\"\r\n");
+    for (const QString& folder : {folder_, damaged_, QFileInfo(large_).absolutePath()}) {
+      for (const auto& [name, bytes] : test::Snapshot(folder)) {
+        before_[QFileInfo(QDir(folder).filePath(name)).absoluteFilePath()] = bytes;
+      }
+    }
+  }
+
+  static QString CopyInto(const QString& source, const QString& target) {
+    for (const auto& [name, bytes] : test::Snapshot(source)) test::WriteFile(QDir(target).filePath(name), bytes);
+    return target;
+  }
+
+  /// The files that changed although the program never said it wrote them, nor did the run damage them.
+  QStringList ChangedBehindTheProgram() const {
+    QStringList changed;
+    for (const auto& [path, bytes] : before_) {
+      if (written_.contains(path) || damaged_files_.contains(path)) continue;
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes) changed << path;
+    }
+    return changed;
   }
 
   ~RandomUse() {
@@ -347,6 +440,14 @@ class RandomUse {
     QStringList paths;
     for (const auto& project : session_.Vbe().Projects()) {
       if (project->FileName().isEmpty()) continue;
+      // The damaged copy was changed behind the program's back: it must refuse, naming the file, not save.
+      if (project->FileName().startsWith(damaged_)) {
+        try {
+          project->Save(true);
+        } catch (const vb::Error&) {
+        }
+        continue;
+      }
       project->Save(true);
       paths << project->FileName();
     }
@@ -516,7 +617,7 @@ class RandomUse {
     ide::Vbe& vbe = session_.Vbe();
     std::vector<ide::Project*> projects;
     for (const auto& project : vbe.Projects()) projects.push_back(project.get());
-    switch (dice_.Below(6)) {
+    switch (dice_.Below(10)) {
       case 0: {
         if (projects.empty()) break;
         static const ide::ComponentType types[] = {ide::ComponentType::StdModule, ide::ComponentType::ClassModule,
@@ -537,16 +638,93 @@ class RandomUse {
       case 3:
         if (!projects.empty()) vbe.RemoveProject(dice_.Pick(projects));
         break;
+      case 4:
+        if (projects.size() < 6) {
+          static const QStringList kOpened = {QStringLiteral("/Shop.vbg"), QStringLiteral("/till/Till.vbp")};
+          session_.Open((dice_.Chance(0.3) ? damaged_ : folder_) + dice_.Pick(kOpened));
+        }
+        break;
+      case 5:
+        if (dice_.Chance(0.3) && !vbe.FindProject(QStringLiteral("Large"))) session_.Open(large_);
+        break;
+      case 6:
+        Damage();
+        break;
+      case 7:
+        SaveInReadOnlyFolder();
+        break;
       default:
-        if (projects.size() < 6)
-          session_.Open(folder_ + (dice_.Chance(0.5) ? QStringLiteral("/Shop.vbg") : QStringLiteral("/till/Till.vbp")));
+        SaveOnFullDisk();
         break;
     }
+  }
+
+  /// A file of the damaged copy is changed behind the program's back: cut, flipped, spliced.
+  void Damage() {
+    static const QStringList kKinds = {"vbp", "vbg", "frm", "frx", "dsr", "cls", "bas", "ctl"};
+    QStringList files;
+    for (const auto& [name, bytes] : test::Snapshot(damaged_)) {
+      if (kKinds.contains(QFileInfo(name).suffix().toLower())) files << QDir(damaged_).filePath(name);
+    }
+    if (files.isEmpty()) return;
+    const QString path = QFileInfo(dice_.Pick(files)).absoluteFilePath();
+    const std::vector<QByteArray> variants = test::Mutations(test::ReadFile(path), unsigned(dice_.Below(1 << 20)), 1);
+    if (variants.empty()) return;
+    test::WriteFile(path, variants.front());
+    damaged_files_ << path;
+    ++counts_.damaged;
+  }
+
+  /// Saving into a folder nobody may write fails, naming the file, and leaves every file as it was.
+  void SaveInReadOnlyFolder() {
+    ide::Project* project = SavedProject();
+    if (!project) return;
+    const QString folder = project->Folder();
+    const auto before = test::Snapshot(folder);
+    {
+      const test::Unwritable locked(folder);
+      if (!locked.Active()) return;
+      ++counts_.read_only_saves;
+      try {
+        project->Save(true);
+      } catch (const vb::Error&) {
+      }
+    }
+    if (test::Snapshot(folder) != before) Report(QStringLiteral("a save into the read-only %1 changed it").arg(folder));
+  }
+
+  /// The disk fills after a few writes: what was written is whole, the rest is as it was (checked at the end).
+  void SaveOnFullDisk() {
+    ide::Project* project = SavedProject();
+    if (!project) return;
+    const vb::ScopedWriteFault full(1 + dice_.Below(6));
+    ++counts_.full_disk_saves;
+    try {
+      project->Save(true);
+    } catch (const vb::Error&) {
+      // A save may fail for its own reasons too (a file changed on disk); either way it was told.
+      ++counts_.struck;
+      return;
+    }
+    if (full.Struck()) Report(QStringLiteral("a save on a full disk reported success: ") + project->FileName());
+  }
+
+  ide::Project* SavedProject() {
+    std::vector<ide::Project*> saved;
+    for (const auto& project : session_.Vbe().Projects()) {
+      if (!project->FileName().isEmpty()) saved.push_back(project.get());
+    }
+    return saved.empty() ? nullptr : dice_.Pick(saved);
   }
 
   Dice dice_;
   const test::ScratchDir& home_;
   QString folder_;
+  QString damaged_;
+  QString large_;
+  std::map<QString, QByteArray> before_;
+  QSet<QString> written_;
+  QSet<QString> damaged_files_;
   RandomPrompts* prompts_;
   host::Session session_;
   addin::Addin addin_;
@@ -618,14 +796,18 @@ TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
       const Counts& count = use.Count();
       std::fprintf(stderr,
                    "seed %u: %d steps (%d tools, %d menu items, %d buttons, %d keys, %d selections, %d popups, "
-                   "%d model changes), %d questions, %d dialogs and popups closed; longest step %lld ms\n",
+                   "%d model changes), %d questions, %d dialogs and popups closed; longest step %lld ms; %d files "
+                   "damaged, %d saves into a read-only folder, %d on a filling disk (%d failed)\n",
                    seed, count.steps, count.tools, count.actions, count.buttons, count.keys, count.selections,
-                   count.popups, count.churn, use.Questions(), use.Closed(), static_cast<long long>(longest));
+                   count.popups, count.churn, use.Questions(), use.Closed(), static_cast<long long>(longest),
+                   count.damaged, count.read_only_saves, count.full_disk_saves, count.struck);
       // The run touched the program broadly, or it proves little.
       EXPECT_GT(count.tools, StepsPerSeed() / 10);
       EXPECT_GT(use.Closed(), 0);
       for (const QString& line : use.LooksAmiss()) std::fprintf(stderr, "  looks: %s\n", line.toUtf8().constData());
       for (const QString& line : use.Told()) std::fprintf(stderr, "  told: %s\n", line.toUtf8().constData());
+      const QStringList changed = use.ChangedBehindTheProgram();
+      EXPECT_TRUE(changed.isEmpty()) << "changed although never written: " << changed.join(u' ').toStdString();
       saved = use.SaveAll();
       database = use.DatabasePath();
       password = use.DatabasePassword();

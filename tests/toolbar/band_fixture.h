@@ -65,10 +65,13 @@ class BandFixture : public ::testing::Test {
       QTest::mouseMove(target, to);
       QTest::mouseRelease(target, Qt::LeftButton, {}, to);
     };
+    // A drag of an earlier step may not be deleted yet: only a drag that this one starts counts.
+    const QList<QPointer<QDrag>> earlier = Drags();
     QPointer<QTimer> poll = new QTimer(target);
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, target, [poll, drop, tries = 0]() mutable {
-      if (!DragRunning() && ++tries < 200) return;
+    QObject::connect(poll, &QTimer::timeout, target, [poll, drop, earlier] {
+      // The timer runs inside the drag loop once it has started; until then it waits, however long that takes.
+      if (!DragStartedSince(earlier)) return;
       poll->stop();
       poll->deleteLater();
       drop();
@@ -87,9 +90,16 @@ class BandFixture : public ::testing::Test {
       drop();
     }
   }
-  static bool DragRunning() {
+  static QList<QPointer<QDrag>> Drags() {
+    QList<QPointer<QDrag>> drags;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->findChild<QDrag*>()) return true;
+      for (QDrag* drag : window->findChildren<QDrag*>()) drags << drag;
+    }
+    return drags;
+  }
+  static bool DragStartedSince(const QList<QPointer<QDrag>>& earlier) {
+    for (const QPointer<QDrag>& drag : Drags()) {
+      if (!earlier.contains(drag)) return true;
     }
     return false;
   }

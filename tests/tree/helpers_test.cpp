@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -211,7 +212,15 @@ TEST(TreeTimers, FollowTheirOptionsAndHooks) {
   EXPECT_TRUE(timers.SyncActive());
   EXPECT_TRUE(timers.RefreshPending()) << "a poll does not lose the refresh that is due";
 
+  // The polls restart every timer, yet the backup's minute runs on: it is not begun again at each poll.
+  const qint64 left = timers.BackupMinuteLeft();
+  QThread::msleep(30);
+  for (int n = 0; n < 5; ++n) timers.SyncTick();
+  EXPECT_TRUE(timers.BackupActive());
+  EXPECT_LT(timers.BackupMinuteLeft(), left - 20);
+
   timers.BackupTick();
+  EXPECT_TRUE(timers.BackupActive()) << "the next minute is counted";
   timers.BackupTick();
   EXPECT_EQ(backups, 0);
   timers.BackupTick();

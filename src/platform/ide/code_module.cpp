@@ -1,6 +1,7 @@
 #include "platform/ide/code_module.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -307,7 +308,8 @@ void CodeModule::AddFromString(const QString& text) {
 
 void CodeModule::AddFromFile(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Only a regular file: a named pipe or a device may never end.
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
     throw vb::Error(vb::ErrorNumber::FileNotFound, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
   }
   // Source files are in the project's code page, as every file the project reads.

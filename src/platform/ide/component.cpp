@@ -196,8 +196,10 @@ void Component::Load(ComponentFile read, const QString& stored_path) {
     code_->SetReadOnly(!read.writable);
     return;
   }
-  // Kept as listed, without code: nothing can be written into it, and it is never saved.
-  file_ = vb::ModuleFile::Create(*kind, name_, project_->GetVbe()->Settings().codepage, read.path);
+  // Kept as listed, without code: nothing can be written into it, and it is never saved. A designer that was not
+  // read has no library to make its header from; it is held as bare code, which is never written either.
+  const vb::ModuleKind held = *kind == vb::ModuleKind::Designer ? vb::ModuleKind::Class : *kind;
+  file_ = vb::ModuleFile::Create(held, name_, project_->GetVbe()->Settings().codepage, read.path);
   CreateParts();
   code_->SetReadOnly(true);
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "platform/ide/code_module.h"
@@ -118,6 +119,7 @@ void Vbe::SetActiveProject(Project* project) {
 
 void Vbe::SetStartProject(Project* project) {
   if (project == start_project_) return;
+  keep_listed_startup_ = false;
   Project* old = start_project_.data();
   start_project_ = project;
   if (old) Q_EMIT ProjectChanged(old);
@@ -140,19 +142,21 @@ std::vector<LoadProblem> Vbe::Open(const QString& path) {
   std::vector<LoadProblem> problems;
   QStringList project_paths;
   QString startup;
-  if (suffix == u"vbg") {
+  QStringList unread;
+  const bool group_file = suffix == u"vbg";
+  if (group_file) {
     const vb::FileContents contents = vb::ReadFileBytes(info.absoluteFilePath());
     const vb::GroupFile group = vb::GroupFile::Parse(contents.bytes, settings_.codepage, info.absoluteFilePath());
     for (const vb::GroupFile::Member& member : group.Projects()) {
       const auto resolved = vb::ResolveStoredPath(info.absolutePath(), member.path);
+      if (member.startup) startup = resolved.value_or(vb::LocalPath(info.absolutePath(), member.path));
       if (!resolved) {
         problems.push_back({vb::LocalPath(info.absolutePath(), member.path), QStringLiteral("Project file not found")});
+        unread << vb::LocalPath(info.absolutePath(), member.path);
         continue;
       }
       project_paths << *resolved;
-      if (member.startup) startup = *resolved;
     }
-    group_file_ = info.absoluteFilePath();
   } else if (suffix == u"vbp") {
     project_paths << info.absoluteFilePath();
   } else {
@@ -170,20 +174,30 @@ std::vector<LoadProblem> Vbe::Open(const QString& path) {
     } catch (const vb::Error& error) {
       if (project_paths.size() == 1) throw;
       problems.push_back({project_path, error.Description()});
+      unread << project_path;
       continue;
     }
     loaded.push_back(std::move(project));
   }
+  bool startup_opened = false;
   for (auto& project : loaded) {
     Project* raw = project.get();
     if (FindProject(raw->Name())) {
       problems.push_back({raw->FileName(), QStringLiteral("A project named %1 is already open").arg(raw->Name())});
+      unread << raw->FileName();
       continue;
     }
     projects_.push_back(std::move(project));
+    if (raw->FileName() == startup) startup_opened = true;
     if (raw->FileName() == startup || !start_project_) start_project_ = raw;
     Q_EMIT ProjectAdded(raw);
     if (!active_project_) SetActiveProject(raw);
+  }
+  if (group_file) {
+    group_file_ = info.absoluteFilePath();
+    unread_members_ = unread;
+    // Something must start meanwhile, but the group keeps the start-up project it named.
+    keep_listed_startup_ = !startup.isEmpty() && !startup_opened;
   }
   last_used_path_ = info.absolutePath();
   return problems;
@@ -231,18 +245,55 @@ void Vbe::SaveGroup(const QString& path) {
   if (target.isEmpty()) throw vb::Error(vb::ErrorNumber::BadFileName, QStringLiteral("The group has no file yet"));
   std::optional<vb::FileStamp> expected;
   vb::GroupFile group(target, settings_.codepage);
-  if (target == group_file_ && QFileInfo::exists(target)) {
+  const QString folder = QFileInfo(target).absolutePath();
+  const bool same_group = target == group_file_ && QFileInfo::exists(target);
+  auto same_file = [](const QString& a, const QString& b) {
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+  };
+  auto open_project = [&](const QString& stored) -> Project* {
+    const QString listed = vb::ResolveStoredPath(folder, stored).value_or(vb::LocalPath(folder, stored));
+    for (const auto& project : projects_) {
+      if (!project->FileName().isEmpty() && same_file(project->FileName(), listed)) return project.get();
+    }
+    return nullptr;
+  };
+  auto unread = [&](const QString& stored) {
+    const QString listed = vb::ResolveStoredPath(folder, stored).value_or(vb::LocalPath(folder, stored));
+    return std::any_of(unread_members_.begin(), unread_members_.end(),
+                       [&](const QString& member) { return same_file(member, listed); });
+  };
+  if (same_group) {
     const vb::FileContents contents = vb::ReadFileBytes(target);
     group = vb::GroupFile::Parse(contents.bytes, settings_.codepage, target);
     expected = contents.stamp;
-    for (const vb::GroupFile::Member& member : group.Projects()) group.RemoveProject(member.path);
+    // Every line stays where it is: only a project that has left the group loses its line.
+    for (const vb::GroupFile::Member& member : group.Projects()) {
+      if (!open_project(member.path) && !unread(member.path)) group.RemoveProject(member.path);
+    }
   }
-  const QString folder = QFileInfo(target).absolutePath();
+  std::vector<Project*> listed;
+  for (const vb::GroupFile::Member& member : group.Projects()) {
+    if (Project* project = open_project(member.path)) listed.push_back(project);
+  }
   for (const auto& project : projects_) {
-    if (project->FileName().isEmpty()) continue;
-    group.AddProject(vb::StoredPathFor(folder, project->FileName()), project.get() == start_project_);
+    if (project->FileName().isEmpty() || std::find(listed.begin(), listed.end(), project.get()) != listed.end()) {
+      continue;
+    }
+    group.AddProject(vb::StoredPathFor(folder, project->FileName()));
+  }
+  if (start_project_ && !(same_group && keep_listed_startup_)) {
+    for (const vb::GroupFile::Member& member : group.Projects()) {
+      if (open_project(member.path) == start_project_) {
+        group.SetStartupProject(member.path);
+        break;
+      }
+    }
   }
   vb::SaveFileBytes(target, group.Serialize(), expected);
+  if (target != group_file_) {
+    unread_members_.clear();
+    keep_listed_startup_ = false;
+  }
   group_file_ = target;
 }
 
@@ -404,9 +455,20 @@ void Vbe::RegisterAddin(Addin addin) {
   }
 }
 
-RunResult Vbe::MakeCompiledFile(Project* project) {
+RunResult Vbe::CanMake(const Project* project) const {
   if (!project) return {false, QStringLiteral("There is no project to make")};
   if (project->FileName().isEmpty()) return {false, QStringLiteral("Save the project before making it")};
+  const QStringList& command = settings_.make_command;
+  if (command.isEmpty() || command.first().isEmpty()) return {false, QStringLiteral("No compiler is set up")};
+  const QString& program = command.first();
+  const bool found = program.contains(u'/') ? QFileInfo(QDir(project->Folder()), program).isExecutable()
+                                            : !QStandardPaths::findExecutable(program).isEmpty();
+  if (!found) return {false, QStringLiteral("The compiler %1 cannot be found").arg(program)};
+  return {true, {}};
+}
+
+RunResult Vbe::MakeCompiledFile(Project* project) {
+  if (RunResult can = CanMake(project); !can.ok) return can;
   const QString output = project->BuildFileName();
   RunResult result = Run(Expand(settings_.make_command, project->FileName(), output), project->Folder());
   if (result.ok) {
@@ -445,6 +507,8 @@ std::shared_ptr<const typelib::TypeLibrary> Vbe::OpenLibrary(const QString& path
 void Vbe::CloseAll() {
   while (!projects_.empty()) RemoveProject(projects_.back().get());
   group_file_.clear();
+  unread_members_.clear();
+  keep_listed_startup_ = false;
 }
 
 }  // namespace ide

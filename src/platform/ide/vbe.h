@@ -113,6 +113,9 @@ class Vbe : public QObject {
   /// The classes that the language itself provides: forms, the toolbox controls, Class.
   const typelib::TypeLibrary& Intrinsics();
 
+  /// Whether the project can be compiled at all: it is saved and a compiler is set up and can be found. Asked
+  /// before a command changes the code it is about to compile.
+  RunResult CanMake(const Project* project) const;
   /// Runs the configured compiler on the project. On success raises FileWritten for the output file.
   RunResult MakeCompiledFile(Project* project);
   /// Runs the configured program on the start project.
@@ -172,6 +175,11 @@ class Vbe : public QObject {
   VbeSettings settings_;
   QString last_used_path_;
   QString group_file_;
+  /// The group's projects that could not be read when it opened, by path: their lines stay in the group file.
+  QStringList unread_members_;
+  /// Whether the group's start-up project is one that could not be read, and the user has chosen no other since:
+  /// the group file then keeps its start-up line.
+  bool keep_listed_startup_ = false;
   std::vector<std::unique_ptr<Project>> projects_;
   QPointer<Project> active_project_;
   QPointer<Project> start_project_;

@@ -1,6 +1,7 @@
 #include "platform/typelib/reader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <bit>
 
 #include "platform/typelib/byte_view.h"
@@ -497,6 +498,11 @@ TypeLibrary ReadTypeLibrary(const QByteArray& bytes, const QString& origin, int 
 }
 
 TypeLibrary ReadTypeLibraryFile(const QString& path, int resource) {
+  // A named pipe or a device may never end: only regular files are read.
+  if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+    throw vb::Error(vb::ErrorNumber::FileNotFound,
+                    QStringLiteral("Cannot open %1: it is not a regular file").arg(path));
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     throw vb::Error(vb::ErrorNumber::FileNotFound, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));

@@ -37,4 +37,35 @@ FileStamp StampFile(const QString& path);
 /// Returns the stamp of the file just written.
 FileStamp SaveFileBytes(const QString& path, const QByteArray& bytes, const std::optional<FileStamp>& expected);
 
+/// Writes the bytes whole to a new file beside `path`, forces them to the disk and renames the new file over `path`,
+/// so that the file is the old one or the new one whatever fails. Every write's result is checked: a full disk is
+/// seen before the old file is replaced. Throws a vb::Error naming the file.
+void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+/// Whether `name` can stand for a file of its own in a folder: not empty, no separator, not `.` or `..`. A project's
+/// `Name` read from a file must pass before it names a file beside the project.
+bool IsPlainFileName(const QString& name);
+
+/// A seam for tests: while one exists, the `nth` write to the disk made by WriteFileAtomically (counted from 1,
+/// forcing the file to the disk included) and every write after it fail as on a full disk. Not for use in the
+/// program itself; one at a time.
+class ScopedWriteFault {
+ public:
+  explicit ScopedWriteFault(int nth);
+  ~ScopedWriteFault();
+  ScopedWriteFault(const ScopedWriteFault&) = delete;
+  ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+
+  /// The writes asked for so far, the failed ones included.
+  int Writes() const { return writes_; }
+  /// Whether any write has failed.
+  bool Struck() const { return writes_ >= nth_; }
+  /// Counts a write and tells whether it must fail.
+  bool Fails() { return ++writes_ >= nth_; }
+
+ private:
+  int nth_;
+  int writes_ = 0;
+};
+
 }  // namespace vb

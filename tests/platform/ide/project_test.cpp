@@ -1,6 +1,7 @@
 #include "platform/ide/project.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,16 +17,7 @@
 
 namespace {
 
-/// Every file under a folder with its bytes, by path relative to it.
-std::map<QString, QByteArray> Snapshot(const QString& folder) {
-  std::map<QString, QByteArray> out;
-  QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    out[QDir(folder).relativeFilePath(path)] = test::ReadFile(path);
-  }
-  return out;
-}
+using test::Snapshot;
 
 class SampleGroup : public ::testing::Test {
  protected:
@@ -66,6 +58,41 @@ TEST_F(SampleGroup, SavingEverythingGivesTheSameBytes) {
   for (const auto& project : vbe_.Projects()) project->Save(/*force=*/true);
   vbe_.SaveGroup();
   EXPECT_EQ(Snapshot(folder_), before);
+}
+
+TEST(SavingOnAFailingDisk, EveryFileIsTheOldOrTheNewAndAFailureNamesOne) {
+  test::CheckEveryFailingWrite([](const QString& folder) {
+    const QString sample = test::SamplePath({});
+    for (const auto& [name, bytes] : Snapshot(sample)) test::WriteFile(QDir(folder).filePath(name), bytes);
+    auto vbe = std::make_shared<ide::Vbe>();
+    EXPECT_TRUE(vbe->Open(QDir(folder).filePath("Shop.vbg")).empty());
+    // One module of each project edited, and the group's start-up changed, so that every kind of file has news.
+    for (const auto& project : vbe->Projects()) {
+      for (const auto& component : project->Components()) {
+        ide::CodeModule* module = component->GetCodeModule();
+        if (!module || module->CountOfLines() == 0) continue;
+        module->ReplaceLine(1, module->Line(1) + " ' edited");
+        break;
+      }
+    }
+    vbe->SetStartProject(&vbe->ProjectNamed("ShopCore"));
+    return [vbe]() -> QString {
+      QStringList told;
+      for (const auto& project : vbe->Projects()) {
+        try {
+          project->Save(/*force=*/true);
+        } catch (const vb::Error& error) {
+          told << error.Description();
+        }
+      }
+      try {
+        vbe->SaveGroup();
+      } catch (const vb::Error& error) {
+        told << error.Description();
+      }
+      return told.join(u'\n');
+    };
+  });
 }
 
 TEST_F(SampleGroup, AnEditOfOneLineChangesOnlyThatLine) {
@@ -153,6 +180,84 @@ TEST_F(SampleGroup, AddRenameAndRemoveRaiseTheirEventsAndReachTheProjectFile) {
   EXPECT_EQ(added.count(), 1);
   EXPECT_EQ(renamed.count(), 1);
   EXPECT_EQ(removed.count(), 1);
+}
+
+TEST(ProjectFiles, AnUnreadableDesignerOrAFileThatNeverEndsIsNamedAndTheRestOpens) {
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath("core"));
+  const QDir dir(folder);
+  const QString project_file = dir.filePath("ShopCore.vbp");
+  QByteArray listing = test::ReadFile(project_file);
+  listing.replace("Type=OleDll\r\n",
+                  "Type=OleDll\r\nDesigner=Report.dsr\r\nDesigner=Broken.dsr\r\n"
+                  "Class=CPipe; Pipe.cls\r\nModule=Folder; Folder.bas\r\n");
+  test::WriteFile(project_file, listing);
+  test::WriteFile(dir.filePath("Broken.dsr"), QByteArray("VERSION 5.00\r\nBegin {C0E45035", 30));
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("Pipe.cls")).constData(), 0600), 0);
+  ASSERT_TRUE(dir.mkpath("Folder.bas"));
+  const auto before = Snapshot(folder);
+
+  ide::Vbe vbe;
+  QStringList named;
+  for (const auto& problem : vbe.Open(project_file)) named << QFileInfo(problem.file).fileName();
+  named.sort();
+  EXPECT_EQ(named, (QStringList{"Broken.dsr", "Folder.bas", "Pipe.cls", "Report.dsr"}));
+  ide::Project& project = *vbe.Projects().front();
+  EXPECT_NO_THROW(project.ComponentNamed("CItem"));  // the rest opened
+  project.Save(/*force=*/true);
+  EXPECT_EQ(Snapshot(folder), before) << "the unread files are never written, and the listing keeps every line";
+}
+
+/// Puts a named pipe in place of the file: it cannot be read, and opening it would wait for ever.
+void MakeUnreadable(const QString& path) {
+  QFile::remove(path);
+  ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+TEST(GroupFiles, SavingKeepsEveryLineOfTheGroupInItsOrder) {
+  struct Case {
+    const char* what;
+    QByteArray group;
+    const char* damage;  // a project file of the sample made unreadable, or none
+  };
+  const Case cases[] = {
+      {"the start-up project cannot be read",
+       "VBGROUP 5.0\r\nProject=core\\ShopCore.vbp\r\nProject=kit\\ShopKit.vbp\r\n"
+       "StartupProject=till\\Till.vbp\r\n",
+       "till/Till.vbp"},
+      {"a listed project is gone",
+       "VBGROUP 5.0\r\nStartupProject=core\\ShopCore.vbp\r\nProject=gone\\Gone.vbp\r\n"
+       "Project=till\\Till.vbp\r\n",
+       nullptr},
+      {"a damaged group",
+       "VBGROUP 5.0\r\nProject=till\\Till.vbp\r\n' a note\r\nnot a line at all\r\n"
+       "StartupProject=core\\ShopCore.vbp\r\nOther=1\r\n\r\nProject=kit\\ShopKit.vbp\r\n",
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    test::ScratchDir scratch;
+    const QString folder = scratch.CopyFolder(test::SamplePath({}));
+    const QString group = QDir(folder).filePath("Shop.vbg");
+    test::WriteFile(group, c.group);
+    if (c.damage) MakeUnreadable(QDir(folder).filePath(c.damage));
+    ide::Vbe vbe;
+    const auto problems = vbe.Open(group);
+    EXPECT_EQ(problems.size(), c.group.contains("Gone") || c.damage ? 1u : 0u) << c.what;
+    vbe.SaveGroup();
+    EXPECT_EQ(test::ReadFile(group), c.group) << c.what;
+  }
+  // A start-up project chosen by the user is written, and every other line stays.
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath({}));
+  const QString group = QDir(folder).filePath("Shop.vbg");
+  MakeUnreadable(QDir(folder).filePath("till/Till.vbp"));
+  ide::Vbe vbe;
+  vbe.Open(group);
+  vbe.SetStartProject(&vbe.ProjectNamed("ShopKit"));
+  vbe.SaveGroup();
+  EXPECT_EQ(
+      test::ReadFile(group),
+      "VBGROUP 5.0\r\nProject=core\\ShopCore.vbp\r\nStartupProject=kit\\ShopKit.vbp\r\nProject=till\\Till.vbp\r\n");
 }
 
 TEST(ProjectFiles, AMissingComponentIsReportedKeptAndNeverWritten) {

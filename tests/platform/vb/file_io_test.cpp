@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 
 #include "platform/vb/error.h"
@@ -113,6 +115,46 @@ TEST(FileIo, AWriteThatRunsOutOfSpaceFailsAndKeepsTheOldFile) {
   EXPECT_TRUE(error.Description().contains("Till.bas"));
   EXPECT_EQ(test::ReadFile(path), "old");
   EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList{"Till.bas"}) << "no temporary file left behind";
+}
+
+TEST(FileIo, EveryFailingWriteLeavesTheOldFileAndNamesIt) {
+  // Several chunks, so that the disk can fill at the first, in the middle, at the last, or when forcing to the disk.
+  const QByteArray old_bytes(70000, 'o');
+  const QByteArray new_bytes(200000, 'n');
+  const int failed = test::CheckEveryFailingWrite([&](const QString& folder) {
+    const QString path = folder + "/Till.bas";
+    test::WriteFile(path, old_bytes);
+    const vb::FileStamp stamp = vb::ReadFileBytes(path).stamp;
+    return [=]() -> QString {
+      try {
+        vb::SaveFileBytes(path, new_bytes, stamp);
+      } catch (const vb::Error& error) {
+        return error.Description();
+      }
+      return {};
+    };
+  });
+  EXPECT_EQ(failed, 5);  // four chunks and the forcing to the disk
+}
+
+TEST(FileIo, OnlyRegularFilesAreRead) {
+  const test::ScratchDir dir;
+  const QString pipe = dir.Path("Pipe.bas");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  QDir().mkpath(dir.Path("Folder.bas"));
+  // Were any of them opened, the pipe would wait for a writer for ever and the device would never end.
+  for (const QString& path : {pipe, dir.Path("Folder.bas"), QStringLiteral("/dev/zero")}) {
+    const vb::Error error = ErrorOf([&] { vb::ReadFileBytes(path); });
+    EXPECT_EQ(error.Number(), vb::ErrorNumber::PathFileAccess) << path.toStdString();
+    EXPECT_TRUE(error.Description().contains(QFileInfo(path).fileName())) << error.Description().toStdString();
+  }
+}
+
+TEST(FileIo, APlainFileNameStaysInItsFolder) {
+  for (const char* name : {"Shop", "My Project", "a.b", "..x"}) EXPECT_TRUE(vb::IsPlainFileName(name)) << name;
+  for (const char* name : {"", ".", "..", "../../outside/x", "a/b", "a\\b", "/etc/x"}) {
+    EXPECT_FALSE(vb::IsPlainFileName(name)) << name;
+  }
 }
 
 }  // namespace
