@@ -8,6 +8,7 @@
 #include "addin/addin.h"
 #include "core/connect.h"
 #include "core/master_database.h"
+#include "core/settings_store.h"
 #include "host/main_window.h"
 #include "host/session.h"
 #include "library/store/library_store.h"
@@ -24,6 +25,7 @@ TEST(LibraryKeys, TheLibrarysShortcutsRunItsCommandsInsideTheWorkbench) {
   test::ScratchDir home;
   qputenv("PLEXWORK_HOME", home.Path().toUtf8());
   const QString folder = home.CopyFolder(test::SamplePath(QString()));
+  core::SettingsStore(home.Path()).Write(QStringLiteral("Settings"), QStringLiteral("ShowTips"), QStringLiteral("0"));
   auto* prompts = new controls::ScriptedPrompts();
   prompts->OnUnexpected([](const controls::Asked& asked) {
     ADD_FAILURE() << "unexpected question: " << asked.title.toStdString() << ": " << asked.text.toStdString();

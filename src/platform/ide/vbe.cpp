@@ -50,9 +50,10 @@ QStringList Expand(const QStringList& command, const QString& first, const QStri
   return out;
 }
 
+const QString kNoProgram = QStringLiteral("No program is set up for this. Name one under Tools > Workbench Options.");
+
 RunResult Run(const QStringList& command, const QString& folder) {
-  if (command.isEmpty() || command.first().isEmpty())
-    return {false, QStringLiteral("No program is set up for this. Name one under Tools > Workbench Options.")};
+  if (command.isEmpty() || command.first().isEmpty()) return {false, kNoProgram};
   QProcess process;
   process.setWorkingDirectory(folder);
   process.setProgram(command.first());
@@ -459,7 +460,7 @@ RunResult Vbe::CanMake(const Project* project) const {
   if (!project) return {false, QStringLiteral("There is no project to make")};
   if (project->FileName().isEmpty()) return {false, QStringLiteral("Save the project before making it")};
   const QStringList& command = settings_.make_command;
-  if (command.isEmpty() || command.first().isEmpty()) return {false, QStringLiteral("No compiler is set up")};
+  if (command.isEmpty() || command.first().isEmpty()) return {false, kNoProgram};
   const QString& program = command.first();
   const bool found = program.contains(u'/') ? QFileInfo(QDir(project->Folder()), program).isExecutable()
                                             : !QStandardPaths::findExecutable(program).isEmpty();

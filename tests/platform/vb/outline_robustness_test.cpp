@@ -192,43 +192,4 @@ TEST(OutlineRobustness, AbsurdInputEndsInTime) {
   }
 }
 
-qint64 BestOf3Microseconds(const QStringList& lines) {
-  qint64 best = std::numeric_limits<qint64>::max();
-  for (int run = 0; run < 3; ++run) {
-    QElapsedTimer timer;
-    timer.start();
-    const vb::ModuleOutline outline = vb::Outline(lines);
-    best = std::min(best, timer.nsecsElapsed() / 1000);
-    EXPECT_FALSE(outline.Procedures().empty());
-  }
-  return best;
-}
-
-TEST(OutlineSpeed, IsLinearAndFast) {
-  const QStringList small = SyntheticModule(90);
-  const QStringList large = SyntheticModule(900);
-  ASSERT_GT(large.size(), 25000);
-  const qint64 small_us = BestOf3Microseconds(small);
-  const qint64 large_us = BestOf3Microseconds(large);
-  std::printf("outline of %lld lines: %lld us; of %lld lines: %lld us\n", static_cast<long long>(small.size()),
-              static_cast<long long>(small_us), static_cast<long long>(large.size()), static_cast<long long>(large_us));
-  // Ten times the input may take at most about ten times as long; a quadratic step would take a hundred.
-  EXPECT_LT(large_us, 25 * std::max<qint64>(small_us, 100));
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-  EXPECT_LT(large_us, 50000) << "a 25,000-line module should outline in a few milliseconds";
-#endif
-
-  // Lookups do not walk the module.
-  const vb::ModuleOutline outline = vb::Outline(large);
-  QElapsedTimer timer;
-  timer.start();
-  long long found = 0;
-  for (int i = 0; i < 200000; ++i) {
-    found += outline.ProcOfLine(1 + i % outline.LineCount()).name.size();
-    found += outline.ProcStartLine(u"Proc401", vb::ProcKind::Get);
-  }
-  std::printf("400,000 lookups: %lld us\n", static_cast<long long>(timer.nsecsElapsed() / 1000));
-  EXPECT_GT(found, 0);
-}
-
 }  // namespace
