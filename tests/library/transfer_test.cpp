@@ -143,7 +143,7 @@ TEST_F(SecondDatabaseTest, ExportByDraggingAndImportBackSurviveARestart) {
   window_->EndDrag();
   Drag(window_->Tree(), Node(K::Handler, handler_), window_->SecondTree(), Second().At(QStringLiteral("R3")));
   {
-    // A picture of the export panel, for people to look at.
+    // A picture of the export panel, kept for looking at when PLEXWORK_SHOTS names a folder.
     window_->resize(720, 420);
     window_->show();
     Second().At(QStringLiteral("R1")).SetExpanded(true);
@@ -151,7 +151,9 @@ TEST_F(SecondDatabaseTest, ExportByDraggingAndImportBackSurviveARestart) {
     Second().At(QStringLiteral("R3")).SetExpanded(true);
     QCoreApplication::processEvents();
     const QImage picture = window_->grab().toImage();
-    EXPECT_TRUE(picture.save(QDir::temp().filePath(QStringLiteral("code_library_export.png"))));
+    EXPECT_FALSE(picture.isNull());
+    const QString folder = qEnvironmentVariable("PLEXWORK_SHOTS");
+    if (!folder.isEmpty()) EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("code_library_export.png"))));
   }
   window_->RunCommand(LibraryCommand::ExitImport);
   {
