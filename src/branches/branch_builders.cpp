@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPalette>
 #include <exception>
+#include <iterator>
 
 #include "branches/branch_kinds.h"
 #include "branches/classification.h"
@@ -42,18 +43,36 @@ bool IsPlaceholder(const NodeSpec& node) {
 /// the desktop's own.
 QColor ColorOf(qint64 value) {
   if (value & 0x80000000LL) {
-    static const QHash<int, QPalette::ColorRole> roles = {
-        {0x05, QPalette::Base},
-        {0x08, QPalette::Text},
-        {0x0D, QPalette::Highlight},
-        {0x0E, QPalette::HighlightedText},
-        {0x0F, QPalette::Button},
-        {0x12, QPalette::ButtonText},
-        {0x11, QPalette::PlaceholderText},
-        {0x18, QPalette::ToolTipBase},
-        {0x17, QPalette::ToolTipText},
+    // The desktop's colours by their stored numbers, from the scroll bars (0) to the tool tips' background (0x18).
+    static const QPalette::ColorRole roles[] = {
+        QPalette::Mid,
+        QPalette::Dark,
+        QPalette::Highlight,
+        QPalette::Mid,
+        QPalette::Button,
+        QPalette::Base,
+        QPalette::Shadow,
+        QPalette::WindowText,
+        QPalette::Text,
+        QPalette::HighlightedText,
+        QPalette::Mid,
+        QPalette::Midlight,
+        QPalette::Dark,
+        QPalette::Highlight,
+        QPalette::HighlightedText,
+        QPalette::Button,
+        QPalette::Dark,
+        QPalette::PlaceholderText,
+        QPalette::ButtonText,
+        QPalette::PlaceholderText,
+        QPalette::Light,
+        QPalette::Shadow,
+        QPalette::Midlight,
+        QPalette::ToolTipText,
+        QPalette::ToolTipBase,
     };
-    return QApplication::palette().color(roles.value(int(value & 0xFF), QPalette::Window));
+    const qint64 index = value & 0xFF;
+    return QApplication::palette().color(index < qint64(std::size(roles)) ? roles[index] : QPalette::Window);
   }
   return controls::ColourOfValue(value);
 }
@@ -384,8 +403,10 @@ void BranchBuilders::BuildPropertyBranch(const NodeHandle& node) {
     });
     if (!property.paint) continue;
     if (const NodeHandle painted = tree_.Nodes().Find(property.node.key)) {
-      painted.SetBackColor(ColorOf(property.paint->back));
-      painted.SetForeColor(property.paint->IsSystemColor() ? ColorOf(0x80000000LL | 0x08)
+      const QColor back = ColorOf(property.paint->back);
+      painted.SetBackColor(back);
+      // A system colour's own bits name it; the text takes the inverse of the colour it stands for.
+      painted.SetForeColor(property.paint->IsSystemColor() ? QColor(back.rgb() ^ 0xFFFFFF)
                                                            : ColorOf(property.paint->fore));
     }
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPalette>
 #include <QSet>
 
 #include "module_fixture.h"
@@ -215,7 +217,9 @@ TEST_F(BranchTree, ControlsShowWhatTheirFilesStore) {
   const NodeHandle back = Child(appearance, "BackColor - ");
   ASSERT_TRUE(back);
   EXPECT_EQ(back.Text(), "BackColor - -2147483636");
-  EXPECT_TRUE(back.BackColor().isValid());
+  // The application workspace's colour of the desktop, with its inverse for the text.
+  EXPECT_EQ(back.BackColor().rgb(), QApplication::palette().color(QPalette::Dark).rgb());
+  EXPECT_EQ(back.ForeColor().rgb() & 0xFFFFFF, (back.BackColor().rgb() ^ 0xFFFFFF) & 0xFFFFFF);
 }
 
 }  // namespace
