@@ -552,7 +552,7 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
     try {
       resolved.library = vbe_.OpenLibrary(reference.full_path, reference.resource);
     } catch (const std::exception&) {
-      return std::nullopt;
+      return std::nullopt;  // a referenced file that is no type library has no members to list
     }
     break;
   }
@@ -726,7 +726,7 @@ void BranchBuilders::GetClassMembers(const NodeHandle& node) {
   try {
     library = vbe_.OpenLibrary(path);
   } catch (const std::exception&) {
-    return;
+    return;  // as above: a file that is no type library leaves the class without members
   }
   if (!library) return;
   int type = -1;

@@ -475,6 +475,7 @@ qint64 Connect::GetProjID(const QString& project_name) {
   try {
     return core::GetProjID(*database_.Db(), vbe_, project_name);
   } catch (const std::exception&) {
+    // Callers tell the user that the project has no row; -1 is how they learn it.
     return -1;
   }
 }

@@ -58,7 +58,9 @@ void NodeClick::Click(const NodeHandle& node, controls::ClickSource source) {
   context_.keyboard = source == controls::ClickSource::Keyboard;
   ClickEnd end = ClickEnd::Record;
   // One guard for the click: the write-protected module is told, any other failure ends the family quietly, and
-  // nothing reaches the event loop.
+  // nothing reaches the event loop. The quiet failures are lookups of what the tree still shows but the IDE no
+  // longer has (a project, component, control or member gone since the branch was built); the click then does
+  // what it can, and the messages a family owes the user it gives itself.
   try {
     end = Dispatch(node);
   } catch (const vb::Error& error) {
@@ -68,6 +70,7 @@ void NodeClick::Click(const NodeHandle& node, controls::ClickSource source) {
       end = ClickEnd::Failed;
     }
   } catch (const std::exception&) {
+    // Expected and harmless, as above: nothing has been changed that the user would have to be told of.
   }
   const bool recorded = end == ClickEnd::Record && node;
   if (recorded) {

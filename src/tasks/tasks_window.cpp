@@ -541,7 +541,8 @@ void TasksWindow::LocateRow(QTreeWidgetItem* row) {
   std::optional<TaskRecord> task;
   try {
     if (store) task = store->Find(IdOf(row));
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    connect_.GetPrompts().Tell(core::ErrorText(error));
     return;
   }
   if (!task) return;

@@ -271,6 +271,7 @@ std::optional<qint64> TreeTasks::FindProcedureTask(const QString& procedure, con
       if (name == procedure) return TaskColor(programmer, settings.programmers_name, settings.programmers_color);
     }
   } catch (const std::exception&) {
+    // The colour is a hint; a node whose tasks cannot be read keeps its own colour.
   }
   return std::nullopt;
 }

@@ -68,6 +68,8 @@ void ExpandDispatch::AutoExpandChildren(const NodeHandle& node) {
         if (child.Children() > 0) child.SetExpanded(true);
       }
     } catch (const std::exception&) {
+      // Opening the children is a convenience on top of the branch the user asked for, which is already built;
+      // a child that cannot be opened stays closed, and opening it by hand reports what stops it.
     }
   }
   suppress_auto_scroll_ = false;

@@ -74,6 +74,7 @@ std::optional<QString> LibraryDatabaseFault(const QString& path, const QString& 
     database = db::Database::Open(path, password, {.read_only = true});
     if (!core::MasterDatabase::IsOurs(*database)) return std::nullopt;
   } catch (const std::exception&) {
+    // A file that does not open at all is the caller's opening to report, with the reason it gives.
     return std::nullopt;
   }
   return LibraryDatabaseFault(*database);

@@ -17,6 +17,7 @@ bool HasEmptyVersionTable(const QString& path, const QString& password) {
     const std::optional<db::Row> row = database->QueryOne(u"SELECT count(*) FROM YF");
     return row && row->Value(0).toLongLong() == 0;
   } catch (const std::exception&) {
+    // Only asked about a file that has already been refused; one that cannot be read is refused as it was.
     return false;
   }
 }

@@ -298,6 +298,8 @@ Reference Project::ResolveReference(const QString& key, const QString& value) co
   try {
     reference.name = vbe_->Libraries().Open(reference.full_path, reference.resource)->Name();
   } catch (const vb::Error&) {
+    // Expected for a file that is missing or no type library: the reference keeps its file's name, and the
+    // References dialog shows it as the user's to mend.
   }
   return reference;
 }
