@@ -180,6 +180,17 @@ class FlagSet {
     for (int i = 0; i < N; ++i) bits_[std::size_t(i)] = text[i] == u'1';
     return true;
   }
+  /// Reads a stored string of any length position by position: each position it holds is read, the others keep
+  /// their values and characters beyond N are ignored, so that a string written before or after an option was
+  /// added keeps every option that both know. A string with anything but "0" and "1" in it is damaged: nothing is
+  /// read and false comes back.
+  bool ReadPositions(const QString& text) {
+    for (QChar c : text) {
+      if (c != u'0' && c != u'1') return false;
+    }
+    for (int i = 0; i < N && i < text.size(); ++i) bits_[std::size_t(i)] = text[i] == u'1';
+    return true;
+  }
   friend bool operator==(const FlagSet&, const FlagSet&) = default;
 
  private:

@@ -154,7 +154,8 @@ struct Settings {
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
-/// Reads every setting; each missing or damaged value takes its default.
+/// Reads every setting; each missing or damaged value takes its default. An option string written with fewer or
+/// more options than these keeps each option it holds; the others take their defaults.
 Settings LoadSettings(const SettingsStore& store);
 /// Writes every setting back. vb::Error when the store refuses.
 void SaveSettings(const Settings& settings, SettingsStore& store);

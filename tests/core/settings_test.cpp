@@ -79,6 +79,28 @@ TEST(FlagSet, ReadsOnlyWellFormedStrings) {
   EXPECT_EQ(flags.ToString(), good);
 }
 
+TEST(FlagSet, ReadsStoredStringsPositionByPosition) {
+  const struct {
+    const char* stored;
+    const char* expected;
+    bool read;
+  } cases[] = {
+      {"10", "1011", true},      // an older, shorter string: the positions it lacks keep their values
+      {"010010", "0100", true},  // a newer, longer string: the positions beyond the set are ignored
+      {"0100", "0100", true},    // the same length
+      {"", "0011", true},        // nothing stored, nothing changed
+      {"0102", "0011", false},   // damaged: nothing is read
+      {"First", "0011", false},
+  };
+  for (const auto& [stored, expected, read] : cases) {
+    FlagSet<int, 4> flags;
+    flags.SetAt(2, true);
+    flags.SetAt(3, true);
+    EXPECT_EQ(flags.ReadPositions(QString::fromLatin1(stored)), read) << stored;
+    EXPECT_EQ(flags.ToString(), QString::fromLatin1(expected)) << stored;
+  }
+}
+
 TEST(Settings, DefaultEditorColours) {
   const std::pair<int, qint64> cases[] = {{1, 0x0},      {2, 0x800000}, {3, 0x800080}, {4, 0x8000},
                                           {5, 0x808000}, {6, 0xFF},     {0, 0},        {7, 0}};
@@ -109,6 +131,39 @@ TEST_F(SettingsFiles, FirstRunWhenAbsentOrMarked) {
   const Settings stored = LoadSettings(store);
   EXPECT_FALSE(stored.first_run);
   EXPECT_EQ(stored.options, OptionFlags());
+}
+
+TEST_F(SettingsFiles, OptionStringsOfAnotherLengthKeepWhatTheyHold) {
+  const Settings defaults;
+  // An older release knew fewer options, a newer one more; each string is all off where it holds a position.
+  for (const int length : {kOptionCount - 4, kOptionCount + 6}) {
+    {
+      SettingsStore store(dir_.Path());
+      store.Write("Settings", "Options", QString(length, u'0'));
+      store.Write("Settings", "PrintOptions", QString(length > kOptionCount ? kPrintOptionCount + 3 : 5, u'0'));
+      store.Write("Settings", "Options2", QString(length > kOptionCount ? kCodeKindFlagCount + 2 : 3, u'0'));
+    }
+    SettingsStore store(dir_.Path());
+    const Settings loaded = LoadSettings(store);
+    EXPECT_FALSE(loaded.first_run) << length;
+    for (int i = 0; i < kOptionCount; ++i) {
+      EXPECT_EQ(loaded.options.At(i), i < length ? false : defaults.options.At(i)) << length << " option " << i;
+    }
+    const int print_held = length > kOptionCount ? kPrintOptionCount : 5;
+    for (int i = 0; i < kPrintOptionCount; ++i) {
+      EXPECT_EQ(loaded.print_options.At(i), i < print_held ? false : defaults.print_options.At(i))
+          << length << " print option " << i;
+    }
+    const int kinds_held = length > kOptionCount ? kCodeKindFlagCount : 3;
+    for (int i = 0; i < kCodeKindFlagCount; ++i) {
+      EXPECT_EQ(loaded.code_kind_flags[std::size_t(i)],
+                i < kinds_held ? false : defaults.code_kind_flags[std::size_t(i)])
+          << length << " code kind " << i;
+    }
+  }
+  // The shorter string lacks an option that the defaults turn on, so that keeping the default can be seen.
+  EXPECT_TRUE(defaults.options[Option::ShowComponentOnSingleClick]);
+  EXPECT_GE(Index(Option::ShowComponentOnSingleClick), kOptionCount - 4);
 }
 
 TEST_F(SettingsFiles, RoundTripKeepsEveryValue) {
