@@ -153,8 +153,10 @@ class TreeModel : public QAbstractItemModel {
   /// The node's children in order.
   std::vector<NodeHandle> ChildrenOf(const NodeHandle& node) const;
 
-  /// Many changes at once: views hear of them as one reset when the outermost update ends, and no row signals are
-  /// sent between. Expansion, selection and scroll position survive.
+  /// Many changes at once. Views hear of a node added below one that was already there, and of a node removed from
+  /// one, as they happen, each with all that it holds by then; nodes added below new ones, changed texts and
+  /// pictures, expansion, selection and scrolling are told once when the outermost update ends. So a branch built
+  /// in an update costs the views its own rows, not the whole tree.
   void BeginUpdate();
   void EndUpdate();
   bool Updating() const { return update_depth_ > 0; }
@@ -212,6 +214,9 @@ class TreeModel : public QAbstractItemModel {
   void ExpansionChanged(controls::NodeHandle node, bool expanded);
   void SelectionChanged(controls::NodeHandle node);
   void ScrollRequested(controls::NodeHandle node);
+  /// The outermost update is ending; this many expansions that it put off follow, then UpdateEnded.
+  void UpdateEnding(int expansions);
+  void UpdateEnded();
 
  private:
   friend class NodeHandle;
@@ -219,6 +224,9 @@ class TreeModel : public QAbstractItemModel {
 
   detail::Node* Root() const { return root_.get(); }
   NodeHandle HandleOf(detail::Node* node) const;
+  /// Whether views are told now of a change among a parent's children: always, but during an update only for a
+  /// parent that they already know.
+  bool Announces(const detail::Node* parent) const;
   QModelIndex IndexOfNode(detail::Node* node) const;
   int RowOf(detail::Node* node) const;
   /// Makes the row cache of a parent's children true again.
@@ -250,6 +258,12 @@ class TreeModel : public QAbstractItemModel {
   bool label_editing_ = false;
   std::function<QString(const NodeHandle&)> edit_text_;
   int update_depth_ = 0;
+  /// Put off while an update runs.
+  std::vector<detail::Node*> born_;
+  std::vector<std::weak_ptr<detail::Node>> later_expansions_;
+  std::vector<std::weak_ptr<detail::Node>> later_changes_;
+  std::weak_ptr<detail::Node> later_scroll_;
+  bool later_selection_ = false;
 };
 
 }  // namespace controls
