@@ -270,10 +270,6 @@ NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship,
   node->text = text;
   node->image = image;
   node->expanded_image = expanded_image;
-  if (Updating()) {
-    node->born = true;
-    born_.push_back(node.get());
-  }
   if (!key.isEmpty()) {
     // One look into the table both tests the key and keeps its place.
     const qsizetype entries = keys_.size();
@@ -288,6 +284,11 @@ NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship,
     } else {
       keyed = node.get();
     }
+  }
+  // Only a node that is kept: a refused key frees it.
+  if (Updating()) {
+    node->born = true;
+    born_.push_back(node.get());
   }
   node->self = node;
   ++count_;
