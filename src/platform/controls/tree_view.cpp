@@ -146,32 +146,33 @@ bool TreeView::ExpandAll(const NodeHandle& node) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   EscapeWatch watch;
   expanding_all_ = true;
-  // The view takes each branch as it opens without laying itself out; it does so a few times a second, when the
-  // window is painted, and once at the end.
-  scheduleDelayedItemsLayout();
   QElapsedTimer since_tick;
   since_tick.start();
   int done = 0;
   bool stopped = false;
-  while (!pending.empty()) {
-    NodeHandle next = pending.back();
-    pending.pop_back();
-    if (!next || next.Children() == 0) continue;
-    next.SetExpanded(true);
-    ++done;
-    // A handler may fill the branch as it opens; its new children are walked as well.
-    if (next) {
-      for (const NodeHandle& child : model_->ChildrenOf(next)) pending.push_back(child);
-    }
-    if (since_tick.elapsed() >= expand_all_tick_) {
-      Q_EMIT ExpandAllProgress(done, done + int(pending.size()));
-      QCoreApplication::processEvents();
-      if (watch.Stopped()) {
-        stopped = true;
-        break;
+  {
+    // One update for the whole walk: the branches built below new nodes are told to the views once, at its end,
+    // whole, and the view lays itself out once rather than at every branch.
+    TreeModel::Update update(*model_);
+    while (!pending.empty()) {
+      NodeHandle next = pending.back();
+      pending.pop_back();
+      if (!next || next.Children() == 0) continue;
+      next.SetExpanded(true);
+      ++done;
+      // A handler may fill the branch as it opens; its new children are walked as well.
+      if (next) {
+        for (const NodeHandle& child : model_->ChildrenOf(next)) pending.push_back(child);
       }
-      scheduleDelayedItemsLayout();
-      since_tick.restart();
+      if (since_tick.elapsed() >= expand_all_tick_) {
+        Q_EMIT ExpandAllProgress(done, done + int(pending.size()));
+        QCoreApplication::processEvents();
+        if (watch.Stopped()) {
+          stopped = true;
+          break;
+        }
+        since_tick.restart();
+      }
     }
   }
   expanding_all_ = false;
