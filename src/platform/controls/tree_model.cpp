@@ -222,7 +222,7 @@ TreeModel::~TreeModel() {
   for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
 }
 
-bool TreeModel::Announces(const Node* parent) const { return !Updating() || !parent->born; }
+bool TreeModel::Announces(const Node* parent) const { return !Updating() || (!resetting_ && !parent->born); }
 
 NodeHandle TreeModel::HandleOf(Node* node) const {
   if (!node || node == root_.get()) return {};
@@ -445,7 +445,7 @@ void TreeModel::Release(Node* top, std::vector<NodePtr>* leaving) {
 }
 
 void TreeModel::Clear() {
-  beginResetModel();
+  if (!resetting_) beginResetModel();
   keys_.clear();  // before the nodes, so that they need not take their keys out one by one
   std::vector<NodePtr> leaving;
   leaving.reserve(std::size_t(count_));
@@ -458,7 +458,7 @@ void TreeModel::Clear() {
   root_->child_count = 0;
   root_->rows.clear();
   root_->rows_valid = true;
-  endResetModel();
+  if (!resetting_) endResetModel();
   if (Updating()) later_selection_ = true;
 }
 
@@ -476,7 +476,12 @@ std::vector<NodeHandle> TreeModel::ChildrenOf(const NodeHandle& handle) const {
   return nodes;
 }
 
-void TreeModel::BeginUpdate() { ++update_depth_; }
+void TreeModel::BeginUpdate(bool whole) {
+  if (update_depth_++ == 0 && whole) {
+    beginResetModel();
+    resetting_ = true;
+  }
+}
 
 void TreeModel::EndUpdate() {
   if (update_depth_ == 0) return;
@@ -484,6 +489,7 @@ void TreeModel::EndUpdate() {
   for (Node* node : born_) node->born = false;
   born_.clear();
   Bury();
+  if (std::exchange(resetting_, false)) endResetModel();
   // What the views were not told while the update ran, told now that the tree is whole again. A handler may start
   // another update; it gathers its own.
   const auto expansions = std::exchange(later_expansions_, {});

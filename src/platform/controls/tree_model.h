@@ -157,13 +157,15 @@ class TreeModel : public QAbstractItemModel {
   /// one, as they happen, each with all that it holds by then; nodes added below new ones, changed texts and
   /// pictures, expansion, selection and scrolling are told once when the outermost update ends. So a branch built
   /// in an update costs the views its own rows, not the whole tree.
-  void BeginUpdate();
+  /// `whole`: the update changes most of the tree (closing every branch), and the views hear of it as one reset
+  /// when the outermost update ends, and of nothing between; expansion, selection and scroll position survive.
+  void BeginUpdate(bool whole = false);
   void EndUpdate();
   bool Updating() const { return update_depth_ > 0; }
   /// Holds an update for its lifetime, so that an error cannot leave the tree frozen.
   class Update {
    public:
-    explicit Update(TreeModel& model) : model_(model) { model_.BeginUpdate(); }
+    explicit Update(TreeModel& model, bool whole = false) : model_(model) { model_.BeginUpdate(whole); }
     ~Update() { model_.EndUpdate(); }
     Update(const Update&) = delete;
     Update& operator=(const Update&) = delete;
@@ -264,6 +266,7 @@ class TreeModel : public QAbstractItemModel {
   std::vector<std::weak_ptr<detail::Node>> later_changes_;
   std::weak_ptr<detail::Node> later_scroll_;
   bool later_selection_ = false;
+  bool resetting_ = false;
 };
 
 }  // namespace controls

@@ -225,6 +225,28 @@ TEST(TreeModel, BulkUpdatesTellViewsOnlyOfRowsBelowNodesTheyKnow) {
   EXPECT_EQ(model.data(model.IndexOf(other)).toString(), "renamed");
 }
 
+/// An update that changes most of the tree is told as one reset and nothing between.
+TEST(TreeModel, AWholeUpdateIsOneResetAndNoRowSignals) {
+  TreeModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const NodeHandle kept = model.AddTop("kept", "kept");
+  for (int i = 0; i < 20; ++i) model.Add(kept, Relationship::Child, QString::number(i), QString::number(i));
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+  {
+    TreeModel::Update update(model, true);
+    for (int i = 0; i < 20; i += 2) model.Remove(QString::number(i));
+    model.Add(kept, Relationship::Child, "new", "new");
+    model.Clear();
+    model.AddTop("again", "again");
+    EXPECT_EQ(resets.count(), 0);
+  }
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(inserts.count() + removals.count(), 0);
+  EXPECT_EQ(model.rowCount(), 1);
+}
+
 /// Clearing the tree inside an update still resets the views, at once, so that none holds a row that has gone.
 TEST(TreeModel, ClearInAnUpdateResetsTheViews) {
   TreeModel model;
