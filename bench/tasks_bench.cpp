@@ -114,10 +114,10 @@ int main(int argc, char** argv) {
   auto* window = qobject_cast<tasks::TasksWindow*>(connect.DocumentOf(core::ToolWindow::Tasks));
   if (!window || !tree_tasks || !component) return 2;
   controls::TreeModel& nodes = main_tree->Nodes();
-  // A rebuild of a tasks branch is one reset of the tree's model; a fill of the list one reset of the list's.
+  // A rebuild of a tasks branch is one bulk update of the tree's model; a fill of the list one reset of the list's.
   int tree_resets = 0;
   int list_resets = 0;
-  QObject::connect(&nodes, &QAbstractItemModel::modelReset, [&tree_resets] { ++tree_resets; });
+  QObject::connect(&nodes, &controls::TreeModel::UpdateEnded, [&tree_resets] { ++tree_resets; });
   QObject::connect(window, &tasks::TasksWindow::Filled, [&list_resets] { ++list_resets; });
   const controls::NodeHandle project_node = tree::FindProjectNode(nodes, project->Name());
   const controls::NodeHandle folder_node = nodes.Find(tree::keys::Tasks(project_node.Key()));

@@ -83,8 +83,8 @@ void BranchCommands::Collapsed(const NodeHandle& node) {
 
 void BranchCommands::CollapseAll() {
   const NodeHandle first = tree_.Nodes().FirstTop();
-  // The views hear of it once, at the end.
-  controls::TreeModel::Update update(tree_.Nodes());
+  // Most of an open tree goes: the views hear of it once, at the end, as one reset.
+  controls::TreeModel::Update update(tree_.Nodes(), true);
   collapsing_all_ = true;
   const auto done = qScopeGuard([this] { collapsing_all_ = false; });
   // Closing a node may free its branch: the handles of the nodes that went with it are empty by then.

@@ -24,7 +24,8 @@ void IdeEvents::BindIdeEvents(bool release) {
     follow(&ide::Vbe::ProjectRemoved, [this](ide::Project* project) { OnProjectRemoved(project); });
     follow(&ide::Vbe::ProjectRenamed, [this](ide::Project* project, const QString&) { refresh_.Schedule(project); });
     follow(&ide::Vbe::ProjectActivated, [this](ide::Project*) { ProjectsChanged(); });
-    follow(&ide::Vbe::FileWritten, [this](ide::Project* project, const QString&) { refresh_.Schedule(project); });
+    // A save changes no branch but what names files: rebuilding the project would build its open tree again.
+    follow(&ide::Vbe::FileWritten, [this](ide::Project* project, const QString&) { refresh_.ScheduleFiles(project); });
   }
   if (settings_.options[Option::SyncComponentEvents]) {
     // A removed component is still in its project while the event runs: the rebuild waits until it has gone.

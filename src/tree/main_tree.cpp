@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "tree/node_images.h"
 
@@ -30,14 +31,14 @@ MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* paren
 
   // Long texts (paths, declarations) scroll sideways instead of being cut short in a narrow tool window.
   view_->setTextElideMode(Qt::ElideNone);
-  view_->header()->setStretchLastSection(false);
-  view_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  view_->SetFitColumnToTexts(true);
   view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   tree::FillImageList(images_);
   view_->Nodes().SetImageList(&images_);
   view_->setIconSize(images_.Size());
   builder_.SetProgress(&progress_);
+  progress_.SetShowDelay(250);
 
   dispatch_.SetVisibleCount([this] { return view_->VisibleCount(); });
   dispatch_.SetEnsureVisible([](const controls::NodeHandle& node) { node.EnsureVisible(); });
@@ -46,6 +47,20 @@ MainTree::MainTree(ide::Vbe& vbe, const core::Settings& settings, QWidget* paren
   timers_.SetRefreshHook([this] {
     refresh_.RefreshTree(RefreshScope::Whole);
     events_.ProjectsChanged();
+  });
+  // Expanding everything from the keyboard shows how far it has got.
+  connect(view_, &controls::TreeView::ExpandAllProgress, this, [this](int done, int known) {
+    if (!settings_.options[core::Option::ShowProgressBar]) return;
+    if (known == 0) {
+      progress_.HideProgress(true);
+      return;
+    }
+    progress_.Show(0, known);
+    bar_->setValue(std::min(done, known));
+    if (bar_->isHidden()) {
+      bar_->setVisible(true);
+      this->layout()->activate();
+    }
   });
   // The window gives the bar's room back when it hides.
   progress_.SetRelayout([this] { this->layout()->activate(); });

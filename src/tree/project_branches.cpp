@@ -165,11 +165,81 @@ void TreeBuilder::RebuildProject(const NodeHandle& project_node) {
   FillProject(project_node, *target.project);
 }
 
-void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
-  const QString key = node.Key();
+namespace {
+
+QString ProjectText(const ide::Project& project) {
   const QString file =
       project.FileName().isEmpty() ? QStringLiteral("Unsaved") : QFileInfo(project.FileName()).fileName();
-  node.SetText(project.Name() + QStringLiteral(" - ") + file);
+  return project.Name() + QStringLiteral(" - ") + file;
+}
+
+/// The files that a project's Files branch lists, in its order.
+QStringList ListedFiles(const ide::Project& project) {
+  QStringList files;
+  if (project.Saved()) files << project.FileName();
+  for (const auto& component : project.Components()) files << component->FileName();
+  return files;
+}
+
+int FileCount(const ide::Project& project) {
+  int files = project.Saved() ? 1 : 0;
+  for (const auto& component : project.Components()) {
+    if (!component->FileName().isEmpty()) ++files;
+  }
+  return files;
+}
+
+void SetIfChanged(const NodeHandle& node, const QString& text, const QString& tag) {
+  if (node.Text() != text) node.SetText(text);
+  if (node.Tag() != tag) node.SetTag(tag);
+}
+
+}  // namespace
+
+void TreeBuilder::RefreshProjectFiles(const NodeHandle& project_node) {
+  const NodeTarget target = TargetOf(project_node);
+  if (!target.project) return;
+  ide::Project& project = *target.project;
+  SetIfChanged(project_node, ProjectText(project), project.Name());
+  const bool flat = !settings_.options[Option::UseComponentFolders];
+  const auto refresh_component = [&](const NodeHandle& node) {
+    const NodeTarget of = TargetOf(node);
+    if (of.component) SetIfChanged(node, texts::Component(*of.component, flat), tags::Component(*of.component));
+  };
+  for (NodeHandle child = project_node.Child(); child; child = child.Next()) {
+    switch (KindOf(child)) {
+      case NodeKind::Component:
+        refresh_component(child);
+        break;
+      case NodeKind::ComponentFolder:
+        for (NodeHandle item = child.Child(); item; item = item.Next()) refresh_component(item);
+        break;
+      case NodeKind::Files: {
+        const int files = FileCount(project);
+        const bool built = child.Children() > 0 && KindOf(child.Child()) != NodeKind::Placeholder;
+        if (!built) {
+          if (child.Children() == 0 && files > 0) AddPlaceholder(child);
+          child.SetText(texts::Counted(QStringLiteral("Files"), files));
+          break;
+        }
+        QStringList shown;
+        for (NodeHandle item = child.Child(); item; item = item.Next()) shown << TargetOf(item).name;
+        if (shown != ListedFiles(project)) {
+          BuildFiles(child);
+        } else {
+          child.SetText(texts::Counted(QStringLiteral("Files"), files));
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
+  const QString key = node.Key();
+  node.SetText(ProjectText(project));
   node.SetTag(project.Name());
   const NodeTarget of_project{&project, nullptr, nullptr, nullptr, {}};
 
@@ -199,10 +269,7 @@ void TreeBuilder::FillProject(const NodeHandle& node, ide::Project& project) {
   SetFolderImages(reference_folder);
   if (references > 0) AddPlaceholder(reference_folder);
 
-  int files = project.Saved() ? 1 : 0;
-  for (const auto& component : project.Components()) {
-    if (!component->FileName().isEmpty()) ++files;
-  }
+  const int files = FileCount(project);
   const NodeHandle file_folder =
       Add(node, keys::Files(key), texts::Counted(QStringLiteral("Files"), files),
           FolderImage(int(Image::RelatedDocuments)), NodeKind::Files, project.Name(), of_project);

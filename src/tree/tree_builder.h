@@ -71,6 +71,10 @@ class TreeBuilder {
   controls::NodeHandle AddProjectNode(ide::Project& project);
   /// Rebuilds a project's node in place: its text, tag and the folders and components below it.
   void RebuildProject(const controls::NodeHandle& project_node);
+  /// After files of the project were written: the texts and tags that name files (the project's, its components'
+  /// and the Files folder's) made true again, and the Files branch built again only when the files it lists have
+  /// changed. Nothing else is rebuilt, so open branches and handles stay.
+  void RefreshProjectFiles(const controls::NodeHandle& project_node);
   /// Fills a project's References folder: a node per reference, "Objects" below each one that is not broken.
   void BuildReferences(const controls::NodeHandle& folder);
   /// Fills a project's Files folder: the project file, and each component's file with its companions.

@@ -40,6 +40,8 @@ void TreeRefresh::RefreshTree(RefreshScope scope) {
   switch (scope) {
     case RefreshScope::Whole: {
       const OpenBranches open = RememberOpenBranches(nodes);
+      // One update for the rebuild and the reopening: the views take the reopened tree once, whole.
+      controls::TreeModel::Update update(nodes);
       builder_.FillTree();
       ReopenBranches(nodes, open);
       return;
@@ -61,6 +63,7 @@ void TreeRefresh::RefreshProject(ide::Project* project) {
   if (!node) return;
   controls::TreeModel& nodes = builder_.Nodes();
   const OpenBranches open = RememberOpenBranches(nodes, node);
+  controls::TreeModel::Update update(nodes);
   builder_.RebuildProject(node);
   ReopenBranches(nodes, open, node);
 }
@@ -74,6 +77,7 @@ void TreeRefresh::RefreshComponent(ide::Component* component) {
   if (!built) return;
   controls::TreeModel& nodes = builder_.Nodes();
   const OpenBranches open = RememberOpenBranches(nodes, node);
+  controls::TreeModel::Update update(nodes);
   builder_.GetComponentMembers(node);
   ReopenBranches(nodes, open, node);
 }
@@ -84,6 +88,7 @@ void TreeRefresh::RefreshCodePanes() {
   if (!root) return;
   ++code_panes_rebuilds_;
   const OpenBranches open = RememberOpenBranches(nodes, root);
+  controls::TreeModel::Update update(nodes);
   builder_.FillCodePanes();
   ReopenBranches(nodes, open, root);
 }
@@ -100,6 +105,11 @@ void TreeRefresh::Schedule(ide::Component* component) {
   timer_.start();
 }
 
+void TreeRefresh::ScheduleFiles(ide::Project* project) {
+  if (std::find(written_.begin(), written_.end(), project) == written_.end()) written_.emplace_back(project);
+  timer_.start();
+}
+
 void TreeRefresh::ScheduleCodePanes() {
   code_panes_ = true;
   timer_.start();
@@ -110,6 +120,7 @@ void TreeRefresh::Flush() {
   const auto projects = std::exchange(projects_, {});
   const auto components = std::exchange(components_, {});
   const bool code_panes = std::exchange(code_panes_, false);
+  const auto written = std::exchange(written_, {});
   for (const QPointer<ide::Project>& project : projects) {
     if (project) RefreshProject(project);
   }
@@ -118,6 +129,10 @@ void TreeRefresh::Flush() {
     if (component && std::find(projects.begin(), projects.end(), component->Collection()) == projects.end()) {
       RefreshComponent(component);
     }
+  }
+  for (const QPointer<ide::Project>& project : written) {
+    if (!project || std::find(projects.begin(), projects.end(), project) != projects.end()) continue;
+    if (const NodeHandle node = builder_.ProjectNode(project)) builder_.RefreshProjectFiles(node);
   }
   if (code_panes) RefreshCodePanes();
 }

@@ -33,6 +33,8 @@ class TreeRefresh : public QObject {
   void Schedule(ide::Project* project);
   void Schedule(ide::Component* component);
   void ScheduleCodePanes();
+  /// Files of the project were written: what names them is made true again, and no other branch is rebuilt.
+  void ScheduleFiles(ide::Project* project);
   /// Runs the gathered rebuilds now.
   void Flush();
   bool Pending() const { return timer_.isActive(); }
@@ -44,6 +46,7 @@ class TreeRefresh : public QObject {
   QTimer timer_;
   std::vector<QPointer<ide::Project>> projects_;
   std::vector<QPointer<ide::Component>> components_;
+  std::vector<QPointer<ide::Project>> written_;
   bool code_panes_ = false;
   int code_panes_rebuilds_ = 0;
 };

@@ -70,6 +70,8 @@ class Driver {
   /// Opens the project and runs the steps in order, stopping at the first that is not done. The exit status: 0, or 1
   /// when the project did not open, a step could not be done or the error report appeared.
   int RunAll(const QString& project, const QStringList& steps, const QElapsedTimer& since_start);
+  /// The add-in, for programs that time what the steps do.
+  addin::Addin& Addin() const { return *addin_; }
 
  private:
   class DialogCanceller;

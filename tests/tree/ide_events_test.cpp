@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/ide/code_module.h"
 #include "platform/ide/designer.h"
@@ -98,6 +99,30 @@ TEST_F(TreeEvents, SavedComponentShowsItsFile) {
   tree_->FlushPendingRefresh();
   EXPECT_TRUE(FindText(QStringLiteral("Class1 - Class1.cls"))) << "FileWritten renames the node after its file";
   EXPECT_TRUE(FindText(QStringLiteral("Class Modules (2)")));
+}
+
+// A save changes only what names files: the open branches keep their nodes, and the Files branch is built again
+// only when the files it lists changed.
+TEST_F(TreeEvents, SavingRebuildsNoBranchThatDidNotChange) {
+  OpenSomeBranches();
+  Open(QStringLiteral("P3Fil"));
+  const NodeHandle member_info = FindText(QStringLiteral("CodeModule - "));
+  const NodeHandle listed = FindText(QStringLiteral("Main.bas - "));
+  ASSERT_TRUE(member_info && listed);
+  Till().Save(true);
+  tree_->FlushPendingRefresh();
+  EXPECT_TRUE(member_info) << "the module's branch was not built again";
+  EXPECT_TRUE(listed) << "the Files branch lists the same files";
+  ExpectBranchesStillOpen();
+
+  ide::Component& module = Till().ComponentNamed(QStringLiteral("modMain"));
+  Till().SaveComponentAs(&module, QFileInfo(module.FileName()).absolutePath() + QStringLiteral("/Start.bas"));
+  tree_->FlushPendingRefresh();
+  EXPECT_TRUE(member_info) << "saved under another name, the module's code is the same";
+  EXPECT_FALSE(listed);
+  EXPECT_TRUE(FindText(QStringLiteral("Start.bas - ")));
+  EXPECT_TRUE(FindText(QStringLiteral("modMain - Start.bas")));
+  EXPECT_TRUE(FindText(QStringLiteral("Files (")).Expanded());
 }
 
 TEST_F(TreeEvents, ProjectsComeAndGoAndAreRenamed) {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <ranges>
+#include <utility>
 
 #include "platform/controls/image_list.h"
 #include "platform/vb/error.h"
@@ -41,6 +42,9 @@ struct Node {
   bool rows_valid = true;
   bool bold = false;
   bool expanded = false;
+  /// Added during the current bulk update. Views hear of such a node with all that it holds when it or its topmost
+  /// new ancestor is inserted; nothing added below it is announced on its own.
+  bool born = false;
 };
 
 }  // namespace detail
@@ -218,6 +222,8 @@ TreeModel::~TreeModel() {
   for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
 }
 
+bool TreeModel::Announces(const Node* parent) const { return !Updating() || (!resetting_ && !parent->born); }
+
 NodeHandle TreeModel::HandleOf(Node* node) const {
   if (!node || node == root_.get()) return {};
   return NodeHandle(node->self);
@@ -279,6 +285,11 @@ NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship,
       keyed = node.get();
     }
   }
+  // Only a node that is kept: a refused key frees it.
+  if (Updating()) {
+    node->born = true;
+    born_.push_back(node.get());
+  }
   node->self = node;
   ++count_;
   Link(node.get(), parent, before);
@@ -291,7 +302,7 @@ NodeHandle TreeModel::Add(const QString& relative_key, Relationship relationship
 }
 
 void TreeModel::Link(Node* node, Node* parent, Node* before) {
-  const bool signal = !Updating();
+  const bool signal = Announces(parent);
   if (signal) {
     const int row = before ? RowOf(before) : parent->child_count;
     beginInsertRows(IndexOfNode(parent), row, row);
@@ -359,7 +370,7 @@ void TreeModel::Remove(const NodeHandle& handle) {
   if (top->model != this) {
     throw vb::Error(vb::ErrorNumber::InvalidProcedureCall, QStringLiteral("The node is in another tree"));
   }
-  const bool signal = !Updating();
+  const bool signal = Announces(top->parent);
   if (signal) {
     const int row = RowOf(top);
     beginRemoveRows(IndexOfNode(top->parent), row, row);
@@ -367,19 +378,19 @@ void TreeModel::Remove(const NodeHandle& handle) {
   Unlink(top);
   // The nodes stay alive until the views have heard of the removal; handles and keys let go of them at once.
   // During a bulk update they wait for its end.
-  NodePtr leaf;
   std::vector<NodePtr> leaving;
+  std::vector<NodePtr>* holder = Updating() ? &graveyard_ : &leaving;
   if (top->first_child) {
-    Release(top, signal ? &leaving : &graveyard_);
+    Release(top, holder);
   } else {
     Forget(top);
-    if (signal) {
-      leaf = std::move(top->self);
-    } else {
-      graveyard_.push_back(std::move(top->self));
-    }
+    holder->push_back(std::move(top->self));
   }
-  if (signal) endRemoveRows();
+  if (signal) {
+    endRemoveRows();
+    // A view moves its current row off a removed one by itself; the model's selection is shown again at the end.
+    if (Updating()) later_selection_ = true;
+  }
 }
 
 void TreeModel::Forget(Node* node) {
@@ -434,20 +445,21 @@ void TreeModel::Release(Node* top, std::vector<NodePtr>* leaving) {
 }
 
 void TreeModel::Clear() {
-  const bool signal = !Updating();
-  if (signal) beginResetModel();
+  if (!resetting_) beginResetModel();
   keys_.clear();  // before the nodes, so that they need not take their keys out one by one
   std::vector<NodePtr> leaving;
   leaving.reserve(std::size_t(count_));
   for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
   graveyard_.clear();
+  born_.clear();
   buried_keys_ = 0;
   expanded_.clear();
   root_->first_child = root_->last_child = nullptr;
   root_->child_count = 0;
   root_->rows.clear();
   root_->rows_valid = true;
-  if (signal) endResetModel();
+  if (!resetting_) endResetModel();
+  if (Updating()) later_selection_ = true;
 }
 
 NodeHandle TreeModel::FirstTop() const { return HandleOf(root_->first_child); }
@@ -464,16 +476,37 @@ std::vector<NodeHandle> TreeModel::ChildrenOf(const NodeHandle& handle) const {
   return nodes;
 }
 
-void TreeModel::BeginUpdate() {
-  if (update_depth_++ == 0) beginResetModel();
+void TreeModel::BeginUpdate(bool whole) {
+  if (update_depth_++ == 0 && whole) {
+    beginResetModel();
+    resetting_ = true;
+  }
 }
 
 void TreeModel::EndUpdate() {
   if (update_depth_ == 0) return;
-  if (--update_depth_ == 0) {
-    Bury();
-    endResetModel();
+  if (--update_depth_ > 0) return;
+  for (Node* node : born_) node->born = false;
+  born_.clear();
+  Bury();
+  if (std::exchange(resetting_, false)) endResetModel();
+  // What the views were not told while the update ran, told now that the tree is whole again. A handler may start
+  // another update; it gathers its own.
+  const auto expansions = std::exchange(later_expansions_, {});
+  const auto changes = std::exchange(later_changes_, {});
+  const auto scroll = std::exchange(later_scroll_, {});
+  const bool selection = std::exchange(later_selection_, false);
+  Q_EMIT UpdateEnding(int(expansions.size()));
+  for (const auto& weak : changes) {
+    if (const NodePtr node = weak.lock(); node && node->self) Changed(node.get(), {});
   }
+  for (const auto& weak : expansions) {
+    const NodePtr node = weak.lock();
+    if (node && node->self) Q_EMIT ExpansionChanged(HandleOf(node.get()), node->expanded);
+  }
+  if (selection) Q_EMIT SelectionChanged(SelectedItem());
+  if (const NodePtr node = scroll.lock(); node && node->self) Q_EMIT ScrollRequested(HandleOf(node.get()));
+  Q_EMIT UpdateEnded();
 }
 
 NodeHandle TreeModel::SelectedItem() const {
@@ -485,6 +518,7 @@ void TreeModel::SetSelectedItem(const NodeHandle& handle) {
   if (handle && handle.Model() != this) return;
   if (SelectedItem() == handle) return;
   selected_ = handle.node_;
+  if (Updating()) later_selection_ = true;
   Q_EMIT SelectionChanged(handle);
 }
 
@@ -550,7 +584,10 @@ void TreeModel::ValidateRows(Node* parent) const {
 }
 
 void TreeModel::Changed(Node* node, const QList<int>& roles) {
-  if (Updating()) return;
+  if (Updating()) {
+    if (!node->born) later_changes_.push_back(node->self);
+    return;
+  }
   const QModelIndex index = IndexOfNode(node);
   Q_EMIT dataChanged(index, index, roles);
 }
@@ -571,7 +608,9 @@ void TreeModel::SetExpanded(Node* node, bool expanded) {
     Q_EMIT NodeCollapsed(handle);
   }
   // A handler may have removed the node or turned it back.
-  if (handle) Q_EMIT ExpansionChanged(handle, handle.Expanded());
+  if (!handle) return;
+  if (Updating()) later_expansions_.push_back(node->self);
+  Q_EMIT ExpansionChanged(handle, handle.Expanded());
 }
 
 void TreeModel::EnsureVisible(Node* node) {
@@ -583,7 +622,9 @@ void TreeModel::EnsureVisible(Node* node) {
   for (auto& ancestor : std::ranges::reverse_view(ancestors)) {
     if (ancestor) ancestor.SetExpanded(true);
   }
-  if (handle) Q_EMIT ScrollRequested(handle);
+  if (!handle) return;
+  if (Updating()) later_scroll_ = node->self;
+  Q_EMIT ScrollRequested(handle);
 }
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const {

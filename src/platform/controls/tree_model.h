@@ -153,15 +153,19 @@ class TreeModel : public QAbstractItemModel {
   /// The node's children in order.
   std::vector<NodeHandle> ChildrenOf(const NodeHandle& node) const;
 
-  /// Many changes at once: views hear of them as one reset when the outermost update ends, and no row signals are
-  /// sent between. Expansion, selection and scroll position survive.
-  void BeginUpdate();
+  /// Many changes at once. Views hear of a node added below one that was already there, and of a node removed from
+  /// one, as they happen, each with all that it holds by then; nodes added below new ones, changed texts and
+  /// pictures, expansion, selection and scrolling are told once when the outermost update ends. So a branch built
+  /// in an update costs the views its own rows, not the whole tree.
+  /// `whole`: the update changes most of the tree (closing every branch), and the views hear of it as one reset
+  /// when the outermost update ends, and of nothing between; expansion, selection and scroll position survive.
+  void BeginUpdate(bool whole = false);
   void EndUpdate();
   bool Updating() const { return update_depth_ > 0; }
   /// Holds an update for its lifetime, so that an error cannot leave the tree frozen.
   class Update {
    public:
-    explicit Update(TreeModel& model) : model_(model) { model_.BeginUpdate(); }
+    explicit Update(TreeModel& model, bool whole = false) : model_(model) { model_.BeginUpdate(whole); }
     ~Update() { model_.EndUpdate(); }
     Update(const Update&) = delete;
     Update& operator=(const Update&) = delete;
@@ -212,6 +216,9 @@ class TreeModel : public QAbstractItemModel {
   void ExpansionChanged(controls::NodeHandle node, bool expanded);
   void SelectionChanged(controls::NodeHandle node);
   void ScrollRequested(controls::NodeHandle node);
+  /// The outermost update is ending; this many expansions that it put off follow, then UpdateEnded.
+  void UpdateEnding(int expansions);
+  void UpdateEnded();
 
  private:
   friend class NodeHandle;
@@ -219,6 +226,9 @@ class TreeModel : public QAbstractItemModel {
 
   detail::Node* Root() const { return root_.get(); }
   NodeHandle HandleOf(detail::Node* node) const;
+  /// Whether views are told now of a change among a parent's children: always, but during an update only for a
+  /// parent that they already know.
+  bool Announces(const detail::Node* parent) const;
   QModelIndex IndexOfNode(detail::Node* node) const;
   int RowOf(detail::Node* node) const;
   /// Makes the row cache of a parent's children true again.
@@ -250,6 +260,13 @@ class TreeModel : public QAbstractItemModel {
   bool label_editing_ = false;
   std::function<QString(const NodeHandle&)> edit_text_;
   int update_depth_ = 0;
+  /// Put off while an update runs.
+  std::vector<detail::Node*> born_;
+  std::vector<std::weak_ptr<detail::Node>> later_expansions_;
+  std::vector<std::weak_ptr<detail::Node>> later_changes_;
+  std::weak_ptr<detail::Node> later_scroll_;
+  bool later_selection_ = false;
+  bool resetting_ = false;
 };
 
 }  // namespace controls

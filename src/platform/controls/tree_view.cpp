@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace controls {
 
@@ -27,17 +30,41 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(new TreeModel(th
   connect(model_, &TreeModel::ExpansionChanged, this, &TreeView::ShowExpansion);
   connect(model_, &TreeModel::SelectionChanged, this, &TreeView::ShowSelection);
   connect(model_, &TreeModel::ScrollRequested, this, [this](const NodeHandle& node) {
-    if (!model_->Updating()) scrollTo(model_->IndexOf(node));
+    // Expanding everything scrolls once, at its end: each scroll would lay out the whole open tree.
+    if (!model_->Updating() && !expanding_all_) scrollTo(model_->IndexOf(node));
   });
-  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
-          [this] { scroll_before_reset_ = verticalScrollBar()->value(); });
-  connect(model_, &QAbstractItemModel::modelReset, this, &TreeView::RestoreAfterReset);
+  connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    if (!reset_in_update_) scroll_before_reset_ = verticalScrollBar()->value();
+  });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    if (model_->Updating()) {
+      reset_in_update_ = true;
+    } else {
+      RestoreAfterReset();
+    }
+  });
+  // Many branches opened in one update are laid out once, not one by one.
+  connect(model_, &TreeModel::UpdateEnding, this, [this](int expansions) {
+    if (expansions > 64 || reset_in_update_) scheduleDelayedItemsLayout();
+  });
+  connect(model_, &TreeModel::UpdateEnded, this, [this] {
+    if (std::exchange(reset_in_update_, false)) RestoreAfterReset();
+  });
   // Children added below a node that the model holds expanded are shown so, even when it had none before.
-  connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& branch) {
+  connect(model_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& branch, int first, int last) {
     const NodeHandle node = model_->NodeOf(branch);
     if (node && node.Expanded() && !isExpanded(branch)) ShowExpansion(node, true);
+    if (RowsShow(branch)) MeasureRows(branch, first, last);
   });
-  connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnViewExpanded(index, true); });
+  connect(model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+            if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::FontRole)) return;
+            if (first.isValid() && RowsShow(first.parent())) MeasureRows(first.parent(), first.row(), last.row());
+          });
+  connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+    MeasureRows(index, 0, model_->rowCount(index) - 1);
+    OnViewExpanded(index, true);
+  });
   connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnViewExpanded(index, false); });
   // The view moves its current row by itself at times (the selected node was removed, the view took the focus);
   // the model follows without a click.
@@ -73,17 +100,125 @@ void TreeView::FinishLabelEdit() {
   closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-void TreeView::ExpandAll(const NodeHandle& node) {
-  std::vector<NodeHandle> pending = node ? std::vector<NodeHandle>{node} : model_->TopNodes();
-  while (!pending.empty()) {
-    NodeHandle next = pending.back();
-    pending.pop_back();
-    if (!next || next.Children() == 0) continue;
-    next.SetExpanded(true);
-    // A handler may fill the branch as it opens; its new children are walked as well.
-    if (next) {
-      for (const NodeHandle& child : model_->ChildrenOf(next)) pending.push_back(child);
+namespace {
+
+/// While it lives, the user's input waits, so that a long command is not entered again from within, and Escape
+/// asks the command to stop.
+class EscapeWatch : public QObject {
+ public:
+  EscapeWatch() { qApp->installEventFilter(this); }
+  ~EscapeWatch() override { qApp->removeEventFilter(this); }
+  EscapeWatch(const EscapeWatch&) = delete;
+  EscapeWatch& operator=(const EscapeWatch&) = delete;
+  bool Stopped() const { return stopped_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) stopped_ = true;
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        return true;
+      default:
+        return false;
     }
+  }
+
+ private:
+  bool stopped_ = false;
+};
+
+}  // namespace
+
+bool TreeView::ExpandAll(const NodeHandle& node) {
+  std::vector<NodeHandle> pending = node ? std::vector<NodeHandle>{node} : model_->TopNodes();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  EscapeWatch watch;
+  expanding_all_ = true;
+  QElapsedTimer since_tick;
+  since_tick.start();
+  int done = 0;
+  bool stopped = false;
+  {
+    // One update for the whole walk: the branches built below new nodes are told to the views once, at its end,
+    // whole, and the view lays itself out once rather than at every branch.
+    TreeModel::Update update(*model_);
+    while (!pending.empty()) {
+      NodeHandle next = pending.back();
+      pending.pop_back();
+      if (!next || next.Children() == 0) continue;
+      next.SetExpanded(true);
+      ++done;
+      // A handler may fill the branch as it opens; its new children are walked as well.
+      if (next) {
+        for (const NodeHandle& child : model_->ChildrenOf(next)) pending.push_back(child);
+      }
+      if (since_tick.elapsed() >= expand_all_tick_) {
+        Q_EMIT ExpandAllProgress(done, done + int(pending.size()));
+        QCoreApplication::processEvents();
+        if (watch.Stopped()) {
+          stopped = true;
+          break;
+        }
+        since_tick.restart();
+      }
+    }
+  }
+  expanding_all_ = false;
+  QApplication::restoreOverrideCursor();
+  Q_EMIT ExpandAllProgress(done, 0);
+  if (node) scrollTo(model_->IndexOf(node), PositionAtTop);
+  return !stopped;
+}
+
+void TreeView::SetFitColumnToTexts(bool fit) {
+  fit_texts_ = fit;
+  if (!fit) return;
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::Fixed);
+  widest_ = 0;
+  MeasureRows({}, 0, model_->rowCount() - 1);
+}
+
+void TreeView::MeasureRows(const QModelIndex& parent, int first, int last) {
+  if (!fit_texts_ || first > last) return;
+  if (widest_char_ == 0) {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (char16_t c = 0x20; c < 0x100; ++c) widest_char_ = std::max(widest_char_, metrics.horizontalAdvance(QChar(c)));
+  }
+  int depth = rootIsDecorated() ? 1 : 0;
+  for (QModelIndex at = parent; at.isValid(); at = at.parent()) ++depth;
+  const int left = indentation() * depth;
+  // Room for the picture and the margins around it and the text, generously: a row is measured exactly only when
+  // it might be the widest.
+  const int room =
+      left + iconSize().width() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 16;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int widest = widest_;
+  for (int row = first; row <= last; ++row) {
+    const QModelIndex index = model_->index(row, 0, parent);
+    const QString text = model_->data(index, Qt::DisplayRole).toString();
+    const bool latin1 = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x100; });
+    if (latin1 && room + int(text.size()) * widest_char_ <= widest) continue;
+    widest = std::max(widest, left + itemDelegate()->sizeHint(option, index).width());
+  }
+  if (widest > widest_) {
+    widest_ = widest;
+    header()->resizeSection(0, widest_);
   }
 }
 
@@ -139,6 +274,12 @@ NodeHandle TreeView::OpenParentsOf(const NodeHandle& node) {
 }
 
 void TreeView::RestoreAfterReset() {
+  // The texts are measured again as the rows show.
+  if (fit_texts_) {
+    widest_ = 0;
+    MeasureRows({}, 0, model_->rowCount() - 1);
+    header()->resizeSection(0, widest_);
+  }
   showing_ = true;
   for (const NodeHandle& node : model_->ExpandedNodes()) setExpanded(model_->IndexOf(node), true);
   showing_ = false;

@@ -45,8 +45,17 @@ class TreeView : public QTreeView {
   void SetDropFormats(QStringList formats) { drop_formats_ = std::move(formats); }
   /// Whether F2 edits a node's label.
   void SetLabelEdit(bool enabled);
-  /// Expands the node and every node below it, raising NodeExpanded for each; the keyboard's "*" does this.
-  void ExpandAll(const NodeHandle& node);
+  /// Expands the node and every node below it, raising NodeExpanded for each; the keyboard's "*" does this. It shows
+  /// the wait pointer, reports its progress a few times a second, and Escape stops it where it has got to; true
+  /// when it went to the end.
+  bool ExpandAll(const NodeHandle& node);
+  /// How often, in milliseconds, ExpandAll reports its progress, lets the window paint and looks for Escape.
+  void SetExpandAllTick(int milliseconds) { expand_all_tick_ = milliseconds; }
+  /// The column as wide as the widest text that the view has shown, so that long texts scroll sideways. The width
+  /// grows as branches open; texts are measured when their rows first show, never the whole tree at once.
+  void SetFitColumnToTexts(bool fit);
+  /// The width that the column needs for the texts shown so far.
+  int WidestText() const { return widest_; }
   /// Starts editing a node's label, as F2 does once BeforeLabelEdit has allowed it.
   void EditLabel(const NodeHandle& node);
   /// Confirms a label edit that is open, as leaving the edit box does; a command run from a menu or a key comes
@@ -73,6 +82,9 @@ class TreeView : public QTreeView {
   void TextDropped(controls::NodeHandle node, QString text, QPoint point, Qt::DropAction action);
   /// A drag that was over the tree left it without a drop.
   void DragLeft();
+  /// ExpandAll is under way: this many nodes are open of those known so far (which grows as branches are built);
+  /// `known` is 0 when it has ended.
+  void ExpandAllProgress(int done, int known);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -104,6 +116,9 @@ class TreeView : public QTreeView {
   /// Shift+F10 and the Menu key.
   void AskForMenu(const NodeHandle& node);
   void OnViewExpanded(const QModelIndex& index, bool expanded);
+  /// Widens the column for rows first..last of a parent whose rows show.
+  void MeasureRows(const QModelIndex& parent, int first, int last);
+  bool RowsShow(const QModelIndex& parent) const { return !parent.isValid() || isExpanded(parent); }
 
   TreeModel* model_;
   std::function<bool(const NodeHandle&, QMimeData&)> drag_data_;
@@ -116,6 +131,12 @@ class TreeView : public QTreeView {
   bool showing_ = false;    // the view is following the model, not the user
   bool restoring_ = false;  // the view is showing the model as it was before a reset
   int scroll_before_reset_ = 0;
+  bool reset_in_update_ = false;  // the model was reset within an update: the view is restored when it ends
+  bool expanding_all_ = false;
+  int expand_all_tick_ = 250;
+  bool fit_texts_ = false;
+  int widest_ = 0;
+  int widest_char_ = 0;  // no Latin-1 character of the bold font is wider
   QPersistentModelIndex editing_;
 };
 

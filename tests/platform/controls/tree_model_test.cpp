@@ -180,30 +180,90 @@ TEST(TreeModel, EnsureVisibleOpensTheAncestorsFromTheTop) {
   EXPECT_EQ(scrolled.count(), 1);
 }
 
-TEST(TreeModel, BulkUpdatesSendOneResetAndNoRowSignals) {
+/// A bulk update tells views of each row added below or taken from a node that they already know, and of nothing
+/// below a new node: a branch built in an update costs the views its own rows, never a reset of the whole tree.
+/// Changed texts and expansions are told once, at the end.
+TEST(TreeModel, BulkUpdatesTellViewsOnlyOfRowsBelowNodesTheyKnow) {
   TreeModel model;
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   const NodeHandle kept = model.AddTop("kept", "kept");
+  const NodeHandle other = model.AddTop("other", "other");
   QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
   QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
   QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+  QSignalSpy expansions(&model, &TreeModel::ExpansionChanged);
   {
     TreeModel::Update outer(model);
     {
       TreeModel::Update inner(model);
-      for (int i = 0; i < 50; ++i) model.Add(kept, Relationship::Child, QString::number(i), QString::number(i));
+      for (int i = 0; i < 50; ++i) {
+        const NodeHandle child = model.Add(kept, Relationship::Child, QString::number(i), QString::number(i));
+        for (int j = 0; j < 3; ++j) model.Add(child, Relationship::Child, QString("%1.%2").arg(i).arg(j), "leaf");
+      }
     }
     EXPECT_TRUE(model.Updating()) << "updates nest";
+    EXPECT_EQ(inserts.count(), 50) << "the rows below the known node, none below the new ones";
     for (int i = 0; i < 50; i += 2) model.Remove(QString::number(i));
+    model.Remove("1.0");  // below a new node: nobody knew it
     model.Add("1", Relationship::Previous, "first", "first");
+    other.SetText("renamed");
+    model.At("1").SetExpanded(true);
+    EXPECT_EQ(changes.count(), 0) << "texts are told at the end";
   }
   EXPECT_FALSE(model.Updating());
-  EXPECT_EQ(resets.count(), 1);
-  EXPECT_EQ(inserts.count(), 0);
-  EXPECT_EQ(removals.count(), 0);
+  EXPECT_EQ(resets.count(), 0);
+  EXPECT_EQ(inserts.count(), 51);
+  EXPECT_EQ(removals.count(), 25);
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_GE(expansions.count(), 1);
+  EXPECT_EQ(expansions.last().at(0).value<NodeHandle>(), model.At("1"));
   EXPECT_EQ(kept.Children(), 26);
+  EXPECT_EQ(model.At("1").Children(), 2);
   EXPECT_EQ(RowTexts(model, kept), WalkedTexts(model, kept));
   EXPECT_EQ(RowTexts(model, kept).first(), "first");
+  EXPECT_EQ(model.data(model.IndexOf(other)).toString(), "renamed");
+}
+
+/// An update that changes most of the tree is told as one reset and nothing between.
+TEST(TreeModel, AWholeUpdateIsOneResetAndNoRowSignals) {
+  TreeModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const NodeHandle kept = model.AddTop("kept", "kept");
+  for (int i = 0; i < 20; ++i) model.Add(kept, Relationship::Child, QString::number(i), QString::number(i));
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+  {
+    TreeModel::Update update(model, true);
+    for (int i = 0; i < 20; i += 2) model.Remove(QString::number(i));
+    model.Add(kept, Relationship::Child, "new", "new");
+    model.Clear();
+    model.AddTop("again", "again");
+    EXPECT_EQ(resets.count(), 0);
+  }
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(inserts.count() + removals.count(), 0);
+  EXPECT_EQ(model.rowCount(), 1);
+}
+
+/// Clearing the tree inside an update still resets the views, at once, so that none holds a row that has gone.
+TEST(TreeModel, ClearInAnUpdateResetsTheViews) {
+  TreeModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  model.AddTop("a", "a");
+  QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+  {
+    TreeModel::Update update(model);
+    model.Clear();
+    EXPECT_EQ(resets.count(), 1);
+    const NodeHandle top = model.AddTop("b", "b");
+    model.Add(top, Relationship::Child, "b1", "b1");
+  }
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(inserts.count(), 1) << "the new top node, with its child";
+  EXPECT_EQ(model.rowCount(model.IndexOf(model.At("b"))), 1);
 }
 
 /// Inside an update nodes leave at once for every caller, though the model tidies up only at its end; both ways of

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
@@ -367,6 +369,64 @@ TEST_F(TreeViewTest, ABulkUpdateKeepsExpansionSelectionAndTheViewInStep) {
   EXPECT_TRUE(view_.isExpanded(nodes.IndexOf(nodes.At("forms"))));
   EXPECT_EQ(view_.currentIndex(), nodes.IndexOf(nodes.At("f2")));
   EXPECT_TRUE(clicks_.empty());
+}
+
+// The column grows to the widest text shown, measured as its row first shows, so that it scrolls sideways.
+TEST_F(TreeViewTest, LongTextsWidenTheColumnWhenTheirRowsShow) {
+  auto& nodes = view_.Nodes();
+  view_.SetFitColumnToTexts(true);
+  const int top_only = view_.WidestText();
+  EXPECT_GE(top_only, view_.fontMetrics().horizontalAdvance("Project1 (Project1.vbp)"));
+  const QString long_text = "Public Function " + QString(60, 'W') + "(ByVal Index As Integer) As Variant";
+  nodes.Add("m1", Relationship::Child, "long", long_text);
+  EXPECT_EQ(view_.WidestText(), top_only) << "a hidden row is not measured";
+  nodes.At("long").EnsureVisible();
+  QCoreApplication::processEvents();
+  const int text_width = view_.fontMetrics().horizontalAdvance(long_text);
+  EXPECT_GT(view_.WidestText(), text_width + 3 * view_.indentation());
+  EXPECT_EQ(view_.header()->sectionSize(0), view_.WidestText());
+  EXPECT_GT(view_.horizontalScrollBar()->maximum(), 0);
+  nodes.At("f1").SetText(long_text + " and more");
+  nodes.At("p").SetExpanded(true);
+  nodes.At("forms").SetExpanded(true);
+  EXPECT_GT(view_.WidestText(), view_.fontMetrics().horizontalAdvance(long_text + " and more"));
+}
+
+// Expanding everything builds the branches as they open, with the wait pointer and progress; Escape stops it.
+TEST_F(TreeViewTest, ExpandAllOpensEveryBranchAndEscapeStopsIt) {
+  auto& nodes = view_.Nodes();
+  nodes.Add("m1", Relationship::Child, "m1-dummy", "");
+  int built = 0;
+  bool waiting = true;
+  QObject::connect(&nodes, &controls::TreeModel::NodeExpanded, [&](NodeHandle node) {
+    waiting = waiting && QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    if (!node.Child() || node.Child().Text() != "") return;
+    // Each built branch holds branches of its own, three levels deep.
+    controls::TreeModel::Update update(nodes);
+    nodes.Remove(node.Child());
+    ++built;
+    for (int i = 0; i < 4; ++i) {
+      const NodeHandle child = nodes.Add(node, Relationship::Child, node.Key() + QString::number(i), "member");
+      if (node.Level() < 4) nodes.Add(child, Relationship::Child, {}, "");
+    }
+  });
+  QSignalSpy progress(&view_, &TreeView::ExpandAllProgress);
+  view_.SetExpandAllTick(0);
+
+  QCoreApplication::postEvent(&view_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+  EXPECT_FALSE(view_.ExpandAll(nodes.At("p")));
+  EXPECT_FALSE(nodes.At("m1").Expanded() && built == 1 + 4 + 16) << "stopped before the end";
+  EXPECT_EQ(progress.last().at(1).toInt(), 0) << "the progress ends";
+
+  EXPECT_TRUE(view_.ExpandAll(nodes.At("p")));
+  EXPECT_EQ(built, 1 + 4 + 16);
+  EXPECT_TRUE(waiting);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  for (NodeHandle node = nodes.At("p"); node; node = node.Child()) {
+    EXPECT_TRUE(!node.Child() || (node.Expanded() && view_.isExpanded(nodes.IndexOf(node))))
+        << node.Key().toStdString();
+  }
+  EXPECT_GT(progress.count(), 2);
 }
 
 TEST_F(TreeViewTest, LooksRightOffScreen) {
