@@ -153,7 +153,9 @@ TEST_F(SecondDatabaseTest, ExportByDraggingAndImportBackSurviveARestart) {
     const QImage picture = window_->grab().toImage();
     EXPECT_FALSE(picture.isNull());
     const QString folder = qEnvironmentVariable("PLEXWORK_SHOTS");
-    if (!folder.isEmpty()) EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("code_library_export.png"))));
+    if (!folder.isEmpty()) {
+      EXPECT_TRUE(picture.save(QDir(folder).filePath(QStringLiteral("code_library_export.png"))));
+    }
   }
   window_->RunCommand(LibraryCommand::ExitImport);
   {
