@@ -448,7 +448,14 @@ class RandomUse {
         }
         continue;
       }
-      project->Save(true);
+      try {
+        project->Save(true);
+      } catch (const vb::Error& error) {
+        // One file listed by two projects (a control added to another project as a file) is written by the first
+        // and refused, as changed since it was read, by the second: a refusal that names the file, not a loss.
+        if (error.Number() != vb::ErrorNumber::FileChangedOnDisk) throw;
+        told_ << QStringLiteral("at the end: ") + error.Description();
+      }
       paths << project->FileName();
     }
     return paths;
