@@ -263,7 +263,7 @@ void Connect::CloseWindow(ToolWindow window) {
 void Connect::Show() {
   if (!CreateWindow(ToolWindow::Main)) return;
   EnsureDatabase();
-  Slot(ToolWindow::Main).window->SetVisible(true);
+  Slot(ToolWindow::Main).window->BringToFront();
   UpdateCaptions();
 }
 
@@ -271,7 +271,7 @@ void Connect::ShowTasksWindow() {
   const bool existed = WindowExists(ToolWindow::Tasks);
   if (!existed) EnsureDatabase();
   if (!CreateWindow(ToolWindow::Tasks)) return;
-  Slot(ToolWindow::Tasks).window->SetVisible(true);
+  Slot(ToolWindow::Tasks).window->BringToFront();
   if (!existed) {
     TasksArgs args;
     CallTasks(int(TasksCall::FillList), args);
@@ -288,7 +288,7 @@ void Connect::ShowLibWindow(bool show) {
   }
   const bool existed = WindowExists(ToolWindow::Library);
   if (!CreateWindow(ToolWindow::Library)) return;
-  if (show) Slot(ToolWindow::Library).window->SetVisible(true);
+  if (show) Slot(ToolWindow::Library).window->BringToFront();
   if (!existed) UpdateCaptions();
 }
 

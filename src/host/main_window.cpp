@@ -190,10 +190,15 @@ QDockWidget* MainWindow::DockFor(ide::Window* tool_window) {
   FollowGeometry(dock, tool_window);
   connect(tool_window, &ide::Window::Changed, dock, [tool_window, dock] {
     dock->setWindowTitle(tool_window->Caption());
-    if (dock->isVisible() != tool_window->Visible()) dock->setVisible(tool_window->Visible());
+    if (dock->isHidden() == tool_window->Visible()) dock->setVisible(tool_window->Visible());
   });
+  // A dock behind another's tab is still open; only one that is closed hides its window.
   connect(dock, &QDockWidget::visibilityChanged, tool_window,
-          [tool_window, dock] { tool_window->SetVisible(dock->isVisible()); });
+          [tool_window, dock] { tool_window->SetVisible(!dock->isHidden()); });
+  connect(tool_window, &ide::Window::FrontRequested, dock, [dock] {
+    dock->show();
+    dock->raise();
+  });
   connect(tool_window, &QObject::destroyed, this, [this, tool_window, dock] {
     tool_docks_.erase(tool_window);
     dock->deleteLater();

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -109,6 +112,52 @@ TEST(MainWindow, TheTitleNamesTheOpenProjectOrGroup) {
   EXPECT_EQ(window.windowTitle(), "Till - Plexwork Workbench");
   ASSERT_TRUE(window.Commands().OpenProject(folder + "/Shop.vbg"));
   EXPECT_EQ(window.windowTitle(), "Shop - Plexwork Workbench");
+}
+
+TEST(MainWindow, ToolWindowsBehindATabStayOpenAndComeToTheFrontWhenShown) {
+  ide::Vbe vbe;
+  test::StrictPrompts prompts;
+  host::MainWindow window(vbe, prompts, nullptr);
+  window.resize(900, 700);
+  window.show();
+  // The first lies beside the code; the next two share the place below it, one behind the other's tab.
+  ide::Window* beside = vbe.CreateToolWindow("Beside", "Test.Beside", "{1}");
+  ide::Window* library = vbe.CreateToolWindow("Code Library", "Test.Library", "{2}");
+  ide::Window* tasks = vbe.CreateToolWindow("Tasks", "Test.Tasks", "{3}");
+  for (ide::Window* tool : {beside, library, tasks}) {
+    window.SetToolWindowWidget(tool, new QLabel(tool->Caption()));
+    tool->SetVisible(true);
+  }
+  QCoreApplication::processEvents();
+  const auto dock_of = [&window](const QString& title) -> QDockWidget* {
+    for (QDockWidget* dock : window.findChildren<QDockWidget*>()) {
+      if (dock->windowTitle() == title) return dock;
+    }
+    return nullptr;
+  };
+  QDockWidget* library_dock = dock_of("Code Library");
+  QDockWidget* tasks_dock = dock_of("Tasks");
+  ASSERT_NE(library_dock, nullptr);
+  ASSERT_NE(tasks_dock, nullptr);
+  const auto front_tab = [&window] {
+    for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
+      if (tabs->count() == 2 && tabs->isVisible()) return tabs->tabText(tabs->currentIndex());
+    }
+    return QString();
+  };
+  library->BringToFront();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(front_tab(), "Code Library");
+  // Behind the tab, the tasks window is still open, and showing it brings its tab to the front.
+  EXPECT_TRUE(tasks->Visible());
+  tasks->BringToFront();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(front_tab(), "Tasks");
+  EXPECT_TRUE(library->Visible());
+  // Closing a dock hides its window.
+  tasks_dock->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(tasks->Visible());
 }
 
 TEST(HelpDesk, EveryTopicAWindowAsksForIsInTheGuide) {

@@ -40,6 +40,11 @@ void Window::SetFocus() {
   vbe_->SetActiveWindow(this);
 }
 
+void Window::BringToFront() {
+  SetVisible(true);
+  Q_EMIT FrontRequested();
+}
+
 void Window::Close() {
   SetVisible(false);
   if (type_ == WindowType::CodeWindow || type_ == WindowType::Designer) vbe_->ForgetWindow(this);

@@ -34,6 +34,8 @@ class Window : public QObject {
 
   /// Shows the window and makes it the active one.
   void SetFocus();
+  /// Shows the window in front of those it shares its place with, without making it the active one.
+  void BringToFront();
   /// Hides a window; a code or designer window is taken off the IDE's list of windows.
   void Close();
 
@@ -43,6 +45,8 @@ class Window : public QObject {
 
  Q_SIGNALS:
   void Changed();
+  /// Asked by `BringToFront`: the window is to be shown in front.
+  void FrontRequested();
 
  private:
   Vbe* vbe_;
