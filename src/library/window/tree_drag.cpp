@@ -20,6 +20,18 @@ namespace library {
 using controls::Icon;
 using controls::NodeHandle;
 
+namespace {
+
+/// Told when a dragged handler or header has no row in the database it comes from; `direction` is "Export" or
+/// "Import", as the message's title says.
+void TellTemplateMissing(controls::Prompts& prompts, bool handler, qint64 id, const QString& direction) {
+  prompts.Tell(
+      QStringLiteral("Error in database - can't find %1 id [%2]").arg(handler ? u"handler" : u"header").arg(id),
+      Icon::Critical, direction + (handler ? QStringLiteral(" Handler") : QStringLiteral(" Header")));
+}
+
+}  // namespace
+
 TreeDrag::TreeDrag(WindowServices services, ImportPanel& panel, LibraryEditor& editing,
                    std::function<void()> reload_tree)
     : services_(std::move(services)), panel_(panel), editing_(editing), reload_tree_(std::move(reload_tree)) {
@@ -230,11 +242,7 @@ void TreeDrag::DropOnSecond(const NodeHandle& target) {
       const std::optional<TemplateRow> row = main->FindTemplate(kind, dragged.id);
       const std::optional<qint64> id = TransferTemplate(*main, export_store, kind, dragged.id);
       if (!id || !row) {
-        services_.connect.GetPrompts().Tell(
-            QStringLiteral("Error in database - can't find %1 id [%2]")
-                .arg(handler ? u"handler" : u"header")
-                .arg(dragged.id),
-            Icon::Critical, handler ? QStringLiteral("Export Handler") : QStringLiteral("Export Header"));
+        TellTemplateMissing(services_.connect.GetPrompts(), handler, dragged.id, QStringLiteral("Export"));
         break;
       }
       NodeHandle node =
@@ -328,11 +336,7 @@ void TreeDrag::DropOnLibrary(const NodeHandle& target, const QString& text) {
       const std::optional<TemplateRow> row = import_store.FindTemplate(kind, dragged.id);
       const std::optional<qint64> id = row ? TransferTemplate(import_store, *store, kind, dragged.id) : std::nullopt;
       if (!id || !row) {
-        services_.connect.GetPrompts().Tell(
-            QStringLiteral("Error in database - can't find %1 id [%2]")
-                .arg(handler ? u"handler" : u"header")
-                .arg(dragged.id),
-            Icon::Critical, handler ? QStringLiteral("Import Handler") : QStringLiteral("Import Header"));
+        TellTemplateMissing(services_.connect.GetPrompts(), handler, dragged.id, QStringLiteral("Import"));
         break;
       }
       LibraryNodeKey keys(services_.counters);
