@@ -281,7 +281,15 @@ void TreeView::RestoreAfterReset() {
     header()->resizeSection(0, widest_);
   }
   showing_ = true;
-  for (const NodeHandle& node : model_->ExpandedNodes()) setExpanded(model_->IndexOf(node), true);
+  for (const NodeHandle& node : model_->ExpandedNodes()) {
+    const QModelIndex index = model_->IndexOf(node);
+    if (isExpanded(index)) {
+      // Opened while the update ran, so measured against the width that the reset has just forgotten.
+      MeasureRows(index, 0, model_->rowCount(index) - 1);
+    } else {
+      setExpanded(index, true);  // measured as it opens
+    }
+  }
   showing_ = false;
   // Within the reset no branch may be built: the selection is shown as the model holds it.
   restoring_ = true;

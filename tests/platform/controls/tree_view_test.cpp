@@ -392,6 +392,26 @@ TEST_F(TreeViewTest, LongTextsWidenTheColumnWhenTheirRowsShow) {
   EXPECT_GT(view_.WidestText(), view_.fontMetrics().horizontalAdvance(long_text + " and more"));
 }
 
+// A tree cleared and built again in one update (a refresh of every branch) keeps the column as wide as its texts.
+TEST_F(TreeViewTest, ARebuiltTreeMeasuresTheTextsOfItsOpenBranches) {
+  auto& nodes = view_.Nodes();
+  view_.SetFitColumnToTexts(true);
+  const QString long_text = "Public Function " + QString(60, 'W') + "(ByVal Index As Integer) As Variant";
+  {
+    controls::TreeModel::Update update(nodes);
+    nodes.Clear();
+    nodes.Add(QString(), Relationship::Last, "p", "Project1");
+    nodes.Add("p", Relationship::Child, "forms", "Forms");
+    nodes.Add("forms", Relationship::Child, "long", long_text);
+    nodes.At("p").SetExpanded(true);
+    nodes.At("forms").SetExpanded(true);
+  }
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(view_.isExpanded(nodes.IndexOf(nodes.At("forms"))));
+  EXPECT_GT(view_.WidestText(), view_.fontMetrics().horizontalAdvance(long_text));
+  EXPECT_EQ(view_.header()->sectionSize(0), view_.WidestText());
+}
+
 // Expanding everything builds the branches as they open, with the wait pointer and progress; Escape stops it.
 TEST_F(TreeViewTest, ExpandAllOpensEveryBranchAndEscapeStopsIt) {
   auto& nodes = view_.Nodes();
