@@ -135,15 +135,16 @@ ClickEnd EventProcedures::Open(Handler handler) {
   const NodeHandle help = handler.event_node ? handler.event_node.Child() : NodeHandle();
   const NodeHandle parameters = help ? help.Next() : NodeHandle();
   if (!handler.event_node) {
-    text = handler.procedure + QStringLiteral(" - Private Sub ") +
-           (handler.stub.array_element ? QStringLiteral("(Index as Integer)") : QStringLiteral("()"));
+    text = tree::texts::Member(handler.procedure, QStringLiteral("Private Sub ") +
+                                                      (handler.stub.array_element ? QStringLiteral("(Index as Integer)")
+                                                                                  : QStringLiteral("()")));
   } else if (parameters) {
-    text = handler.procedure + QStringLiteral(" - Private Sub ") + parameters.Text();
+    text = tree::texts::Member(handler.procedure, QStringLiteral("Private Sub ") + parameters.Text());
   } else {
     const branches::ModuleCode code{module.AllLines(), module.Outline(),
                                     handler.component->Type() == ide::ComponentType::ClassModule};
-    text = handler.procedure + QStringLiteral(" - ") +
-           branches::ClassifyDeclaration(code, handler.procedure, vb::MemberType::Method).text;
+    text = tree::texts::Member(handler.procedure,
+                               branches::ClassifyDeclaration(code, handler.procedure, vb::MemberType::Method).text);
   }
   const QString tag =
       tree::tags::Code(handler.component->Collection()->Name(), handler.component->Name(), handler.procedure);

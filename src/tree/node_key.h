@@ -129,6 +129,19 @@ QString IdeProperty(int index);
 /// A numbered line below any node.
 QString Information(const QString& parent_key, int number);
 
+/// The member nodes of a component's or code pane's member branch: a prefix by what the node is, "MB" and the
+/// tree's member counter. "MM" a method, "MMX" a method whose local variables open below it, "MDX" an external
+/// declaration that opens into its parts, "MP" and "MPX" a property's accessor, "MV" a variable, "ME" an event and
+/// "MC" a constant.
+enum class MemberKey { Method, MethodWithLocals, Declare, Accessor, AccessorWithLocals, Variable, Event, Constant };
+QString Member(MemberKey kind, int counter);
+/// The member-kind folder `folder` (1 Constants to 7 Variables) and the handler-type folder `folder` (1 to 8) of a
+/// member branch.
+QString MemberFolder(const QString& branch_key, int folder);
+QString HandlerFolder(const QString& branch_key, int folder);
+/// The number that ends a member-kind folder's key; 0 when the key is no such folder's.
+int MemberFolderNumber(const QString& key);
+
 }  // namespace keys
 
 namespace texts {
@@ -145,6 +158,8 @@ QString IdeRoot();
 QString Info(const QString& name, const QString& value);
 /// "Caption (n)".
 QString Counted(const QString& caption, int count);
+/// A member with its declaration: "Name - Public Sub  (ByVal a As Long)".
+QString Member(const QString& name, const QString& declaration);
 /// A component: "frmMain - frmMain.frm", with " (Form)" when component folders are off.
 QString Component(const ide::Component& component, bool with_type);
 /// A code pane: the window's caption and " (n lines)".
