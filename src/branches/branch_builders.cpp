@@ -457,9 +457,9 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
   ResolvedClass resolved;
   QString qualified;
   QString class_name;
-  const QString key = node.Key();
-  const bool own_object = mode == 1 || (mode == 4 && key.endsWith(QLatin1StringView("COMP")));
-  const bool object_entry = mode == 4 && !own_object && key.contains(QLatin1StringView("COB"));
+  const bool own_object = mode == 1 || (mode == 4 && target.pane_object == tree::PaneObject::Component);
+  const bool object_entry = mode == 4 && (target.pane_object == tree::PaneObject::WithEvents ||
+                                          target.pane_object == tree::PaneObject::Implements);
   if (own_object) {
     class_name = core::ComponentTypeInfo(component->Type()).class_name;
     qualified = component->DesignerID();
@@ -469,11 +469,9 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
     if (resolved.class_module) return resolved;
   } else if (object_entry) {
     // "mDoc As Document" or "IPriceRule (Implements)": the object's name, and its class from the entry's tag.
-    const QString text = node.Text();
-    const qsizetype blank = text.indexOf(u' ');
-    resolved.prefix = blank < 0 ? text : text.left(blank);
+    resolved.prefix = target.name;
     qualified = node.Tag();
-    resolved.members_instead = node.Image() == int(Image::PublicImplements);
+    resolved.members_instead = target.pane_object == tree::PaneObject::Implements;
     if (!qualified.contains(u'.')) {
       // An unqualified class is looked for in the project's references.
       const QString library =
@@ -485,8 +483,7 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
   } else {
     const ide::Designer* designer = component->GetDesigner();
     if (!designer) return std::nullopt;
-    QString name = mode == 4 ? node.Text() : target.name;
-    if (const qsizetype brace = name.indexOf(QLatin1StringView(" {")); brace >= 0) name = name.left(brace);
+    QString name = target.name;
     std::optional<int> index;
     if (name.endsWith(u')') && name.contains(u'(')) {
       const qsizetype open = name.indexOf(u'(');

@@ -56,8 +56,12 @@ enum class NodeKind : int {
   FavoriteEntry,
 };
 
+/// What an entry of a code pane's Object Procedures lists the events of: the component's own object, a control (or a
+/// whole control array), an object the code declares WithEvents, or an interface the class implements.
+enum class PaneObject { None, Component, Control, WithEvents, Implements };
+
 /// What a node stands for. Each handle is empty once its object is gone; `name` names what has no object of its own
-/// (a reference, an add-in, a file).
+/// (a reference, an add-in, a file, a control, an object the code declares).
 struct NodeTarget {
   QPointer<ide::Project> project;
   QPointer<ide::Component> component;
@@ -67,6 +71,8 @@ struct NodeTarget {
   /// The member of the component that a member, accessor or event node names, and which accessor of a property.
   QString member{};
   vb::ProcKind accessor = vb::ProcKind::Proc;
+  /// An Object Procedures entry and the nodes below it: the object, named by `name` ("cmdDigit()" for an array).
+  PaneObject pane_object = PaneObject::None;
 };
 
 /// The target a node carries; empty for a node that carries none and for an empty handle.
