@@ -638,7 +638,6 @@ std::optional<BranchBuilders::EventSource> BranchBuilders::EventSourceOf(const N
 }
 
 void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {
-  if (folder.Text() != QLatin1StringView("Object Members")) return;  // filled once, on its first opening
   const NodeHandle procedures = folder.Parent();
   if (!procedures) return;
   const int mode = tree::KindOf(procedures) == tree::NodeKind::ComponentProcedures ? 1 : ProceduresMode(procedures);
