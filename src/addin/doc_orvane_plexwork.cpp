@@ -94,11 +94,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
         ide::CodeModule* module = component ? component->GetCodeModule() : nullptr;
         ide::CodePane* pane = module ? connect_.Vbe().CodePaneOf(module) : nullptr;
         if (!pane) return navigation::ClickEnd::Record;
-        const QString text = node.Text();
-        const vb::ProcKind accessor = text.contains(QLatin1String(" Property Get"))   ? vb::ProcKind::Get
-                                      : text.contains(QLatin1String(" Property Let")) ? vb::ProcKind::Let
-                                      : text.contains(QLatin1String(" Property Set")) ? vb::ProcKind::Set
-                                                                                      : vb::ProcKind::Proc;
+        const vb::ProcKind accessor = tree::TargetOf(node).accessor;
         const int line = code->member == none ? 1 : tree::CodeLocator::GetProcLine(*module, code->member, accessor);
         clicks_->Context().ShowCodeAtLine(*pane, line);
         return navigation::ClickEnd::Record;

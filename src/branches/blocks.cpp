@@ -1,6 +1,7 @@
 #include "branches/blocks.h"
 
 #include "platform/vb/lexer.h"
+#include "tree/node_key.h"
 
 namespace branches {
 namespace {
@@ -51,6 +52,7 @@ std::vector<Block> ScanBlocks(const ModuleCode& code, BlockKind kind, const QStr
     block.node.tag = QString::number(declaration.line);
     // The block and its lines stand for the block by name, which edits above it do not change.
     block.node.member = declaration.name;
+    block.node.kind = BranchKind::Block;
 
     int last_inner = std::min(declaration.end_line, line_count);
     if (last_inner > declaration.last_line && IsOwnEnd(code.lines[last_inner - 1], kind)) --last_inner;
@@ -64,10 +66,11 @@ std::vector<Block> ScanBlocks(const ModuleCode& code, BlockKind kind, const QStr
       inner.node.image = is_enum ? Image::EnumMember : Image::PrivateVariable;
       inner.node.tag = QString::number(line);
       inner.node.member = declaration.name;
+      inner.node.kind = BranchKind::BlockLine;
       block.lines.push_back(std::move(inner));
     }
-    block.node.text = BlockTitle(JoinLines(code.lines, declaration.line, declaration.last_line), kind) + u" (" +
-                      QString::number(block.lines.size()) + u')';
+    block.node.text = tree::texts::Counted(
+        BlockTitle(JoinLines(code.lines, declaration.line, declaration.last_line), kind), int(block.lines.size()));
     blocks.push_back(std::move(block));
   }
   return blocks;

@@ -33,12 +33,6 @@ namespace {
 using controls::NodeHandle;
 using core::Option;
 
-bool IsPlaceholder(const NodeSpec& node) {
-  return node.tag.isEmpty() &&
-         (node.text == QLatin1StringView("Expander") || node.text == QLatin1StringView("Ex") ||
-          node.text == QLatin1StringView("ex") || (node.text.isEmpty() && node.key.endsWith(QLatin1StringView("EX"))));
-}
-
 /// A colour as the tree paints it: stored colours are blue, green, red from the low byte up; a system colour is
 /// the desktop's own.
 QColor ColorOf(qint64 value) {
@@ -75,6 +69,11 @@ QColor ColorOf(qint64 value) {
     return QApplication::palette().color(index < qint64(std::size(roles)) ? roles[index] : QPalette::Window);
   }
   return controls::ColourOfValue(value);
+}
+
+/// The mode of a Procedures node: 3 below a menu item, 2 below a control.
+int ProceduresMode(const NodeHandle& procedures) {
+  return tree::KindOf(procedures.Parent()) == TreeKind(BranchKind::MenuItem) ? 3 : 2;
 }
 
 /// The properties of a form itself, as its designer block holds them.
@@ -118,7 +117,7 @@ BranchBuilders::BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe) : tree_(tree
   dispatch.Register(tree::NodeKind::ComponentProcedures,
                     [this](const NodeHandle& node) { BuildProceduresBranch(node, 1); });
   dispatch.Register(TreeKind(BranchKind::Procedures),
-                    [this](const NodeHandle& node) { BuildProceduresBranch(node, node.Key().endsWith(u'$') ? 3 : 2); });
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, ProceduresMode(node)); });
   dispatch.Register(tree::NodeKind::ObjectProcedure,
                     [this](const NodeHandle& node) { BuildProceduresBranch(node, 4); });
   dispatch.Register(TreeKind(BranchKind::ObjectMembers), [this](const NodeHandle& node) { BuildObjectMembers(node); });
@@ -130,8 +129,7 @@ void BranchBuilders::RemoveChildren(const NodeHandle& node) {
   for (const NodeHandle& child : tree_.Nodes().ChildrenOf(node)) tree_.Nodes().Remove(child);
 }
 
-std::vector<NodeHandle> BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
-                                                 const std::function<BranchKind(const NodeSpec&)>& kind_of) {
+std::vector<NodeHandle> BranchBuilders::AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target) {
   controls::TreeModel& model = tree_.Nodes();
   std::vector<NodeHandle> added;
   added.reserve(nodes.size());
@@ -150,11 +148,8 @@ std::vector<NodeHandle> BranchBuilders::AddNodes(const std::vector<NodeSpec>& no
     added.push_back(node);
     if (!spec.tag.isEmpty()) node.SetTag(spec.tag);
     if (spec.expanded_image != Image::None) node.SetExpandedImage(int(spec.expanded_image));
-    if (IsPlaceholder(spec)) {
-      node.SetKind(int(tree::NodeKind::Placeholder));
-      continue;
-    }
-    node.SetKind(int(kind_of(spec)));
+    node.SetKind(int(TreeKind(spec.kind)));
+    if (spec.kind == BranchKind::Placeholder) continue;
     if (spec.member.isEmpty()) {
       tree::SetTarget(node, target);
     } else {
@@ -239,21 +234,7 @@ void BranchBuilders::BuildMemberBranch(const tree::MemberBranchRequest& request)
   counters.member = branch.next_counter;
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
-  AddNodes(branch.nodes, tree::NodeTarget{component->Collection(), component, nullptr, nullptr, {}},
-           [](const NodeSpec& node) {
-             // A block's key holds its folder's, so blocks are told apart before folders.
-             if (node.parent_key.startsWith(QLatin1StringView("MN")) ||
-                 node.parent_key.startsWith(QLatin1StringView("MT"))) {
-               return BranchKind::BlockLine;
-             }
-             if (node.key.startsWith(QLatin1StringView("MN")) || node.key.startsWith(QLatin1StringView("MT"))) {
-               return BranchKind::Block;
-             }
-             if (node.key.contains(QLatin1StringView("cMem"))) return BranchKind::MemberFolder;
-             if (node.key.contains(QLatin1StringView("cTyp"))) return BranchKind::HandlerFolder;
-             if (node.key.startsWith(QLatin1StringView("MDX"))) return BranchKind::Declare;
-             return BranchKind::Member;
-           });
+  AddNodes(branch.nodes, tree::NodeTarget{component->Collection(), component, nullptr, nullptr, {}});
 }
 
 NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& text, const QString& tag, int image,
@@ -290,13 +271,14 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
 
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
-  NodeHandle container = child_with_key(owner, owner.Key() + QStringLiteral("cMem4"));
+  const QString methods_key = tree::keys::MemberFolder(owner.Key(), int(MemberFolder::Methods));
+  NodeHandle container = child_with_key(owner, methods_key);
   if (!container && On(Option::UseMemberFolders) && On(Option::MethodsFolder)) {
-    container = add_folder(owner, owner.Key() + QStringLiteral("cMem4"), QStringLiteral("Methods (1)"),
-                           Image::PublicMethod, BranchKind::MemberFolder);
+    container = add_folder(owner, methods_key, tree::texts::Counted(MemberFolderCaption(MemberFolder::Methods), 1),
+                           MemberFolderImage(MemberFolder::Methods), BranchKind::MemberFolder);
   }
   if (!container) container = owner;
-  const QString handler_key = owner.Key() + QStringLiteral("cTyp") + QString::number(int(folder));
+  const QString handler_key = tree::keys::HandlerFolder(owner.Key(), int(folder));
   if (const NodeHandle handler = child_with_key(container, handler_key)) {
     container = handler;
   } else if (On(Option::MethodCategories)) {
@@ -306,8 +288,8 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
   int& counter = tree_.Builder().Counters().member;
   ++counter;
   const bool local_variables = On(Option::LocalVariables);
-  const QString base = (local_variables ? QStringLiteral("MMX") : QStringLiteral("MM")) + QStringLiteral("MB") +
-                       QString::number(counter);
+  const QString base = tree::keys::Member(
+      local_variables ? tree::keys::MemberKey::MethodWithLocals : tree::keys::MemberKey::Method, counter);
   QString key = base;
   for (int suffix = 1; model.Find(key); ++suffix) key = base + u'~' + QString::number(suffix);
   const NodeHandle method = model.Add(container, controls::Relationship::Child, key, text, image);
@@ -319,7 +301,7 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
   tree::SetTarget(method, of_method);
   if (local_variables) {
     const NodeHandle placeholder =
-        model.Add(method, controls::Relationship::Child, key + QStringLiteral("EX"), QStringLiteral("Expander"), 0);
+        model.Add(method, controls::Relationship::Child, tree::keys::Placeholder(key), tree::texts::kPlaceholder, 0);
     placeholder.SetKind(int(tree::NodeKind::Placeholder));
   }
   return method;
@@ -340,11 +322,16 @@ void BranchBuilders::BuildLocalVariables(const NodeHandle& node) {
 }
 
 void BranchBuilders::ParseDeclare(const NodeHandle& node) {
+  const tree::NodeTarget target = tree::TargetOf(node);
+  const ide::CodeModule* module = target.component ? target.component->GetCodeModule() : nullptr;
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
-  AddNodes(DeclareDetailNodes(node.Key(), ParseDeclareText(node.Text())), tree::TargetOf(node),
-           [](const NodeSpec&) { return BranchKind::Detail; });
+  // A declaration the module no longer holds has no parts to show.
+  const vb::Declaration* declaration =
+      module ? FindDeclaration(module->Outline(), target.member, vb::DeclarationKind::Declare) : nullptr;
+  if (!declaration) return;
+  AddNodes(DeclareDetailNodes(node.Key(), DeclarePartsOf(*declaration)), target);
 }
 
 void BranchBuilders::BuildMenuBranch(const NodeHandle& node) {
@@ -362,17 +349,11 @@ void BranchBuilders::BuildMenuBranch(const NodeHandle& node) {
   std::size_t next_control = 0;
   tree::NodeTarget of_control = target;
   for (const NodeSpec& spec : nodes) {
-    const bool below_item = spec.image == Image::Property || spec.key.endsWith(QLatin1StringView("Prop4")) ||
-                            spec.key.endsWith(u'$') || spec.key.endsWith(QLatin1StringView("EX"));
-    if (!below_item && next_control < controls.size()) {
+    if (spec.kind == BranchKind::MenuItem && next_control < controls.size()) {
       const MenuControl& control = controls[next_control++];
       of_control.name = control.name + (control.index >= 0 ? u'(' + QString::number(control.index) + u')' : QString());
     }
-    AddNodes({spec}, of_control, [](const NodeSpec& item) {
-      if (item.key.endsWith(QLatin1StringView("Prop4"))) return BranchKind::PropertyList;
-      if (item.key.endsWith(u'$')) return BranchKind::Procedures;
-      return item.image == Image::Property ? BranchKind::Detail : BranchKind::MenuItem;
-    });
+    AddNodes({spec}, of_control);
   }
 }
 
@@ -398,9 +379,7 @@ void BranchBuilders::BuildPropertyBranch(const NodeHandle& node) {
   controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
   for (const PropertyNode& property : branch.nodes) {
-    AddNodes({property.node}, target, [](const NodeSpec& spec) {
-      return spec.key.contains(QLatin1StringView("PCAT")) ? BranchKind::PropertyFolder : BranchKind::Property;
-    });
+    AddNodes({property.node}, target);
     if (!property.paint) continue;
     if (const NodeHandle painted = tree_.Nodes().Find(property.node.key)) {
       const QColor back = ColorOf(property.paint->back);
@@ -466,20 +445,8 @@ void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
       const ControlValues& values_of = values[std::size_t(*control)];
       of_control.name =
           values_of.name + (values_of.index >= 0 ? u'(' + QString::number(values_of.index) + u')' : QString());
-      AddNodes({spec}, of_control, [](const NodeSpec&) { return BranchKind::Control; });
-      continue;
     }
-    AddNodes({spec}, of_control, [](const NodeSpec& item) {
-      if (item.key.contains(QLatin1StringView("CAX")) && !item.key.contains(QLatin1StringView("AC"))) {
-        return BranchKind::ControlArray;
-      }
-      if (item.key.endsWith(QLatin1StringView("/2"))) return BranchKind::ContainedList;
-      if (item.key.endsWith(u'&')) return BranchKind::Procedures;
-      if (item.key.endsWith(QLatin1StringView("Prop1")) || item.key.endsWith(QLatin1StringView("Prop2"))) {
-        return BranchKind::PropertyList;
-      }
-      return BranchKind::Detail;
-    });
+    AddNodes({spec}, of_control);
   }
 }
 
@@ -490,9 +457,9 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
   ResolvedClass resolved;
   QString qualified;
   QString class_name;
-  const QString key = node.Key();
-  const bool own_object = mode == 1 || (mode == 4 && key.endsWith(QLatin1StringView("COMP")));
-  const bool object_entry = mode == 4 && !own_object && key.contains(QLatin1StringView("COB"));
+  const bool own_object = mode == 1 || (mode == 4 && target.pane_object == tree::PaneObject::Component);
+  const bool object_entry = mode == 4 && (target.pane_object == tree::PaneObject::WithEvents ||
+                                          target.pane_object == tree::PaneObject::Implements);
   if (own_object) {
     class_name = core::ComponentTypeInfo(component->Type()).class_name;
     qualified = component->DesignerID();
@@ -502,11 +469,9 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
     if (resolved.class_module) return resolved;
   } else if (object_entry) {
     // "mDoc As Document" or "IPriceRule (Implements)": the object's name, and its class from the entry's tag.
-    const QString text = node.Text();
-    const qsizetype blank = text.indexOf(u' ');
-    resolved.prefix = blank < 0 ? text : text.left(blank);
+    resolved.prefix = target.name;
     qualified = node.Tag();
-    resolved.members_instead = node.Image() == int(Image::PublicImplements);
+    resolved.members_instead = target.pane_object == tree::PaneObject::Implements;
     if (!qualified.contains(u'.')) {
       // An unqualified class is looked for in the project's references.
       const QString library =
@@ -518,8 +483,7 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
   } else {
     const ide::Designer* designer = component->GetDesigner();
     if (!designer) return std::nullopt;
-    QString name = mode == 4 ? node.Text() : target.name;
-    if (const qsizetype brace = name.indexOf(QLatin1StringView(" {")); brace >= 0) name = name.left(brace);
+    QString name = target.name;
     std::optional<int> index;
     if (name.endsWith(u')') && name.contains(u'(')) {
       const qsizetype open = name.indexOf(u'(');
@@ -602,11 +566,12 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
   if (mode != 4 && On(Option::ObjectMembers)) {
     const QString separator = mode == 1 ? QStringLiteral("@") : mode == 2 ? QStringLiteral("&") : QStringLiteral("$");
     const QString key = node.Key() + separator;
-    AddNodes({{node.Key(), key, QStringLiteral("Object Members"),
-               On(Option::UseFolderIcons) ? Image::ClosedFolder : Image::ObjectMembers, node.Tag(),
-               On(Option::UseFolderIcons) ? Image::OpenFolder : Image::None},
-              Placeholder(key, key + QStringLiteral("EX"), QStringLiteral("Ex"), Image::FriendMethod)},
-             target, [](const NodeSpec&) { return BranchKind::ObjectMembers; });
+    AddNodes(
+        {OfKind(BranchKind::ObjectMembers, {node.Key(), key, QStringLiteral("Object Members"),
+                                            On(Option::UseFolderIcons) ? Image::ClosedFolder : Image::ObjectMembers,
+                                            node.Tag(), On(Option::UseFolderIcons) ? Image::OpenFolder : Image::None}),
+         Placeholder(key, tree::keys::Placeholder(key), QStringLiteral("Ex"), Image::FriendMethod)},
+        target);
   }
   const auto has_procedure = [module](const QString& name) { return module->Outline().FindMember(name) != nullptr; };
   EventNodes events;
@@ -620,23 +585,21 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
           0);
     }
   }
-  const std::vector<NodeHandle> added = AddNodes(events.nodes, target, [&node](const NodeSpec& spec) {
-    return spec.parent_key == node.Key() ? BranchKind::Event : BranchKind::Detail;
-  });
+  const std::vector<NodeHandle> added = AddNodes(events.nodes, target);
   // An event whose procedure carries an active task shows the task's colour.
   if (procedure_task_ && On(Option::HighlightNodesWithActiveTasks)) {
     for (std::size_t i = 0; i < events.nodes.size(); ++i) {
       const NodeSpec& spec = events.nodes[i];
-      if (!added[i] || spec.parent_key != node.Key() || spec.member.isEmpty()) continue;
+      if (!added[i] || spec.kind != BranchKind::Event || spec.member.isEmpty()) continue;
       if (const std::optional<QColor> colour = procedure_task_(*module, spec.member)) added[i].SetForeColor(*colour);
     }
   }
-  const QString count = QString::number(events.next_number);
   if (mode == 4) {
-    if (!node.Text().contains(u'{')) node.SetText(node.Text() + QStringLiteral(" {") + count + u'}');
+    if (!node.Text().contains(u'{'))
+      node.SetText(node.Text() + QStringLiteral(" {") + QString::number(events.next_number) + u'}');
   } else {
-    node.SetText((mode == 1 ? QStringLiteral("Component Procedures (") : QStringLiteral("Procedures (")) + count +
-                 u')');
+    node.SetText(tree::texts::Counted(mode == 1 ? QStringLiteral("Component Procedures") : QStringLiteral("Procedures"),
+                                      events.next_number));
   }
 }
 
@@ -651,7 +614,7 @@ std::optional<BranchBuilders::EventSource> BranchBuilders::EventSourceOf(const N
   } else if (list_kind == tree::NodeKind::ObjectProcedure) {
     mode = 4;
   } else if (list_kind == TreeKind(BranchKind::Procedures)) {
-    mode = list.Key().endsWith(u'$') ? 3 : 2;
+    mode = ProceduresMode(list);
   } else {
     return std::nullopt;
   }
@@ -675,12 +638,9 @@ std::optional<BranchBuilders::EventSource> BranchBuilders::EventSourceOf(const N
 }
 
 void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {
-  if (folder.Text() != QLatin1StringView("Object Members")) return;  // filled once, on its first opening
   const NodeHandle procedures = folder.Parent();
   if (!procedures) return;
-  const int mode = tree::KindOf(procedures) == tree::NodeKind::ComponentProcedures ? 1
-                   : procedures.Key().endsWith(u'$')                               ? 3
-                                                                                   : 2;
+  const int mode = tree::KindOf(procedures) == tree::NodeKind::ComponentProcedures ? 1 : ProceduresMode(procedures);
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(folder);
@@ -688,10 +648,8 @@ void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {
   if (const std::optional<ResolvedClass> resolved = ResolveClass(procedures, mode); resolved && resolved->library) {
     members = ObjectMemberNodes(folder.Key(), *resolved->library, resolved->type, 0);
   }
-  AddNodes(members.nodes, tree::TargetOf(folder), [&folder](const NodeSpec& spec) {
-    return spec.parent_key == folder.Key() ? BranchKind::ObjectMember : BranchKind::Detail;
-  });
-  folder.SetText(QStringLiteral("Object Members (") + QString::number(members.count) + u')');
+  AddNodes(members.nodes, tree::TargetOf(folder));
+  folder.SetText(tree::texts::Counted(QStringLiteral("Object Members"), members.count));
 }
 
 void BranchBuilders::GetRefClasses(const NodeHandle& node) {
@@ -712,8 +670,7 @@ void BranchBuilders::GetRefClasses(const NodeHandle& node) {
     return;  // a file that is no type library leaves the node empty
   }
   if (!library) return;
-  AddNodes(ReferenceClassNodes(node.Key(), *library), tree::TargetOf(node),
-           [](const NodeSpec&) { return BranchKind::ReferenceClass; });
+  AddNodes(ReferenceClassNodes(node.Key(), *library), tree::TargetOf(node));
 }
 
 void BranchBuilders::GetClassMembers(const NodeHandle& node) {
@@ -735,10 +692,7 @@ void BranchBuilders::GetClassMembers(const NodeHandle& node) {
     if (!found) return;
     type = *found;
   }
-  const QString key = node.Key();
-  AddNodes(ClassMemberNodes(key, *library, type), tree::TargetOf(node), [&key](const NodeSpec& spec) {
-    return spec.parent_key == key ? BranchKind::ClassMember : BranchKind::Detail;
-  });
+  AddNodes(ClassMemberNodes(node.Key(), *library, type), tree::TargetOf(node));
 }
 
 }  // namespace branches

@@ -71,10 +71,9 @@ class BranchBuilders {
   ProcedureTask procedure_task_;
   controls::Prompts* prompts_ = nullptr;
   static ComponentContext ContextOf(const ide::Component& component);
-  /// Adds the nodes in order; `kind_of` gives each node's kind; they stand for `target`. Hands back each spec's node,
-  /// empty where its parent was missing.
-  std::vector<controls::NodeHandle> AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target,
-                                             const std::function<BranchKind(const NodeSpec&)>& kind_of);
+  /// Adds the nodes in order, each of its spec's kind; they stand for `target`, a member node for its member. Hands
+  /// back each spec's node, empty where its parent was missing.
+  std::vector<controls::NodeHandle> AddNodes(const std::vector<NodeSpec>& nodes, const tree::NodeTarget& target);
   void RemoveChildren(const controls::NodeHandle& node);
   const core::Settings& Settings() const { return tree_.Builder().Settings(); }
   bool On(core::Option option) const { return Settings().options[option]; }

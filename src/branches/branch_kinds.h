@@ -7,6 +7,8 @@
 namespace branches {
 
 enum class BranchKind : int {
+  /// The tree's own placeholder, which the rules put below a node whose branch is built when it opens.
+  Placeholder = int(tree::NodeKind::Placeholder),
   MemberFolder = 1000,
   HandlerFolder,
   Member,   // a procedure, accessor, variable, event or constant

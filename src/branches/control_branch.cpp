@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "branches/sort_record.h"
+#include "tree/node_key.h"
 
 namespace branches {
 namespace {
@@ -24,16 +25,19 @@ void AddSubNodes(std::vector<NodeSpec>& nodes, const QString& key, const QString
   auto folder_image = [&](Image plain) { return options.folder_icons ? Image::ClosedFolder : plain; };
   if (mode == ControlBranchMode::Contained && control.contained != 0) {
     const QString contained = key + QStringLiteral("/2");
-    nodes.push_back({key, contained, QStringLiteral("Contained Controls (") + QString::number(control.contained) + u')',
-                     folder_image(Image::ContainedControls), tag, expanded});
+    nodes.push_back(
+        OfKind(BranchKind::ContainedList,
+               {key, contained, tree::texts::Counted(QStringLiteral("Contained Controls"), control.contained),
+                folder_image(Image::ContainedControls), tag, expanded}));
     nodes.push_back(
         Placeholder(contained, contained + QStringLiteral("EX"), QStringLiteral("Expander"), Image::Control));
   }
   if (options.control_properties) {
     const QString properties =
         key + (mode == ControlBranchMode::Flat ? QStringLiteral("Prop1") : QStringLiteral("Prop2"));
-    nodes.push_back({key, properties, QStringLiteral("Properties (") + QString::number(control.property_count) + u')',
-                     folder_image(Image::Properties), control.name, expanded});
+    nodes.push_back(OfKind(BranchKind::PropertyList,
+                           {key, properties, tree::texts::Counted(QStringLiteral("Properties"), control.property_count),
+                            folder_image(Image::Properties), control.name, expanded}));
     if (control.property_count > 0) {
       nodes.push_back(
           Placeholder(properties, properties + QStringLiteral("EX"), QStringLiteral("Expander"), Image::Control));
@@ -41,8 +45,8 @@ void AddSubNodes(std::vector<NodeSpec>& nodes, const QString& key, const QString
   }
   if (options.component_procedures) {
     const QString procedures = key + u'&';
-    nodes.push_back(
-        {key, procedures, QStringLiteral("Procedures"), folder_image(Image::ControlProcedures), tag, expanded});
+    nodes.push_back(OfKind(BranchKind::Procedures, {key, procedures, QStringLiteral("Procedures"),
+                                                    folder_image(Image::ControlProcedures), tag, expanded}));
     nodes.push_back(Placeholder(procedures, procedures + QStringLiteral("EX"), QString(), Image::FriendMethod));
   }
   const QString info[] = {
@@ -128,7 +132,8 @@ ControlBranch ControlBranchNodes(const QString& branch_key, const QString& tag,
         if (!options.sorted) {
           array_nodes.push_back(branch.nodes.size());
           branch.nodes.push_back(
-              {branch_key, entry->key, ArrayText(control.name, 0, control.class_name), Image(image), tag, Image::None});
+              OfKind(BranchKind::ControlArray, {branch_key, entry->key, ArrayText(control.name, 0, control.class_name),
+                                                Image(image), tag, Image::None}));
         }
       }
       parent = entry->key;
@@ -145,7 +150,7 @@ ControlBranch ControlBranchNodes(const QString& branch_key, const QString& tag,
       pending.push_back({SortRecord{text, key, parent, tag, false, Image(image), rest}, &control});
       continue;
     }
-    branch.nodes.push_back({parent, key, text, Image(image), tag, Image::None});
+    branch.nodes.push_back(OfKind(BranchKind::Control, {parent, key, text, Image(image), tag, Image::None}));
     AddSubNodes(branch.nodes, key, tag, control, mode, options);
   }
 
@@ -158,13 +163,16 @@ ControlBranch ControlBranchNodes(const QString& branch_key, const QString& tag,
       if (options.array_folders && entry.control->index > -1) {
         for (ArrayEntry& array : arrays) {
           if (array.name != entry.control->name || array.count < 0) continue;
-          branch.nodes.push_back({branch_key, array.key, ArrayText(array.name, array.count, entry.control->class_name),
-                                  Image(array.image), tag, Image::None});
+          branch.nodes.push_back(
+              OfKind(BranchKind::ControlArray,
+                     {branch_key, array.key, ArrayText(array.name, array.count, entry.control->class_name),
+                      Image(array.image), tag, Image::None}));
           array.count = -1;
           break;
         }
       }
-      branch.nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None});
+      branch.nodes.push_back(OfKind(
+          BranchKind::Control, {record.parent_key, record.key, record.text, record.image, record.tag, Image::None}));
       AddSubNodes(branch.nodes, record.key, tag, *entry.control, mode, options);
     }
   } else {

@@ -294,9 +294,10 @@ std::vector<NodeSpec> ReferenceClassNodes(const QString& objects_key, const Type
   for (std::size_t i = 0; i < types.size(); ++i) {
     const bool globals = types[i].type < 0;
     const QString key = objects_key + QString::number(i);
-    nodes.push_back({objects_key, key, globals ? QStringLiteral("<Globals>") : types[i].name,
-                     globals ? Image::Globals : TypeKindText(int(library.GetTypeKind(types[i].type))).image,
-                     QStringLiteral("REFCLASSESEXPANDER"), Image::None});
+    nodes.push_back(OfKind(BranchKind::ReferenceClass,
+                           {objects_key, key, globals ? QStringLiteral("<Globals>") : types[i].name,
+                            globals ? Image::Globals : TypeKindText(int(library.GetTypeKind(types[i].type))).image,
+                            QStringLiteral("REFCLASSESEXPANDER"), Image::None}));
     nodes.push_back(Placeholder(key, key + QStringLiteral("CX"), QStringLiteral("Ex"), Image::Project));
   }
   return nodes;
@@ -430,7 +431,8 @@ std::vector<NodeSpec> ClassMemberNodes(const QString& class_key, const TypeLibra
     const bool constant = parts.first_word == QLatin1StringView("Const");
     const QString key = class_key + QStringLiteral("CM") + QString::number(j);
     nodes.push_back(
-        {class_key, key, parts.name_part, constant ? Image::EnumEntry : kind.image, parts.tag, Image::None});
+        OfKind(BranchKind::ClassMember,
+               {class_key, key, parts.name_part, constant ? Image::EnumEntry : kind.image, parts.tag, Image::None}));
     nodes.push_back(
         Detail(key, QStringLiteral("P1"), QStringLiteral("HelpString - ") + prototype.help, Image::HelpString));
     if (!constant) {
@@ -591,8 +593,9 @@ EventNodes ClassEventNodes(const QString& node_key, const TypeLibrary& library, 
     const PrototypeParts parts = SplitPrototype(prototype.text);
     const KindText kind = InvokeKindText(event.entry.invoke_kinds);
     const QString key = node_key + QStringLiteral("OP") + QString::number(result.next_number++);
-    result.nodes.push_back({node_key, key, parts.name_part, event.has_procedure ? Image::WithEvent : Image::Event,
-                            parts.tag, Image::None, event.procedure});
+    result.nodes.push_back(OfKind(
+        BranchKind::Event, {node_key, key, parts.name_part, event.has_procedure ? Image::WithEvent : Image::Event,
+                            parts.tag, Image::None, event.procedure}));
     result.nodes.push_back(
         Detail(key, QStringLiteral("P1"), QStringLiteral("HelpString - ") + prototype.help, Image::HelpString));
     result.nodes.push_back(
@@ -623,8 +626,9 @@ EventNodes ClassModuleEventNodes(const QString& node_key, const std::function<bo
     const QString procedure = QString::fromUtf8(event.procedure);
     const QString key = node_key + QStringLiteral("OP") + QString::number(result.next_number++);
     const bool exists = has_procedure && has_procedure(procedure);
-    result.nodes.push_back({node_key, key, procedure, exists ? Image::WithEvent : Image::Event,
-                            QString::fromUtf8(event.tag), Image::None, procedure});
+    result.nodes.push_back(
+        OfKind(BranchKind::Event, {node_key, key, procedure, exists ? Image::WithEvent : Image::Event,
+                                   QString::fromUtf8(event.tag), Image::None, procedure}));
     result.nodes.push_back(Detail(key, QStringLiteral("P1"),
                                   QStringLiteral("HelpString - Occurs when ") + QString::fromUtf8(event.help),
                                   Image::HelpString));
@@ -701,7 +705,8 @@ ObjectMembers ObjectMemberNodes(const QString& parent_key, const TypeLibrary& li
     any = true;
     previous = name;
     const QString key = parent_key + QStringLiteral("OM") + QString::number(first_count + result.count++);
-    result.nodes.push_back({parent_key, key, name, Image::PublicMethod, name, Image::None});
+    result.nodes.push_back(
+        OfKind(BranchKind::ObjectMember, {parent_key, key, name, Image::PublicMethod, name, Image::None}));
     if (!entry.own) continue;
     const std::size_t member_node = result.nodes.size() - 1;
     const Member& member = *entry.member;

@@ -5,6 +5,7 @@
 #include "branches/blocks.h"
 #include "branches/sort_record.h"
 #include "core/static_tables.h"
+#include "tree/node_key.h"
 
 namespace branches {
 namespace {
@@ -20,13 +21,20 @@ bool IsDeclareImage(Image image) {
 
 /// One member node before it is placed.
 struct Pending {
-  QString prefix;
+  tree::keys::MemberKey key_kind = tree::keys::MemberKey::Method;
   QString text;
   Image image = Image::None;
   MemberFolder folder = MemberFolder::Members;
   std::optional<HandlerFolder> handler;
   bool expander = false;
 };
+
+/// The record's node, and its placeholder when its branch opens later.
+void AddRecord(std::vector<NodeSpec>& nodes, const SortRecord& record) {
+  nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None, record.member,
+                   record.accessor, record.kind});
+  if (record.has_placeholder) nodes.push_back(Placeholder(record.key, tree::keys::Placeholder(record.key)));
+}
 
 }  // namespace
 
@@ -49,25 +57,27 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
   bool methods_folder = false;
   if (options.member_folders) {
     for (int i = 1; i <= 7; ++i) {
-      member_folders[std::size_t(i)].key = parent_key + QStringLiteral("cMem") + QString::number(i);
+      member_folders[std::size_t(i)].key = tree::keys::MemberFolder(parent_key, i);
       if (!options.member_folder_used[std::size_t(i)]) continue;
       QString tag = parent_tag;
       if (i == int(MemberFolder::Enums) || i == int(MemberFolder::Types)) {
         tag += u'%' + (object_name.isEmpty() ? QStringLiteral("Enum") : object_name + QStringLiteral("@Enum"));
       }
-      nodes.push_back({parent_key, member_folders[std::size_t(i)].key, MemberFolderCaption(MemberFolder(i)),
-                       options.folder_icons ? Image::ClosedFolder : MemberFolderImage(MemberFolder(i)), tag,
-                       folder_expanded});
+      nodes.push_back(OfKind(
+          BranchKind::MemberFolder,
+          {parent_key, member_folders[std::size_t(i)].key, MemberFolderCaption(MemberFolder(i)),
+           options.folder_icons ? Image::ClosedFolder : MemberFolderImage(MemberFolder(i)), tag, folder_expanded}));
       if (i == int(MemberFolder::Methods)) methods_folder = true;
     }
   }
   if (options.method_categories) {
     const QString parent = methods_folder ? member_folders[4].key : parent_key;
     for (int i = 1; i <= 8; ++i) {
-      handler_folders[std::size_t(i)].key = parent_key + QStringLiteral("cTyp") + QString::number(i);
-      nodes.push_back({parent, handler_folders[std::size_t(i)].key, HandlerFolderCaption(HandlerFolder(i)),
-                       options.folder_icons ? Image::ClosedFolder : HandlerFolderImage(HandlerFolder(i)), parent_tag,
-                       folder_expanded});
+      handler_folders[std::size_t(i)].key = tree::keys::HandlerFolder(parent_key, i);
+      nodes.push_back(OfKind(BranchKind::HandlerFolder,
+                             {parent, handler_folders[std::size_t(i)].key, HandlerFolderCaption(HandlerFolder(i)),
+                              options.folder_icons ? Image::ClosedFolder : HandlerFolderImage(HandlerFolder(i)),
+                              parent_tag, folder_expanded}));
     }
   }
 
@@ -88,22 +98,21 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
       ++folder.count;
     }
     SortRecord record{pending.text,
-                      pending.prefix + QStringLiteral("MB") + QString::number(counter),
+                      tree::keys::Member(pending.key_kind, counter),
                       parent,
                       tag_prefix + member.name,
                       pending.expander,
                       pending.image,
                       {},
                       member.name,
-                      accessor};
+                      accessor,
+                      pending.key_kind == tree::keys::MemberKey::Declare ? BranchKind::Declare : BranchKind::Member};
     if (options.step) options.step();
     if (options.sorted) {
       sorted.Add(std::move(record));
       return;
     }
-    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None, record.member,
-                     record.accessor});
-    if (record.has_placeholder) nodes.push_back(Placeholder(record.key, record.key + QStringLiteral("EX")));
+    AddRecord(nodes, record);
   };
 
   for (const vb::Member& member : code.outline.Members()) {
@@ -114,10 +123,10 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
     switch (member.type) {
       case vb::MemberType::Method: {
         if (!options.methods) continue;
-        pending.prefix = QStringLiteral("MM");
+        pending.key_kind = tree::keys::MemberKey::Method;
         if (options.method_parameters) {
           const Classification classification = ClassifyDeclaration(code, member.name, member.type);
-          pending.text = member.name + QStringLiteral(" - ") + classification.text;
+          pending.text = tree::texts::Member(member.name, classification.text);
           pending.image = MethodImage(classification.code, member.scope);
           if (classification.code != DeclarationKindCode::None) {
             pending.handler = HandlerFolderOf(classification.code, member.name,
@@ -126,7 +135,8 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
         }
         if (options.local_variables) {
           pending.expander = true;
-          pending.prefix = IsDeclareImage(pending.image) ? QStringLiteral("MDX") : QStringLiteral("MMX");
+          pending.key_kind =
+              IsDeclareImage(pending.image) ? tree::keys::MemberKey::Declare : tree::keys::MemberKey::MethodWithLocals;
         }
         place(member, std::move(pending));
         break;
@@ -143,12 +153,13 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
           if (!accessor || accessor->inactive) continue;
           Pending accessor_node;
           accessor_node.folder = MemberFolder::Properties;
-          accessor_node.prefix = options.local_variables ? QStringLiteral("MPX") : QStringLiteral("MP");
+          accessor_node.key_kind =
+              options.local_variables ? tree::keys::MemberKey::AccessorWithLocals : tree::keys::MemberKey::Accessor;
           accessor_node.expander = options.local_variables;
           accessor_node.text = member.name;
           if (options.method_parameters) {
-            accessor_node.text +=
-                QStringLiteral(" - ") + ClassifyDeclaration(code, member.name, member.type, kind).Packed();
+            accessor_node.text =
+                tree::texts::Member(member.name, ClassifyDeclaration(code, member.name, member.type, kind).Packed());
           }
           place(member, std::move(accessor_node), kind);
           previous_made_node = true;
@@ -157,7 +168,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
       }
       case vb::MemberType::Variable: {
         if (!options.variables) continue;
-        pending.prefix = QStringLiteral("MV");
+        pending.key_kind = tree::keys::MemberKey::Variable;
         VariableMark mark = VariableMark::None;
         if (options.variable_types) {
           const VariableType type = VariableTypeText(code, member.name);
@@ -170,19 +181,17 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
       }
       case vb::MemberType::Event: {
         if (!options.events) continue;
-        pending.prefix = QStringLiteral("ME");
+        pending.key_kind = tree::keys::MemberKey::Event;
         if (options.method_parameters) {
-          pending.text =
-              member.name + QStringLiteral(" - ") + ClassifyDeclaration(code, member.name, member.type).Packed();
+          pending.text = tree::texts::Member(member.name, ClassifyDeclaration(code, member.name, member.type).Packed());
         }
         place(member, std::move(pending));
         break;
       }
       case vb::MemberType::Constant: {
         if (!options.constants) continue;
-        pending.prefix = QStringLiteral("MC");
-        if (options.constant_values)
-          pending.text = member.name + QStringLiteral(" - ") + ConstValueText(code, member.name);
+        pending.key_kind = tree::keys::MemberKey::Constant;
+        if (options.constant_values) pending.text = tree::texts::Member(member.name, ConstValueText(code, member.name));
         pending.image = ConstantImage(member.scope);
         place(member, std::move(pending));
         break;
@@ -194,9 +203,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
     if (options.step) options.step();
   };
   for (const SortRecord& record : sorted.Take()) {
-    nodes.push_back({record.parent_key, record.key, record.text, record.image, record.tag, Image::None, record.member,
-                     record.accessor});
-    if (record.has_placeholder) nodes.push_back(Placeholder(record.key, record.key + QStringLiteral("EX")));
+    AddRecord(nodes, record);
   }
 
   auto add_blocks = [&](BlockKind kind, MemberFolder folder) {
@@ -241,7 +248,7 @@ MemberBranch BuildMemberBranch(const QString& parent_key, const QString& parent_
         removed.insert(node.key);
         continue;
       }
-      node.text += QStringLiteral(" (") + QString::number(*count) + u')';
+      node.text = tree::texts::Counted(node.text, *count);
     }
     kept.push_back(std::move(node));
   }

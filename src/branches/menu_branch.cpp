@@ -1,5 +1,7 @@
 #include "branches/menu_branch.h"
 
+#include "tree/node_key.h"
+
 namespace branches {
 namespace {
 
@@ -24,7 +26,7 @@ QString MenuNodeText(const MenuItem& item, int contained_count) {
   text += IsSeparator(item) ? QStringLiteral("--seperator") : TrimmedLeft(item.caption);
   if (!item.shortcut.isEmpty()) text += item.shortcut.leftJustified(5, u' ');
   text += QStringLiteral(" - ") + item.name;
-  if (contained_count >= 1) text += QStringLiteral(" (") + QString::number(contained_count) + u')';
+  if (contained_count >= 1) text = tree::texts::Counted(text, contained_count);
   return text;
 }
 
@@ -44,21 +46,25 @@ std::vector<NodeSpec> MenuBranchNodes(const QString& menus_key, const QString& m
     const int contained = int(control.contained.size());
     const Image image = MenuItemImage(item, contained, item.parent_key == menus_key, options.folder_icons);
     const Image expanded = options.folder_icons && contained >= 1 ? Image::OpenFolder : Image::None;
-    nodes.push_back({item.parent_key, item.key, MenuNodeText(item, contained), image, item.tag, expanded});
+    nodes.push_back(OfKind(BranchKind::MenuItem,
+                           {item.parent_key, item.key, MenuNodeText(item, contained), image, item.tag, expanded}));
 
     const Image folder_expanded = options.folder_icons ? Image::OpenFolder : Image::None;
     if (options.control_properties) {
       const QString key = item.key + QStringLiteral("Prop4");
-      nodes.push_back({item.key, key, QStringLiteral("Properties (") + QString::number(control.property_count) + u')',
-                       options.folder_icons ? Image::ClosedFolder : Image::Properties, item.name, folder_expanded});
+      nodes.push_back(
+          OfKind(BranchKind::PropertyList,
+                 {item.key, key, tree::texts::Counted(QStringLiteral("Properties"), control.property_count),
+                  options.folder_icons ? Image::ClosedFolder : Image::Properties, item.name, folder_expanded}));
       if (control.property_count >= 1)
         nodes.push_back(Placeholder(key, key + QStringLiteral("EX"), QStringLiteral("Expander"), Image::Control));
     }
     if (options.component_procedures) {
       const QString key = item.key + u'$';
-      nodes.push_back({item.key, key, QStringLiteral("Procedures"),
-                       options.folder_icons ? Image::ClosedFolder : Image::ComponentProcedures, item.name,
-                       folder_expanded});
+      nodes.push_back(OfKind(
+          BranchKind::Procedures,
+          {item.key, key, QStringLiteral("Procedures"),
+           options.folder_icons ? Image::ClosedFolder : Image::ComponentProcedures, item.name, folder_expanded}));
       nodes.push_back(Placeholder(key, key + QStringLiteral("EX"), QStringLiteral("ex"), Image::FriendMethod));
     }
     if (image == Image::MenuCommand) {

@@ -1,9 +1,10 @@
 #pragma once
-/// A node that a branch rule asks for, before it is in the tree: where it goes, its key, text, tag and images.
+/// A node that a branch rule asks for, before it is in the tree: where it goes, its key, text, tag, images and kind.
 /// Builders add these in order; the rules that make them need no tree.
 
 #include <QString>
 
+#include "branches/branch_kinds.h"
 #include "branches/images.h"
 #include "platform/vb/outline.h"
 
@@ -20,6 +21,8 @@ struct NodeSpec {
   /// The member a member or event node names, and the accessor of a property, for the node's target.
   QString member{};
   vb::ProcKind accessor = vb::ProcKind::Proc;
+  /// What the node is; a line that only tells something about its parent unless the rule says otherwise.
+  BranchKind kind = BranchKind::Detail;
 
   friend bool operator==(const NodeSpec&, const NodeSpec&) = default;
 };
@@ -27,7 +30,15 @@ struct NodeSpec {
 /// The placeholder child of a branch that is built when it is opened.
 inline NodeSpec Placeholder(const QString& parent_key, const QString& key,
                             const QString& text = QStringLiteral("Expander"), Image image = Image::None) {
-  return {parent_key, key, text, image, {}, Image::None};
+  NodeSpec spec{parent_key, key, text, image, {}, Image::None};
+  spec.kind = BranchKind::Placeholder;
+  return spec;
+}
+
+/// The spec with its kind given.
+inline NodeSpec OfKind(BranchKind kind, NodeSpec spec) {
+  spec.kind = kind;
+  return spec;
 }
 
 }  // namespace branches

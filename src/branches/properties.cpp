@@ -5,6 +5,7 @@
 #include "branches/sort_record.h"
 #include "core/static_tables.h"
 #include "platform/vb/designer.h"
+#include "tree/node_key.h"
 
 namespace branches {
 namespace {
@@ -107,9 +108,10 @@ PropertyBranch PropertyBranchNodes(const QString& key, const QString& tag,
   const QString folder_key = key + QStringLiteral("PCAT");
   if (options.categories) {
     for (int n = 1; n <= 10; ++n) {
-      branch.nodes.push_back({{key, folder_key + QString::number(n), CategoryCaption(PropertyCategory(n)),
-                               options.folder_icons ? Image::ClosedFolder : Image::Properties, tag,
-                               options.folder_icons ? Image::OpenFolder : Image::None},
+      branch.nodes.push_back({OfKind(BranchKind::PropertyFolder,
+                                     {key, folder_key + QString::number(n), CategoryCaption(PropertyCategory(n)),
+                                      options.folder_icons ? Image::ClosedFolder : Image::Properties, tag,
+                                      options.folder_icons ? Image::OpenFolder : Image::None}),
                               std::nullopt});
     }
   }
@@ -142,8 +144,9 @@ PropertyBranch PropertyBranchNodes(const QString& key, const QString& tag,
   }
   for (const Pending& entry : pending) {
     const SortRecord& record = entry.record;
-    branch.nodes.push_back(
-        {{record.parent_key, record.key, record.text, record.image, record.tag, Image::None}, entry.paint});
+    branch.nodes.push_back({OfKind(BranchKind::Property,
+                                   {record.parent_key, record.key, record.text, record.image, record.tag, Image::None}),
+                            entry.paint});
     if (record.has_placeholder) {
       branch.nodes.push_back({Placeholder(record.key, record.key + QStringLiteral("PLEX"), QStringLiteral("Expander"),
                                           options.sorted ? Image::Property : Image::Project),
@@ -152,14 +155,15 @@ PropertyBranch PropertyBranchNodes(const QString& key, const QString& tag,
   }
 
   if (options.categories) {
-    // Folders that stay are titled with their counts; empty ones go unless they are to be kept.
+    // Folders that stay are titled with their counts; empty ones go unless they are to be kept. The ten folders
+    // come first, in the order of their categories.
     std::vector<PropertyNode> kept;
+    std::size_t category = 0;
     for (PropertyNode& node : branch.nodes) {
-      if (node.node.key.startsWith(folder_key) && node.node.parent_key == key) {
-        const int n = node.node.key.mid(folder_key.size()).toInt();
-        const int count = counts[std::size_t(n - 1)];
+      if (node.node.kind == BranchKind::PropertyFolder) {
+        const int count = counts[category++];
         if (count == 0 && !options.empty_folders) continue;
-        node.node.text += QStringLiteral(" (") + QString::number(count) + u')';
+        node.node.text = tree::texts::Counted(node.node.text, count);
       }
       kept.push_back(std::move(node));
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "branches/branch_kinds.h"
 #include "branches/images.h"
 #include "platform/vb/outline.h"
 
@@ -23,6 +24,7 @@ struct SortRecord {
   /// What the node stands for, carried to its NodeSpec; not part of the sort.
   QString member{};
   vb::ProcKind accessor = vb::ProcKind::Proc;
+  BranchKind kind = BranchKind::Detail;
 
   /// The text that the record sorts by.
   QString PackedText() const;

@@ -15,6 +15,7 @@
 #include "core/options_dialog.h"
 #include "core/static_tables.h"
 #include "platform/controls/prompts.h"
+#include "platform/ide/code_module.h"
 #include "platform/ide/command_bars.h"
 #include "platform/ide/component.h"
 #include "platform/ide/project.h"
@@ -520,15 +521,26 @@ PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
   }
   NodeFacts facts;
   if (node) {
-    facts.key = node.Key();
-    facts.tag = node.Tag();
     const controls::NodeHandle parent = node.Parent();
-    facts.parent_key = parent ? parent.Key() : QString();
-    facts.parent_text = parent ? parent.Text() : QString();
     const NodeKind kind = tree::KindOf(node);
     const tree::NodeTarget target = tree::TargetOf(node);
-    facts.is_project = kind == NodeKind::Project;
-    facts.is_project_tasks = kind == NodeKind::Tasks;
+    facts.kind = int(kind);
+    facts.parent_kind = int(tree::KindOf(parent));
+    // A line that only tells something stands for the node it tells about.
+    controls::NodeHandle owner = node;
+    const auto is_line = [](const controls::NodeHandle& line) {
+      const int line_kind = line.Kind();
+      return line_kind == int(NodeKind::Information) || line_kind == int(NodeKind::Placeholder) ||
+             line_kind == int(branches::BranchKind::Detail);
+    };
+    while (owner.Parent() && is_line(owner)) owner = owner.Parent();
+    facts.owner_kind = int(tree::KindOf(owner));
+    if (facts.owner_kind == int(branches::BranchKind::Member)) {
+      const tree::NodeTarget of_owner = tree::TargetOf(owner);
+      const ide::CodeModule* module = of_owner.component ? of_owner.component->GetCodeModule() : nullptr;
+      const vb::Member* member = module ? module->Outline().FindMember(of_owner.member) : nullptr;
+      facts.is_method = member && member->type == vb::MemberType::Method;
+    }
     if (kind == NodeKind::Component && target.component) {
       facts.component_name = ComponentFileName(*target.component);
       facts.component_type = int(target.component->Type());

@@ -104,6 +104,8 @@ void FavoritesBranch::Load(const controls::NodeHandle& folder) {
         nodes.Add(folder, controls::Relationship::Child, NextKey(), favorite.text, favorite.image);
     entry.SetTag(favorite.tag);
     entry.SetKind(int(NodeKind::FavoriteEntry));
+    // The entry stands for the accessor it leads to; its code is named by its tag.
+    target.accessor = FavoriteAccessor(favorite);
     tree::SetTarget(entry, target);
   }
   if (entries.empty()) {

@@ -44,6 +44,14 @@ QString WriteLines(const QString& path, const QStringList& lines) {
 
 }  // namespace
 
+vb::ProcKind FavoriteAccessor(const Favorite& favorite) {
+  const QString& text = favorite.text;
+  if (text.contains(QLatin1StringView(" Property Get"))) return vb::ProcKind::Get;
+  if (text.contains(QLatin1StringView(" Property Let"))) return vb::ProcKind::Let;
+  if (text.contains(QLatin1StringView(" Property Set"))) return vb::ProcKind::Set;
+  return vb::ProcKind::Proc;
+}
+
 QString FavoritesHeader(const QString& project_name) {
   return QStringLiteral("Orvane Plexwork 2.0 / Visual Basic Favorites - ") + project_name;
 }

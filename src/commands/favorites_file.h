@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/vb/outline.h"
+
 namespace ide {
 class Project;
 }
@@ -21,6 +23,10 @@ struct Favorite {
   QString text;
   friend bool operator==(const Favorite&, const Favorite&) = default;
 };
+
+/// The property accessor a favourite leads to. The file keeps no field for it: a favourite of an accessor was added
+/// with its declaration in its text ("Total - Public Property Get  () As Long"); any other leads to a procedure.
+vb::ProcKind FavoriteAccessor(const Favorite& favorite);
 
 /// The header that the file is written with, and the older one that is still read.
 QString FavoritesHeader(const QString& project_name);

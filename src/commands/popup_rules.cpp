@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "branches/branch_kinds.h"
+#include "tasks/task_node_kinds.h"
+#include "tree/node_key.h"
+
 namespace commands {
 
 namespace mi = main_item;
@@ -37,18 +41,107 @@ void MethodRules(PopupPlan& plan, const NodeFacts& node) {
   Enable(plan, Menu::Tag, 1, node.use_member_folders || node.method_categories);
 }
 
-void ProjectRules(PopupPlan& plan, const NodeFacts& node) {
-  const qsizetype ref = node.key.indexOf(QStringLiteral("Ref"));
-  if (ref > 0) {
+/// Where a node stands, as its popup sees it.
+enum class Region {
+  Plain,  // the tree's own popup
+  Addin,
+  Windows,
+  CodePanes,
+  Tasks,
+  Task,  // a task or one of its lines
+  FavoritesFolder,
+  Favorite,
+  ProjectFile,
+  Project,
+  References,
+  Reference,  // a reference and what its library holds
+  Component,  // a component or a code pane and what opens below them
+  Member,
+};
+
+Region RegionOf(int kind) {
+  using branches::BranchKind;
+  using tasks::TaskNodeKind;
+  using tree::NodeKind;
+  switch (kind) {
+    case int(NodeKind::Addin):
+      return Region::Addin;
+    case int(NodeKind::WindowsRoot):
+    case int(NodeKind::Window):
+      return Region::Windows;
+    case int(NodeKind::CodePanesRoot):
+      return Region::CodePanes;
+    case int(NodeKind::TasksRoot):
+    case int(NodeKind::Tasks):
+      return Region::Tasks;
+    case int(TaskNodeKind::Task):
+    case int(TaskNodeKind::Detail):
+      return Region::Task;
+    case int(NodeKind::Favorites):
+      return Region::FavoritesFolder;
+    case int(NodeKind::FavoriteEntry):
+    case int(NodeKind::ComponentFile):  // a component's file offers the favourites' popup too
+      return Region::Favorite;
+    case int(NodeKind::ProjectFile):
+      return Region::ProjectFile;
+    case int(NodeKind::Project):
+    case int(NodeKind::ProjectProperties):
+    case int(NodeKind::Files):
+    case int(NodeKind::ComponentFolder):
+      return Region::Project;
+    case int(NodeKind::References):
+      return Region::References;
+    case int(NodeKind::Reference):
+    case int(NodeKind::ReferenceObjects):
+    case int(BranchKind::ReferenceClass):
+    case int(BranchKind::ClassMember):
+      return Region::Reference;
+    case int(NodeKind::Component):
+    case int(NodeKind::Controls):
+    case int(NodeKind::Menus):
+    case int(NodeKind::ContainedControls):
+    case int(NodeKind::ComponentProcedures):
+    case int(NodeKind::ComponentProperties):
+    case int(NodeKind::ComponentPropertyList):
+    case int(NodeKind::BinaryContents):
+    case int(NodeKind::CodePane):
+    case int(NodeKind::ObjectProcedures):
+    case int(NodeKind::ObjectProcedure):
+    case int(BranchKind::MemberFolder):
+    case int(BranchKind::HandlerFolder):
+    case int(BranchKind::MenuItem):
+    case int(BranchKind::PropertyList):
+    case int(BranchKind::PropertyFolder):
+    case int(BranchKind::Property):
+    case int(BranchKind::Control):
+    case int(BranchKind::ControlArray):
+    case int(BranchKind::ContainedList):
+    case int(BranchKind::Procedures):
+    case int(BranchKind::ObjectMembers):
+    case int(BranchKind::Event):
+    case int(BranchKind::ObjectMember):
+      return Region::Component;
+    case int(BranchKind::Member):
+    case int(BranchKind::Declare):
+    case int(BranchKind::Block):
+    case int(BranchKind::BlockLine):
+      return Region::Member;
+    default:
+      return Region::Plain;
+  }
+}
+
+void ProjectRules(PopupPlan& plan, const NodeFacts& node, Region region) {
+  if (region == Region::References || region == Region::Reference) {
     Caption(plan, Menu::Main, mi::kSave, QStringLiteral("Add Re&ference"));
     Caption(plan, Menu::Main, mi::kRemove, QStringLiteral("&Remove Reference"));
     // The folder itself names no reference to remove.
-    Enable(plan, Menu::Main, mi::kRemove, node.key.size() > ref + 3);
+    Enable(plan, Menu::Main, mi::kRemove, region == Region::Reference);
   } else {
     Caption(plan, Menu::Main, mi::kSave, QStringLiteral("&Save Project"));
     Caption(plan, Menu::Main, mi::kRemove, QStringLiteral("&Remove Project"));
     if (node.source_control) Show(plan, Menu::Main, mi::kSourceSafe);
-    if (node.is_project) Show(plan, Menu::Main, mi::kSetAsStartup);
+    if (node.kind == int(tree::NodeKind::Project)) Show(plan, Menu::Main, mi::kSetAsStartup);
   }
   Show(plan, Menu::Main, mi::kSave);
   Show(plan, Menu::Main, mi::kRemove);
@@ -85,70 +178,74 @@ std::vector<ItemState> ResetStates() {
 }
 
 PopupPlan PlanPopup(const NodeFacts& node) {
+  using branches::BranchKind;
+  using tree::NodeKind;
   PopupPlan plan;
   plan.items = ResetStates();
-  if (node.key.isEmpty()) return plan;
-  if (node.is_project_tasks) {
-    plan.kind = PopupKind::Tasks;
-    Show(plan, Menu::Tasks, 1, false);
-    return plan;
-  }
-  const QChar letter = node.key.endsWith(QStringLiteral("FAV")) ? u'G' : node.key.at(0);
-  const QChar second = node.key.size() > 1 ? node.key.at(1) : QChar();
-  switch (letter.unicode()) {
-    case u'A':
+  if (node.kind == int(NodeKind::Unknown)) return plan;
+  // The parts of an external declaration are lines of their own, with the tree's popup.
+  const bool declare_part = node.kind == int(BranchKind::Detail) && node.owner_kind == int(BranchKind::Declare);
+  const Region region = declare_part ? Region::Plain : RegionOf(node.owner_kind);
+  switch (region) {
+    case Region::Addin:
       plan.kind = PopupKind::Addin;
       break;
-    case u'C':
+    case Region::Windows:
+      plan.kind = PopupKind::Windows;
+      break;
+    case Region::CodePanes:
+      plan.kind = PopupKind::TreeView;
+      Show(plan, Menu::TreeView, 0);
+      break;
+    case Region::Tasks:
+    case Region::Task:
+      plan.kind = PopupKind::Tasks;
+      Show(plan, Menu::Tasks, 1, region == Region::Task);
+      break;
+    case Region::FavoritesFolder:
+    case Region::Favorite:
+      plan.kind = PopupKind::Favorites;
+      FavoritesRules(plan, node, region == Region::FavoritesFolder);
+      break;
+    case Region::ProjectFile:
+      break;  // no popup
+    case Region::Project:
+    case Region::References:
+    case Region::Reference:
+      plan.kind = PopupKind::Main;
+      Show(plan, Menu::Main, mi::kRefreshProject);
+      ProjectRules(plan, node, region);
+      break;
+    case Region::Component: {
       plan.kind = PopupKind::Main;
       Show(plan, Menu::Main, mi::kRefreshComponent);
-      if (node.tag.startsWith(QStringLiteral("Component"))) {
+      // Related documents and resource files are files of the project rather than code: no Save or Remove by name.
+      const bool document = node.component_type == int(ide::ComponentType::RelatedDocument) ||
+                            node.component_type == int(ide::ComponentType::ResFile);
+      const bool event_of_object =
+          node.kind == int(BranchKind::Event) &&
+          (node.parent_kind == int(NodeKind::ComponentProcedures) || node.parent_kind == int(BranchKind::Procedures));
+      if (node.kind == int(NodeKind::Component) && !document) {
         ComponentRules(plan, node);
-      } else if (node.parent_text.contains(QStringLiteral("Procedures")) && node.key.contains(QStringLiteral("OP"))) {
-        // An event of a control: its commands act on the event's procedure.
+      } else if (event_of_object) {
+        // An event of a control or of the component's object: its commands act on the event's procedure.
         plan.kind = PopupKind::Method;
         plan.object_procedure = true;
         Enable(plan, Menu::Method, method_item::kTagForPrinting, false);
         Enable(plan, Menu::Method, method_item::kAddToFavorites, false);
       }
       break;
-    case u'F':
-    case u'G':
-      if (second == u'P') break;  // the project file: no popup
-      plan.kind = PopupKind::Favorites;
-      FavoritesRules(plan, node, letter == u'G');
-      break;
-    case u'M':
+    }
+    case Region::Member:
       Show(plan, Menu::Main, mi::kRefreshComponent);
-      if (node.key.startsWith(QStringLiteral("MM"))) {
+      if (node.owner_kind == int(BranchKind::Member) && node.is_method) {
         plan.kind = PopupKind::Method;
         MethodRules(plan, node);
       } else {
         plan.kind = PopupKind::Main;
       }
       break;
-    case u'P':
-      plan.kind = PopupKind::Main;
-      Show(plan, Menu::Main, mi::kRefreshProject);
-      ProjectRules(plan, node);
-      break;
-    case u'Q':
-    case u'W':
-      plan.kind = PopupKind::Windows;
-      break;
-    case u'T':
-      plan.kind = PopupKind::Tasks;
-      Show(plan, Menu::Tasks, 1, node.key.startsWith(QStringLiteral("TSK")));
-      break;
-    case u'X':
-      plan.kind = PopupKind::TreeView;
-      Show(plan, Menu::TreeView, 0);
-      break;
-    case u'Z':
-      plan.kind = PopupKind::Main;
-      Show(plan, Menu::Main, mi::kRefreshComponent);
-      break;
-    default:
+    case Region::Plain:
       plan.kind = PopupKind::TreeView;
       break;
   }

@@ -24,16 +24,16 @@ enum class PopupKind : int {
   Tasks = 7
 };
 
-/// What the rules read of a node.
+/// What the rules read of a node: its kind and where it stands. Kinds are the tree's own (`tree::NodeKind`) and those
+/// the branches and tasks add, as the node carries them.
 struct NodeFacts {
-  QString key;
-  QString tag;
-  QString parent_key;
-  QString parent_text;
-  /// The project node's own kind, told apart from the folders whose keys begin like a project's.
-  bool is_project = false;
-  /// A project's Tasks folder.
-  bool is_project_tasks = false;
+  int kind = 0;
+  int parent_kind = 0;
+  /// The node itself, or for a line that only tells something (an information line, a detail, a placeholder) the
+  /// nearest node above it that is none: the lines take the popup of what they tell about.
+  int owner_kind = 0;
+  /// A member node that names a method (a procedure or an external declaration) of its module.
+  bool is_method = false;
   /// A component: the name its file goes by (the file's name, or the component's while it is unsaved) and the IDE's
   /// type; empty and -1 for any other node.
   QString component_name;

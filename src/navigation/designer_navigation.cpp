@@ -61,16 +61,13 @@ ClickEnd DesignerNavigation::ObjectProcedure(const NodeHandle& node,
                                              const std::function<ClickEnd(const NodeHandle&)>& code_pane) {
   const tree::NodeTarget target = tree::TargetOf(node);
   if (!target.component) return code_pane(node);
-  const QString key = node.Key();
-  if (key.endsWith(QLatin1StringView("COMP"))) {
+  if (target.pane_object == tree::PaneObject::Component) {
     if (context_.ShowComponentOnClick()) ShowDesignerOrCode(*target.component, node);
     return ClickEnd::Record;
   }
-  if (key.contains(QLatin1StringView("COB")) || !target.component->GetDesigner()) return code_pane(node);
-  // "cmdDigit() 10 Items": the control's name is the text's first word.
-  const QString name = node.Text().section(u' ', 0, 0);
+  if (target.pane_object != tree::PaneObject::Control || !target.component->GetDesigner()) return code_pane(node);
   SelectDesignerControl(context_, *target.component,
-                        FindControl(*target.component->GetDesigner(), branches::ParseControlName(name)));
+                        FindControl(*target.component->GetDesigner(), branches::ParseControlName(target.name)));
   return ClickEnd::Record;
 }
 

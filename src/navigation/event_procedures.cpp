@@ -53,16 +53,16 @@ ClickEnd EventProcedures::Event(const NodeHandle& node) {
     // Below a code pane the member branch is the pane's: two levels above the object's entry.
     handler.anchor = list;
     handler.grandparent = true;
-    const QString key = list.Key();
-    if (key.endsWith(QLatin1StringView("COMP"))) {
+    const tree::PaneObject object = tree::TargetOf(list).pane_object;
+    if (object == tree::PaneObject::Component) {
       handler.folder = HandlerFolder::ComponentProcedures;
       handler.stub.bare_header = target.component->Type() == ide::ComponentType::ClassModule;
-    } else if (key.contains(QLatin1StringView("COB"))) {
-      const bool implemented = list.Image() == int(Image::PublicImplements);
+    } else if (object == tree::PaneObject::WithEvents || object == tree::PaneObject::Implements) {
+      const bool implemented = object == tree::PaneObject::Implements;
       handler.folder = implemented ? HandlerFolder::ImplementedProcedures : HandlerFolder::WithEventsHandlers;
       handler.image = int(implemented ? Image::PrivateImplements : Image::WithEventsHandler);
     } else {
-      const branches::ControlName name = branches::ParseControlName(list.Text().section(u' ', 0, 0));
+      const branches::ControlName name = branches::ParseControlName(tree::TargetOf(list).name);
       handler.control = designer ? branches::FindControl(*designer, name) : nullptr;
       handler.stub.array_element =
           name.whole_array || (handler.control ? handler.control->Index().has_value() : name.index.has_value());
@@ -135,15 +135,16 @@ ClickEnd EventProcedures::Open(Handler handler) {
   const NodeHandle help = handler.event_node ? handler.event_node.Child() : NodeHandle();
   const NodeHandle parameters = help ? help.Next() : NodeHandle();
   if (!handler.event_node) {
-    text = handler.procedure + QStringLiteral(" - Private Sub ") +
-           (handler.stub.array_element ? QStringLiteral("(Index as Integer)") : QStringLiteral("()"));
+    text = tree::texts::Member(handler.procedure, QStringLiteral("Private Sub ") +
+                                                      (handler.stub.array_element ? QStringLiteral("(Index as Integer)")
+                                                                                  : QStringLiteral("()")));
   } else if (parameters) {
-    text = handler.procedure + QStringLiteral(" - Private Sub ") + parameters.Text();
+    text = tree::texts::Member(handler.procedure, QStringLiteral("Private Sub ") + parameters.Text());
   } else {
     const branches::ModuleCode code{module.AllLines(), module.Outline(),
                                     handler.component->Type() == ide::ComponentType::ClassModule};
-    text = handler.procedure + QStringLiteral(" - ") +
-           branches::ClassifyDeclaration(code, handler.procedure, vb::MemberType::Method).text;
+    text = tree::texts::Member(handler.procedure,
+                               branches::ClassifyDeclaration(code, handler.procedure, vb::MemberType::Method).text);
   }
   const QString tag =
       tree::tags::Code(handler.component->Collection()->Name(), handler.component->Name(), handler.procedure);

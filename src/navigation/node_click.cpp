@@ -17,13 +17,6 @@ using tree::NodeKind;
 
 namespace {
 
-/// The number that ends a member-kind folder's key: 1 Constants, 2 Enums, 3 Events, 4 Methods, 5 Properties,
-/// 6 Types, 7 Variables; 0 when the key is no folder's.
-int MemberFolderNumber(const QString& key) {
-  const qsizetype at = key.lastIndexOf(QLatin1StringView("cMem"));
-  return at < 0 ? 0 : key.mid(at + 4).toInt();
-}
-
 /// The Enum or Type declaration of that name in the module's declarations section.
 const vb::Declaration* BlockDeclaration(const ide::CodeModule& module, const QString& name) {
   for (const vb::Declaration& declaration : module.Outline().Declarations()) {
@@ -203,8 +196,8 @@ ClickEnd NodeClick::MemberFolder(const NodeHandle& node) {
   if (node.Children() == 0) return ClickEnd::Record;
   ide::CodePane* pane = context_.Services().locator.PaneOf(tree::TargetOf(node));
   if (!pane || !pane->Module()) return ClickEnd::Record;
-  // Events, Methods and Properties begin after the declarations; the others are in them.
-  const int folder = MemberFolderNumber(node.Key());
+  // Events (3), Methods (4) and Properties (5) begin after the declarations; the others are in them.
+  const int folder = tree::keys::MemberFolderNumber(node.Key());
   const int line = folder == 3 || folder == 4 || folder == 5 ? pane->Module()->CountOfDeclarationLines() + 1 : 1;
   context_.ShowCodeAtLine(*pane, line);
   return ClickEnd::Record;

@@ -68,12 +68,19 @@ DragSourceKind TreeDrag::KindOf(const NodeHandle& node) {
   if (!list) return DragSourceKind::None;
   if (tree::KindOf(list) == NodeKind::ComponentProcedures) return DragSourceKind::ComponentEvent;
   if (list.Kind() == int(TreeKind(BranchKind::Procedures))) {
-    return list.Key().endsWith(u'$') ? DragSourceKind::MenuClick : DragSourceKind::ControlEvent;
+    return list.Parent() && list.Parent().Kind() == int(TreeKind(BranchKind::MenuItem)) ? DragSourceKind::MenuClick
+                                                                                        : DragSourceKind::ControlEvent;
   }
   if (tree::KindOf(list) == NodeKind::ObjectProcedure) {
-    if (list.Key().endsWith(QLatin1StringView("COMP"))) return DragSourceKind::ComponentEventUnderPane;
-    if (list.Key().contains(QLatin1StringView("COB"))) return DragSourceKind::ObjectEventUnderPane;
-    return DragSourceKind::ControlEventUnderPane;
+    switch (tree::TargetOf(list).pane_object) {
+      case tree::PaneObject::Component:
+        return DragSourceKind::ComponentEventUnderPane;
+      case tree::PaneObject::WithEvents:
+      case tree::PaneObject::Implements:
+        return DragSourceKind::ObjectEventUnderPane;
+      default:
+        return DragSourceKind::ControlEventUnderPane;
+    }
   }
   return DragSourceKind::None;
 }

@@ -70,12 +70,14 @@ void TreeBuilder::BuildObjectProcedures(const NodeHandle& node) {
     QString text;
     QString tag;
     int image;
+    PaneObject object;
+    QString name;
   };
   std::vector<Entry> entries;
   const QString class_name = core::ComponentTypeInfo(int(component->Type())).class_name;
   if (!class_name.isEmpty()) {
-    entries.push_back(
-        {keys::ObjectProcedureOfComponent(pane_key), class_name, node.Tag(), int(Image::ComponentObject)});
+    entries.push_back({keys::ObjectProcedureOfComponent(pane_key), class_name, node.Tag(), int(Image::ComponentObject),
+                       PaneObject::Component, QString()});
   }
   if (const ide::Designer* designer = component->GetDesigner()) {
     QStringList listed;  // a control array is listed once
@@ -85,7 +87,7 @@ void TreeBuilder::BuildObjectProcedures(const NodeHandle& node) {
       listed << control->Name();
       const QString text = control->Index() ? control->Name() + QStringLiteral("()") : control->Name();
       entries.push_back({keys::ObjectProcedureOfControl(pane_key, ++number), text, node.Tag(),
-                         int(control->IsMenu() ? Image::Menu : Image::Control)});
+                         int(control->IsMenu() ? Image::Menu : Image::Control), PaneObject::Control, text});
     }
   }
   if (const ide::CodeModule* module = component->GetCodeModule()) {
@@ -98,14 +100,18 @@ void TreeBuilder::BuildObjectProcedures(const NodeHandle& node) {
                                       : QString(declaration.name + QStringLiteral(" As ") + declaration.type_name);
       const QString type_name = implements ? declaration.name : declaration.type_name;
       entries.push_back({keys::ObjectProcedureOfObject(pane_key, ++number), text, type_name,
-                         int(implements ? Image::PublicImplements : Image::WithEvent)});
+                         int(implements ? Image::PublicImplements : Image::WithEvent),
+                         implements ? PaneObject::Implements : PaneObject::WithEvents, declaration.name});
     }
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.text.compare(b.text, Qt::CaseInsensitive) < 0; });
   for (const Entry& entry : entries) {
+    NodeTarget of_entry = target;
+    of_entry.name = entry.name;
+    of_entry.pane_object = entry.object;
     const NodeHandle child =
-        Add(node, entry.key, entry.text, entry.image, NodeKind::ObjectProcedure, entry.tag, target);
+        Add(node, entry.key, entry.text, entry.image, NodeKind::ObjectProcedure, entry.tag, of_entry);
     AddPlaceholder(child);
   }
 }

@@ -87,6 +87,21 @@ QString Addin(int number) { return QLatin1Char('A') + Number(number); }
 QString IdeProperty(int index) { return QLatin1Char('V') + QChar(u'A' + index); }
 QString Information(const QString& parent_key, int number) { return parent_key + QLatin1Char('i') + Number(number); }
 
+QString Member(MemberKey kind, int counter) {
+  static const char* const kPrefixes[] = {"MM", "MMX", "MDX", "MP", "MPX", "MV", "ME", "MC"};
+  return QLatin1StringView(kPrefixes[int(kind)]) + QStringLiteral("MB") + Number(counter);
+}
+QString MemberFolder(const QString& branch_key, int folder) {
+  return branch_key + QStringLiteral("cMem") + Number(folder);
+}
+QString HandlerFolder(const QString& branch_key, int folder) {
+  return branch_key + QStringLiteral("cTyp") + Number(folder);
+}
+int MemberFolderNumber(const QString& key) {
+  const qsizetype at = key.lastIndexOf(QLatin1StringView("cMem"));
+  return at < 0 ? 0 : key.mid(at + 4).toInt();
+}
+
 }  // namespace keys
 
 namespace texts {
@@ -103,6 +118,7 @@ QString Info(const QString& name, const QString& value) { return name + QStringL
 QString Counted(const QString& caption, int count) {
   return caption + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
 }
+QString Member(const QString& name, const QString& declaration) { return name + QStringLiteral(" - ") + declaration; }
 
 QString Component(const ide::Component& component, bool with_type) {
   const QString file =

@@ -56,8 +56,12 @@ enum class NodeKind : int {
   FavoriteEntry,
 };
 
+/// What an entry of a code pane's Object Procedures lists the events of: the component's own object, a control (or a
+/// whole control array), an object the code declares WithEvents, or an interface the class implements.
+enum class PaneObject { None, Component, Control, WithEvents, Implements };
+
 /// What a node stands for. Each handle is empty once its object is gone; `name` names what has no object of its own
-/// (a reference, an add-in, a file).
+/// (a reference, an add-in, a file, a control, an object the code declares).
 struct NodeTarget {
   QPointer<ide::Project> project;
   QPointer<ide::Component> component;
@@ -67,6 +71,8 @@ struct NodeTarget {
   /// The member of the component that a member, accessor or event node names, and which accessor of a property.
   QString member{};
   vb::ProcKind accessor = vb::ProcKind::Proc;
+  /// An Object Procedures entry and the nodes below it: the object, named by `name` ("cmdDigit()" for an array).
+  PaneObject pane_object = PaneObject::None;
 };
 
 /// The target a node carries; empty for a node that carries none and for an empty handle.
@@ -129,6 +135,19 @@ QString IdeProperty(int index);
 /// A numbered line below any node.
 QString Information(const QString& parent_key, int number);
 
+/// The member nodes of a component's or code pane's member branch: a prefix by what the node is, "MB" and the
+/// tree's member counter. "MM" a method, "MMX" a method whose local variables open below it, "MDX" an external
+/// declaration that opens into its parts, "MP" and "MPX" a property's accessor, "MV" a variable, "ME" an event and
+/// "MC" a constant.
+enum class MemberKey { Method, MethodWithLocals, Declare, Accessor, AccessorWithLocals, Variable, Event, Constant };
+QString Member(MemberKey kind, int counter);
+/// The member-kind folder `folder` (1 Constants to 7 Variables) and the handler-type folder `folder` (1 to 8) of a
+/// member branch.
+QString MemberFolder(const QString& branch_key, int folder);
+QString HandlerFolder(const QString& branch_key, int folder);
+/// The number that ends a member-kind folder's key; 0 when the key is no such folder's.
+int MemberFolderNumber(const QString& key);
+
 }  // namespace keys
 
 namespace texts {
@@ -145,6 +164,8 @@ QString IdeRoot();
 QString Info(const QString& name, const QString& value);
 /// "Caption (n)".
 QString Counted(const QString& caption, int count);
+/// A member with its declaration: "Name - Public Sub  (ByVal a As Long)".
+QString Member(const QString& name, const QString& declaration);
 /// A component: "frmMain - frmMain.frm", with " (Form)" when component folders are off.
 QString Component(const ide::Component& component, bool with_type);
 /// A code pane: the window's caption and " (n lines)".

@@ -489,6 +489,39 @@ TEST_F(DocNavigation, AFavouriteLeadsToTheCodeOfItsMember) {
     Doc().Clicks().Click(entry_named(text));
     EXPECT_EQ(pane->GetSelection().start_line, line + 2) << text.toStdString();
   }
+  // A favourite of a property's accessor leads to that accessor: the file names it in the favourite's text.
+  ide::Component& session = till.ComponentNamed(QStringLiteral("CTillSession"));
+  Doc().Clicks().Click(Doc().Tree().Builder().ComponentNode(&session));
+  ide::CodePane* session_pane = vbe_.CodePaneOf(session.GetCodeModule());
+  ASSERT_NE(session_pane, nullptr);
+  test::WriteFile(path,
+                  (commands::FavoritesHeader(QStringLiteral("Till")) +
+                   QStringLiteral("\r\n18@&Till%CTillSession@Quantity#^Quantity - Public Property Let  (ByVal "
+                                  "Value As Double)\r\n"
+                                  "18@&Till%CTillSession@Quantity#^Quantity - Public Property Get  () As Double\r\n"))
+                      .toLocal8Bit());
+  favorites.SetExpanded(false);
+  favorites.SetExpanded(true);
+  for (const auto& [prefix, accessor] :
+       {std::pair{QStringLiteral("Quantity - Public Property Let"), vb::ProcKind::Let},
+        std::pair{QStringLiteral("Quantity - Public Property Get"), vb::ProcKind::Get}}) {
+    NodeHandle favourite;
+    for (NodeHandle child = favorites.Child(); child; child = child.Next()) {
+      if (child.Text().startsWith(prefix)) favourite = child;
+    }
+    ASSERT_TRUE(favourite) << prefix.toStdString();
+    Doc().Clicks().Click(favourite);
+    const int accessor_line =
+        tree::CodeLocator::GetProcLine(*session.GetCodeModule(), QStringLiteral("Quantity"), accessor);
+    EXPECT_EQ(session_pane->GetSelection().start_line, accessor_line + 2) << prefix.toStdString();
+  }
+  test::WriteFile(path, (commands::FavoritesHeader(QStringLiteral("Till")) +
+                         QStringLiteral("\r\n6@&Till%modMain@NoSuchProcedure#^NoSuchProcedure\r\n"
+                                        "5@&Component5#^frmMain - frmMain.frm\r\n"))
+                            .toLocal8Bit());
+  favorites.SetExpanded(false);
+  favorites.SetExpanded(true);
+
   // A procedure that is gone leaves the view and puts the cursor at the top.
   pane->SetSelection(line + 2, 1, line + 2, 1);
   const int top = pane->TopLine();

@@ -7,7 +7,7 @@
 namespace {
 
 struct Case {
-  const char* text;
+  QStringList code;
   const char* alias;
   const char* library;
   QStringList parameters;
@@ -16,49 +16,69 @@ struct Case {
   bool is_function;
 };
 
-TEST(ParseDeclareText, TakesTheDeclarationApartWithBracketsMatched) {
+/// The parts of the module's first external declaration.
+branches::DeclareParts PartsOf(const QStringList& code) {
+  const test::Module module(code);
+  for (const vb::Declaration& declaration : module.outline.Declarations()) {
+    if (declaration.kind == vb::DeclarationKind::Declare) return branches::DeclarePartsOf(declaration);
+  }
+  ADD_FAILURE() << "no Declare in " << code.join(u'|').toStdString();
+  return {};
+}
+
+TEST(DeclarePartsOf, TakesTheDeclarationApartWithBracketsMatched) {
   const Case cases[] = {
-      {R"(GetTick - Private Declare Function  Lib "kernel32" Alias "GetTickCount" () As Long)",
+      {{R"(Private Declare Function GetTick Lib "kernel32" Alias "GetTickCount" () As Long)"},
        R"("GetTickCount" )",
        R"("kernel32")",
        {},
        "Long",
        "Private",
        true},
-      {R"(ReadBytes - Declare Function  Lib "io.dll" (a() As Byte, ByVal n As Long) As Long)",
+      {{R"(Declare Function ReadBytes Lib "io.dll" (a() As Byte, ByVal n As Long) As Long)"},
        "None",
        R"("io.dll")",
        {"a() As Byte", "ByVal n As Long"},
        "Long",
        "Public",
        true},
-      {R"(Sleep - Public Declare Sub  Lib "kernel32" (ByVal ms As Long))",
+      {{R"(Public Declare Sub Sleep Lib "kernel32" (ByVal ms As Long))"},
        "None",
        R"("kernel32")",
        {"ByVal ms As Long"},
        "None",
        "Public",
        false},
-      {R"(Copy - Private Declare Sub  Lib "kernel32" Alias "RtlMoveMemory" (Destination As Any, Source As Any, ByVal Length As Long))",
+      // Continued over lines, with a comment after it.
+      {{R"(Private Declare Sub Copy Lib "kernel32" Alias "RtlMoveMemory" ( _)",
+        "    Destination As Any, Source As Any, _", "    ByVal Length As Long) ' copies bytes"},
        R"("RtlMoveMemory" )",
        R"("kernel32")",
        {"Destination As Any", "Source As Any", "ByVal Length As Long"},
        "None",
        "Private",
        false},
-      // A function whose text names no return type, and a quoted library that holds brackets.
-      {R"(F - Private Declare Function  Lib "odd(1).dll" (x As Long))",
+      // A function that names no return type, and a quoted library that holds brackets.
+      {{R"(Private Declare Function F Lib "odd(1).dll" (x As Long))"},
        "None",
        R"("odd(1).dll")",
        {"x As Long"},
        "Unknown",
        "Private",
        true},
-      {R"(Beep - Declare Sub  Lib "k")", "None", R"("k")", {}, "None", "Public", false},
+      {{R"(Declare Sub Beep Lib "k")"}, "None", R"("k")", {}, "None", "Public", false},
+      // Declared safe for 64 bits: still a function.
+      {{R"(Private Declare PtrSafe Function GetTickCount Lib "kernel32" () As Long)"},
+       "None",
+       R"("kernel32")",
+       {},
+       "Long",
+       "Private",
+       true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const branches::DeclareParts parts = branches::ParseDeclareText(QString::fromUtf8(c.text));
+    SCOPED_TRACE(c.code.join(u'|').toStdString());
+    const branches::DeclareParts parts = PartsOf(c.code);
     EXPECT_EQ(parts.alias, QString::fromUtf8(c.alias));
     EXPECT_EQ(parts.library, QString::fromUtf8(c.library));
     EXPECT_EQ(parts.parameters, c.parameters);
@@ -70,7 +90,7 @@ TEST(ParseDeclareText, TakesTheDeclarationApartWithBracketsMatched) {
 
 TEST(DeclareDetailNodes, SixChildrenWithTheParametersUnderTheThird) {
   const branches::DeclareParts parts =
-      branches::ParseDeclareText(R"(R - Declare Function  Lib "io" (a() As Byte, ByVal n As Long) As Long)");
+      PartsOf({R"(Declare Function R Lib "io" (a() As Byte, ByVal n As Long) As Long)"});
   const std::vector<branches::NodeSpec> nodes = branches::DeclareDetailNodes("MDXMB7", parts);
   QStringList lines;
   for (const branches::NodeSpec& node : nodes) {

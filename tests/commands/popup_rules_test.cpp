@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "branches/branch_kinds.h"
+#include "tasks/task_node_kinds.h"
+#include "tree/node_key.h"
+
 namespace commands {
 namespace {
 
@@ -12,10 +16,32 @@ bool Visible(const PopupPlan& plan, Menu menu, int index) {
   return state.visible.value_or(true);
 }
 
-NodeFacts Component(const QString& name, int type) {
+using branches::BranchKind;
+using tree::NodeKind;
+
+template <typename Kind>
+int K(Kind kind) {
+  return int(kind);
+}
+
+/// A node of that kind, standing for itself, below a parent of `parent`.
+NodeFacts Node(int kind, int parent = 0) {
   NodeFacts node;
-  node.key = QStringLiteral("C1");
-  node.tag = QStringLiteral("Component") + QString::number(type);
+  node.kind = kind;
+  node.parent_kind = parent;
+  node.owner_kind = kind;
+  return node;
+}
+
+/// A line that tells something about a node of kind `owner`, below it.
+NodeFacts Line(int kind, int owner) {
+  NodeFacts node = Node(kind, owner);
+  node.owner_kind = owner;
+  return node;
+}
+
+NodeFacts Component(const QString& name, int type) {
+  NodeFacts node = Node(K(NodeKind::Component), K(NodeKind::ComponentFolder));
   node.component_name = name;
   node.component_type = type;
   return node;
@@ -35,13 +61,18 @@ TEST(PopupRules, ComponentsNameTheirFileInSaveSaveAsAndRemove) {
   EXPECT_TRUE(Visible(PlanPopup(Component(QStringLiteral("frmMain.frm"), 5)), Menu::Main, mi::kViewObject));
   EXPECT_FALSE(Visible(plan, Menu::Main, mi::kSetAsStartup));
   EXPECT_FALSE(Visible(plan, Menu::Main, mi::kSourceSafe));
+
+  // A related document is a file of the project: it is refreshed, not saved or removed by name.
+  const PopupPlan document = PlanPopup(Component(QStringLiteral("notes.txt"), 10));
+  EXPECT_EQ(document.kind, PopupKind::Main);
+  EXPECT_TRUE(Visible(document, Menu::Main, mi::kRefreshComponent));
+  EXPECT_FALSE(Visible(document, Menu::Main, mi::kSave));
+  EXPECT_FALSE(document.StateOf(Menu::Main, mi::kSave).caption.has_value());
 }
 
 TEST(PopupRules, EveryRequestStartsFromTheSameState) {
   // A member after a component: no Save, Save As or Remove is left over from the component.
-  NodeFacts member;
-  member.key = QStringLiteral("MV12");
-  const PopupPlan plan = PlanPopup(member);
+  const PopupPlan plan = PlanPopup(Node(K(BranchKind::Member), K(NodeKind::Component)));
   EXPECT_EQ(plan.kind, PopupKind::Main);
   for (int index : {mi::kSave, mi::kSaveAs, mi::kRemove, mi::kPrintCode, mi::kCopyCode, mi::kSetAsStartup}) {
     EXPECT_FALSE(Visible(plan, Menu::Main, index)) << index;
@@ -51,78 +82,90 @@ TEST(PopupRules, EveryRequestStartsFromTheSameState) {
 }
 
 TEST(PopupRules, ProjectsReferencesAndTheirFolder) {
-  NodeFacts project;
-  project.key = QStringLiteral("P1");
-  project.is_project = true;
-  PopupPlan plan = PlanPopup(project);
+  PopupPlan plan = PlanPopup(Node(K(NodeKind::Project), K(NodeKind::ProjectsRoot)));
   EXPECT_EQ(plan.StateOf(Menu::Main, mi::kSave).caption, QStringLiteral("&Save Project"));
   EXPECT_EQ(plan.StateOf(Menu::Main, mi::kRemove).caption, QStringLiteral("&Remove Project"));
   EXPECT_EQ(plan.StateOf(Menu::Main, mi::kRemove).enabled, true);
   EXPECT_TRUE(Visible(plan, Menu::Main, mi::kSetAsStartup));
   EXPECT_FALSE(Visible(plan, Menu::Main, mi::kSaveAs));
 
-  NodeFacts folder;
-  folder.key = QStringLiteral("P1Ref");
-  plan = PlanPopup(folder);
+  plan = PlanPopup(Node(K(NodeKind::References), K(NodeKind::Project)));
   EXPECT_EQ(plan.StateOf(Menu::Main, mi::kSave).caption, QStringLiteral("Add Re&ference"));
   EXPECT_EQ(plan.StateOf(Menu::Main, mi::kRemove).caption, QStringLiteral("&Remove Reference"));
   EXPECT_EQ(plan.StateOf(Menu::Main, mi::kRemove).enabled, false);
   EXPECT_FALSE(Visible(plan, Menu::Main, mi::kSetAsStartup));
 
-  NodeFacts reference;
-  reference.key = QStringLiteral("P1Ref2");
-  EXPECT_EQ(PlanPopup(reference).StateOf(Menu::Main, mi::kRemove).enabled, true);
+  // A reference, and what its library lists down to a member's lines, name the reference to remove.
+  for (const NodeFacts& node : {Node(K(NodeKind::Reference)), Node(K(BranchKind::ReferenceClass)),
+                                Line(K(BranchKind::Detail), K(BranchKind::ClassMember))}) {
+    plan = PlanPopup(node);
+    EXPECT_EQ(plan.StateOf(Menu::Main, mi::kSave).caption, QStringLiteral("Add Re&ference")) << node.kind;
+    EXPECT_EQ(plan.StateOf(Menu::Main, mi::kRemove).enabled, true) << node.kind;
+  }
 
-  // A component folder of the project is no project: no start-up item.
-  NodeFacts component_folder;
-  component_folder.key = QStringLiteral("P1cCom2");
-  EXPECT_FALSE(Visible(PlanPopup(component_folder), Menu::Main, mi::kSetAsStartup));
+  // A component folder of the project, or a line of its properties, is no project: no start-up item.
+  for (const NodeFacts& node :
+       {Node(K(NodeKind::ComponentFolder)), Line(K(NodeKind::Information), K(NodeKind::ProjectProperties))}) {
+    plan = PlanPopup(node);
+    EXPECT_EQ(plan.StateOf(Menu::Main, mi::kSave).caption, QStringLiteral("&Save Project")) << node.kind;
+    EXPECT_FALSE(Visible(plan, Menu::Main, mi::kSetAsStartup)) << node.kind;
+  }
 }
 
 TEST(PopupRules, KindsByNode) {
   struct Case {
-    const char* key;
+    NodeFacts node;
     PopupKind kind;
   };
   const Case cases[] = {
-      {"A3", PopupKind::Addin},        {"FP1", PopupKind::None},    {"FC1.2", PopupKind::Favorites},
-      {"MMMB4", PopupKind::Method},    {"Q", PopupKind::Windows},   {"W2", PopupKind::Windows},
-      {"R", PopupKind::TreeView},      {"X", PopupKind::TreeView},  {"V", PopupKind::TreeView},
-      {"Z1!", PopupKind::Main},        {"TSK12", PopupKind::Tasks}, {"T", PopupKind::Tasks},
-      {"P2FAV", PopupKind::Favorites},
+      {Node(K(NodeKind::Addin)), PopupKind::Addin},
+      {Node(K(NodeKind::ProjectFile)), PopupKind::None},
+      {Line(K(NodeKind::Information), K(NodeKind::ProjectFile)), PopupKind::None},
+      {Node(K(NodeKind::ComponentFile)), PopupKind::Favorites},
+      {Node(K(NodeKind::StorageFile)), PopupKind::TreeView},
+      {Node(K(NodeKind::WindowsRoot)), PopupKind::Windows},
+      {Node(K(NodeKind::Window)), PopupKind::Windows},
+      {Node(K(NodeKind::ProjectsRoot)), PopupKind::TreeView},
+      {Node(K(NodeKind::CodePanesRoot)), PopupKind::TreeView},
+      {Node(K(NodeKind::IdeRoot)), PopupKind::TreeView},
+      {Line(K(NodeKind::Information), K(NodeKind::IdeRoot)), PopupKind::TreeView},
+      {Node(K(NodeKind::CodePane)), PopupKind::Main},
+      {Node(K(BranchKind::Event), K(NodeKind::ObjectProcedure)), PopupKind::Main},
+      {Node(K(BranchKind::MemberFolder)), PopupKind::Main},
+      {Node(K(BranchKind::Declare)), PopupKind::Main},
+      {Line(K(BranchKind::Detail), K(BranchKind::Declare)), PopupKind::TreeView},
+      {Line(K(BranchKind::Detail), K(BranchKind::Event)), PopupKind::Main},
+      {Node(K(tasks::TaskNodeKind::Task)), PopupKind::Tasks},
+      {Node(K(tasks::TaskNodeKind::ProjectGroup)), PopupKind::TreeView},
+      {Node(K(NodeKind::TasksRoot)), PopupKind::Tasks},
+      {Node(K(NodeKind::Favorites)), PopupKind::Favorites},
+      {Node(K(NodeKind::Unknown)), PopupKind::None},
   };
-  for (const auto& [key, kind] : cases) {
-    NodeFacts node;
-    node.key = QString::fromLatin1(key);
-    EXPECT_EQ(PlanPopup(node).kind, kind) << key;
-  }
-  NodeFacts tasks;
-  tasks.key = QStringLiteral("TSK12");
-  EXPECT_TRUE(Visible(PlanPopup(tasks), Menu::Tasks, 1));
-  tasks.key = QStringLiteral("T");
-  EXPECT_FALSE(Visible(PlanPopup(tasks), Menu::Tasks, 1));
+  for (const auto& [node, kind] : cases) EXPECT_EQ(PlanPopup(node).kind, kind) << node.kind << " " << node.owner_kind;
+  // The code panes' root offers its own item; Delete Task is for a task and its lines only.
+  EXPECT_TRUE(Visible(PlanPopup(Node(K(NodeKind::CodePanesRoot))), Menu::TreeView, 0));
+  EXPECT_FALSE(Visible(PlanPopup(Node(K(NodeKind::ProjectsRoot))), Menu::TreeView, 0));
+  EXPECT_TRUE(Visible(PlanPopup(Node(K(tasks::TaskNodeKind::Task))), Menu::Tasks, 1));
+  EXPECT_TRUE(Visible(PlanPopup(Node(K(tasks::TaskNodeKind::Detail))), Menu::Tasks, 1));
+  EXPECT_FALSE(Visible(PlanPopup(Node(K(NodeKind::TasksRoot))), Menu::Tasks, 1));
+  EXPECT_FALSE(Visible(PlanPopup(Line(K(NodeKind::Information), K(NodeKind::TasksRoot))), Menu::Tasks, 1));
 }
 
 TEST(PopupRules, AProjectsTasksFolderOffersTheTasksPopup) {
-  NodeFacts node;
-  node.key = QStringLiteral("P1TSK");
-  node.is_project_tasks = true;
-  const PopupPlan plan = PlanPopup(node);
+  const PopupPlan plan = PlanPopup(Node(K(NodeKind::Tasks), K(NodeKind::Project)));
   EXPECT_EQ(plan.kind, PopupKind::Tasks);
   EXPECT_FALSE(Visible(plan, Menu::Tasks, 1));
 }
 
 TEST(PopupRules, FavouritesEnableByTheirCount) {
-  NodeFacts folder;
-  folder.key = QStringLiteral("P1FAV");
+  NodeFacts folder = Node(K(NodeKind::Favorites), K(NodeKind::Project));
   folder.favorites_count = 0;
   PopupPlan plan = PlanPopup(folder);
   EXPECT_FALSE(Visible(plan, Menu::Favorites, 1));
   for (int index : {0, 2, 5}) EXPECT_EQ(plan.StateOf(Menu::Favorites, index).enabled, false) << index;
   EXPECT_FALSE(plan.StateOf(Menu::Favorites, 4).enabled.has_value());
 
-  NodeFacts entry;
-  entry.key = QStringLiteral("FC1.3");
+  NodeFacts entry = Node(K(NodeKind::FavoriteEntry), K(NodeKind::Favorites));
   entry.favorites_count = 2;
   plan = PlanPopup(entry);
   EXPECT_TRUE(Visible(plan, Menu::Favorites, 1));
@@ -130,22 +173,26 @@ TEST(PopupRules, FavouritesEnableByTheirCount) {
 }
 
 TEST(PopupRules, MethodsAndEvents) {
-  NodeFacts method;
-  method.key = QStringLiteral("MMMB7");
+  NodeFacts method = Node(K(BranchKind::Member), K(BranchKind::MemberFolder));
+  method.is_method = true;
   PopupPlan plan = PlanPopup(method);
+  EXPECT_EQ(plan.kind, PopupKind::Method);
   EXPECT_EQ(plan.StateOf(Menu::Tag, 1).enabled, false);
   EXPECT_EQ(plan.StateOf(Menu::Method, method_item::kAddToFavorites).enabled, true);
   method.method_categories = true;
   EXPECT_EQ(PlanPopup(method).StateOf(Menu::Tag, 1).enabled, true);
+  // The local variables listed below a method take its popup.
+  NodeFacts local = Line(K(NodeKind::Information), K(BranchKind::Member));
+  local.is_method = true;
+  EXPECT_EQ(PlanPopup(local).kind, PopupKind::Method);
 
-  NodeFacts event;
-  event.key = QStringLiteral("C3CtlOP4");
-  event.parent_text = QStringLiteral("Procedures (3)");
-  plan = PlanPopup(event);
-  EXPECT_EQ(plan.kind, PopupKind::Method);
-  EXPECT_TRUE(plan.object_procedure);
-  EXPECT_EQ(plan.StateOf(Menu::Method, method_item::kTagForPrinting).enabled, false);
-  EXPECT_EQ(plan.StateOf(Menu::Method, method_item::kAddToFavorites).enabled, false);
+  for (const int list : {K(NodeKind::ComponentProcedures), K(BranchKind::Procedures)}) {
+    plan = PlanPopup(Node(K(BranchKind::Event), list));
+    EXPECT_EQ(plan.kind, PopupKind::Method) << list;
+    EXPECT_TRUE(plan.object_procedure);
+    EXPECT_EQ(plan.StateOf(Menu::Method, method_item::kTagForPrinting).enabled, false);
+    EXPECT_EQ(plan.StateOf(Menu::Method, method_item::kAddToFavorites).enabled, false);
+  }
 }
 
 TEST(PopupRules, WhatTheAddMenuAllows) {

@@ -39,6 +39,22 @@ TEST_F(BranchCommandsTest, ClosingAComponentFreesItsBranchWhichIsBuiltAnewFromTh
   EXPECT_TRUE(Path({"Projects", "Till", "Modules", "modMain", "Methods", "User Defined", "Added"}));
 }
 
+TEST_F(BranchCommandsTest, AFreedObjectMembersFolderIsFilledAgainWhenItOpens) {
+  settings_.options.Set(Option::ObjectMembers, true);
+  settings_.options.Set(Option::ComponentProcedures, true);
+  tree_->FillTree();
+  const NodeHandle folder = Path({"Projects", "Till", "Forms", "frmSale", "Component Procedures", "Object Members"});
+  ASSERT_TRUE(folder);
+  folder.SetExpanded(true);
+  const int members = folder.Children();
+  ASSERT_GT(members, 10);
+  EXPECT_TRUE(folder.Text().startsWith("Object Members ("));
+  folder.SetExpanded(false);
+  EXPECT_EQ(folder.Children(), 1) << "closing frees the members";
+  folder.SetExpanded(true);
+  EXPECT_EQ(folder.Children(), members);
+}
+
 TEST_F(BranchCommandsTest, NodesThatAreNoBranchOfTheirOwnKeepTheirChildren) {
   const NodeHandle methods = Path({"Projects", "Till", "Modules", "modMain", "Methods"});
   ASSERT_TRUE(methods);

@@ -206,11 +206,14 @@ TEST_F(NodeClickTest, AnEventWithoutCodeWritesAHandlerThatCompilesOnceAndShowsIt
   EXPECT_EQ(history_.Count(), 2 * int(std::size(cases)));
 }
 
-TEST_F(NodeClickTest, WithEventsObjectsOfTheProjectsOwnClassesListAndWriteTheirEvents) {
-  // frmSale holds a session of its own project's class; the session a basket of another project of the group.
+TEST_F(NodeClickTest, TheObjectsOfACodePaneListAndWriteTheirEvents) {
+  // frmSale holds a session of its own project's class; the session a basket of another project of the group. The
+  // form's own object and a whole control array are listed beside them.
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
       {"frmSale", "mSession", "TotalChanged", "Private Sub mSession_TotalChanged(ByVal Total As Currency)"},
       {"CTillSession", "mBasket", "ItemAdded", "Private Sub mBasket_ItemAdded(ByVal Item As CItem)"},
+      {"frmSale", "Form", "Resize", "Private Sub Form_Resize()"},
+      {"frmSale", "cmdDigit()", "GotFocus", "Private Sub cmdDigit_GotFocus(Index As Integer)"},
   };
   for (const auto& [component, object, event_name, header] : cases) {
     ide::CodePane& pane = PaneOf("Till", component);

@@ -426,14 +426,21 @@ void LibraryEditor::EditHotkey(const NodeHandle& line) {
   }
 }
 
-QString LibraryEditor::EditText(const NodeHandle& node) {
-  switch (KindOf(node)) {
+QString LibraryEditor::EditText(const NodeHandle& node) const {
+  const LibraryNodeKind kind = KindOf(node);
+  switch (kind) {
     case LibraryNodeKind::SnipDescription:
       return node.Text().mid(kDescriptionPrefix.size());
     case LibraryNodeKind::VariableValue:
-      return node.Text().mid(kValuePrefix.size());
     case LibraryNodeKind::VariableValue2:
-      return node.Text().mid(kValue2Prefix.size());
+      try {
+        const std::unique_ptr<LibraryStore> store = hooks_.store();
+        const std::optional<VariableRow> row = store ? store->FindVariable(RecordOf(node)) : std::nullopt;
+        if (!row) return {};
+        return kind == LibraryNodeKind::VariableValue ? row->value : NumberText(row->value2);
+      } catch (const std::exception&) {
+        return {};  // the edit was refused already: a row that cannot be read is not edited
+      }
     default:
       return BareName(node);
   }

@@ -80,8 +80,9 @@ class LibraryEditor {
   bool CanRename(const controls::NodeHandle& node);
   /// Stores the typed text and sets `text` to the label the node now shows; false keeps the old label.
   bool Rename(const controls::NodeHandle& node, QString& text);
-  /// The text an edit of the node starts with: its stored name, without count or prefix.
-  static QString EditText(const controls::NodeHandle& node);
+  /// The text an edit of the node starts with: its stored name, without count or prefix; a variable's value as its
+  /// row holds it, empty when the row cannot be read.
+  QString EditText(const controls::NodeHandle& node) const;
 
   // Deleting the selected node's item, by its kind.
   void DeleteSelected(LibraryNodeKind kind);

@@ -223,7 +223,7 @@ void CodeLibraryWindow::ConnectTree() {
       }
     }
   });
-  tree_->Nodes().SetEditText([](const NodeHandle& node) { return LibraryEditor::EditText(node); });
+  tree_->Nodes().SetEditText([this](const NodeHandle& node) { return editing_->EditText(node); });
   QObject::connect(tree_, &controls::TreeView::BeforeLabelEdit, this,
                    [this](const NodeHandle& node, bool* cancel) { *cancel = !editing_->CanRename(node); });
   QObject::connect(
