@@ -714,7 +714,7 @@ class RandomUse {
 
   /// A file of the damaged copy is changed behind the program's back: cut, flipped, spliced.
   void Damage() {
-    static const QStringList kKinds = {"vbp", "vbg", "frm", "frx", "dsr", "cls", "bas", "ctl"};
+    static const QStringList kKinds = {"vbp", "vbg", "frm", "frx", "dsr", "dsx", "cls", "bas", "ctl", "ctx", "res"};
     QStringList files;
     for (const auto& [name, bytes] : test::Snapshot(damaged_)) {
       if (kKinds.contains(QFileInfo(name).suffix().toLower())) files << QDir(damaged_).filePath(name);
