@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/db/error.h"
 
