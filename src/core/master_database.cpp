@@ -10,6 +10,7 @@
 #include "platform/db/transaction.h"
 #include "platform/ide/project.h"
 #include "platform/ide/vbe.h"
+#include "platform/vb/file_io.h"
 
 namespace core {
 namespace {
@@ -239,6 +240,9 @@ DatabaseDefaults MasterDatabase::ReadDefaults() {
   }
   return defaults;
 }
+
+// The copy's writes share the seam of every other file the program writes, so that a test can fail each of them.
+void MasterDatabase::Compact() { db_->Compact(&vb::ScopedWriteFault::StrikesNext); }
 
 void MasterDatabase::WriteDefaults(const DatabaseDefaults& defaults) {
   db::Transaction transaction(*db_);

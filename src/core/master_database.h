@@ -85,7 +85,7 @@ class MasterDatabase {
   ProjectId GetProjID(const QString& project_name, const QString& stored_id);
 
   /// Compacts the file in place of the old one; on failure it is as it was (db::Database::Compact).
-  void Compact() { db_->Compact(); }
+  void Compact();
 
  private:
   explicit MasterDatabase(std::unique_ptr<db::Database> database) : db_(std::move(database)) {}

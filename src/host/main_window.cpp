@@ -20,6 +20,7 @@
 #include "host/properties_view.h"
 #include "host/workbench_options.h"
 #include "platform/ide/project.h"
+#include "platform/vb/error.h"
 
 namespace host {
 
@@ -31,7 +32,7 @@ const QString kMakeCommandKey = QStringLiteral("build/make_command");
 const QString kStartCommandKey = QStringLiteral("build/start_command");
 }  // namespace
 
-MainWindow::MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, QSettings* settings, QWidget* parent)
+MainWindow::MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, WorkbenchSettings* settings, QWidget* parent)
     : QMainWindow(parent), vbe_(vbe), settings_(settings), workbench_(vbe, prompts), dialogs_(this, workbench_) {
   setObjectName(QStringLiteral("MainWindow"));
   workbench_.SetDialogs(&dialogs_);
@@ -147,8 +148,18 @@ void MainWindow::ShowOptions() {
   model.start_command = programs.start;
   vbe_.SetSettings(model);
   if (settings_) {
-    settings_->setValue(kMakeCommandKey, programs.make);
-    settings_->setValue(kStartCommandKey, programs.start);
+    settings_->Values().setValue(kMakeCommandKey, programs.make);
+    settings_->Values().setValue(kStartCommandKey, programs.start);
+    SaveSettings(QStringLiteral("Workbench Options"));
+  }
+}
+
+void MainWindow::SaveSettings(const QString& title) {
+  try {
+    settings_->Save();
+  } catch (const vb::Error& error) {
+    // The values stay in memory and are tried again at the next save; the file is as it was.
+    workbench_.Prompts().Tell(error.Description(), controls::Icon::Exclamation, title);
   }
 }
 
@@ -232,8 +243,8 @@ void MainWindow::SyncToolWindows() {
 
 void MainWindow::RestorePlaces() {
   if (!settings_) return;
-  restoreGeometry(settings_->value(kGeometryKey).toByteArray());
-  restoreState(settings_->value(kStateKey).toByteArray());
+  restoreGeometry(settings_->Values().value(kGeometryKey).toByteArray());
+  restoreState(settings_->Values().value(kStateKey).toByteArray());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -242,8 +253,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   if (settings_) {
-    settings_->setValue(kGeometryKey, saveGeometry());
-    settings_->setValue(kStateKey, saveState());
+    settings_->Values().setValue(kGeometryKey, saveGeometry());
+    settings_->Values().setValue(kStateKey, saveState());
+    SaveSettings(QStringLiteral("Plexwork Workbench"));
   }
   for (QMdiSubWindow* sub : documents_->subWindowList()) sub->close();
   vbe_.CloseAll();

@@ -11,9 +11,9 @@
 #include "host/help_desk.h"
 #include "host/ide_menus.h"
 #include "host/workbench.h"
+#include "host/workbench_settings.h"
 
 class QDockWidget;
-class QSettings;
 
 namespace host {
 
@@ -25,7 +25,8 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   /// `prompts` answers every question the window asks; `settings` keeps its places (none: nothing kept).
-  MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, QSettings* settings, QWidget* parent = nullptr);
+  /// The settings are written when the window closes and when the workbench's options change; a failure is told.
+  MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, WorkbenchSettings* settings, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   ide::Vbe& Vbe() const { return vbe_; }
@@ -53,12 +54,14 @@ class MainWindow : public QMainWindow {
   void ShowError(const QString& title, const QString& text);
   /// The workbench's options: the programs of Make and Start, kept in the settings.
   void ShowOptions();
+  /// Writes the settings file, telling under `title` when it cannot be written.
+  void SaveSettings(const QString& title);
   void UpdateTitle();
   void SyncToolWindows();
   QWidget* FocusedEditor() const;
 
   ide::Vbe& vbe_;
-  QSettings* settings_;
+  WorkbenchSettings* settings_;
   Workbench workbench_;
   WorkbenchDialogBoxes dialogs_;
   HelpDesk help_;

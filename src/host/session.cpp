@@ -37,14 +37,6 @@ void PrepareApplication(const QString& version) {
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("plexwork"), QIcon(QStringLiteral(":/plexwork.svg"))));
 }
 
-std::unique_ptr<QSettings> OpenSettings() {
-  const QString home = qEnvironmentVariable("PLEXWORK_HOME");
-  if (!home.isEmpty()) {
-    return std::make_unique<QSettings>(QDir(home).filePath(QStringLiteral("plexwork.ini")), QSettings::IniFormat);
-  }
-  return std::make_unique<QSettings>();
-}
-
 ide::VbeSettings ModelSettings(const QSettings& settings) {
   ide::VbeSettings model;
   model.template_path = TemplateFolder();
@@ -59,9 +51,8 @@ ide::VbeSettings ModelSettings(const QSettings& settings) {
 }
 
 Session::Session(std::unique_ptr<controls::Prompts> prompts, Places places)
-    : settings_(OpenSettings()),
-      window_places_(places == Places::Remember ? settings_.get() : nullptr),
-      vbe_(ModelSettings(*settings_)),
+    : window_places_(places == Places::Remember ? &settings_.Values() : nullptr),
+      vbe_(ModelSettings(settings_.Values())),
       prompts_(std::move(prompts)) {
   controls::DialogPrompts* dialogs = nullptr;
   if (!prompts_) {
@@ -69,7 +60,7 @@ Session::Session(std::unique_ptr<controls::Prompts> prompts, Places places)
     dialogs = owned.get();
     prompts_ = std::move(owned);
   }
-  window_ = std::make_unique<MainWindow>(vbe_, *prompts_, places == Places::Remember ? settings_.get() : nullptr);
+  window_ = std::make_unique<MainWindow>(vbe_, *prompts_, places == Places::Remember ? &settings_ : nullptr);
   if (dialogs) dialogs->SetParent(window_.get());
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/main_window.h"
 #include "host/window_places.h"
+#include "host/workbench_settings.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/vbe.h"
@@ -16,9 +17,6 @@ namespace host {
 
 /// Names the application, picks the icon theme and the window icon; once, after the QApplication is made.
 void PrepareApplication(const QString& version);
-
-/// The settings file: the user's configuration, or plexwork.ini in $PLEXWORK_HOME when that is set.
-std::unique_ptr<QSettings> OpenSettings();
 
 /// What the object model takes from the settings: templates, library folder, code page, make and start commands.
 ide::VbeSettings ModelSettings(const QSettings& settings);
@@ -34,7 +32,8 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  QSettings& Settings() const { return *settings_; }
+  /// The workbench's own settings: the user's configuration, or plexwork.ini in $PLEXWORK_HOME when that is set.
+  WorkbenchSettings& Settings() { return settings_; }
   ide::Vbe& Vbe() { return vbe_; }
   controls::Prompts& Prompts() const { return *prompts_; }
   controls::Printer& Printer() { return printer_; }
@@ -47,7 +46,7 @@ class Session {
 
  private:
   // The window, made last, goes first: it holds the prompts and the model.
-  std::unique_ptr<QSettings> settings_;
+  WorkbenchSettings settings_;
   /// Every window of the run opens on its screen, and the dialogs' sizes are kept while places are remembered.
   WindowPlaces window_places_;
   ide::Vbe vbe_;

@@ -72,8 +72,9 @@ constexpr int kEndFitting = 3;
 /// From the start of the nine lines that end a task to its dates.
 constexpr qsizetype kDatesInTail = 5;
 
-/// The tasks of the lines after the header, each read whole, up to the first that does not read.
-TasksFileResult ReadTasks(const QStringList& lines, const DateReader& date) {
+/// The tasks of the lines after the header, each read whole, up to the first that does not read. `project` is the
+/// name that the header gives, which every task's project line repeats.
+TasksFileResult ReadTasks(const QStringList& lines, const QString& project, const DateReader& date) {
   TasksFileResult result;
   const auto fail = [&result](const QString& what, qsizetype line) {
     result.error = what;
@@ -98,6 +99,13 @@ TasksFileResult ReadTasks(const QStringList& lines, const DateReader& date) {
       if (followed && dates - kDatesInTail >= at + 2) {
         if (fit.first_fault >= 0) {
           return fail(QStringLiteral("This line of a task does not read: ") + lines[fit.first_fault], fit.first_fault);
+        }
+        // The five lines before the dates are found by counting back from them. When one is gone, the count takes
+        // the description's last line for the project, and that line is seldom the project's name.
+        if (lines[dates - kDatesInTail].compare(project, Qt::CaseInsensitive) != 0) {
+          return fail(QStringLiteral("A line of this task is missing, or it names another project: ") +
+                          lines[dates - kDatesInTail],
+                      dates - kDatesInTail);
         }
         tail = dates - kDatesInTail;
         break;
@@ -169,7 +177,8 @@ QByteArray WriteTasksFile(const QString& project_name, const std::vector<TaskRec
   for (const TaskRecord& task : tasks) {
     lines << Printed(task.id);
     lines << (task.description ? *task.description : kNullWord);
-    lines << task.project << task.component << task.procedure << task.group << task.programmer;
+    // A task belongs to the project whose file this is, whatever its row last called it: the reader counts on it.
+    lines << project_name << task.component << task.procedure << task.group << task.programmer;
     lines << DateLine(task.start_date, locale) << DateLine(task.due_date, locale);
     lines << (task.status ? QStringLiteral("Active") : QStringLiteral("InActive"));
     lines << Printed(task.prio);
@@ -200,8 +209,9 @@ TasksFileResult ReadTasksFile(const QByteArray& bytes, const QString& project_na
   }
   // The dates are in the short form of the locale that wrote the file. This locale's is tried first; a file that
   // does not read whole in it is tried in every other form, and one that reads whole in none gives what read furthest.
+  const QString project = lines[0].mid(lines[0].indexOf(kTasksFileHeader + project_name) + kTasksFileHeader.size());
   const auto in_locale = [&locale](const QString& line) { return ReadTaskDate(line, locale); };
-  TasksFileResult best = ReadTasks(lines, in_locale);
+  TasksFileResult best = ReadTasks(lines, project, in_locale);
   if (!best.Ok()) {
     // The forms worth a try are those that read the first date of the file that this locale does not.
     static const QRegularExpression date_like(QStringLiteral(R"(^\s*\d{1,4}\D{1,2}\d{1,2}\D{1,2}\d{1,4}\D?\s*$)"));
@@ -218,7 +228,7 @@ TasksFileResult ReadTasksFile(const QByteArray& bytes, const QString& project_na
         return date;
       };
       if (format == own || !in_format(*foreign)) continue;
-      TasksFileResult other = ReadTasks(lines, in_format);
+      TasksFileResult other = ReadTasks(lines, project, in_format);
       if (other.Ok()) {
         best = std::move(other);
         break;

@@ -15,6 +15,7 @@
 #include "platform/ide/command_bars.h"
 #include "platform/ide/vbe.h"
 #include "platform/ide/window.h"
+#include "platform/vb/file_io.h"
 #include "support/fixtures.h"
 
 namespace core {
@@ -295,6 +296,26 @@ TEST_F(ConnectTest, SwitchingDatabasesKeepsTheCurrentOneOnFailure) {
   EXPECT_EQ(prompts_.Record().back().title, "Compact Database");
   c.CompactDb(1);  // silently
   EXPECT_EQ(prompts_.Pending(), 0);
+  EXPECT_TRUE(c.DbLoaded());
+}
+
+TEST_F(ConnectTest, ACompactionOnAFullDiskIsToldByTheFileAndKeepsTheDatabase) {
+  Connect& c = Make();
+  c.OnConnection();
+  ASSERT_TRUE(c.DbLoaded());
+  const QString path = c.Database().Db()->Path();
+  const QByteArray before = test::ReadFile(path);
+  {
+    const vb::ScopedWriteFault full(1);
+    prompts_.Queue("OK");
+    c.CompactDb(1);
+    EXPECT_TRUE(full.Struck());
+  }
+  ASSERT_EQ(prompts_.Record().size(), 1u);
+  EXPECT_EQ(prompts_.Record()[0].title, "Compact Database");
+  EXPECT_TRUE(prompts_.Record()[0].text.contains(QFileInfo(path).fileName()))
+      << prompts_.Record()[0].text.toStdString();
+  EXPECT_EQ(test::ReadFile(path), before);
   EXPECT_TRUE(c.DbLoaded());
 }
 

@@ -90,8 +90,8 @@ TEST(WindowPlaces, DialogsFitKeepTheirSizeAndFocusTheFirstTextBox) {
 
 TEST(MainWindow, OpensOnTheScreenWhateverItsSize) {
   test::ScratchDir scratch;
-  QSettings settings(scratch.Path("window.ini"), QSettings::IniFormat);
-  host::WindowPlaces places(&settings);
+  host::WorkbenchSettings settings(scratch.Path("window.ini"));
+  host::WindowPlaces places(&settings.Values());
   ide::Vbe vbe;
   test::StrictPrompts prompts;
   host::MainWindow window(vbe, prompts, &settings);
@@ -220,7 +220,7 @@ TEST(WorkbenchOptions, ArgumentsRoundTripThroughTheirLine) {
 
 TEST(WorkbenchOptions, NamedProgramsAreUsedByMakeAndKept) {
   test::ScratchDir scratch;
-  QSettings settings(scratch.Path("options.ini"), QSettings::IniFormat);
+  host::WorkbenchSettings settings(scratch.Path("options.ini"));
   ide::Vbe vbe;
   test::StrictPrompts prompts;
   host::MainWindow window(vbe, prompts, &settings);
@@ -244,7 +244,9 @@ TEST(WorkbenchOptions, NamedProgramsAreUsedByMakeAndKept) {
   prompts.Queue("OK");
   ASSERT_TRUE(test::RunIdeMenuCommand(vbe, "&Tools", "Workbench &Options..."));
   EXPECT_EQ(vbe.Settings().make_command, (QStringList{"/bin/sh", "-c", "echo made > $0", "%2"}));
-  EXPECT_EQ(settings.value("build/make_command").toStringList(), vbe.Settings().make_command);
+  EXPECT_EQ(QSettings(scratch.Path("options.ini"), QSettings::IniFormat).value("build/make_command").toStringList(),
+            vbe.Settings().make_command)
+      << "written at once, where the settings class reads it";
   EXPECT_TRUE(vbe.Settings().start_command.isEmpty());
   prompts.Queue("OK");
   window.Commands().Make(till);

@@ -182,8 +182,7 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   EXPECT_TRUE(window.close());
   EXPECT_FALSE(test::ReadFile(folder + QStringLiteral("/till/frmSale.frm")).contains("unsaved"));
   EXPECT_EQ(prompts.Pending(), 0);
-  // The places are remembered, in the session's home.
-  session.Settings().sync();
+  // The places are remembered, in the session's home, as the window closed.
   EXPECT_TRUE(QSettings(scratch.Path("home/plexwork.ini"), QSettings::IniFormat).contains("window/state"));
 }
 

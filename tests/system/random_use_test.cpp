@@ -2,10 +2,11 @@
 // selected, every enabled menu item and button of every window, keys in whatever has the focus, popups, questions
 // answered either way, and projects and components coming and going, with and without a project or a database.
 // The disk and the files misbehave too: files damaged or changed on disk behind the program's back (projects,
-// forms, designers, groups, binary companions), a read-only folder, a disk that fills, a file that is no database,
-// and a generated project of several hundred components. Nothing may crash, hang or raise the error report; every
-// file that the program did not write keeps every byte; afterwards the projects save and open again and the
-// database passes its integrity check.
+// forms, designers, groups, binary companions), a read-only folder, a disk that fills under a save or any command,
+// a master database that is damaged or is no database at all, damaged and foreign databases offered wherever a
+// database is chosen (the master's and the library's), and a generated project of several hundred components. Nothing
+// may crash, hang or raise the error report; every file that the program did not write keeps every byte; afterwards the
+// projects save and open again and the database passes its integrity check.
 //
 // PLEXWORK_RANDOM_SEED picks one run (default: a few fixed seeds) and PLEXWORK_RANDOM_STEPS its length, so that a
 // long run can be asked for and a failure replayed.
@@ -30,8 +31,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <array>
 #include <map>
 #include <random>
+#include <utility>
 
 #include "addin/addin.h"
 #include "core/master_database.h"
@@ -48,6 +51,18 @@ namespace {
 
 /// What stands where the database should be in a run without one.
 constexpr char kNoDatabase[] = "These are a user's notes, not a database.";
+
+/// What the run starts with where the master database belongs.
+enum class StartWith { Database, NoDatabase, DamagedDatabase };
+
+/// A database of ours with a few of its pages' bytes changed behind the program's back.
+QByteArray DamagedDatabase(const QString& path, const QString& password) {
+  core::MasterDatabase::Open(path, password, {.create_missing = true});
+  QByteArray bytes = test::ReadFile(path);
+  for (qsizetype at = bytes.size() / 2; at < bytes.size(); at += bytes.size() / 7) bytes[at] = char(bytes[at] ^ 0x5a);
+  test::WriteFile(path, bytes);
+  return bytes;
+}
 
 /// One run's dice.
 class Dice {
@@ -74,13 +89,19 @@ class RandomPrompts : public controls::Prompts {
         files_(std::move(files)) {}
 
   int Asked() const { return asked_; }
+  const QStringList& AboutDatabases() const { return about_databases_; }
+  /// The file that the next file question is answered with, whatever it asks for.
+  void AnswerNextFile(const QString& path) { next_file_ = path; }
 
   controls::Answer Ask(const controls::Message& message) override {
     ++asked_;
+    // What the program says of a database is listed with the run, so that a refusal can be seen to happen.
+    if (message.text.contains(QStringLiteral(".db"))) about_databases_ << message.title + u": " + message.text;
     return dice_.Pick(controls::ButtonsOf(message.buttons));
   }
   QString OpenFile(const controls::FileQuestion&) override {
     ++asked_;
+    if (!next_file_.isEmpty()) return std::exchange(next_file_, QString());
     return dice_.Chance(0.4) ? QString() : dice_.Pick(files_);
   }
   QString SaveFile(const controls::FileQuestion& question) override {
@@ -136,6 +157,8 @@ class RandomPrompts : public controls::Prompts {
   Dice& dice_;
   QString scratch_;
   QStringList files_;
+  QString next_file_;
+  QStringList about_databases_;
   int asked_ = 0;
   int saved_ = 0;
 };
@@ -281,8 +304,8 @@ bool Ends(const QAction& action) {
 }
 
 struct Counts {
-  int steps = 0, tools = 0, actions = 0, buttons = 0, keys = 0, selections = 0, popups = 0, churn = 0;
-  int damaged = 0, read_only_saves = 0, full_disk_saves = 0, struck = 0;
+  int steps = 0, tools = 0, actions = 0, buttons = 0, keys = 0, selections = 0, popups = 0, churn = 0, databases = 0;
+  int damaged = 0, read_only_saves = 0, full_disk_saves = 0, struck = 0, full_disk_commands = 0;
 };
 
 /// A project of real size, written here so that the test needs nothing but itself: modules, classes and forms
@@ -345,6 +368,7 @@ class RandomUse {
         folder_(home.CopyFolder(test::SamplePath(QString()))),
         damaged_(CopyInto(test::SamplePath(QString()), home.Path(QStringLiteral("damaged")))),
         large_(WriteLargeProject(home.Path(QStringLiteral("large")), 300)),
+        databases_(WriteForeignDatabases(home.Path(QStringLiteral("databases")))),
         prompts_(new RandomPrompts(dice_, home.Path(), Files())),
         session_(std::unique_ptr<controls::Prompts>(prompts_), host::Session::Places::Forget),
         addin_(
@@ -369,11 +393,24 @@ class RandomUse {
     test::WriteFile(damaged_ + QStringLiteral("/till/Report.dsr"),
                     "VERSION 5.00\r\nBegin {78E93846-85FD-11D0-8487-00A0C90DC8A9} Report\r\nEnd\r\n"
                     "Attribute VB_Name = \"Report\"\r\n");
-    for (const QString& folder : {folder_, damaged_, QFileInfo(large_).absolutePath()}) {
+    for (const QString& folder : {folder_, damaged_, QFileInfo(large_).absolutePath(), databases_}) {
       for (const auto& [name, bytes] : test::Snapshot(folder)) {
         before_[QFileInfo(QDir(folder).filePath(name)).absoluteFilePath()] = bytes;
       }
     }
+  }
+
+  /// Databases that no choice of a database may accept or change: damaged, of another password, not of ours.
+  static QString WriteForeignDatabases(const QString& folder) {
+    QDir().mkpath(folder);
+    const QString password = core::DatabasePassword(QString());
+    DamagedDatabase(folder + QStringLiteral("/damaged.db"), password);
+    db::Database::Open(folder + QStringLiteral("/other-password.db"), QStringLiteral("not the password"),
+                       {.create = true})
+        ->Execute(u"CREATE TABLE Snips (SnipID INTEGER PRIMARY KEY, Name TEXT)");
+    db::Database::Open(folder + QStringLiteral("/not-ours.db"), password, {.create = true})
+        ->Execute(u"CREATE TABLE Notes (Text TEXT)");
+    return folder;
   }
 
   static QString CopyInto(const QString& source, const QString& target) {
@@ -398,14 +435,12 @@ class RandomUse {
   }
 
   /// Starts the program; without a database, the place of the database holds a file that is none, which the
-  /// program must leave as it is.
-  void Start(bool with_database) {
-    if (!with_database) {
-      const QString path = DatabasePath();
-      QDir().mkpath(QFileInfo(path).absolutePath());
-      QFile file(path);
-      if (file.open(QIODevice::WriteOnly)) file.write(kNoDatabase);
-    }
+  /// program must leave as it is, or a database of ours that is damaged.
+  void Start(StartWith start) {
+    const QString path = DatabasePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (start == StartWith::NoDatabase) test::WriteFile(path, kNoDatabase);
+    if (start == StartWith::DamagedDatabase) DamagedDatabase(path, DatabasePassword());
     session_.Show();
     addin_.Connect();
     addin_.Connection().SetErrorReporter([this](const core::ErrorReport& report) {
@@ -466,6 +501,7 @@ class RandomUse {
   QString DatabasePassword() { return core::DatabasePassword(addin_.Connection().GetSettings().db_password); }
   const QStringList& Reports() const { return reports_; }
   const QStringList& Told() const { return told_; }
+  const QStringList& ToldOfDatabases() const { return prompts_->AboutDatabases(); }
   const QStringList& LooksAmiss() const { return looks_.Findings(); }
   const Counts& Count() const { return counts_; }
   int Questions() const { return prompts_->Asked(); }
@@ -479,6 +515,10 @@ class RandomUse {
           QStringLiteral("till/frmMain.frm"), QStringLiteral("core/CBasket.cls"), QStringLiteral("kit/ctlAmount.ctl"),
           QStringLiteral("till/Till.res"), QStringLiteral("missing.bas"), QStringLiteral("README.md")}) {
       files << folder_ + u'/' + name;
+    }
+    for (const QString& name :
+         {QStringLiteral("damaged.db"), QStringLiteral("other-password.db"), QStringLiteral("not-ours.db")}) {
+      files << databases_ + u'/' + name;
     }
     return files;
   }
@@ -624,7 +664,7 @@ class RandomUse {
     ide::Vbe& vbe = session_.Vbe();
     std::vector<ide::Project*> projects;
     for (const auto& project : vbe.Projects()) projects.push_back(project.get());
-    switch (dice_.Below(10)) {
+    switch (dice_.Below(11)) {
       case 0: {
         if (projects.empty()) break;
         static const ide::ComponentType types[] = {ide::ComponentType::StdModule, ide::ComponentType::ClassModule,
@@ -660,15 +700,21 @@ class RandomUse {
       case 7:
         SaveInReadOnlyFolder();
         break;
-      default:
+      case 8:
         SaveOnFullDisk();
+        break;
+      case 9:
+        OfferDatabase();
+        break;
+      default:
+        CommandOnFullDisk();
         break;
     }
   }
 
   /// A file of the damaged copy is changed behind the program's back: cut, flipped, spliced.
   void Damage() {
-    static const QStringList kKinds = {"vbp", "vbg", "frm", "frx", "dsr", "cls", "bas", "ctl"};
+    static const QStringList kKinds = {"vbp", "vbg", "frm", "frx", "dsr", "dsx", "cls", "bas", "ctl", "ctx", "res"};
     QStringList files;
     for (const auto& [name, bytes] : test::Snapshot(damaged_)) {
       if (kKinds.contains(QFileInfo(name).suffix().toLower())) files << QDir(damaged_).filePath(name);
@@ -716,6 +762,38 @@ class RandomUse {
     if (full.Struck()) Report(QStringLiteral("a save on a full disk reported success: ") + project->FileName());
   }
 
+  /// Any command, while the disk fills after a few writes: favourites, tasks, backups, settings and the compacted
+  /// database are each whole or as they were (checked at the end with every other file).
+  void CommandOnFullDisk() {
+    const vb::ScopedWriteFault full(1 + dice_.Below(6));
+    ++counts_.full_disk_commands;
+    if (dice_.Chance(0.5)) {
+      RunTool();
+    } else {
+      TriggerAction();
+    }
+  }
+
+  /// A damaged or foreign database is chosen wherever a user chooses one: as the master database and as the
+  /// library's second one. Each must be refused and keep every byte (checked at the end).
+  void OfferDatabase() {
+    addin_.Connection().ShowLibWindow(true);
+    Settle();
+    QList<QAction*> choices;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      for (QAction* action : window->findChildren<QAction*>()) {
+        const QString text = QString(action->text()).remove(u'&');
+        for (const char* command : {"Change Database", "Import Database", "Export Database", "Open Database"}) {
+          if (action->isEnabled() && text.startsWith(QLatin1String(command))) choices << action;
+        }
+      }
+    }
+    if (choices.isEmpty()) return;
+    ++counts_.databases;
+    prompts_->AnswerNextFile(dice_.Pick(Files().mid(Files().size() - 3)));
+    dice_.Pick(choices)->trigger();
+  }
+
   ide::Project* SavedProject() {
     std::vector<ide::Project*> saved;
     for (const auto& project : session_.Vbe().Projects()) {
@@ -729,6 +807,7 @@ class RandomUse {
   QString folder_;
   QString damaged_;
   QString large_;
+  QString databases_;
   std::map<QString, QByteArray> before_;
   QSet<QString> written_;
   QSet<QString> damaged_files_;
@@ -759,7 +838,7 @@ TEST(RandomUse, EveryToolIsConnected) {
   qputenv("PLEXWORK_HOME", home.Path().toUtf8());
   {
     RandomUse use(1, home);
-    use.Start(true);
+    use.Start(StartWith::Database);
     ASSERT_TRUE(use.MainDocument());
     QStringList unconnected;
     for (const core::ToolInfo& row : core::ToolRows()) {
@@ -781,11 +860,11 @@ TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
     QStringList saved;
     QString database;
     QString password;
-    bool with_database = true;
+    const StartWith start =
+        std::array{StartWith::DamagedDatabase, StartWith::Database, StartWith::NoDatabase}[seed % 3];
     {
       RandomUse use(seed, home);
-      with_database = seed % 2 == 1;
-      use.Start(with_database);
+      use.Start(start);
       QElapsedTimer slowest;
       qint64 longest = 0;
       for (int step = 0; step < StepsPerSeed(); ++step) {
@@ -804,15 +883,20 @@ TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
       std::fprintf(stderr,
                    "seed %u: %d steps (%d tools, %d menu items, %d buttons, %d keys, %d selections, %d popups, "
                    "%d model changes), %d questions, %d dialogs and popups closed; longest step %lld ms; %d files "
-                   "damaged, %d saves into a read-only folder, %d on a filling disk (%d failed)\n",
+                   "damaged, %d saves into a read-only folder, %d on a filling disk (%d failed), %d commands on a "
+                   "filling disk, %d damaged or foreign databases chosen\n",
                    seed, count.steps, count.tools, count.actions, count.buttons, count.keys, count.selections,
                    count.popups, count.churn, use.Questions(), use.Closed(), static_cast<long long>(longest),
-                   count.damaged, count.read_only_saves, count.full_disk_saves, count.struck);
+                   count.damaged, count.read_only_saves, count.full_disk_saves, count.struck, count.full_disk_commands,
+                   count.databases);
       // The run touched the program broadly, or it proves little.
       EXPECT_GT(count.tools, StepsPerSeed() / 10);
       EXPECT_GT(use.Closed(), 0);
       for (const QString& line : use.LooksAmiss()) std::fprintf(stderr, "  looks: %s\n", line.toUtf8().constData());
       for (const QString& line : use.Told()) std::fprintf(stderr, "  told: %s\n", line.toUtf8().constData());
+      for (const QString& line : use.ToldOfDatabases()) {
+        std::fprintf(stderr, "  asked: %s\n", QString(line).replace(u'\n', u' ').toUtf8().constData());
+      }
       const QStringList changed = use.ChangedBehindTheProgram();
       EXPECT_TRUE(changed.isEmpty()) << "changed although never written: " << changed.join(u' ').toStdString();
       saved = use.SaveAll();
@@ -828,11 +912,9 @@ TEST(RandomUse, NothingCrashesHangsOrReportsAndEverythingOpensAgain) {
       }
       EXPECT_FALSE(reopened.Projects().empty()) << path.toStdString();
     }
-    if (!with_database) {
-      QFile file(database);
-      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-      EXPECT_EQ(file.readAll(), QByteArray(kNoDatabase)) << "the file that is no database was changed";
-    } else if (QFile::exists(database)) {
+    if (start == StartWith::NoDatabase) {
+      EXPECT_EQ(test::ReadFile(database), QByteArray(kNoDatabase)) << "the file that is no database was changed";
+    } else if (start == StartWith::Database && QFile::exists(database)) {
       std::unique_ptr<core::MasterDatabase> db = core::MasterDatabase::Open(database, password, {});
       ASSERT_TRUE(db);
       EXPECT_EQ(db->Db().IntegrityCheck(), QStringList()) << "the faults the integrity check found";

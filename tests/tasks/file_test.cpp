@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <QLocale>
 #include <algorithm>
+#include <random>
 
 #include "support/fixtures.h"
 #include "tasks/task_dates.h"
@@ -110,6 +111,101 @@ TEST(TasksFile, ALineMissingAnywhereNeverJoinsTwoTasks) {
     EXPECT_GE(read.error_line, 2);
     EXPECT_LE(read.error_line, gone + 2) << "line " << gone + 1 << ": " << read.error.toStdString();
   }
+}
+
+/// Tasks whose descriptions take one to four lines, among them lines that read as a number, a date, a status or the
+/// empty word, at most two of those in one description: more in a row would read as a task's end even undamaged.
+std::vector<TaskRecord> RandomTasks(std::mt19937& random) {
+  const QString plain[] = {"", "Check the totals", "last line", "Alpha - modMain - Main"};
+  const QString field_like[] = {" 12 ", "7", "-3", "12-13-2026", "Active", "InActive", "Null"};
+  std::vector<TaskRecord> tasks(1 + random() % 4);
+  for (TaskRecord& task : tasks) {
+    task.id = qint64(1 + random() % 50000);
+    QStringList lines;
+    int field_lines = 0;
+    for (int n = int(1 + random() % 4); n > 0; --n) {
+      const bool looks_like_field = field_lines < 2 && random() % 2;
+      field_lines += looks_like_field;
+      lines << (looks_like_field ? field_like[random() % std::size(field_like)] : plain[random() % std::size(plain)]);
+    }
+    if (lines == QStringList{kNullWord}) {
+      task.description.reset();
+    } else {
+      task.description = lines.join("\r\n");
+    }
+    task.project = QStringLiteral("Alpha");
+    task.component = random() % 3 ? QStringLiteral("mod%1").arg(random() % 9) : QString();
+    task.procedure = random() % 2 ? QStringLiteral("Proc%1").arg(random() % 9) : QString();
+    task.group = random() % 2 ? QStringLiteral("Core") : QString();
+    task.programmer = random() % 2 ? QStringLiteral("Ann") : QString();
+    const QDate start = QDate(2026, 1, 1).addDays(random() % 700);
+    task.start_date = SystemDateText(start);
+    task.due_date = SystemDateText(start.addDays(random() % 60));
+    task.status = random() % 2;
+    task.prio = qint64(random() % 20) - 5;
+  }
+  return tasks;
+}
+
+QStringList DescriptionLines(const TaskRecord& task) {
+  return task.description ? task.description->split("\r\n") : QStringList{kNullWord};
+}
+
+/// Whether `read` is `written` with one line of its description gone, the only loss that no reader can see: a
+/// description has no length of its own. When its first line is gone with the task's number, that line, if it
+/// reads as a number, stands for it.
+bool LostADescriptionLine(const TaskRecord& read, const TaskRecord& written) {
+  TaskRecord rest = read;
+  rest.id = written.id;
+  rest.description = written.description;
+  if (!(rest == written)) return false;
+  const QStringList lines = DescriptionLines(written);
+  for (qsizetype gone = 0; gone < lines.size(); ++gone) {
+    QStringList kept = lines;
+    kept.removeAt(gone);
+    if (kept != DescriptionLines(read)) continue;
+    if (read.id == written.id) return true;
+    if (gone == 0 && read.id == lines[0].trimmed().toLongLong()) return true;
+  }
+  return false;
+}
+
+TEST(TasksFile, RandomFilesWithALineMissingNeverJoinTwoTasks) {
+  std::mt19937 random(2026);
+  int told = 0;
+  for (int file = 0; file < 400; ++file) {
+    const std::vector<TaskRecord> written = RandomTasks(random);
+    const QByteArray whole = WriteTasksFile(QStringLiteral("Alpha"), written);
+    const TasksFileResult sound = ReadTasksFile(whole, QStringLiteral("Alpha"));
+    ASSERT_TRUE(sound.Ok()) << "file " << file << ": line " << sound.error_line << ": " << sound.error.toStdString();
+    ASSERT_EQ(sound.tasks, written) << "file " << file;
+
+    QByteArrayList lines = whole.split('\n');
+    const qsizetype gone = 1 + qsizetype(random() % std::uint32_t(lines.size() - 2));  // neither header nor the end
+    const QByteArray lost = lines.takeAt(gone);
+    const TasksFileResult read = ReadTasksFile(lines.join('\n'), QStringLiteral("Alpha"));
+    const std::string where = "file " + std::to_string(file) + ", line " + std::to_string(gone + 1) + " \"" +
+                              lost.trimmed().toStdString() + "\" gone: " + read.error.toStdString();
+    if (read.Ok()) {
+      // Every task is there, and only a description line is missing from one of them.
+      ASSERT_EQ(read.tasks.size(), written.size()) << where;
+      int changed = 0;
+      for (std::size_t i = 0; i < written.size(); ++i) {
+        if (read.tasks[i] == written[i]) continue;
+        ++changed;
+        EXPECT_TRUE(LostADescriptionLine(read.tasks[i], written[i])) << where << " (task " << i << ")";
+      }
+      EXPECT_EQ(changed, 1) << where;
+      continue;
+    }
+    // Told, by a line at or before the gap: the tasks before the damage are whole, the damaged one is not among them.
+    ++told;
+    ASSERT_LT(read.tasks.size(), written.size()) << where;
+    EXPECT_TRUE(std::equal(read.tasks.begin(), read.tasks.end(), written.begin())) << where;
+    EXPECT_GE(read.error_line, 2) << where;
+    EXPECT_LE(read.error_line, gone + 2) << where;
+  }
+  EXPECT_GT(told, 200) << "most lines are not description lines";
 }
 
 TEST(TasksFile, DatesWrittenUnderOneLocaleReadUnderAnother) {

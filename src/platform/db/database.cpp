@@ -1,11 +1,14 @@
 #include "platform/db/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 
@@ -55,6 +58,122 @@ int CompareNoCase(void*, int left_bytes, const void* left, int right_bytes, cons
   }
   return left_bytes < right_bytes ? -1 : left_bytes > right_bytes ? 1 : 0;
 }
+
+/// A layer over the engine's own file layer for the files of a compacted copy: every write, truncation and flush asks
+/// the probe first and fails as on a full disk when it says so. Everything else goes through unchanged.
+class ProbedFiles {
+ public:
+  explicit ProbedFiles(DiskProbe probe) : real_(sqlite3_vfs_find(nullptr)), probe_(probe) {
+    name_ = "plexwork-probed-" + QByteArray::number(quintptr(this), 16);
+    vfs_.iVersion = 1;
+    vfs_.szOsFile = int(sizeof(File)) + real_->szOsFile;
+    vfs_.mxPathname = real_->mxPathname;
+    vfs_.zName = name_.constData();
+    vfs_.pAppData = this;
+    vfs_.xOpen = &ProbedFiles::Open;
+    vfs_.xDelete = [](sqlite3_vfs* vfs, const char* name, int sync) {
+      return Real(vfs)->xDelete(Real(vfs), name, sync);
+    };
+    vfs_.xAccess = [](sqlite3_vfs* vfs, const char* name, int flags, int* out) {
+      return Real(vfs)->xAccess(Real(vfs), name, flags, out);
+    };
+    vfs_.xFullPathname = [](sqlite3_vfs* vfs, const char* name, int size, char* out) {
+      return Real(vfs)->xFullPathname(Real(vfs), name, size, out);
+    };
+    vfs_.xDlOpen = [](sqlite3_vfs* vfs, const char* name) { return Real(vfs)->xDlOpen(Real(vfs), name); };
+    vfs_.xDlError = [](sqlite3_vfs* vfs, int size, char* out) { Real(vfs)->xDlError(Real(vfs), size, out); };
+    vfs_.xDlSym = [](sqlite3_vfs* vfs, void* library, const char* symbol) {
+      return Real(vfs)->xDlSym(Real(vfs), library, symbol);
+    };
+    vfs_.xDlClose = [](sqlite3_vfs* vfs, void* library) { Real(vfs)->xDlClose(Real(vfs), library); };
+    vfs_.xRandomness = [](sqlite3_vfs* vfs, int size, char* out) {
+      return Real(vfs)->xRandomness(Real(vfs), size, out);
+    };
+    vfs_.xSleep = [](sqlite3_vfs* vfs, int micro) { return Real(vfs)->xSleep(Real(vfs), micro); };
+    vfs_.xCurrentTime = [](sqlite3_vfs* vfs, double* now) { return Real(vfs)->xCurrentTime(Real(vfs), now); };
+    vfs_.xGetLastError = [](sqlite3_vfs* vfs, int size, char* out) {
+      return Real(vfs)->xGetLastError(Real(vfs), size, out);
+    };
+    registered_ = sqlite3_vfs_register(&vfs_, 0) == SQLITE_OK;
+  }
+  ~ProbedFiles() {
+    if (registered_) sqlite3_vfs_unregister(&vfs_);
+  }
+  ProbedFiles(const ProbedFiles&) = delete;
+  ProbedFiles& operator=(const ProbedFiles&) = delete;
+
+  bool Registered() const { return registered_; }
+  /// The name by which a file is opened through this layer.
+  QString Uri(const QString& path) const {
+    return u"file:" + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + u"?vfs=" + QString::fromLatin1(name_);
+  }
+  /// Counts a step and tells whether it must fail.
+  bool Fails() const { return probe_ && probe_(); }
+
+ private:
+  struct File {
+    sqlite3_file base;
+    ProbedFiles* owner;
+    sqlite3_file* real;  // the engine's own file, which follows this one in memory
+  };
+
+  static ProbedFiles* Of(sqlite3_vfs* vfs) { return static_cast<ProbedFiles*>(vfs->pAppData); }
+  static sqlite3_vfs* Real(sqlite3_vfs* vfs) { return Of(vfs)->real_; }
+  static File* Of(sqlite3_file* file) { return reinterpret_cast<File*>(file); }
+  static sqlite3_file* Real(sqlite3_file* file) { return Of(file)->real; }
+
+  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out_flags) {
+    File* probed = Of(file);
+    probed->owner = Of(vfs);
+    probed->real = reinterpret_cast<sqlite3_file*>(probed + 1);
+    const int code = Real(vfs)->xOpen(Real(vfs), name, probed->real, flags, out_flags);
+    // The engine closes a file whose methods are set, and only such a file.
+    probed->base.pMethods = probed->real->pMethods ? &kMethods : nullptr;
+    return code;
+  }
+
+  static const sqlite3_io_methods kMethods;
+
+  sqlite3_vfs* real_;
+  DiskProbe probe_;
+  QByteArray name_;
+  sqlite3_vfs vfs_{};
+  bool registered_ = false;
+};
+
+const sqlite3_io_methods ProbedFiles::kMethods = {
+    1,
+    [](sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); },
+    [](sqlite3_file* file, void* out, int size, sqlite3_int64 at) {
+      return Real(file)->pMethods->xRead(Real(file), out, size, at);
+    },
+    [](sqlite3_file* file, const void* data, int size, sqlite3_int64 at) {
+      if (Of(file)->owner->Fails()) return SQLITE_FULL;
+      return Real(file)->pMethods->xWrite(Real(file), data, size, at);
+    },
+    [](sqlite3_file* file, sqlite3_int64 size) {
+      if (Of(file)->owner->Fails()) return SQLITE_IOERR_TRUNCATE;
+      return Real(file)->pMethods->xTruncate(Real(file), size);
+    },
+    [](sqlite3_file* file, int flags) {
+      if (Of(file)->owner->Fails()) return SQLITE_IOERR_FSYNC;
+      return Real(file)->pMethods->xSync(Real(file), flags);
+    },
+    [](sqlite3_file* file, sqlite3_int64* size) { return Real(file)->pMethods->xFileSize(Real(file), size); },
+    [](sqlite3_file* file, int lock) { return Real(file)->pMethods->xLock(Real(file), lock); },
+    [](sqlite3_file* file, int lock) { return Real(file)->pMethods->xUnlock(Real(file), lock); },
+    [](sqlite3_file* file, int* out) { return Real(file)->pMethods->xCheckReservedLock(Real(file), out); },
+    [](sqlite3_file* file, int op, void* argument) {
+      return Real(file)->pMethods->xFileControl(Real(file), op, argument);
+    },
+    [](sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); },
+    [](sqlite3_file* file) { return Real(file)->pMethods->xDeviceCharacteristics(Real(file)); },
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr};
 
 bool WritableHere(const QFileInfo& file) { return file.isWritable() && QFileInfo(file.absolutePath()).isWritable(); }
 
@@ -227,7 +346,8 @@ bool Database::TryLayout(const std::vector<const char*>& pragmas, bool new_file)
   Disconnect();
   // A writable connection may create files: compaction attaches the new file through it. Whether a missing main
   // file may be made was decided before.
-  const int flags = read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // Names are read as URIs, so that compaction can open its copy through a file layer of its own.
+  const int flags = SQLITE_OPEN_URI | (read_only_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   const QByteArray name = QFile::encodeName(path_);
   if (const int code = sqlite3_open_v2(name.constData(), &handle_, flags, nullptr); code != SQLITE_OK) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(handle_));
@@ -445,7 +565,7 @@ void Database::SetUserVersion(int version) {
 
 bool Database::InTransaction() const { return handle_ && !sqlite3_get_autocommit(handle_); }
 
-void Database::Compact() {
+void Database::Compact(DiskProbe probe) {
   const QString file = Shown(path_);
   if (read_only_) {
     throw Error(ErrorNumber::ReadOnly,
@@ -456,22 +576,33 @@ void Database::Compact() {
                 QStringLiteral("The database %1 cannot be compacted while a change is being made.").arg(file));
   }
   const QString copy = path_ + QStringLiteral(".compacting");
+  // The engine's journal of the copy goes with it, also when a write to it failed.
+  const QString journal = copy + QStringLiteral("-journal");
   auto refuse = [&](const QString& why) {
     QFile::remove(copy);
+    QFile::remove(journal);
     return Error(ErrorNumber::CompactFailed,
                  QStringLiteral("The database %1 could not be compacted and is as it was: %2").arg(file, why));
   };
-  if (QFileInfo(copy).isDir() || (QFileInfo::exists(copy) && !QFile::remove(copy))) {
-    throw refuse(QStringLiteral("%1 is in the way.").arg(Shown(copy)));
+  for (const QString& in_the_way : {copy, journal}) {
+    if (QFileInfo(in_the_way).isDir() || (QFileInfo::exists(in_the_way) && !QFile::remove(in_the_way))) {
+      throw Error(ErrorNumber::CompactFailed,
+                  QStringLiteral("The database %1 could not be compacted and is as it was: %2 is in the way.")
+                      .arg(file, Shown(in_the_way)));
+    }
   }
+  const ProbedFiles files(probe);
+  if (!files.Registered()) throw refuse(QStringLiteral("the copy could not be made."));
   const int version = UserVersion();
   try {
-    Execute(u"ATTACH DATABASE ? AS compacted KEY ?", {copy, password_});
+    Execute(u"ATTACH DATABASE ? AS compacted KEY ?", {files.Uri(copy), password_});
   } catch (const Error& error) {
     throw refuse(error.Description());
   }
   try {
     if (CipherMajor() >= 4) Execute(u"PRAGMA compacted.cipher_compatibility = 3");
+    // The copy is on the disk before it may replace the old file.
+    Execute(u"PRAGMA compacted.synchronous = FULL");
     Query(u"SELECT sqlcipher_export('compacted')");
     Execute(QStringLiteral("PRAGMA compacted.user_version = %1").arg(version));
     const std::optional<Row> check = QueryOne(u"PRAGMA compacted.quick_check");
@@ -480,15 +611,26 @@ void Database::Compact() {
     Execute(u"DETACH DATABASE compacted");
   } catch (const Error& error) {
     sqlite3_exec(handle_, "DETACH DATABASE compacted", nullptr, nullptr, nullptr);
+    // A copy that would not let go is closed with the connection, before its file layer goes.
+    if (sqlite3_db_filename(handle_, "compacted")) {
+      Disconnect();
+      Connect();
+    }
     throw refuse(error.Description());
   }
   Disconnect();
   const QByteArray from = QFile::encodeName(copy);
   const QByteArray to = QFile::encodeName(path_);
-  if (std::rename(from.constData(), to.constData()) != 0) {
+  if (files.Fails() || std::rename(from.constData(), to.constData()) != 0) {
     const Error error = refuse(QStringLiteral("the compacted copy could not replace it."));
     Connect();
     throw error;
+  }
+  // The rename is made lasting with the folder; either file is whole whatever happens here, so it is not told.
+  const int folder = ::open(QFile::encodeName(QFileInfo(path_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
   }
   Connect();
 }

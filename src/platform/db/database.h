@@ -53,6 +53,10 @@ class Row {
   std::vector<QVariant> values_;
 };
 
+/// Asked before each write, flush and rename that compaction makes; true makes that step fail as on a full disk. The
+/// program hands in the test seam that all its file writes share, so that a test can fail any one of them.
+using DiskProbe = bool (*)();
+
 class Database {
  public:
   /// Opens the file with the password. Tries the layout of encryption that this program writes first and then the
@@ -90,8 +94,9 @@ class Database {
   void SetUserVersion(int version);
 
   /// Copies everything into a new file beside this one, which then replaces it in one rename. Refused while a
-  /// transaction is open or when the database is read-only. Whatever fails, the database stays as it was and open.
-  void Compact();
+  /// transaction is open or when the database is read-only. Whatever fails, the database stays as it was and open,
+  /// no scratch file is left, and the error names the file.
+  void Compact(DiskProbe probe = nullptr);
 
   bool InTransaction() const;
   /// The version of the encryption layer, as it reports itself.

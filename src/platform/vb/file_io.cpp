@@ -144,4 +144,6 @@ ScopedWriteFault::ScopedWriteFault(int nth) : nth_(nth) { active_fault = this; }
 
 ScopedWriteFault::~ScopedWriteFault() { active_fault = nullptr; }
 
+bool ScopedWriteFault::StrikesNext() { return active_fault && active_fault->Fails(); }
+
 }  // namespace vb

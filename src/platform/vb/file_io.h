@@ -62,6 +62,9 @@ class ScopedWriteFault {
   bool Struck() const { return writes_ >= nth_; }
   /// Counts a write and tells whether it must fail.
   bool Fails() { return ++writes_ >= nth_; }
+  /// For writers that do not go through WriteFileAtomically (the engine of the database, whose files it writes
+  /// itself): counts a write on the active seam and tells whether it must fail; false while there is none.
+  static bool StrikesNext();
 
  private:
   int nth_;

@@ -11,6 +11,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/transaction.h"
+#include "platform/vb/file_io.h"
 #include "support/fixtures.h"
 
 namespace {
@@ -311,6 +312,44 @@ TEST(Database, AFailedCompactionInAFolderThatCannotBeWrittenLeavesTheDatabase) {
   EXPECT_TRUE(database->FellBackToReadOnly()) << "the journal could not be written beside it";
   EXPECT_EQ(ErrorOf([&] { database->Compact(); }).Number(), db::ErrorNumber::ReadOnly);
   EXPECT_EQ(test::ReadFile(path), before);
+}
+
+TEST(Database, ACompactionThatFailsAtAnyWriteLeavesTheDatabaseWholeAndNamesIt) {
+  // One file for every trial: a database made anew would differ in every byte, for its key's salt.
+  QByteArray prepared;
+  {
+    const test::ScratchDir dir;
+    const QString path = dir.Path("store.db");
+    auto database = CreateWithItems(path);
+    database->Execute(u"CREATE INDEX ItemNames ON Items (Name)");
+    for (int i = 0; i < 40; ++i) {
+      database->Execute(u"INSERT INTO Items (Name, Body) VALUES (?, ?)", {QString::number(i), QString(300, 'x')});
+    }
+    database->Execute(u"DELETE FROM Items WHERE ItemID > 1");
+    database.reset();
+    prepared = test::ReadFile(path);
+  }
+  std::unique_ptr<db::Database> database;
+  const int failed = test::CheckEveryFailingWrite([&](const QString& folder) -> std::function<QString()> {
+    database.reset();
+    const QString path = folder + "/store.db";
+    test::WriteFile(path, prepared);
+    database = db::Database::Open(path, kPassword);
+    return [&]() -> QString {
+      QString message;
+      try {
+        database->Compact(&vb::ScopedWriteFault::StrikesNext);
+      } catch (const db::Error& error) {
+        EXPECT_EQ(error.Number(), db::ErrorNumber::CompactFailed);
+        message = error.Description();
+      }
+      // Compacted or not, the database is open and holds what it held.
+      EXPECT_EQ(Names(*database, u"SELECT Name FROM Items"), QStringList{"0"});
+      return message;
+    };
+  });
+  database.reset();
+  EXPECT_GE(failed, 4) << "the copy's writes, its flush and the rename";
 }
 
 // A file in the other major version's page size and key derivation opens too.
