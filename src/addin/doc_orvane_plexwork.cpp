@@ -99,8 +99,11 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                                       : text.contains(QLatin1String(" Property Let")) ? vb::ProcKind::Let
                                       : text.contains(QLatin1String(" Property Set")) ? vb::ProcKind::Set
                                                                                       : vb::ProcKind::Proc;
-        const int line = code->member == none ? 1 : tree::CodeLocator::GetProcLine(*module, code->member, accessor);
-        clicks_->Context().ShowCodeAtLine(*pane, line);
+        if (code->member == none) {
+          clicks_->Context().ShowCodeAtLine(*pane, 1);
+        } else {
+          clicks_->Context().ShowProcedure(*pane, code->member, accessor);
+        }
         return navigation::ClickEnd::Record;
       });
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Task), locate_task);
