@@ -110,9 +110,9 @@ int CodeLocator::CursorLine(const ide::CodeModule& module, const QString& name, 
   int cursor = line + 2;
   if (cursor > procedure->header.first) cursor += procedure->header.last - procedure->header.first;
   const int body_first = header_end + 1;
-  const int body_last = (procedure->end_line > 0 ? procedure->end_line : procedure->last_line + 1) - 1;
+  const int body_last = std::min((procedure->end_line > 0 ? procedure->end_line : procedure->last_line + 1) - 1, lines);
   if (body_first > body_last) return std::clamp(procedure->header.first, 1, lines);
-  return std::clamp(cursor, body_first, std::min(body_last, lines));
+  return std::clamp(cursor, body_first, body_last);
 }
 
 int CodeLocator::CountProcLines(const ide::CodeModule& module, int start_line, const QString& name,
