@@ -59,8 +59,26 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
       [&connect](const QString& menu, const QString& item) { connect.RunIdeMenuCommand(menu, item); }};
   clicks_ = std::make_unique<navigation::NodeClick>(services, history_);
   clicks_->Connect(tree_->View());
+  // Favourites and tasks name a project, a component and a procedure ("< None >" for none). The component's code
+  // comes up as a member's does, behind the window in front unless the click brings components forward; with no
+  // procedure at its top, and with one that is gone the view stays and the cursor goes to the first line.
+  const auto go_to_code = [this](const QString& project_name, const QString& component_name, const QString& member,
+                                 vb::ProcKind accessor) {
+    if (component_name == tasks::kNone) return navigation::ClickEnd::Record;
+    ide::Project* project = connect_.Vbe().FindProject(project_name);
+    ide::Component* component = project ? project->FindComponent(component_name) : nullptr;
+    ide::CodeModule* module = component ? component->GetCodeModule() : nullptr;
+    ide::CodePane* pane = module ? connect_.Vbe().CodePaneOf(module) : nullptr;
+    if (!pane) return navigation::ClickEnd::Record;
+    if (member == tasks::kNone) {
+      clicks_->Context().ShowCodeAtLine(*pane, 1);
+    } else {
+      clicks_->Context().ShowProcedure(*pane, member, accessor);
+    }
+    return navigation::ClickEnd::Record;
+  };
   // A task, or one of its lines, brings up the task's code; a number that is no task's is told.
-  const auto locate_task_number = [this](const QString& number_text) {
+  const auto locate_task_number = [this, go_to_code](const QString& number_text) {
     bool number = false;
     const qint64 id = number_text.toLongLong(&number);
     core::MasterDatabase* master = connect_.Database().Db();
@@ -71,33 +89,29 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                                 controls::Icon::Critical, QStringLiteral("Locate Task"));
       return navigation::ClickEnd::AtOnce;
     }
-    tasks_->LocateTask(record->project + QStringLiteral("~~") + record->component,
-                       record->procedure + QStringLiteral("~~") + record->name);
-    return navigation::ClickEnd::Record;
+    // A task names its accessor only in its own name, as the task editor wrote it.
+    const QString& name = record->name;
+    const vb::ProcKind accessor = name.contains(QLatin1String(" Property Get"))   ? vb::ProcKind::Get
+                                  : name.contains(QLatin1String(" Property Let")) ? vb::ProcKind::Let
+                                  : name.contains(QLatin1String(" Property Set")) ? vb::ProcKind::Set
+                                                                                  : vb::ProcKind::Proc;
+    return go_to_code(record->project, record->component, record->procedure, accessor);
   };
   const auto locate_task = [locate_task_number](const controls::NodeHandle& node) {
     const controls::NodeHandle task = node.Kind() == int(tasks::TaskNodeKind::Detail) ? node.Parent() : node;
     return locate_task_number(task ? task.Tag() : QString());
   };
   // A favourite names its code by the code tag, project "%" component "@" procedure, and a tag without "%" is a
-  // task's number. The component's code comes up at the procedure, or at its top when the procedure is gone.
+  // task's number.
   clicks_->SetKindHandler(
-      int(tree::NodeKind::FavoriteEntry), [this, locate_task_number](const controls::NodeHandle& node) {
+      int(tree::NodeKind::FavoriteEntry), [locate_task_number, go_to_code](const controls::NodeHandle& node) {
         const QString tag = node.Tag();
         if (!tag.contains(u'%')) return locate_task_number(tag);
         std::optional<tree::tags::CodeTag> code = tree::tags::ParseCode(tag);
-        if (!code) code = tree::tags::CodeTag{tag.section(u'%', 0, 0), tag.section(u'%', 1), QString()};
-        const QString none = QStringLiteral("< None >");
-        if (code->component == none) return navigation::ClickEnd::Record;
-        ide::Project* project = connect_.Vbe().FindProject(code->project);
-        ide::Component* component = project ? project->FindComponent(code->component) : nullptr;
-        ide::CodeModule* module = component ? component->GetCodeModule() : nullptr;
-        ide::CodePane* pane = module ? connect_.Vbe().CodePaneOf(module) : nullptr;
-        if (!pane) return navigation::ClickEnd::Record;
-        const vb::ProcKind accessor = tree::TargetOf(node).accessor;
-        const int line = code->member == none ? 1 : tree::CodeLocator::GetProcLine(*module, code->member, accessor);
-        clicks_->Context().ShowCodeAtLine(*pane, line);
-        return navigation::ClickEnd::Record;
+        if (!code) {
+          code = tree::tags::CodeTag{tag.section(u'%', 0, 0), tag.section(u'%', 1), QString()};
+        }
+        return go_to_code(code->project, code->component, code->member, tree::TargetOf(node).accessor);
       });
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Task), locate_task);
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Detail), locate_task);

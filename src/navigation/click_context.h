@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "branches/branch_builders.h"
 #include "core/settings.h"
@@ -49,8 +50,11 @@ class ClickContext {
   /// With option 77, shows or hides the IDE's Properties window.
   void ManagePropertiesWindow(bool show);
   /// Shows the pane when the click should, hides the Properties window, scrolls a full-module view to the line and
-  /// puts the cursor at column 1 two lines below it.
-  void ShowCodeAtLine(ide::CodePane& pane, int line);
+  /// puts the cursor at column 1 two lines below it, or on the line given.
+  void ShowCodeAtLine(ide::CodePane& pane, int line, std::optional<int> cursor = {});
+  /// ShowCodeAtLine for a procedure of the pane's module, from the line the locator finds for it, with the cursor
+  /// where the locator puts it; a procedure that is gone leaves the view where it is and the cursor at the top.
+  void ShowProcedure(ide::CodePane& pane, const QString& name, vb::ProcKind accessor);
 
   /// The click under way came from a double click.
   bool double_click = false;

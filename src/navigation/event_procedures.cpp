@@ -106,8 +106,7 @@ ClickEnd EventProcedures::Open(Handler handler) {
   ide::CodePane* pane = services.vbe.CodePaneOf(&module);
   if (module.Outline().FindMember(handler.procedure)) {
     if (handler.event_node) handler.event_node.SetImage(int(Image::WithEvent));
-    if (pane)
-      context_.ShowCodeAtLine(*pane, tree::CodeLocator::GetProcLine(module, handler.procedure, vb::ProcKind::Proc));
+    if (pane) context_.ShowProcedure(*pane, handler.procedure, vb::ProcKind::Proc);
     return ClickEnd::Record;
   }
   if (context_.keyboard) return ClickEnd::Record;
@@ -150,8 +149,7 @@ ClickEnd EventProcedures::Open(Handler handler) {
       tree::tags::Code(handler.component->Collection()->Name(), handler.component->Name(), handler.procedure);
   services.branches.AddMethodNode(handler.folder, text, tag, handler.image, handler.anchor, handler.grandparent,
                                   handler.procedure);
-  if (pane)
-    context_.ShowCodeAtLine(*pane, tree::CodeLocator::GetProcLine(module, handler.procedure, vb::ProcKind::Proc));
+  if (pane) context_.ShowProcedure(*pane, handler.procedure, vb::ProcKind::Proc);
   return ClickEnd::Record;
 }
 

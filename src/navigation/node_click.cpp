@@ -188,7 +188,10 @@ ClickEnd NodeClick::Block(const NodeHandle& node) {
                         std::max(declaration->line, declaration->end_line));
     }
   }
-  context_.ShowCodeAtLine(*pane, line);
+  // Found as a member is: the Properties window stays as it is.
+  tree::NodeTarget at = target;
+  at.member.clear();
+  context_.Services().locator.Locate(at, context_.ShowComponentOnClick(), line);
   return ClickEnd::Record;
 }
 

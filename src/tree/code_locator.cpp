@@ -55,8 +55,8 @@ CodeLocation CodeLocator::Locate(const NodeTarget& target, bool show_pane, std::
   location.accessor = target.accessor;
   if (show_pane) location.pane->Show();
   if (location.pane->View() == ide::CodePaneView::FullModule) location.pane->SetTopLine(location.line);
-  // Two lines below the line found, as the tree has always placed it: inside a procedure of any length.
-  const int cursor = std::min(location.line + 2, std::max(1, module.CountOfLines()));
+  const int cursor = line ? std::min(location.line + 2, std::max(1, module.CountOfLines()))
+                          : CursorLine(module, target.member, target.accessor, location.line);
   location.pane->SetSelection(cursor, 1, cursor, 1);
   return location;
 }
@@ -96,6 +96,23 @@ int CodeLocator::GetProcLine(const ide::CodeModule& module, const QString& name,
   line = start;
   if (text(line).isEmpty() || text(line) == QLatin1String("\t")) ++line;
   return line;
+}
+
+int CodeLocator::CursorLine(const ide::CodeModule& module, const QString& name, vb::ProcKind accessor, int line) {
+  const int lines = std::max(1, module.CountOfLines());
+  const vb::Procedure* procedure = name.isEmpty() ? nullptr : FindAccessor(module.Outline(), name, accessor);
+  if (!procedure || line < procedure->start_line || line > procedure->header.first) {
+    return std::clamp(line + 2, 1, lines);
+  }
+  // Headers in other branches of an #If come before the body too.
+  int header_end = procedure->header.last;
+  for (const vb::HeaderLines& other : procedure->alternative_headers) header_end = std::max(header_end, other.last);
+  int cursor = line + 2;
+  if (cursor > procedure->header.first) cursor += procedure->header.last - procedure->header.first;
+  const int body_first = header_end + 1;
+  const int body_last = std::min((procedure->end_line > 0 ? procedure->end_line : procedure->last_line + 1) - 1, lines);
+  if (body_first > body_last) return std::clamp(procedure->header.first, 1, lines);
+  return std::clamp(cursor, body_first, body_last);
 }
 
 int CodeLocator::CountProcLines(const ide::CodeModule& module, int start_line, const QString& name,

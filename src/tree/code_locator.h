@@ -67,6 +67,10 @@ class CodeLocator {
   /// line names the procedure (so a comment above the header is the line itself and the cursor lands in the body);
   /// for any other member its declaration's line. -1 when the module has no such member.
   static int GetProcLine(const ide::CodeModule& module, const QString& name, vb::ProcKind accessor);
+  /// The line the cursor goes to when the view begins at a member's `line` (GetProcLine's): two lines below. For a
+  /// procedure its header counts as one line however often it is continued, and the cursor stays in the body: on the
+  /// body's last line when the body is shorter, on the header when there is no body line at all.
+  static int CursorLine(const ide::CodeModule& module, const QString& name, vb::ProcKind accessor, int line);
   /// The lines from `start_line` through the member's End line; for a declaration, through its last continued line.
   static int CountProcLines(const ide::CodeModule& module, int start_line, const QString& name, vb::ProcKind accessor);
   /// Empty without an active pane and in the declarations section.

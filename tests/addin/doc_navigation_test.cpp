@@ -136,6 +136,23 @@ TEST_F(DocNavigation, ANodeDroppedOnItsTasksFolderBecomesATaskWhoseNodeLeadsToTh
   Doc().Clicks().Click(task.Child());
   EXPECT_EQ(Cursor(), line + 2);
 
+  // Without Show Component on Single Click the cursor moves behind the pane in front, and the Properties window
+  // goes as the code comes up.
+  core::Settings& settings = connect_->GetSettings();
+  settings.options.Set(core::Option::ShowComponentOnSingleClick, false);
+  settings.options.Set(core::Option::AutoManagePropertiesWindow, true);
+  ide::Window* properties = vbe_.IdeWindow(ide::WindowType::PropertyWindow);
+  ASSERT_TRUE(properties);
+  properties->SetVisible(true);
+  ide::CodePane* front = vbe_.CodePaneOf(vbe_.ProjectNamed("Till").ComponentNamed("CTillSession").GetCodeModule());
+  front->Show();
+  vbe_.CodePaneOf(vbe_.ProjectNamed("Till").ComponentNamed("modMain").GetCodeModule())->SetSelection(1, 1, 1, 1);
+  Doc().Clicks().Click(task);
+  EXPECT_EQ(Cursor(), line + 2);
+  EXPECT_EQ(vbe_.ActiveCodePane(), front);
+  EXPECT_FALSE(properties->Visible());
+  settings.options.Set(core::Option::ShowComponentOnSingleClick, true);
+
   // A task that is no longer in the table is told, and the history is not touched.
   store.Delete(store.All().at(0).id);
   const int recorded = Doc().History().Count();

@@ -170,8 +170,13 @@ const std::vector<Driver::Step>& Driver::Steps() {
        "shows that window; the tree steps and shot act on it (the library's tree, or its second tree), or on the "
        "tasks list",
        true, &Driver::ShowWindow},
-      {"select", "select:PATH", "selects a node or row, opening the branches on the way", true, &Driver::Select},
-      {"click", "click", "clicks the selected node or row", false, &Driver::Click},
+      {"select", "select:PATH",
+       "selects a node or row, opening the branches on the way; the next step that acts on the selected node acts "
+       "on it",
+       true, &Driver::Select},
+      {"sync", "sync", "runs IntelliSync's next tick now, as waiting for it would", false, &Driver::Sync},
+      {"click", "click", "clicks the selected node or row (the one the step before chose, when that was select:)",
+       false, &Driver::Click},
       {"double-click", "double-click", "double-clicks the selected node or row", false, &Driver::DoubleClick},
       {"right-click", "right-click:PATH",
        "right-clicks the node or row of the path without selecting it first; its popup stays open for popup:", true,
@@ -301,6 +306,8 @@ StepResult Driver::Open(const QString& project, const QElapsedTimer& since_start
 StepResult Driver::Run(const QString& step) {
   QElapsedTimer timer;
   timer.start();
+  // The node a select: chose is the one the next step acts on; a sync step is time passing between the two.
+  if (step != u"sync" && !std::exchange(chosen_for_next_, false)) chosen_ = {};
   StepResult result = Dispatch(step);
   // What the step set off (queued redraws, deferred updates) belongs to its time.
   QCoreApplication::processEvents();
@@ -409,7 +416,7 @@ bool DropOn(QWidget* widget, QMimeData& data, QPoint point) {
 StepResult Driver::Drag(const QString& target) {
   tree::MainTree* main = MainTree();
   if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
-  const controls::NodeHandle selected = main->Nodes().SelectedItem();
+  const controls::NodeHandle selected = SelectedNode(main->Nodes());
   if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
   controls::TreeView& view = main->View();
   // What the tree's drag carries, from the tree's own providers; the drag ends when the drop is done.
@@ -507,7 +514,7 @@ StepResult Driver::Popup(const QString& path) {
   }
   addin::DocOrvanePlexwork* document = addin_->MainDocument();
   if (!document) return StepResult::Failed(QStringLiteral("the main window is not open"));
-  const QString why = document->Commands().PickPopup(document->Tree().Nodes().SelectedItem(), path);
+  const QString why = document->Commands().PickPopup(SelectedNode(document->Tree().Nodes()), path);
   if (!why.isEmpty()) return StepResult::Failed(why);
   return {};
 }
@@ -643,16 +650,19 @@ StepResult Driver::ItemUnderPointer(const QString* path, QAbstractItemView** vie
   } else {
     controls::TreeView* tree = TargetTree(&why);
     if (!tree) return StepResult::Failed(why);
+    // What is due runs first (a timer's tick may scroll the tree); from scrolling the node into view to the press
+    // nothing else runs, as nothing comes between a user's look and his click.
+    QCoreApplication::processEvents();
     controls::TreeModel& nodes = tree->Nodes();
     controls::NodeHandle node;
     if (!path) {
-      node = nodes.SelectedItem();
+      node = SelectedNode(nodes);
       if (!node) return StepResult::Failed(QStringLiteral("no node is selected"));
     } else if (node = FindNode(nodes, *path, &why); !node) {
       return StepResult::Failed(why);
     }
     node.EnsureVisible();
-    QCoreApplication::processEvents();
+    if (!node) return StepResult::Failed(QStringLiteral("the node left the tree as its branch was opened"));
     *view = tree;
     *rect = tree->visualRect(nodes.IndexOf(node));
   }
@@ -745,7 +755,22 @@ StepResult Driver::Select(const QString& path) {
   if (!found) return StepResult::Failed(why);
   nodes.SetSelectedItem(found);
   found.EnsureVisible();
+  chosen_ = found;
+  chosen_for_next_ = true;
   return {};
+}
+
+StepResult Driver::Sync(const QString&) {
+  tree::MainTree* main = MainTree();
+  if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
+  if (!main->Timers().SyncActive()) return StepResult::Failed(QStringLiteral("IntelliSync is off"));
+  main->Timers().SyncTick();
+  return {};
+}
+
+controls::NodeHandle Driver::SelectedNode(controls::TreeModel& nodes) const {
+  if (chosen_ && chosen_.Model() == &nodes) return chosen_;
+  return nodes.SelectedItem();
 }
 
 namespace {
@@ -843,7 +868,7 @@ StepResult Driver::Expand(const QString& levels) {
   controls::TreeView* tree = TargetTree(&why);
   if (!tree) return StepResult::Failed(why);
   if (!ok || count < 1) return StepResult::Failed(QStringLiteral("is written expand:N with N from 1"));
-  const controls::NodeHandle selected = tree->Nodes().SelectedItem();
+  const controls::NodeHandle selected = SelectedNode(tree->Nodes());
   if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
   ExpandLevels(selected, count);
   return {};
@@ -869,6 +894,7 @@ StepResult Driver::PrintTree(const QString&) {
   QString why;
   controls::TreeView* tree = TargetTree(&why);
   if (!tree) return StepResult::Failed(why);
+  // What the tree holds selected now, whichever step or tick selected it.
   const controls::NodeHandle selected = tree->Nodes().SelectedItem();
   if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
   // The selected node and what has been built below it, a node a line.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "addin/addin.h"
+#include "platform/controls/tree_model.h"
 
 namespace controls {
 class ScriptedPrompts;
@@ -96,6 +97,7 @@ class Driver {
   StepResult Option(const QString& setting);
   StepResult ShowWindow(const QString& name);
   StepResult Select(const QString& path);
+  StepResult Sync(const QString&);
   StepResult Expand(const QString& levels);
   StepResult Click(const QString&);
   StepResult PrintTree(const QString&);
@@ -138,6 +140,11 @@ class Driver {
   /// Applies the queued dialog steps to a dialog that opened; `shown` for one on screen, whose closing button is
   /// pressed, rather than one asked through the prompts, whose closing button becomes the queued answer.
   void FillDialog(QDialog& dialog, bool shown);
+  /// The node that the steps acting on the selected node act on (click, double-click, expand, popup, drag): the one
+  /// that a select: chose, for the step after it (sync steps aside), and otherwise the tree's selection. IntelliSync
+  /// takes the selection back to the procedure that holds the cursor on its next tick, since the cursor has not moved;
+  /// a user who has found a node clicks that one.
+  controls::NodeHandle SelectedNode(controls::TreeModel& nodes) const;
   /// The main window's tree, once the window is shown; none before.
   tree::MainTree* MainTree() const;
   /// After a step: it failed when the error report appeared during it.
@@ -155,6 +162,9 @@ class Driver {
   std::vector<DialogAction> dialog_actions_;
   /// Why a queued dialog step could not be done, for the step during which the dialog opened.
   QString dialog_failure_;
+  /// The node the last select: chose, and whether the step under way still acts on it.
+  controls::NodeHandle chosen_;
+  bool chosen_for_next_ = false;
   /// The widget a `focus` step gave the focus, for typing while the window is not the active one.
   QPointer<QWidget> focused_;
 };

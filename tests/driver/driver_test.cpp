@@ -336,6 +336,22 @@ TEST(Driver, ClicksGoToCodeAndAnEventWithoutCodeGetsItsHandlerOnce) {
   EXPECT_TRUE(run.Lines("asked").isEmpty()) << run.err.toStdString();
 }
 
+TEST(Driver, AClickAfterASelectGoesToTheNodeChosenWhenIntelliSyncHasTakenTheSelectionBack) {
+  Sample sample;
+  const QString drawer = QStringLiteral("select:Projects>Till>Modules>modMain>Methods>User Defined>OpenDrawer");
+  const QString scan = QStringLiteral("select:Projects>Till>Class Modules>CTillSession>Methods>User Defined>Scan");
+  const DriveRun run = Drive(sample.home, {sample.Group(), "window:main", drawer, "click", "where", scan, "sync",
+                                           "tree", scan, "sync", "click", "where"});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 3) << run.out.toStdString();
+  EXPECT_TRUE(lines.front().startsWith("Till\tmodMain\t")) << run.out.toStdString();
+  // The cursor has not moved, so the tick selects its procedure again: the tree no longer shows Scan selected.
+  EXPECT_TRUE(lines[1].section(u'\t', 2, 2).startsWith("OpenDrawer")) << run.out.toStdString();
+  // The click still goes to the node that was chosen, as a user's click on it does.
+  EXPECT_TRUE(lines.back().startsWith("Till\tCTillSession\t")) << run.out.toStdString();
+}
+
 TEST(Driver, AProcedureDraggedIntoCodeArrivesAsLinesAndANodeDroppedOnItsTasksBecomesATask) {
   Sample sample;
   const DriveRun run =

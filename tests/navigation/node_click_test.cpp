@@ -36,7 +36,7 @@ std::vector<NodeHandle> NodesOfKind(const NodeHandle& top, int kind) {
   return found;
 }
 
-TEST_F(NodeClickTest, EveryMemberPutsTheCursorTwoLinesBelowItsOwnLine) {
+TEST_F(NodeClickTest, EveryMemberPutsTheCursorBelowItsOwnLine) {
   for (const auto& [project, component] :
        {std::pair{"Till", "modMain"}, {"ShopCore", "CHappyHour"}, {"ShopCore", "CBasket"}, {"Till", "frmSale"}}) {
     const NodeHandle node = tree_->Builder().ComponentNode(&ComponentNamed(project, component));
@@ -53,7 +53,8 @@ TEST_F(NodeClickTest, EveryMemberPutsTheCursorTwoLinesBelowItsOwnLine) {
       ASSERT_GT(line, 0) << member.Text().toStdString();
       const int recorded = history_.Count();
       click_->Click(member);
-      EXPECT_EQ(CursorLine(project, component), std::min(line + 2, module.CountOfLines()))
+      EXPECT_EQ(CursorLine(project, component),
+                tree::CodeLocator::CursorLine(module, target.member, target.accessor, line))
           << member.Text().toStdString();
       EXPECT_EQ(vbe_.ActiveCodePane(), &PaneOf(project, component));
       EXPECT_EQ(history_.Count(), std::min(recorded + 1, navigation::NodeHistory::kCapacity));
@@ -74,8 +75,9 @@ TEST_F(NodeClickTest, EachAccessorOpensItsOwnProcedureWithoutMethodParameters) {
     const tree::NodeTarget target = tree::TargetOf(member);
     if (target.member != "Percent") continue;
     click_->Click(member);
+    const int line = tree::CodeLocator::GetProcLine(module, "Percent", target.accessor);
     EXPECT_EQ(CursorLine("ShopCore", "CHappyHour"),
-              tree::CodeLocator::GetProcLine(module, "Percent", target.accessor) + 2);
+              tree::CodeLocator::CursorLine(module, "Percent", target.accessor, line));
     lines.insert(CursorLine("ShopCore", "CHappyHour"));
   }
   EXPECT_EQ(lines.size(), 2u) << "the Get and the Let";
@@ -186,7 +188,7 @@ TEST_F(NodeClickTest, AnEventWithoutCodeWritesAHandlerThatCompilesOnceAndShowsIt
     EXPECT_EQ(module.Line(header), QString::fromUtf8(c.header));
     EXPECT_EQ(module.CountOfLines(), lines + 4) << "an empty line, the header, an empty line, the End";
     EXPECT_EQ(module.Line(header + 2), QStringLiteral("End Sub"));
-    EXPECT_EQ(CursorLine(project, QString::fromUtf8(c.component)), header + 2);
+    EXPECT_EQ(CursorLine(project, QString::fromUtf8(c.component)), header + 1) << "in the body, not on its End";
     EXPECT_EQ(event.Image(), int(branches::Image::WithEvent));
     // The member branch shows the new procedure, standing for it.
     const NodeHandle component =
@@ -349,6 +351,38 @@ TEST_F(NodeClickTest, WithJumpToControlAnEventWithoutCodeSelectsItsControlAndWri
   EXPECT_EQ(sale.GetCodeModule()->AllLines(), lines);
   ASSERT_EQ(sale.GetDesigner()->SelectedControls().size(), 1u);
   EXPECT_EQ(sale.GetDesigner()->SelectedControls()[0]->Index(), 3);
+}
+
+TEST_F(NodeClickTest, WithoutSingleClickShowingAMemberStaysBehindAndOnlyShowCodeAtLineHidesTheProperties) {
+  settings_.options.Set(Option::ShowComponentOnSingleClick, false);
+  settings_.options.Set(Option::ShowComponentOnDoubleClick, true);
+  settings_.options.Set(Option::AutoManagePropertiesWindow, true);
+  ide::Window* properties = vbe_.IdeWindow(ide::WindowType::PropertyWindow);
+  ASSERT_TRUE(properties);
+  properties->SetVisible(true);
+  ide::CodePane& basket = PaneOf("ShopCore", "CBasket");
+  basket.Show();
+  const QStringList module{"Projects", "Till", "Modules", "modMain"};
+  // A member and an enum block are found as members are: the cursor moves behind the pane in front, and the
+  // Properties window stays.
+  for (const QStringList& path :
+       {module + QStringList{"Methods", "User Defined", "OpenDrawer"}, module + QStringList{"Enums", "DrawerState"}}) {
+    SCOPED_TRACE(path.join(u'>').toStdString());
+    PaneOf("Till", "modMain").SetSelection(1, 1, 1, 1);
+    const NodeHandle node = Path(path);
+    ASSERT_TRUE(node);
+    click_->Click(node);
+    EXPECT_GT(CursorLine("Till", "modMain"), 1);
+    EXPECT_EQ(vbe_.ActiveCodePane(), &basket);
+    EXPECT_TRUE(properties->Visible());
+  }
+  // A member-kind folder ends in ShowCodeAtLine, which hides it; the pane still stays behind.
+  click_->Click(Path(module + QStringList{"Methods"}));
+  EXPECT_FALSE(properties->Visible());
+  EXPECT_EQ(vbe_.ActiveCodePane(), &basket);
+  // A double click brings the member's pane forward.
+  click_->DoubleClick(Path(module + QStringList{"Methods", "User Defined", "OpenDrawer"}));
+  EXPECT_EQ(vbe_.ActiveCodePane(), &PaneOf("Till", "modMain"));
 }
 
 TEST_F(NodeClickTest, WithOnlyTheDoubleClickOptionAComponentWaitsForTheDoubleClick) {

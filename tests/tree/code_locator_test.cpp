@@ -127,7 +127,66 @@ TEST(GetProcLine, StartsAfterThePreviousEndAndStepsOverOneEmptyLine) {
   }
 }
 
-TEST_F(CodeLocatorTest, LocatePutsTheCursorTwoLinesBelowInTheComponentMeant) {
+TEST(CursorLine, CountsAContinuedHeaderAsOneLineAndStaysInTheBody) {
+  const char* const code[] = {
+      "Option Explicit",                       // 1
+      "' The first, commented.",               // 2
+      "Public Sub First()",                    // 3
+      "    Debug.Print 1",                     // 4
+      "End Sub",                               // 5
+      "Public Sub Second(ByVal a As Long, _",  // 6
+      "    ByVal b As Long)",                  // 7
+      "    Debug.Print a",                     // 8
+      "    Debug.Print b",                     // 9
+      "End Sub",                               // 10
+      "Public Sub OneLine(): End Sub",         // 11
+      "Private Sub Empty()",                   // 12
+      "End Sub",                               // 13
+      "",                                      // 14
+      "Private Sub Plain()",                   // 15
+      "    x = 1",                             // 16
+      "    x = 2",                             // 17
+      "End Sub",                               // 18
+      "",                                      // 19
+      "' Above, twice.",                       // 20
+      "' And again.",                          // 21
+      "Private Sub Noted(ByVal a As Long, _",  // 22
+      "    ByVal b As Long)",                  // 23
+      "    x = 3",                             // 24
+      "    x = 4",                             // 25
+      "End Sub",                               // 26
+  };
+  ide::Vbe vbe;
+  ide::Component* component = vbe.NewProject(ide::ProjectType::Exe)->AddComponent(ide::ComponentType::StdModule);
+  std::vector<vb::CodeLine> lines;
+  for (const char* text : code) lines.push_back({QString::fromUtf8(text), false, 0});
+  component->GetCodeModule()->Load(lines);
+  const ide::CodeModule& module = *component->GetCodeModule();
+  // The view's line, and the cursor: the second line of the body as for any procedure with a blank above it.
+  const std::tuple<const char*, int, int> cases[] = {
+      {"First", 3, 4},   // on the header after the Option line: the one body line, not End Sub
+      {"Second", 6, 9},  // the continuation is no line of its own: the second body line, as for Plain
+      {"OneLine", 11, 11}, {"Empty", 12, 12},  // no body: the header
+      {"Plain", 15, 17},   {"Noted", 20, 24},  // comments above: two lines below would be the header's continuation
+  };
+  for (const auto& [name, line, cursor] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(tree::CodeLocator::GetProcLine(module, QString::fromUtf8(name), ProcKind::Proc), line);
+    EXPECT_EQ(tree::CodeLocator::CursorLine(module, QString::fromUtf8(name), ProcKind::Proc, line), cursor);
+  }
+  // Any other member, and a line that is not the procedure's own: two lines below.
+  EXPECT_EQ(tree::CodeLocator::CursorLine(module, QStringLiteral("Missing"), ProcKind::Proc, 6), 8);
+  EXPECT_EQ(tree::CodeLocator::CursorLine(module, QStringLiteral("First"), ProcKind::Proc, 1), 3);
+
+  tree::CodeLocator locator(vbe);
+  tree::NodeTarget target{component->Collection(), component, nullptr, nullptr, {}};
+  target.member = QStringLiteral("Second");
+  const tree::CodeLocation found = locator.Locate(target, false);
+  ASSERT_TRUE(found.pane);
+  EXPECT_EQ(found.pane->GetSelection(), (ide::CodePane::Selection{9, 1, 9, 1}));
+}
+
+TEST_F(CodeLocatorTest, LocateScrollsToTheMemberAndPutsTheCursorInItsBodyInTheComponentMeant) {
   tree::CodeLocator locator(vbe_);
   const tree::CodeLocation found = locator.Locate(Target(QStringLiteral("Name"), ProcKind::Let), true);
   ASSERT_TRUE(found.pane);
@@ -136,7 +195,7 @@ TEST_F(CodeLocatorTest, LocatePutsTheCursorTwoLinesBelowInTheComponentMeant) {
   EXPECT_EQ(found.accessor, ProcKind::Let);
   EXPECT_EQ(found.line, 15);
   EXPECT_EQ(found.pane->TopLine(), 15);
-  EXPECT_EQ(found.pane->GetSelection(), (ide::CodePane::Selection{17, 1, 17, 1}));
+  EXPECT_EQ(found.pane->GetSelection(), (ide::CodePane::Selection{16, 1, 16, 1}));  // its one body line
   EXPECT_EQ(vbe_.ActiveCodePane(), found.pane.data());
 
   // The other component's pane is untouched, and Current reads the accessor back.
