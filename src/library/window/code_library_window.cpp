@@ -507,7 +507,13 @@ bool CodeLibraryWindow::LeaveShownItem() { return pane_->LeaveShownItem(); }
 void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
   if (!node) return;
   // While a file's item is previewed the library is not at hand; Escape or Exit Preview ends the preview first.
-  if (pane_->Previewing()) return;
+  // The tree's selection stays on the snip that the editor gives back then.
+  if (pane_->Previewing()) {
+    const qint64 snip = Items().snip.id;
+    const NodeHandle owner = snip > 0 ? FindRecordNode(tree_->Nodes(), LibraryNodeKind::Snip, snip) : NodeHandle();
+    if (owner && owner != node) tree_->Nodes().SetSelectedItem(owner);
+    return;
+  }
   // A click on the library closes the second panel, also the click that completes an import from it.
   if (panel_->Mode() != PanelMode::Hidden) panel_->Hide();
   if (!pane_->LeaveShownItem()) {
