@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -358,6 +359,29 @@ TEST_F(LibraryWindowTest, RestoreDefaultsThenCancelKeepsTheDefaultsInForce) {
   prompts_.Queue(QStringLiteral("Cancel"));
   window_->RunCommand(LibraryCommand::ChangeColors);
   EXPECT_EQ(connect_->GetSettings().editor_colors, own);
+}
+
+TEST_F(LibraryWindowTest, TheCodeLiesOnThePageItsTextColourReadsOnWhateverTheDesktopsTheme) {
+  const QPalette desktop = QApplication::palette();
+  QPalette dark = desktop;
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  // Black text, as the defaults have it, stays on white.
+  EXPECT_EQ(window_->Editor().palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(window_->Editor().palette().color(QPalette::Text), QColor(Qt::black));
+  // White text, picked in the dialog, goes onto black at once.
+  prompts_.OnDialog([](QDialog& dialog) {
+    if (auto* colours = qobject_cast<ColoursDialog*>(&dialog)) colours->PickColour(0);
+  });
+  prompts_.Queue(QStringList{QStringLiteral("White"), QStringLiteral("Ok")});
+  window_->RunCommand(LibraryCommand::ChangeColors);
+  prompts_.OnDialog({});
+  QApplication::setPalette(desktop);
+  EXPECT_EQ(connect_->GetSettings().editor_colors[0], 0xFFFFFF);
+  EXPECT_EQ(window_->Editor().palette().color(QPalette::Base), QColor(Qt::black));
+  EXPECT_EQ(window_->Editor().palette().color(QPalette::Text), QColor(Qt::white));
 }
 
 TEST_F(LibraryWindowTest, ABuildThatFailsSaysSoAndGivesThePointerBack) {
