@@ -384,13 +384,18 @@ TEST_F(LibraryWindowTest, TheCodeLiesOnThePageItsTextColourReadsOnWhateverTheDes
   EXPECT_EQ(window_->Editor().palette().color(QPalette::Text), QColor(Qt::white));
 }
 
-TEST_F(LibraryWindowTest, ABuildThatFailsSaysSoAndGivesThePointerBack) {
+TEST_F(LibraryWindowTest, ABuildGivesThePointerAndTheStatusLineBackAndOneThatFailsSaysSo) {
+  // A rebuild, as a drop ends with, says "Loading database..." only while it runs.
+  window_->SetStatus(QStringLiteral("Ready..."));
+  window_->LoadLibraryTree();
+  EXPECT_EQ(window_->StatusText(), "Ready...");
   Db().Execute(u"UPDATE Functions SET Type = 9 WHERE FuncID = ?", {trim_});
   prompts_.Queue(QStringLiteral("OK"));
   window_->LoadLibraryTree();
   ASSERT_FALSE(prompts_.Record().empty());
   EXPECT_EQ(prompts_.Record().back().title, "FillTree");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(window_->StatusText(), "Ready...");
   // What was built before the bad snip stays.
   EXPECT_TRUE(window_->Tree().Nodes().Find(QStringLiteral("R1")));
 }

@@ -350,6 +350,8 @@ void CodeLibraryWindow::LoadLibraryTree() {
     tree_->Nodes().Clear();
     return;
   }
+  // While the tree is built the status line says so; then it says again what it said before.
+  const QString before = StatusText();
   SetStatus(QStringLiteral("Loading database..."));
   const core::Settings& settings = connect_.GetSettings();
   TreeDefaults defaults{settings.default_handler, settings.default_header, settings.default_package, true};
@@ -360,10 +362,12 @@ void CodeLibraryWindow::LoadLibraryTree() {
     actions_->ApplyMask({}, false);
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
+    SetStatus(before);
     connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
     return;
   }
   QApplication::restoreOverrideCursor();
+  SetStatus(before);
 }
 
 qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
