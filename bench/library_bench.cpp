@@ -2,6 +2,8 @@
 ///   library-queries-20k  the bare queries that read the rows of a library of 20,000 snips
 ///   library-tree-20k     building the library tree from the same rows (target: at most 4 times the queries)
 ///   colour-1k, colour-10k  colouring a snip of 1,000 and of 10,000 lines (target: linear, at most 12 times)
+///   editor-1k, editor-10k  the same texts loaded into an editor without colouring: the editor's own share, which
+///                          grows faster than the lines (no target; it tells what the colouring ratio stands on)
 ///   import-1k, import-10k  listing a source file of 1,000 and 10,000 procedures and storing them as snips
 /// and a last line that counts the lines coloured again after Enter in the middle of the 10,000-line snip.
 /// Each time is the best of N rounds.
@@ -124,6 +126,11 @@ int main(int argc, char** argv) {
     const QString text = Snip(colour_lines[s]);
     colour[s] = Best(repeat, [&] { editor.setPlainText(text); });
     std::printf("colour-%dk %.3f ms  %d lines\n", colour_lines[s] / 1000, colour[s], colour_lines[s]);
+  }
+  for (const int lines : colour_lines) {
+    QPlainTextEdit bare;
+    const QString text = Snip(lines);
+    std::printf("editor-%dk %.3f ms  %d lines\n", lines / 1000, Best(repeat, [&] { bare.setPlainText(text); }), lines);
   }
   // Enter in the middle of the large snip colours the line it ends and the new one, nothing else.
   highlighter.TakeLinesColoured();

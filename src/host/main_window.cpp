@@ -199,10 +199,24 @@ QDockWidget* MainWindow::DockFor(ide::Window* tool_window) {
   dock->setVisible(tool_window->Visible());
   tool_docks_[tool_window] = dock;
   FollowGeometry(dock, tool_window);
-  connect(tool_window, &ide::Window::Changed, dock, [tool_window, dock] {
-    dock->setWindowTitle(tool_window->Caption());
-    if (dock->isHidden() == tool_window->Visible()) dock->setVisible(tool_window->Visible());
-  });
+  // Linked into the main window's frame, the window is docked; unlinked, it floats on its own. Only a change of the
+  // link moves it, never the user's own drag.
+  const auto follow_link = [dock](bool linked) {
+    // Taken back into the frame the dock is hidden on the way; an open window stays open.
+    const bool open = !dock->isHidden();
+    dock->setFloating(!linked);
+    if (open) dock->show();
+  };
+  follow_link(tool_window->LinkedWindowFrame() != nullptr);
+  connect(tool_window, &ide::Window::Changed, dock,
+          [tool_window, dock, follow_link, linked = tool_window->LinkedWindowFrame() != nullptr]() mutable {
+            dock->setWindowTitle(tool_window->Caption());
+            if (dock->isHidden() == tool_window->Visible()) dock->setVisible(tool_window->Visible());
+            if (const bool now = tool_window->LinkedWindowFrame() != nullptr; now != linked) {
+              linked = now;
+              follow_link(linked);
+            }
+          });
   // A dock behind another's tab is still open; only one that is closed hides its window.
   connect(dock, &QDockWidget::visibilityChanged, tool_window,
           [tool_window, dock] { tool_window->SetVisible(!dock->isHidden()); });

@@ -323,10 +323,13 @@ TEST_F(ConnectTest, DockStateByWindowNumber) {
   Connect& c = Make();
   c.OnConnection();
   c.ShowLibWindow(true);
+  // A tool window starts docked.
+  EXPECT_TRUE(c.GetDockState(1));
+  EXPECT_EQ(c.ToolWindowOf(ToolWindow::Main)->LinkedWindowFrame(), vbe_.MainWindow());
+  EXPECT_FALSE(c.SetDockState(true, 1));
   EXPECT_FALSE(c.GetDockState(1));
   EXPECT_TRUE(c.SetDockState(false, 1));
   EXPECT_TRUE(c.GetDockState(1));
-  EXPECT_EQ(c.ToolWindowOf(ToolWindow::Main)->LinkedWindowFrame(), vbe_.MainWindow());
   EXPECT_FALSE(c.SetDockState(true, 1));
   EXPECT_FALSE(c.GetDockState(1));
   EXPECT_TRUE(c.SetDockState(false, 2)) << "2 is the code library";

@@ -220,9 +220,10 @@ const std::vector<Driver::Step>& Driver::Steps() {
       {"band", "band", "prints the main window's band, a button a line: tool, caption, pressed (1) or not (0)", false,
        &Driver::Band},
       {"text", "text", "prints the library editor's text, or the active code pane's", false, &Driver::Text},
-      {"drag", "drag:code|PATH",
-       "drags the selected node into the active code pane at its cursor's line, or onto the node of a path", true,
-       &Driver::Drag},
+      {"drag", "drag:code|PATH|second:PATH",
+       "drags the selected node into the active code pane at its cursor's line, or onto the node of a path; in the "
+       "library, onto a node of its tree, or of its second tree after second:",
+       true, &Driver::Drag},
       {"shot", "shot:FILE", "saves a picture of the whole workbench, or of the library or tasks window", true,
        &Driver::Shot},
   };
@@ -413,7 +414,35 @@ bool DropOn(QWidget* widget, QMimeData& data, QPoint point) {
 
 }  // namespace
 
+StepResult Driver::DragInLibrary(const QString& target) {
+  QString why;
+  controls::TreeView* source = TargetTree(&why);
+  if (!source) return StepResult::Failed(why);
+  const controls::NodeHandle selected = source->Nodes().SelectedItem();
+  if (!selected) return StepResult::Failed(QStringLiteral("no node is selected"));
+  std::unique_ptr<QMimeData> data = source->DragData(selected);
+  if (!data) return StepResult::Failed(QStringLiteral("the selected node is not dragged"));
+  const auto end = qScopeGuard([source, &selected] { Q_EMIT source->DragCompleted(selected, Qt::MoveAction); });
+  // "second:" before the path drops onto the second tree, as an export does; otherwise onto the library's tree.
+  const QString prefix = QStringLiteral("second:");
+  const bool onto_second = target.startsWith(prefix);
+  auto* view =
+      TargetWindow()->findChild<controls::TreeView*>(onto_second ? QStringLiteral("TV2") : QStringLiteral("TV"));
+  if (!view || !view->isVisible()) return StepResult::Failed(QStringLiteral("the library's second tree is not shown"));
+  const controls::NodeHandle found = FindNode(view->Nodes(), onto_second ? target.mid(prefix.size()) : target, &why);
+  if (!found) return StepResult::Failed(why);
+  found.EnsureVisible();
+  QCoreApplication::processEvents();
+  const QRect rect = view->visualRect(view->Nodes().IndexOf(found));
+  if (!rect.isValid()) return StepResult::Failed(QStringLiteral("the target node is not on screen"));
+  if (!DropOn(view->viewport(), *data, rect.center()))
+    return StepResult::Failed(QStringLiteral("the drop was refused"));
+  QCoreApplication::processEvents();
+  return {};
+}
+
 StepResult Driver::Drag(const QString& target) {
+  if (target_ == Target::Library || target_ == Target::Second) return DragInLibrary(target);
   tree::MainTree* main = MainTree();
   if (!main) return StepResult::Failed(QStringLiteral("the main window is not open"));
   const controls::NodeHandle selected = SelectedNode(main->Nodes());

@@ -93,6 +93,8 @@ class Driver {
   StepResult SaveAll(const QString&);
   StepResult Where(const QString&);
   StepResult Drag(const QString& target);
+  /// A drag inside the library window: from its tree or its second tree onto a node of either.
+  StepResult DragInLibrary(const QString& target);
   StepResult Shot(const QString& file);
   StepResult Option(const QString& setting);
   StepResult ShowWindow(const QString& name);

@@ -451,6 +451,14 @@ TEST(Driver, TheLibraryWindowsTreeAndEditorAreWorkedByMouseAndKeys) {
   ASSERT_EQ(second.status, 0) << second.err.toStdString();
   EXPECT_TRUE(second.out.startsWith("0\tR\t" + source + "\t")) << second.out.toStdString();
   EXPECT_TRUE(second.out.contains(QRegularExpression("\n2\t[^\t]*\tDrawerState\t"))) << second.out.toStdString();
+
+  // An item of the file dragged onto a category of the library becomes a snip there.
+  const DriveRun dragged = Drive(
+      sample.home, {sample.Group(), "window:library", "select:Libraries>AutoAdd>AutoAdd", "click", "answer:" + source,
+                    "window-menu:Snips>Add From File", "window:library:second", "select:>Enums>DrawerState",
+                    "drag:Libraries>AutoAdd>AutoAdd", "window:library", "select:Libraries>AutoAdd>AutoAdd", "tree"});
+  ASSERT_EQ(dragged.status, 0) << dragged.err.toStdString();
+  EXPECT_TRUE(dragged.out.contains(QRegularExpression("\n1\t[^\t]*\tDrawerState\t"))) << dragged.out.toStdString();
 }
 
 TEST(Driver, TasksAreAddedThroughTheirDialogAndPickedByTheirListsRows) {

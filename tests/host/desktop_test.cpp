@@ -160,6 +160,45 @@ TEST(MainWindow, ToolWindowsBehindATabStayOpenAndComeToTheFrontWhenShown) {
   EXPECT_FALSE(tasks->Visible());
 }
 
+TEST(MainWindow, AToolWindowUnlinkedFromTheFrameFloatsAndLinkedAgainDocksWhereItWas) {
+  ide::Vbe vbe;
+  test::StrictPrompts prompts;
+  host::MainWindow window(vbe, prompts, nullptr);
+  window.resize(900, 700);
+  window.show();
+  ide::Window* beside = vbe.CreateToolWindow("Beside", "Test.Beside", "{1}");
+  ide::Window* library = vbe.CreateToolWindow("Code Library", "Test.Library", "{2}");
+  for (ide::Window* tool : {beside, library}) {
+    EXPECT_EQ(tool->LinkedWindowFrame(), vbe.MainWindow()) << "a new tool window is docked";
+    window.SetToolWindowWidget(tool, new QLabel(tool->Caption()));
+    tool->SetVisible(true);
+  }
+  QCoreApplication::processEvents();
+  QDockWidget* dock = nullptr;
+  for (QDockWidget* each : window.findChildren<QDockWidget*>()) {
+    if (each->windowTitle() == "Code Library") dock = each;
+  }
+  ASSERT_NE(dock, nullptr);
+  const Qt::DockWidgetArea area = window.dockWidgetArea(dock);
+  ASSERT_FALSE(dock->isFloating());
+  library->SetLinkedWindowFrame(nullptr);
+  Q_EMIT library->Changed();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(dock->isFloating());
+  EXPECT_TRUE(dock->isVisible());
+  // A change of anything else, as its caption, leaves it where it is.
+  Q_EMIT library->Changed();
+  EXPECT_TRUE(dock->isFloating());
+  library->SetLinkedWindowFrame(vbe.MainWindow());
+  Q_EMIT library->Changed();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(dock->isFloating());
+  EXPECT_TRUE(dock->isVisible());
+  EXPECT_TRUE(library->Visible());
+  EXPECT_EQ(window.dockWidgetArea(dock), area);
+  EXPECT_TRUE(window.rect().contains(dock->geometry()));
+}
+
 TEST(HelpDesk, EveryTopicAWindowAsksForIsInTheGuide) {
   QFile guide(":/host/user-guide.md");
   ASSERT_TRUE(guide.open(QIODevice::ReadOnly));

@@ -509,10 +509,11 @@ TEST_F(LibraryEditingTest, ASourceFileIsImportedAsItWasListedAndStaysAfterAResta
   QMenu* editor_popup = window_->Actions().PopupMenu(LibraryPopup::Editor);
   EXPECT_TRUE(editor_popup->actions().back()->isVisible());  // "E&xit Preview"
   editor_popup->close();
-  // The library is out of reach while the preview is shown.
+  // The library is out of reach while the preview is shown, and its selection stays on the snip it gives back.
   Select(K::Snip, trim_);
   EXPECT_TRUE(window_->Previewing());
   EXPECT_EQ(window_->EditorText(), window_->Parsed().items[6].text);
+  EXPECT_EQ(Nodes().SelectedItem(), Node(K::Snip, pad_));
   window_->RunCommand(C::ExitPreview);
   EXPECT_FALSE(window_->Previewing());
   EXPECT_EQ(window_->Panel(), CodeLibraryWindow::PanelMode::SourceFile);

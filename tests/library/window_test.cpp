@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -360,13 +361,41 @@ TEST_F(LibraryWindowTest, RestoreDefaultsThenCancelKeepsTheDefaultsInForce) {
   EXPECT_EQ(connect_->GetSettings().editor_colors, own);
 }
 
-TEST_F(LibraryWindowTest, ABuildThatFailsSaysSoAndGivesThePointerBack) {
+TEST_F(LibraryWindowTest, TheCodeLiesOnThePageItsTextColourReadsOnWhateverTheDesktopsTheme) {
+  const QPalette desktop = QApplication::palette();
+  QPalette dark = desktop;
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  QCoreApplication::processEvents();
+  // Black text, as the defaults have it, stays on white.
+  EXPECT_EQ(window_->Editor().palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(window_->Editor().palette().color(QPalette::Text), QColor(Qt::black));
+  // White text, picked in the dialog, goes onto black at once.
+  prompts_.OnDialog([](QDialog& dialog) {
+    if (auto* colours = qobject_cast<ColoursDialog*>(&dialog)) colours->PickColour(0);
+  });
+  prompts_.Queue(QStringList{QStringLiteral("White"), QStringLiteral("Ok")});
+  window_->RunCommand(LibraryCommand::ChangeColors);
+  prompts_.OnDialog({});
+  QApplication::setPalette(desktop);
+  EXPECT_EQ(connect_->GetSettings().editor_colors[0], 0xFFFFFF);
+  EXPECT_EQ(window_->Editor().palette().color(QPalette::Base), QColor(Qt::black));
+  EXPECT_EQ(window_->Editor().palette().color(QPalette::Text), QColor(Qt::white));
+}
+
+TEST_F(LibraryWindowTest, ABuildGivesThePointerAndTheStatusLineBackAndOneThatFailsSaysSo) {
+  // A rebuild, as a drop ends with, says "Loading database..." only while it runs.
+  window_->SetStatus(QStringLiteral("Ready..."));
+  window_->LoadLibraryTree();
+  EXPECT_EQ(window_->StatusText(), "Ready...");
   Db().Execute(u"UPDATE Functions SET Type = 9 WHERE FuncID = ?", {trim_});
   prompts_.Queue(QStringLiteral("OK"));
   window_->LoadLibraryTree();
   ASSERT_FALSE(prompts_.Record().empty());
   EXPECT_EQ(prompts_.Record().back().title, "FillTree");
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(window_->StatusText(), "Ready...");
   // What was built before the bad snip stays.
   EXPECT_TRUE(window_->Tree().Nodes().Find(QStringLiteral("R1")));
 }

@@ -11,6 +11,7 @@
 #include "core/settings_store.h"
 #include "host/main_window.h"
 #include "host/session.h"
+#include "library/panes/library_tree.h"
 #include "library/store/library_store.h"
 #include "library/window/code_library_window.h"
 #include "platform/controls/prompts.h"
@@ -61,7 +62,42 @@ TEST(LibraryKeys, TheLibrarysShortcutsRunItsCommandsInsideTheWorkbench) {
     QTest::keyClick(&library->Tree(), Qt::Key_F4);
     EXPECT_EQ(library->Tree().Nodes().SelectedItem().Text(), "New Category");
     library->Tree().FinishLabelEdit();
-    // The workbench's Start (F5) asks about its missing program: no question came.
+    // A snip, for the Snips menu's keys; the workbench has F7 for View Code and Ctrl+T for Components.
+    const std::vector<library::CategoryRow> categories =
+        library::LibraryStore(connect.Database().Db()->Db())
+            .CategoriesOf(library::RecordOf(library->Tree().Nodes().SelectedItem().Parent()));
+    ASSERT_FALSE(categories.empty());
+    library::SnipRow snip;
+    snip.cat_id = categories.front().cat_id;
+    snip.lib_id = categories.front().lib_id;
+    snip.name = QStringLiteral("Beep Twice");
+    snip.code = QStringLiteral("Beep: Beep");
+    snip.type = 6;
+    library::LibraryStore(connect.Database().Db()->Db()).AddSnip(snip);
+    library->LoadLibraryTree();
+    const controls::NodeHandle node =
+        library::FindRecordNode(library->Tree().Nodes(), library::LibraryNodeKind::Category, snip.cat_id);
+    ASSERT_TRUE(node);
+    node.SetExpanded(true);
+    ASSERT_GT(node.Children(), 0);
+    const controls::NodeHandle beep = library->Tree().Nodes().ChildrenOf(node).front();
+    library->Tree().Nodes().SetSelectedItem(beep);
+    library->ClickNode(beep);
+    QTest::keyClick(&library->Tree(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(library->StatusText(), "Added Beep Twice to the favorites");
+    prompts->Queue(QStringLiteral("OK"));
+    QTest::keyClick(&library->Tree(), Qt::Key_F7);
+    ASSERT_FALSE(prompts->Record().empty());
+    EXPECT_EQ(prompts->Record().back().text, "Select the category that you want to move this function to");
+    QTest::keyClick(&library->Tree(), Qt::Key_Escape);
+    // The workbench's Start (F5) asks about its missing program, View Code and Components open windows of their own:
+    // no question came, and no other window is there.
+    EXPECT_EQ(prompts->UnexpectedCount(), 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Exit (Ctrl+Q) closes the library, not the workbench.
+    QTest::keyClick(&library->Tree(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!connect.WindowExists(core::ToolWindow::Library));
+    EXPECT_TRUE(session.Window().isVisible());
     EXPECT_EQ(prompts->UnexpectedCount(), 0);
     addin.Disconnect();
     session.Vbe().CloseAll();

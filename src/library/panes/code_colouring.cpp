@@ -1,5 +1,6 @@
 #include "library/panes/code_colouring.h"
 
+#include <QColor>
 #include <QSet>
 
 #include "platform/controls/colour_palette.h"
@@ -212,11 +213,17 @@ std::vector<ColourSpan> ColourLine(QStringView line, const QStringList& variable
 }
 
 CodeHighlighter::CodeHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
-  colours_.fill(QColor(Qt::black));
+  QTextCharFormat black;
+  black.setForeground(QColor(Qt::black));
+  formats_.fill(black);
 }
 
 void CodeHighlighter::SetColours(const std::array<qint64, 6>& colours) {
-  for (std::size_t i = 0; i < colours.size(); ++i) colours_[i] = controls::ColourOfValue(colours[i]);
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    QTextCharFormat format;
+    format.setForeground(controls::ColourOfValue(colours[i]));
+    formats_[i] = format;
+  }
   rehighlight();
 }
 
@@ -240,8 +247,8 @@ void CodeHighlighter::highlightBlock(const QString& text) {
   }
   vb::LexState next;
   const std::vector<ColourSpan> spans = ColourLine(text, tokens_, state, &next);
-  setFormat(0, int(text.size()), colours_[0]);
-  for (const ColourSpan& span : spans) setFormat(span.start, span.length, colours_[std::size_t(int(span.colour) - 1)]);
+  setFormat(0, int(text.size()), formats_[0]);
+  for (const ColourSpan& span : spans) setFormat(span.start, span.length, formats_[std::size_t(int(span.colour) - 1)]);
   // A line that hands nothing on keeps the state of a new line, so that Enter does not make Qt colour the line
   // after the new one only because its state went from "none yet" to "nothing".
   const int packed = int(next.continued) | int(next.in_comment) << 1 | int(next.after_separator) << 2;

@@ -4,9 +4,9 @@
 /// a string or comment never colours anything beyond its own line. The highlighter recolours only the lines that
 /// changed, and the lines after them only while the state that a line hands on changes.
 
-#include <QColor>
 #include <QStringList>
 #include <QSyntaxHighlighter>
+#include <QTextCharFormat>
 #include <array>
 #include <vector>
 
@@ -51,7 +51,9 @@ class CodeHighlighter : public QSyntaxHighlighter {
   void highlightBlock(const QString& text) override;
 
  private:
-  std::array<QColor, 6> colours_;
+  /// One format a colour, made when the colours are set: every coloured stretch of every line shares it, rather
+  /// than each carrying a copy of its own.
+  std::array<QTextCharFormat, 6> formats_;
   QStringList tokens_;
   int lines_coloured_ = 0;
 };

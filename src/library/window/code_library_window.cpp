@@ -350,6 +350,8 @@ void CodeLibraryWindow::LoadLibraryTree() {
     tree_->Nodes().Clear();
     return;
   }
+  // While the tree is built the status line says so; then it says again what it said before.
+  const QString before = StatusText();
   SetStatus(QStringLiteral("Loading database..."));
   const core::Settings& settings = connect_.GetSettings();
   TreeDefaults defaults{settings.default_handler, settings.default_header, settings.default_package, true};
@@ -360,10 +362,12 @@ void CodeLibraryWindow::LoadLibraryTree() {
     actions_->ApplyMask({}, false);
   } catch (const std::exception& error) {
     QApplication::restoreOverrideCursor();
+    SetStatus(before);
     connect_.GetPrompts().Tell(core::ErrorText(error), Icon::Exclamation, QStringLiteral("FillTree"));
     return;
   }
   QApplication::restoreOverrideCursor();
+  SetStatus(before);
 }
 
 qint64 CodeLibraryWindow::AddToCodeLib(const QString& text, int mode) {
@@ -507,7 +511,13 @@ bool CodeLibraryWindow::LeaveShownItem() { return pane_->LeaveShownItem(); }
 void CodeLibraryWindow::ClickNode(const NodeHandle& node) {
   if (!node) return;
   // While a file's item is previewed the library is not at hand; Escape or Exit Preview ends the preview first.
-  if (pane_->Previewing()) return;
+  // The tree's selection stays on the snip that the editor gives back then.
+  if (pane_->Previewing()) {
+    const qint64 snip = Items().snip.id;
+    const NodeHandle owner = snip > 0 ? FindRecordNode(tree_->Nodes(), LibraryNodeKind::Snip, snip) : NodeHandle();
+    if (owner && owner != node) tree_->Nodes().SetSelectedItem(owner);
+    return;
+  }
   // A click on the library closes the second panel, also the click that completes an import from it.
   if (panel_->Mode() != PanelMode::Hidden) panel_->Hide();
   if (!pane_->LeaveShownItem()) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QPlainTextEdit>
 
 #include "core/connect.h"
@@ -13,6 +14,7 @@
 #include "library/panes/library_tree.h"
 #include "library/store/library_store.h"
 #include "library/window/library_actions.h"
+#include "platform/controls/colour_palette.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/tree_view.h"
 #include "platform/db/error.h"
@@ -36,7 +38,7 @@ EditorPane::EditorPane(WindowServices services, QPlainTextEdit& editor)
   if (!QFontDatabase::hasFamily(font.family())) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   editor_.setFont(font);
   highlighter_ = new CodeHighlighter(editor_.document());
-  highlighter_->SetColours(settings.editor_colors);
+  ApplyColours(settings.editor_colors);
   QObject::connect(&editor_, &QPlainTextEdit::textChanged, &editor_, [this] {
     if (!loading_ && items_.ShownIsEditable()) items_.changed = true;
   });
@@ -364,11 +366,22 @@ void EditorPane::ChangeColours() {
   ColoursDialog dialog(services_.connect.GetSettings().editor_colors, services_.connect.GetPrompts(), editor_.window());
   QObject::connect(&dialog, &ColoursDialog::DefaultsRestored, &dialog, [this](const std::array<qint64, 6>& colours) {
     services_.connect.GetSettings().editor_colors = colours;
-    highlighter_->SetColours(colours);
+    ApplyColours(colours);
   });
   if (services_.connect.GetPrompts().Exec(dialog) != QDialog::Accepted) return;
   services_.connect.GetSettings().editor_colors = dialog.Colours();
-  highlighter_->SetColours(dialog.Colours());
+  ApplyColours(dialog.Colours());
+}
+
+void EditorPane::ApplyColours(const std::array<qint64, 6>& colours) {
+  highlighter_->SetColours(colours);
+  // The colours are chosen for a page of their own: black text on the desktop's dark base would not read. A dark
+  // text colour gets a white page, a light one a black page.
+  const QColor text = controls::ColourOfValue(colours[0]);
+  QPalette palette = editor_.palette();
+  palette.setColor(QPalette::Base, text.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+  palette.setColor(QPalette::Text, text);
+  editor_.setPalette(palette);
 }
 
 void EditorPane::ChangeFont() {

@@ -65,6 +65,8 @@ class EditorPane {
   void ShowPackage(const controls::NodeHandle& node);
   void InsertVariable(const controls::NodeHandle& node);
   void ChangeColours();
+  /// Colours the code and lays it on the page that its text colour reads on, whatever the desktop's theme.
+  void ApplyColours(const std::array<qint64, 6>& colours);
   void ChangeFont();
 
   WindowServices services_;

@@ -391,6 +391,8 @@ Window* Vbe::CreateToolWindow(const QString& caption, const QString& prog_id, co
   }
   auto window = std::make_unique<Window>(this, WindowType::ToolWindow, caption);
   window->setObjectName(guid);
+  // A new tool window is docked into the main window's frame, and can be undocked from there.
+  window->SetLinkedWindowFrame(main_window_);
   window->setProperty("prog_id", prog_id);
   ide_windows_.push_back(std::move(window));
   Q_EMIT WindowsChanged();
