@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -206,6 +207,9 @@ const std::vector<Driver::Step>& Driver::Steps() {
        &Driver::Choose},
       {"press", "press:BUTTON", "presses a button of the next dialog, by its caption or object name", true,
        &Driver::Press},
+      {"dialog-shot", "dialog-shot:FILE",
+       "saves a picture of the next dialog once it is shown, and prints its size beside the screen's room for it", true,
+       &Driver::DialogShot},
       {"printer", "printer:FILE", "sends printing to that PDF file", true, &Driver::PrintTo},
       {"save-all", "save-all", "writes every file of every project, changed or not", false, &Driver::SaveAll},
       {"tree", "tree", "prints the selected node's built branch: depth, key, text, tag, image; or the tasks rows",
@@ -994,6 +998,9 @@ StepResult Driver::Tick(const QString& argument) { return QueueDialogAction(QStr
 StepResult Driver::Untick(const QString& argument) { return QueueDialogAction(QStringLiteral("untick"), argument); }
 StepResult Driver::Choose(const QString& argument) { return QueueDialogAction(QStringLiteral("choose"), argument); }
 StepResult Driver::Press(const QString& argument) { return QueueDialogAction(QStringLiteral("press"), argument); }
+StepResult Driver::DialogShot(const QString& file) {
+  return QueueDialogAction(QStringLiteral("shot"), QFileInfo(file).absoluteFilePath());
+}
 
 StepResult Driver::QueueDialogAction(const QString& kind, const QString& argument) {
   DialogAction action{kind + u':' + argument, kind, argument, {}};
@@ -1161,9 +1168,24 @@ QString DoAction(const QString& kind, QWidget* field, const QString& value) {
 
 }  // namespace
 
+QString Driver::SaveDialogPicture(QDialog& dialog, const QString& path) {
+  QCoreApplication::processEvents();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (!dialog.grab().save(path)) return QStringLiteral("could not write %1").arg(QDir::toNativeSeparators(path));
+  const QRect room = dialog.screen() ? dialog.screen()->availableGeometry() : QRect();
+  const QRect frame = dialog.frameGeometry();
+  Print(err_, {QStringLiteral("picture"), dialog.windowTitle(),
+               QStringLiteral("%1x%2 at %3,%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y()),
+               QStringLiteral("screen %1x%2").arg(room.width()).arg(room.height()),
+               room.contains(frame) ? QStringLiteral("fits") : QStringLiteral("does not fit")});
+  return {};
+}
+
 void Driver::FillDialog(QDialog& dialog, bool shown) {
   const QPointer<QDialog> guard(&dialog);
   while (!dialog_actions_.empty() && guard) {
+    // A picture waits until the dialog is on the screen, fitted and laid out.
+    if (dialog_actions_.front().kind == u"shot" && !shown) return;
     const DialogAction action = dialog_actions_.front();
     dialog_actions_.erase(dialog_actions_.begin());
     const auto fail = [&](const QString& why) {
@@ -1173,6 +1195,10 @@ void Driver::FillDialog(QDialog& dialog, bool shown) {
       // What was queued after a step that could not be done is not done either.
       dialog_actions_.clear();
     };
+    if (action.kind == u"shot") {
+      if (const QString why = SaveDialogPicture(dialog, action.field); !why.isEmpty()) fail(why);
+      continue;
+    }
     QWidget* field = FindField(dialog, action.field);
     if (!field) {
       fail(QStringLiteral("no field \"%1\"").arg(action.field));

@@ -117,6 +117,7 @@ class Driver {
   StepResult Untick(const QString& argument);
   StepResult Choose(const QString& argument);
   StepResult Press(const QString& argument);
+  StepResult DialogShot(const QString& file);
   /// Queues a dialog step for the next dialog that opens.
   StepResult QueueDialogAction(const QString& kind, const QString& argument);
   /// Picks from a bar of the object model by a path of captions and runs the item as its click does.
@@ -138,6 +139,8 @@ class Driver {
   /// Applies the queued dialog steps to a dialog that opened; `shown` for one on screen, whose closing button is
   /// pressed, rather than one asked through the prompts, whose closing button becomes the queued answer.
   void FillDialog(QDialog& dialog, bool shown);
+  /// Saves a picture of a dialog that is shown and prints its frame beside the screen's room; empty when done.
+  QString SaveDialogPicture(QDialog& dialog, const QString& path);
   /// The main window's tree, once the window is shown; none before.
   tree::MainTree* MainTree() const;
   /// After a step: it failed when the error report appeared during it.
