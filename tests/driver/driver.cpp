@@ -59,9 +59,11 @@ class Driver::DialogCanceller : public QObject {
 
   /// While set, the dialogs that open are the driver's own doing and are not printed as questions.
   bool quiet = false;
+  /// While set, a dialog that shows is only being pictured, and is neither printed, filled nor cancelled.
+  bool picturing = false;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    if (event->type() == QEvent::Show && watched->isWidgetType() && !picturing) {
       if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
         if (!quiet) {
           controls::Asked asked;
@@ -1169,6 +1171,17 @@ QString DoAction(const QString& kind, QWidget* field, const QString& value) {
 }  // namespace
 
 QString Driver::SaveDialogPicture(QDialog& dialog, const QString& path) {
+  // A dialog asked through the prompts is answered without being shown; for its picture it is shown a moment, as
+  // the user would see it: fitted to the screen and laid out.
+  const bool was_shown = dialog.isVisible();
+  if (!was_shown) {
+    canceller_->picturing = true;
+    dialog.show();
+    canceller_->picturing = false;
+  }
+  const auto hide = qScopeGuard([&dialog, was_shown] {
+    if (!was_shown) dialog.hide();
+  });
   QCoreApplication::processEvents();
   QDir().mkpath(QFileInfo(path).absolutePath());
   if (!dialog.grab().save(path)) return QStringLiteral("could not write %1").arg(QDir::toNativeSeparators(path));
@@ -1184,8 +1197,6 @@ QString Driver::SaveDialogPicture(QDialog& dialog, const QString& path) {
 void Driver::FillDialog(QDialog& dialog, bool shown) {
   const QPointer<QDialog> guard(&dialog);
   while (!dialog_actions_.empty() && guard) {
-    // A picture waits until the dialog is on the screen, fitted and laid out.
-    if (dialog_actions_.front().kind == u"shot" && !shown) return;
     const DialogAction action = dialog_actions_.front();
     dialog_actions_.erase(dialog_actions_.begin());
     const auto fail = [&](const QString& why) {
