@@ -131,6 +131,7 @@ Customizer::Customizer(ToolBand& band, QWidget* parent)
   connect(commands_, &CommandList::DragWanted, this, [this](QListWidgetItem* item) { DragEntry(item); });
   connect(commands_, &CommandList::AddWanted, this, &Customizer::AddEntry);
   connect(commands_, &CommandList::ButtonDropped, this, &Customizer::RemoveButton);
+  close_->setDefault(true);  // Enter closes the customiser, as Escape does
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   connect(previous_, &QPushButton::clicked, this, [this] {
     band_.SetLayout(previous_layout_);
