@@ -136,7 +136,7 @@ OptionsDialog::OptionsDialog(Connect& connect, const OptionsPages& pages, QWidge
   setWindowTitle(QStringLiteral("Orvane Plexwork+ Options"));
 
   tabs_ = new QTabWidget(this);
-  // Every tab stays in sight; the dialog grows to hold them.
+  // Measured below with every tab in sight; the tabs scroll once the dialog is made narrower than that.
   tabs_->setUsesScrollButtons(false);
   tabs_->addTab(MakeGeneralPage(), QStringLiteral("General"));
   tabs_->addTab(MakeOptionPage(OptionPage::Tree), PageCaption(OptionPage::Tree));
@@ -186,6 +186,10 @@ OptionsDialog::OptionsDialog(Connect& connect, const OptionsPages& pages, QWidge
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_, 1);
   layout->addWidget(buttons);
+  // The dialog opens wide enough for every tab; on a screen too narrow for them (a large scale) the tabs scroll,
+  // rather than the last of them being cut off.
+  resize(sizeHint());
+  tabs_->setUsesScrollButtons(true);
 }
 
 void OptionsDialog::MarkChanged() { apply_->setEnabled(true); }

@@ -6,6 +6,7 @@
 
 #include "host/code_editor.h"
 #include "host/designer_view.h"
+#include "host/window_places.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
 
@@ -162,6 +163,9 @@ void DocumentArea::Show(ide::Window* window) {
     sub = document;
   }
   syncing_ = true;
+  // Inside the area, title bar and buttons too, however large the text is set or however small the area has become
+  // since the window's place was remembered.
+  if (!sub->isMaximized() && !sub->isMinimized()) sub->setGeometry(FitOnScreen(sub->geometry(), viewport()->rect()));
   sub->show();
   if (window->State() == ide::WindowState::Minimized) window->SetState(ide::WindowState::Normal);
   setActiveSubWindow(sub);

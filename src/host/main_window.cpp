@@ -15,6 +15,7 @@
 
 #include "host/code_editor.h"
 #include "host/command_bar_view.h"
+#include "host/dock_tab_titles.h"
 #include "host/document_area.h"
 #include "host/project_explorer.h"
 #include "host/properties_view.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(ide::Vbe& vbe, controls::Prompts& prompts, WorkbenchSetti
   addToolBar(standard);
   CommandBarView::ForToolBar(bars.Item(QStringLiteral("Standard")), standard, errors);
   BuildDocks();
+  new DockTabTitles(*this);
   BindWindowCommands();
   statusBar();
 

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QSet>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -189,10 +190,14 @@ void TasksWindow::BuildPopup() {
 void TasksWindow::RestoreLayout() {
   const core::Settings& settings = connect_.GetSettings();
   QHeaderView* header = list_->header();
+  // A date is never cut to "12-29-20..." either: its columns hold a date of the desktop's format whole.
+  const int margin = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
+  const int date_width = list_->fontMetrics().horizontalAdvance(LocaleDateText(QDate(2000, 12, 28))) + 2 * margin;
   for (int column = 0; column < core::kTaskColumnCount; ++column) {
     // Never narrower than its caption: a heading cut to "Activ" names nothing.
     const int stored = settings.task_column_widths[std::size_t(column)] / kTwipsPerPixel;
-    header->resizeSection(column, std::max({8, stored, header->sectionSizeHint(column)}));
+    const bool date = column == int(TaskColumn::StartDate) || column == int(TaskColumn::DueDate);
+    header->resizeSection(column, std::max({8, stored, header->sectionSizeHint(column), date ? date_width : 0}));
   }
   // Place the columns from the first position to the last, so that earlier moves are not undone by later ones.
   for (int position = 0; position < core::kTaskColumnCount; ++position) {

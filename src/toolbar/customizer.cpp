@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/controls/prompts.h"
 #include "platform/controls/soft_button.h"
@@ -130,6 +131,7 @@ Customizer::Customizer(ToolBand& band, QWidget* parent)
   connect(commands_, &CommandList::DragWanted, this, [this](QListWidgetItem* item) { DragEntry(item); });
   connect(commands_, &CommandList::AddWanted, this, &Customizer::AddEntry);
   connect(commands_, &CommandList::ButtonDropped, this, &Customizer::RemoveButton);
+  close_->setDefault(true);  // Enter closes the customiser, as Escape does
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
   connect(previous_, &QPushButton::clicked, this, [this] {
     band_.SetLayout(previous_layout_);
@@ -160,7 +162,9 @@ void Customizer::UpdateStats() {
   room_left_ = toolbar::RoomLeft(layout, available);
   quantity_->setText(QString::number(ButtonCount(layout)) + QStringLiteral(" Buttons, ") +
                      QString::number(SeparatorCount(layout)) + QStringLiteral(" Seperators"));
-  room_->setText(QStringLiteral("Room for ") + QString::number(room_left_) + QStringLiteral(" more buttons"));
+  // A band too short for its buttons has room for none; those that do not fit are reached through its last button.
+  room_->setText(QStringLiteral("Room for ") + QString::number(std::max(0, room_left_)) +
+                 QStringLiteral(" more buttons"));
 }
 
 void Customizer::ChooseCategory(int row) {

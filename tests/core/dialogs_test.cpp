@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -173,6 +174,20 @@ TEST_F(OptionsDialogTest, EveryReadOptionHasItsBox) {
       letters.insert(letter);
     }
   }
+}
+
+// Where the screen allows, every tab is in sight; on a narrow one the dialog can be made narrower than its tabs, which
+// then scroll instead of being cut off at the edge.
+TEST_F(OptionsDialogTest, OpensWideEnoughForEveryTabAndCanBeNarrower) {
+  OptionsDialog dialog(*connect_);
+  auto* tabs = dialog.findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  dialog.show();
+  QCoreApplication::processEvents();
+  const QTabBar* bar = tabs->tabBar();
+  EXPECT_GE(bar->width(), bar->tabRect(bar->count() - 1).right()) << "the last tab is cut off";
+  EXPECT_TRUE(tabs->usesScrollButtons());
+  EXPECT_LT(dialog.minimumSizeHint().width(), bar->tabRect(bar->count() - 1).right());
 }
 
 TEST_F(OptionsDialogTest, ApplySavesAndRefreshesOnlyWhenTheTreeChanged) {

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -58,9 +59,11 @@ class Driver::DialogCanceller : public QObject {
 
   /// While set, the dialogs that open are the driver's own doing and are not printed as questions.
   bool quiet = false;
+  /// While set, a dialog that shows is only being pictured, and is neither printed, filled nor cancelled.
+  bool picturing = false;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    if (event->type() == QEvent::Show && watched->isWidgetType() && !picturing) {
       if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
         if (!quiet) {
           controls::Asked asked;
@@ -211,6 +214,9 @@ const std::vector<Driver::Step>& Driver::Steps() {
        &Driver::Choose},
       {"press", "press:BUTTON", "presses a button of the next dialog, by its caption or object name", true,
        &Driver::Press},
+      {"dialog-shot", "dialog-shot:FILE",
+       "saves a picture of the next dialog once it is shown, and prints its size beside the screen's room for it", true,
+       &Driver::DialogShot},
       {"printer", "printer:FILE", "sends printing to that PDF file", true, &Driver::PrintTo},
       {"save-all", "save-all", "writes every file of every project, changed or not", false, &Driver::SaveAll},
       {"tree", "tree", "prints the selected node's built branch: depth, key, text, tag, image; or the tasks rows",
@@ -1049,6 +1055,9 @@ StepResult Driver::Tick(const QString& argument) { return QueueDialogAction(QStr
 StepResult Driver::Untick(const QString& argument) { return QueueDialogAction(QStringLiteral("untick"), argument); }
 StepResult Driver::Choose(const QString& argument) { return QueueDialogAction(QStringLiteral("choose"), argument); }
 StepResult Driver::Press(const QString& argument) { return QueueDialogAction(QStringLiteral("press"), argument); }
+StepResult Driver::DialogShot(const QString& file) {
+  return QueueDialogAction(QStringLiteral("shot"), QFileInfo(file).absoluteFilePath());
+}
 
 StepResult Driver::QueueDialogAction(const QString& kind, const QString& argument) {
   DialogAction action{kind + u':' + argument, kind, argument, {}};
@@ -1216,6 +1225,30 @@ QString DoAction(const QString& kind, QWidget* field, const QString& value) {
 
 }  // namespace
 
+QString Driver::SaveDialogPicture(QDialog& dialog, const QString& path) {
+  // A dialog asked through the prompts is answered without being shown; for its picture it is shown a moment, as
+  // the user would see it: fitted to the screen and laid out.
+  const bool was_shown = dialog.isVisible();
+  if (!was_shown) {
+    canceller_->picturing = true;
+    dialog.show();
+    canceller_->picturing = false;
+  }
+  const auto hide = qScopeGuard([&dialog, was_shown] {
+    if (!was_shown) dialog.hide();
+  });
+  QCoreApplication::processEvents();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  if (!dialog.grab().save(path)) return QStringLiteral("could not write %1").arg(QDir::toNativeSeparators(path));
+  const QRect room = dialog.screen() ? dialog.screen()->availableGeometry() : QRect();
+  const QRect frame = dialog.frameGeometry();
+  Print(err_, {QStringLiteral("picture"), dialog.windowTitle(),
+               QStringLiteral("%1x%2 at %3,%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y()),
+               QStringLiteral("screen %1x%2").arg(room.width()).arg(room.height()),
+               room.contains(frame) ? QStringLiteral("fits") : QStringLiteral("does not fit")});
+  return {};
+}
+
 void Driver::FillDialog(QDialog& dialog, bool shown) {
   const QPointer<QDialog> guard(&dialog);
   while (!dialog_actions_.empty() && guard) {
@@ -1228,6 +1261,10 @@ void Driver::FillDialog(QDialog& dialog, bool shown) {
       // What was queued after a step that could not be done is not done either.
       dialog_actions_.clear();
     };
+    if (action.kind == u"shot") {
+      if (const QString why = SaveDialogPicture(dialog, action.field); !why.isEmpty()) fail(why);
+      continue;
+    }
     QWidget* field = FindField(dialog, action.field);
     if (!field) {
       fail(QStringLiteral("no field \"%1\"").arg(action.field));

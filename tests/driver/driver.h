@@ -121,6 +121,7 @@ class Driver {
   StepResult Untick(const QString& argument);
   StepResult Choose(const QString& argument);
   StepResult Press(const QString& argument);
+  StepResult DialogShot(const QString& file);
   /// Queues a dialog step for the next dialog that opens.
   StepResult QueueDialogAction(const QString& kind, const QString& argument);
   /// Picks from a bar of the object model by a path of captions and runs the item as its click does.
@@ -147,6 +148,8 @@ class Driver {
   /// takes the selection back to the procedure that holds the cursor on its next tick, since the cursor has not moved;
   /// a user who has found a node clicks that one.
   controls::NodeHandle SelectedNode(controls::TreeModel& nodes) const;
+  /// Saves a picture of a dialog that is shown and prints its frame beside the screen's room; empty when done.
+  QString SaveDialogPicture(QDialog& dialog, const QString& path);
   /// The main window's tree, once the window is shown; none before.
   tree::MainTree* MainTree() const;
   /// After a step: it failed when the error report appeared during it.

@@ -199,6 +199,49 @@ TEST(MainWindow, AToolWindowUnlinkedFromTheFrameFloatsAndLinkedAgainDocksWhereIt
   EXPECT_TRUE(window.rect().contains(dock->geometry()));
 }
 
+TEST(MainWindow, ATabReadsItsWindowsCaptionAsItStands) {
+  ide::Vbe vbe;
+  test::StrictPrompts prompts;
+  host::MainWindow window(vbe, prompts, nullptr);
+  window.resize(900, 700);
+  window.show();
+  ide::Window* beside = vbe.CreateToolWindow("Beside", "Test.Beside", "{1}");
+  ide::Window* library = vbe.CreateToolWindow("Code Library & Template Editor", "Test.Library", "{2}");
+  ide::Window* tasks = vbe.CreateToolWindow("Tasks", "Test.Tasks", "{3}");
+  for (ide::Window* tool : {beside, library, tasks}) {
+    window.SetToolWindowWidget(tool, new QLabel(tool->Caption()));
+    tool->SetVisible(true);
+  }
+  QCoreApplication::processEvents();
+  const auto shared_tabs = [&window]() -> QTabBar* {
+    for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
+      if (tabs->count() == 2 && tabs->isVisible()) return tabs;
+    }
+    return nullptr;
+  };
+  const auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    QTabBar* tabs = shared_tabs();
+    ASSERT_NE(tabs, nullptr);
+    tabs->repaint();
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    // Doubled, the "&" is shown and marks no mnemonic; the dock's own title keeps the caption as it is.
+    EXPECT_TRUE(texts.contains("Code Library && Template Editor")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("Tasks")) << texts.join(" | ").toStdString();
+  };
+  check("tabified");
+  // The layout writes the captions into its tabs again whenever it lays them out, and when a caption changes.
+  tasks->BringToFront();
+  QCoreApplication::processEvents();
+  check("after the other tab came forward");
+  library->SetCaption("Code Library & Template Editor - Shop");
+  library->SetCaption("Code Library & Template Editor");
+  QCoreApplication::processEvents();
+  check("after the caption changed");
+  for (QDockWidget* dock : window.findChildren<QDockWidget*>()) EXPECT_FALSE(dock->windowTitle().contains("&&"));
+}
+
 TEST(HelpDesk, EveryTopicAWindowAsksForIsInTheGuide) {
   QFile guide(":/host/user-guide.md");
   ASSERT_TRUE(guide.open(QIODevice::ReadOnly));

@@ -186,4 +186,30 @@ TEST(Window, OpenEditUndoSaveAndCloseAsAUserWould) {
   EXPECT_TRUE(QSettings(scratch.Path("home/plexwork.ini"), QSettings::IniFormat).contains("window/state"));
 }
 
+// However small the code area, or large the text, a code window opens inside it with its title bar and buttons.
+TEST(Window, ACodeWindowOpensInsideASmallArea) {
+  test::ScratchDir scratch;
+  const QString folder = scratch.CopyFolder(test::SamplePath(QString()));
+  const HomeAt home(scratch.Path("home"));
+  host::Session session(std::make_unique<test::StrictPrompts>());
+  ide::Vbe& vbe = session.Vbe();
+  host::MainWindow& window = session.Window();
+  session.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(session.Open(folder + QStringLiteral("/Shop.vbg")));
+  host::DocumentArea* area = window.Documents();
+  area->setMinimumSize(0, 0);
+  area->setFixedSize(240, 160);
+  QCoreApplication::processEvents();
+  ide::Component& sale = vbe.ProjectNamed("Till").ComponentNamed("frmSale");
+  vbe.CodePaneOf(sale.GetCodeModule())->Show();
+  QCoreApplication::processEvents();
+  ASSERT_NE(area->EditorOf(&sale), nullptr);
+  const QMdiSubWindow* sub = area->currentSubWindow();
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry()))
+      << sub->geometry().width() << "x" << sub->geometry().height() << " in " << area->viewport()->width() << "x"
+      << area->viewport()->height();
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "platform/controls/prompts.h"
 
@@ -61,6 +62,19 @@ TEST(Favorites, TheDialogDeletesOneOrAll) {
   dialog.ClearButton().click();
   EXPECT_TRUE(std::none_of(favorites.begin(), favorites.end(), IsFavorite));
   EXPECT_EQ(dialog.List().count(), 0);
+}
+
+TEST(Favorites, EnterClosesTheDialogAndClearsNothing) {
+  Slots favorites = Fresh();
+  AddFavorite(favorites, {1, QStringLiteral("One")});
+  controls::ScriptedPrompts prompts;
+  FavoritesDialog dialog(favorites, prompts);
+  dialog.show();
+  dialog.List().setFocus();
+  QTest::keyClick(&dialog.List(), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(prompts.Record().empty()) << "Clear All was pressed";
+  EXPECT_TRUE(IsFavorite(favorites[0]));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "library/editing/snip_dialog.h"
 #include "library/editing/snip_search.h"
@@ -93,6 +94,24 @@ TEST(SnipDialog, AddNeedsANameAScopeAndAKind) {
   fields.name.clear();
   dialog.SetFields(fields);
   EXPECT_FALSE(dialog.AddButton()->isEnabled());
+}
+
+TEST(SnipDialog, EnterAddsOnlyOnceTheSnipCanBeAdded) {
+  SnipDialog dialog(QStringLiteral("Add"));
+  dialog.show();
+  auto* name = dialog.findChild<QLineEdit*>();  // the first box, the name
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible()) << "nothing to add yet";
+  SnipFields fields;
+  fields.name = QStringLiteral("Pad");
+  fields.scope = 2;
+  fields.type = 6;
+  dialog.SetFields(fields);
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -283,11 +283,21 @@ TEST_F(TasksWindowTest, ColumnLayoutAndViewSurviveARestart) {
   Window().SetView(3);
   QHeaderView* header = Window().List().header();
   header->resizeSection(int(TaskColumn::Description), 321);
+  header->resizeSection(int(TaskColumn::StartDate), 10);
   header->moveSection(header->visualIndex(int(TaskColumn::Prio)), 1);
   Disconnect();
   Connect();
   QHeaderView* again = Window().List().header();
   EXPECT_NEAR(again->sectionSize(int(TaskColumn::Description)), 321, 1);
+  // Headings and dates are never cut, however narrow the stored widths.
+  const QFontMetrics metrics = Window().List().fontMetrics();
+  for (const TaskColumn column : {TaskColumn::Active, TaskColumn::StartDate, TaskColumn::DueDate, TaskColumn::Prio}) {
+    const int width = again->sectionSize(int(column));
+    EXPECT_GE(width, metrics.horizontalAdvance(Window().List().headerItem()->text(int(column))));
+    if (column == TaskColumn::StartDate || column == TaskColumn::DueDate) {
+      EXPECT_GT(width, metrics.horizontalAdvance(LocaleDateText(QDate(2026, 12, 29)))) << int(column);
+    }
+  }
   EXPECT_EQ(again->visualIndex(int(TaskColumn::Prio)), 1);
   EXPECT_EQ(Window().View(), 3);
   EXPECT_EQ(Window().PanelText(4), u"View: Programmer All");

@@ -190,7 +190,8 @@ TEST_F(CustomizerTest, AFullBandRefusesMore) {
   Layout full = band_->CurrentLayout();
   for (ToolId tool : {40, 41, 42, 43}) full.push_back(tool);
   band_->SetLayout(full);
-  EXPECT_EQ(dialog_->Room().text(), "Room for -1 more buttons");
+  ASSERT_LT(dialog_->RoomLeft(), 0);
+  EXPECT_EQ(dialog_->Room().text(), "Room for 0 more buttons");
   prompts_.Queue("OK");
   DragEntry(Entry("Tools", S), QPoint(100, 15));
   ASSERT_EQ(prompts_.Record().size(), 1u);

@@ -52,6 +52,7 @@ ColoursDialog::ColoursDialog(const std::array<qint64, 6>& colours, controls::Pro
   ok_->setEnabled(false);
   restore_->setEnabled(false);
   for (QPushButton* button : {ok_, cancel, restore_}) button->setAutoDefault(false);
+  ok_->setDefault(true);  // Enter keeps the colours once one has changed, as Escape leaves them
   buttons->addWidget(ok_);
   buttons->addWidget(cancel);
   buttons->addWidget(restore_);

@@ -37,6 +37,8 @@ FavoritesDialog::FavoritesDialog(std::span<core::SnipRef> favorites, controls::P
   delete_ = new QPushButton(QStringLiteral("&Delete Selected"), this);
   auto* close = new QPushButton(QStringLiteral("&Close"), this);
   delete_->setEnabled(false);
+  // Enter closes, as Escape does; without a default the dialog would take its first button, Clear All.
+  close->setDefault(true);
   buttons->addStretch(1);
   buttons->addWidget(clear_);
   buttons->addWidget(delete_);

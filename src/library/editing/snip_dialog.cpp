@@ -103,6 +103,7 @@ SnipDialog::SnipDialog(const QString& title, QWidget* parent) : QDialog(parent) 
   auto* buttons = new QHBoxLayout;
   add_ = new QPushButton(QStringLiteral("&Add"), this);
   add_->setAutoDefault(false);
+  add_->setDefault(true);  // Enter adds once the snip can be added, as Escape cancels
   auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
   cancel->setAutoDefault(false);
   buttons->addStretch(1);

@@ -15,6 +15,13 @@
 
 namespace controls {
 
+int SideScrollToShow(int left, int right, int view_width, int current) {
+  if (left >= current && right <= current + view_width) return current;
+  // Out at the left, or longer than the view: its beginning at the left edge; else its end at the right edge.
+  if (left < current) return std::max(0, left);
+  return std::max(0, std::min(left, right - view_width));
+}
+
 TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(new TreeModel(this)) {
   setModel(model_);
   setHeaderHidden(true);
@@ -26,6 +33,7 @@ TreeView::TreeView(QWidget* parent) : QTreeView(parent), model_(new TreeModel(th
   setDropIndicatorShown(false);
   setContextMenuPolicy(Qt::DefaultContextMenu);
   setIconSize(QSize(16, 16));
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);  // a long text scrolls as far as it is read
 
   connect(model_, &TreeModel::ExpansionChanged, this, &TreeView::ShowExpansion);
   connect(model_, &TreeModel::SelectionChanged, this, &TreeView::ShowSelection);
@@ -180,6 +188,23 @@ bool TreeView::ExpandAll(const NodeHandle& node) {
   Q_EMIT ExpandAllProgress(done, 0);
   if (node) scrollTo(model_->IndexOf(node), PositionAtTop);
   return !stopped;
+}
+
+void TreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QScrollBar* across = horizontalScrollBar();
+  const int before = across->value();
+  // The view alone would scroll a column wider than itself back to its left edge, leaving a deep node's text out of
+  // sight at the right.
+  QTreeView::scrollTo(index, hint);
+  if (!index.isValid() || index.column() != 0 || across->maximum() == 0) return;
+  const QRect cell = visualRect(index);
+  if (cell.isEmpty()) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const int text_left = cell.left() + header()->offset();
+  const int left = std::max(0, text_left - indentation());
+  const int right = text_left + itemDelegate()->sizeHint(option, index).width();
+  across->setValue(SideScrollToShow(left, right, viewport()->width(), before));
 }
 
 void TreeView::SetFitColumnToTexts(bool fit) {

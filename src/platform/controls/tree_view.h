@@ -21,6 +21,11 @@ namespace controls {
 /// and the Enter key click with Mouse.
 enum class ClickSource { Mouse, Keyboard };
 
+/// Where a tree scrolled sideways to `current` should stand so that a node is readable in a view `view_width` wide:
+/// its row runs from `left` (the sign that opens it) to `right` (the end of its text), in the column's coordinates.
+/// A node in view stays where it is; else as much of its text as fits is shown, its beginning first.
+int SideScrollToShow(int left, int right, int view_width, int current);
+
 class TreeView : public QTreeView {
   Q_OBJECT
  public:
@@ -61,6 +66,9 @@ class TreeView : public QTreeView {
   /// Confirms a label edit that is open, as leaving the edit box does; a command run from a menu or a key comes
   /// after the edit it interrupts.
   void FinishLabelEdit();
+  /// Brings the node into view, and sideways as far as a deep node needs to be read; every scroll to a node comes
+  /// here, the keyboard's and the view's own too.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  Q_SIGNALS:
   void NodeClick(controls::NodeHandle node, controls::ClickSource source);

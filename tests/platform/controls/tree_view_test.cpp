@@ -392,6 +392,56 @@ TEST_F(TreeViewTest, LongTextsWidenTheColumnWhenTheirRowsShow) {
   EXPECT_GT(view_.WidestText(), view_.fontMetrics().horizontalAdvance(long_text + " and more"));
 }
 
+TEST(SideScrollToShow, LeavesANodeInViewAndShowsTheBeginningOfOneOutOfIt) {
+  struct Case {
+    int left, right, current, expected;
+  };
+  // A view 200 wide; a row runs from its opening sign to the end of its text.
+  const Case cases[] = {
+      {20, 120, 0, 0},       // in view: left alone
+      {120, 260, 80, 80},    // in view while scrolled: left alone
+      {150, 300, 0, 100},    // its end out at the right, the whole row fits: its end comes to the right edge
+      {150, 600, 0, 150},    // longer than the view: its beginning comes to the left edge
+      {10, 90, 150, 10},     // out at the left: its beginning comes to the left edge
+      {100, 500, 150, 100},  // ... also when it is longer than the view
+  };
+  for (const auto& [left, right, current, expected] : cases) {
+    EXPECT_EQ(controls::SideScrollToShow(left, right, 200, current), expected)
+        << left << ".." << right << " from " << current;
+  }
+}
+
+// In a narrow view, a deep node that the keyboard or the program moves to is scrolled to sideways to be read, and
+// a node back near the top scrolls back.
+TEST_F(TreeViewTest, ADeepNodeIsScrolledToSideways) {
+  auto& nodes = view_.Nodes();
+  view_.SetFitColumnToTexts(true);
+  QString parent = "m1";
+  for (int depth = 0; depth < 14; ++depth) {
+    const QString key = QStringLiteral("d%1").arg(depth);
+    nodes.Add(parent, Relationship::Child, key, QStringLiteral("Level %1 of a deep branch").arg(depth));
+    parent = key;
+  }
+  view_.resize(220, 240);
+  nodes.At("d13").EnsureVisible();
+  QCoreApplication::processEvents();
+  ASSERT_GT(view_.horizontalScrollBar()->maximum(), 0);
+  const auto text_in_view = [this, &nodes](const QString& key) {
+    const QRect cell = view_.visualRect(nodes.IndexOf(nodes.At(key)));
+    return cell.left() >= 0 && cell.left() < view_.viewport()->width() / 2;
+  };
+  nodes.SetSelectedItem(nodes.At("d13"));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(text_in_view("d13")) << view_.visualRect(nodes.IndexOf(nodes.At("d13"))).left();
+  // Up with the keyboard, one level at a time, the view follows.
+  view_.setCurrentIndex(nodes.IndexOf(nodes.At("d13")));
+  QTest::keyClick(&view_, Qt::Key_Up);
+  EXPECT_TRUE(text_in_view("d12"));
+  nodes.SetSelectedItem(nodes.At("p"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
+}
+
 // A tree cleared and built again in one update (a refresh of every branch) keeps the column as wide as its texts.
 TEST_F(TreeViewTest, ARebuiltTreeMeasuresTheTextsOfItsOpenBranches) {
   auto& nodes = view_.Nodes();
