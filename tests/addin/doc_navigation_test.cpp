@@ -530,7 +530,11 @@ TEST_F(DocNavigation, AFavouriteLeadsToTheCodeOfItsMember) {
     Doc().Clicks().Click(favourite);
     const int accessor_line =
         tree::CodeLocator::GetProcLine(*session.GetCodeModule(), QStringLiteral("Quantity"), accessor);
-    EXPECT_EQ(session_pane->GetSelection().start_line, accessor_line + 2) << prefix.toStdString();
+    EXPECT_EQ(
+        session_pane->GetSelection().start_line,
+        tree::CodeLocator::CursorLine(*session.GetCodeModule(), QStringLiteral("Quantity"), accessor, accessor_line))
+        << prefix.toStdString();
+    EXPECT_GT(session_pane->GetSelection().start_line, accessor_line) << prefix.toStdString();
   }
   test::WriteFile(path, (commands::FavoritesHeader(QStringLiteral("Till")) +
                          QStringLiteral("\r\n6@&Till%modMain@NoSuchProcedure#^NoSuchProcedure\r\n"
