@@ -505,9 +505,9 @@ void TasksWindow::ToggleSelected() {
   try {
     std::optional<db::Transaction> batch;
     if (core::MasterDatabase* master = connect_.Database().Db()) batch.emplace(master->Db());
+    // A row that is gone already is told, and the rows after it are still switched.
     for (QTreeWidgetItem* row : rows) {
-      if (!Apply(TaskAction::SetStatus, IdOf(row), row->checkState(0) != Qt::Checked, nullptr)) break;
-      toggled.push_back(row);
+      if (Apply(TaskAction::SetStatus, IdOf(row), row->checkState(0) != Qt::Checked, nullptr)) toggled.push_back(row);
     }
     if (batch) batch->Commit();
   } catch (const std::exception& error) {

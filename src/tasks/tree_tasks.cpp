@@ -394,7 +394,7 @@ void TreeTasks::SaveProjectTasks(const NodeHandle& node) {
     TaskStore store = *Store();
     const std::vector<TaskRecord> tasks = store.OfProject(LookupProjectId(store, connect_.Vbe(), name));
     if (tasks.empty()) {
-      prompts.Tell(QStringLiteral("There are no tasks assigned to the ") + name + QStringLiteral(" project"),
+      prompts.Tell(QStringLiteral("There are no tasks assigned to the ") + name + QStringLiteral("project"),
                    controls::Icon::Information, title);
       return;
     }

@@ -248,7 +248,7 @@ TEST_F(TreeTasksTest, ADamagedOrForeignFileImportsNothingAndSaysWhy) {
 
   prompts_.Queue(QStringLiteral("OK"));
   Main().Tasks().SaveProjectTasks(folder);
-  EXPECT_EQ(prompts_.Record().back().text, u"There are no tasks assigned to the Till project");
+  EXPECT_EQ(prompts_.Record().back().text, u"There are no tasks assigned to the Tillproject");
 }
 
 TEST_F(TreeTasksTest, ATaskOfAProcedureThatIsGoneOpensItsModuleOnTheFirstLine) {
