@@ -282,9 +282,25 @@ void TasksWindow::FillList() {
     if (store && project) {
       const QString& name = connect_.GetSettings().programmers_name;
       QList<QTreeWidgetItem*> rows;
-      // Each task goes into its row as it is read.
+      // Each task goes into its row as it is read. The texts that many tasks have alike (a project, a date, a
+      // programmer) are held once for all of them.
+      QSet<QString> alike;
+      const auto share = [&alike](QString& text) {
+        const auto found = alike.constFind(text);
+        if (found != alike.cend()) {
+          text = *found;
+        } else {
+          alike.insert(text);
+        }
+      };
       store->ForEachTask([&](const TaskRecord& task) {
-        if (Listed(task, view, *project, name)) rows << new TaskRow(task);
+        if (!Listed(task, view, *project, name)) return;
+        TaskRecord kept = task;
+        for (QString* text : {&kept.project, &kept.component, &kept.procedure, &kept.start_date, &kept.due_date,
+                              &kept.programmer, &kept.group}) {
+          share(*text);
+        }
+        rows << new TaskRow(std::move(kept));
       });
       list_->addTopLevelItems(rows);
       if (sorted_) list_->sortItems(sort_column_, sort_order_);
