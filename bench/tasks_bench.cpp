@@ -1,7 +1,8 @@
 /// Times the tasks at 1,000 and at 10,000 tasks: importing a tasks file, listing every task in the tasks window and
 /// deleting them all, each with the tree's open tasks branches rebuilt once; and the expansion of a component with
 /// none and with 10,000 tasks in the table. Prints each figure and its target, and exits 1 when one is missed.
-/// Usage: bench_tasks GROUP.vbg (a copy of its folder is used; the original is not touched)
+/// Usage: bench_tasks GROUP.vbg [--repeat N] (a copy of its folder is used; the original is not touched). Each figure
+/// is the median of N runs, 3 by default.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -58,9 +59,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 2) {
-    std::fprintf(stderr, "Usage: bench_tasks GROUP.vbg\n");
+    std::fprintf(stderr, "Usage: bench_tasks GROUP.vbg [--repeat N]\n");
     return 2;
   }
+  const qsizetype repeat_at = arguments.indexOf(QStringLiteral("--repeat"));
+  const int repeat = repeat_at > 0 ? std::max(1, arguments.value(repeat_at + 1).toInt()) : 3;
   QTemporaryDir scratch;
   const QFileInfo group(arguments[1]);
   const QString folder = scratch.filePath(QStringLiteral("project"));
@@ -173,10 +176,10 @@ int main(int argc, char** argv) {
     database.Execute(u"DELETE FROM Tasks");
     return figures;
   };
-  // The median of three runs of each size, figure by figure: the machine may be busy with other work.
+  // The median of the runs of each size, figure by figure: the machine may be busy with other work.
   const auto median_of = [&](int count) {
     std::vector<Figures> runs;
-    for (int i = 0; i < 3; ++i) runs.push_back(run(count));
+    for (int i = 0; i < repeat; ++i) runs.push_back(run(count));
     Figures median = runs.back();
     const auto pick = [&runs](double Figures::*field) {
       std::vector<double> values;

@@ -254,6 +254,16 @@ void DocOrvanePlexwork::Init() {
   }
 }
 
+void DocOrvanePlexwork::hideEvent(QHideEvent* event) {
+  tree_->Timers().SetSyncPaused(true);
+  QWidget::hideEvent(event);
+}
+
+void DocOrvanePlexwork::showEvent(QShowEvent* event) {
+  tree_->Timers().SetSyncPaused(false);
+  QWidget::showEvent(event);
+}
+
 void DocOrvanePlexwork::ApplyCommandMask() {
   controls::NodeHandle node = tree_->Nodes().SelectedItem();
   if (!node) node = tree_->Nodes().FirstTop();

@@ -63,6 +63,11 @@ class DocOrvanePlexwork : public QWidget {
   /// Wide enough for a component's name and file beside its icon when the window first docks.
   QSize sizeHint() const override { return {320, 600}; }
 
+ protected:
+  /// A hidden window does not follow the code: IntelliSync waits until it shows again.
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
   /// What a move of the mouse over the tree does to the band (no button drawn hot, an auto-hidden band hidden again,
   /// Start following the active project), done before a modal dialog takes the mouse.

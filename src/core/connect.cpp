@@ -305,8 +305,8 @@ void Connect::UpdateCaptions() {
     ide::Window* tool = ToolWindowOf(window);
     if (!tool || !WindowExists(window)) continue;
     const QString title = QString::fromLatin1(InfoOf(window).title);
-    // The library's caption always names the project after its " - ", which stays when there is none.
-    const bool named = !name.isEmpty() || window == ToolWindow::Library;
+    // The tasks and library windows always name the project after their " - ", which stays when there is none.
+    const bool named = !name.isEmpty() || window != ToolWindow::Main;
     tool->SetCaption(named ? title + QStringLiteral(" - ") + name : title);
   }
 }

@@ -1,5 +1,6 @@
 #include "printing/preview_dialog.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,13 @@
 #include "platform/controls/prompts.h"
 
 namespace printing {
+
+namespace {
+
+/// The error of a property given a value it cannot take, here a font that is not installed.
+constexpr int kInvalidPropertyValue = 380;
+
+}  // namespace
 
 PreviewDialog::PreviewDialog(controls::Prompts& prompts, controls::Printer& printer, PaperStyle style, QWidget* parent)
     : QDialog(parent), prompts_(prompts), printer_(printer), style_(std::move(style)) {
@@ -189,6 +197,15 @@ void PreviewDialog::ChangeFont() {
   DocLine sample;
   const std::optional<QFont> chosen = prompts_.ChooseFont(QStringLiteral("Change Font"), style_.FontFor(sample));
   if (!chosen || chosen->family().isEmpty()) return;
+  // A font that is not installed would be stood in for by another without a word: the user is told, and the preview
+  // keeps the font it has.
+  if (!QFontDatabase::hasFamily(chosen->family())) {
+    prompts_.Tell(QString::number(kInvalidPropertyValue) +
+                      QStringLiteral(": Invalid property value\r\nOrvane Plexwork could not change the font to ") +
+                      chosen->family(),
+                  controls::Icon::Exclamation, QStringLiteral("Change Font"));
+    return;
+  }
   style_.font_override = *chosen;
   Render();
 }

@@ -14,22 +14,40 @@ constexpr char16_t kColumns[] =
     u"TaskID, ProjID, Name, Description, ProjectID, ComponentID, FunctionID, StartDate, DueDate, Programmer, "
     u"\"Group\", Prio, Status, Color";
 
+/// The place of each field in kColumns, which every read selects: a row is read by place, not by name.
+enum Field : int {
+  kTaskId,
+  kProjId,
+  kName,
+  kDescription,
+  kProjectId,
+  kComponentId,
+  kFunctionId,
+  kStartDate,
+  kDueDate,
+  kProgrammer,
+  kGroup,
+  kPrio,
+  kStatus,
+  kColor
+};
+
 TaskRecord FromRow(const db::Row& row) {
   TaskRecord task;
-  task.id = row.Int(u"TaskID");
-  task.proj_id = row.Int(u"ProjID");
-  task.name = row.Text(u"Name");
-  if (!row.IsNull(u"Description")) task.description = row.Text(u"Description");
-  task.project = row.Text(u"ProjectID");
-  task.component = row.Text(u"ComponentID");
-  task.procedure = row.Text(u"FunctionID");
-  task.start_date = row.Text(u"StartDate");
-  task.due_date = row.Text(u"DueDate");
-  task.programmer = row.Text(u"Programmer");
-  task.group = row.Text(u"Group");
-  task.prio = row.Int(u"Prio");
-  task.status = row.Bool(u"Status");
-  task.color = row.Int(u"Color");
+  task.id = row.Value(kTaskId).toLongLong();
+  task.proj_id = row.Value(kProjId).toLongLong();
+  task.name = row.Value(kName).toString();
+  if (!row.Value(kDescription).isNull()) task.description = row.Value(kDescription).toString();
+  task.project = row.Value(kProjectId).toString();
+  task.component = row.Value(kComponentId).toString();
+  task.procedure = row.Value(kFunctionId).toString();
+  task.start_date = row.Value(kStartDate).toString();
+  task.due_date = row.Value(kDueDate).toString();
+  task.programmer = row.Value(kProgrammer).toString();
+  task.group = row.Value(kGroup).toString();
+  task.prio = row.Value(kPrio).toLongLong();
+  task.status = row.Value(kStatus).toLongLong() != 0;
+  task.color = row.Value(kColor).toLongLong();
   return task;
 }
 
@@ -67,6 +85,10 @@ bool OfProgrammerOrNobody(const QString& programmer, const QString& programmers_
 }
 
 std::vector<TaskRecord> TaskStore::All() { return Read(db_, Select(u"ORDER BY TaskID")); }
+
+void TaskStore::ForEachTask(const std::function<void(const TaskRecord&)>& each) {
+  db_.ForEach(Select(u"ORDER BY TaskID"), {}, [&each](const db::Row& row) { each(FromRow(row)); });
+}
 
 std::vector<TaskRecord> TaskStore::AllByProject() { return Read(db_, Select(u"ORDER BY ProjID, TaskID")); }
 

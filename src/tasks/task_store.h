@@ -4,6 +4,7 @@
 /// transaction: it is kept whole or not at all.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,8 @@ class TaskStore {
 
   /// Every task by id.
   std::vector<TaskRecord> All();
+  /// Hands every task by id to `each` as it is read, without holding them all.
+  void ForEachTask(const std::function<void(const TaskRecord&)>& each);
   /// Every task, those of one project together (by project row, then id).
   std::vector<TaskRecord> AllByProject();
   std::vector<TaskRecord> OfProject(qint64 proj_id);

@@ -54,18 +54,54 @@ TaskEditorValues ValuesOf(const TaskRecord& task) {
   return values;
 }
 
-void FillRow(QTreeWidgetItem& row, const TaskRecord& task) {
-  row.setData(0, kIdRole, task.id);
-  row.setCheckState(0, task.status ? Qt::Checked : Qt::Unchecked);
-  const QString texts[] = {task.name,      OneLine(task.description.value_or(QString())),
-                           task.project,   task.component,
-                           task.procedure, task.start_date,
-                           task.due_date,  task.programmer,
-                           task.group,     QString::number(task.prio)};
-  for (int column = 1; column <= 10; ++column) row.setText(column, texts[column - 1]);
-  // The full description, line breaks and all, where the row has room for one line only.
-  if (task.description && task.description->contains(u'\n')) row.setToolTip(2, *task.description);
-}
+/// A row of the list: the task as it was read, whose texts are made when the view asks for them. A list of many
+/// thousand tasks so holds each task once, not again as a text a cell.
+class TaskRow : public QTreeWidgetItem {
+ public:
+  explicit TaskRow(TaskRecord task) : QTreeWidgetItem(UserType), task_(std::move(task)) {
+    setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    setCheckState(0, task_.status ? Qt::Checked : Qt::Unchecked);
+  }
+
+  QVariant data(int column, int role) const override {
+    if (role == kIdRole && column == 0) return task_.id;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+      switch (TaskColumn(column)) {
+        case TaskColumn::Active:
+          break;
+        case TaskColumn::Title:
+          return task_.name;
+        case TaskColumn::Description:
+          return OneLine(task_.description.value_or(QString()));
+        case TaskColumn::Project:
+          return task_.project;
+        case TaskColumn::Object:
+          return task_.component;
+        case TaskColumn::Routine:
+          return task_.procedure;
+        case TaskColumn::StartDate:
+          return task_.start_date;
+        case TaskColumn::DueDate:
+          return task_.due_date;
+        case TaskColumn::Programmer:
+          return task_.programmer;
+        case TaskColumn::Group:
+          return task_.group;
+        case TaskColumn::Prio:
+          return QString::number(task_.prio);
+      }
+    }
+    // The full description, line breaks and all, where the row has room for one line only.
+    if (role == Qt::ToolTipRole && column == int(TaskColumn::Description) && task_.description &&
+        task_.description->contains(u'\n')) {
+      return *task_.description;
+    }
+    return QTreeWidgetItem::data(column, role);
+  }
+
+ private:
+  TaskRecord task_;
+};
 
 }  // namespace
 
@@ -251,13 +287,26 @@ void TasksWindow::FillList() {
     if (store && project) {
       const QString& name = connect_.GetSettings().programmers_name;
       QList<QTreeWidgetItem*> rows;
-      for (const TaskRecord& task : store->All()) {
-        if (!Listed(task, view, *project, name)) continue;
-        auto* row = new QTreeWidgetItem;
-        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        FillRow(*row, task);
-        rows << row;
-      }
+      // Each task goes into its row as it is read. The texts that many tasks have alike (a project, a date, a
+      // programmer) are held once for all of them.
+      QSet<QString> alike;
+      const auto share = [&alike](QString& text) {
+        const auto found = alike.constFind(text);
+        if (found != alike.cend()) {
+          text = *found;
+        } else {
+          alike.insert(text);
+        }
+      };
+      store->ForEachTask([&](const TaskRecord& task) {
+        if (!Listed(task, view, *project, name)) return;
+        TaskRecord kept = task;
+        for (QString* text : {&kept.project, &kept.component, &kept.procedure, &kept.start_date, &kept.due_date,
+                              &kept.programmer, &kept.group}) {
+          share(*text);
+        }
+        rows << new TaskRow(std::move(kept));
+      });
       list_->addTopLevelItems(rows);
       if (sorted_) list_->sortItems(sort_column_, sort_order_);
       for (QTreeWidgetItem* row : rows) {
@@ -510,9 +559,9 @@ void TasksWindow::ToggleSelected() {
   try {
     std::optional<db::Transaction> batch;
     if (core::MasterDatabase* master = connect_.Database().Db()) batch.emplace(master->Db());
+    // A row that is gone already is told, and the rows after it are still switched.
     for (QTreeWidgetItem* row : rows) {
-      if (!Apply(TaskAction::SetStatus, IdOf(row), row->checkState(0) != Qt::Checked, nullptr)) break;
-      toggled.push_back(row);
+      if (Apply(TaskAction::SetStatus, IdOf(row), row->checkState(0) != Qt::Checked, nullptr)) toggled.push_back(row);
     }
     if (batch) batch->Commit();
   } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include "branches/branch_kinds.h"
 #include "core/connect.h"
 #include "core/error_text.h"
+#include "core/paths.h"
 #include "platform/controls/colour_palette.h"
 #include "platform/controls/prompts.h"
 #include "platform/ide/code_module.h"
@@ -394,7 +395,7 @@ void TreeTasks::SaveProjectTasks(const NodeHandle& node) {
     TaskStore store = *Store();
     const std::vector<TaskRecord> tasks = store.OfProject(LookupProjectId(store, connect_.Vbe(), name));
     if (tasks.empty()) {
-      prompts.Tell(QStringLiteral("There are no tasks assigned to the ") + name + QStringLiteral(" project"),
+      prompts.Tell(QStringLiteral("There are no tasks assigned to the ") + name + QStringLiteral("project"),
                    controls::Icon::Information, title);
       return;
     }
@@ -428,6 +429,8 @@ void TreeTasks::ImportTasks(const NodeHandle& node) {
   QString path = connect_.GetPrompts().OpenFile(question);
   if (path.isEmpty()) return;
   if (!path.toUpper().endsWith(QStringLiteral(".VBT"))) path += QStringLiteral(".vbt");
+  // A name without its extension means the tasks file of that name; when there is none, there is nothing to import.
+  if (!core::FileExists(path)) return;
   ImportTasksFile(node, path);
 }
 

@@ -19,7 +19,7 @@ TreeTimers::TreeTimers(const core::Settings& settings, QObject* parent) : QObjec
 
 void TreeTimers::StartTimers() {
   sync_timer_.setInterval(std::max(1, settings_.sync_interval));
-  if (settings_.options[Option::UseIntelliSync]) {
+  if (settings_.options[Option::UseIntelliSync] && !sync_paused_) {
     sync_timer_.start();
   } else {
     sync_timer_.stop();
@@ -40,6 +40,16 @@ void TreeTimers::StopTimers() {
 }
 
 void TreeTimers::ProjectRemoved() { refresh_timer_.start(); }
+
+void TreeTimers::SetSyncPaused(bool paused) {
+  if (sync_paused_ == paused) return;
+  sync_paused_ = paused;
+  if (paused) {
+    sync_timer_.stop();
+  } else {
+    StartTimers();
+  }
+}
 
 void TreeTimers::SyncTick() {
   // The sync may take longer than the interval: no tick comes while it runs. A refresh that was due stays due.

@@ -24,6 +24,8 @@ class TreeTimers : public QObject {
   void StopTimers();
   /// Asks for the refresh that follows a project's removal.
   void ProjectRemoved();
+  /// While paused (the window is hidden) the poll does not run; resuming starts the timers again.
+  void SetSyncPaused(bool paused);
 
   void SetSyncHook(std::function<void()> sync) { sync_ = std::move(sync); }
   void SetBackupHook(std::function<void()> backup) { backup_ = std::move(backup); }
@@ -49,6 +51,7 @@ class TreeTimers : public QObject {
   QTimer refresh_timer_;
   QTimer backup_timer_;
   int backup_minutes_ = 0;
+  bool sync_paused_ = false;
   /// When the running minute ends. A poll stops and starts every timer; the backup's timer then starts again for
   /// what is left of its minute, not for a whole one, or a poll shorter than a minute would keep it from ever firing.
   QDeadlineTimer next_minute_{QDeadlineTimer::Forever};

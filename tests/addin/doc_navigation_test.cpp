@@ -776,4 +776,18 @@ TEST_F(DocNavigation, ASoftButtonDroppedOnTheTreeLeavesTheLayoutOnlyWhileCustomi
   if (toolbar::Customizer* customizer = band.OpenCustomizer()) customizer->close();
 }
 
+TEST_F(DocNavigation, IntelliSyncWaitsWhileTheWindowIsHidden) {
+  connect_->GetSettings().options.Set(core::Option::UseIntelliSync, true);
+  tree::TreeTimers& timers = Doc().Tree().Timers();
+  Doc().show();
+  timers.StartTimers();
+  ASSERT_TRUE(timers.SyncActive());
+  Doc().hide();
+  EXPECT_FALSE(timers.SyncActive());
+  timers.StartTimers();  // as the options' Apply does
+  EXPECT_FALSE(timers.SyncActive()) << "not while the window is hidden";
+  Doc().show();
+  EXPECT_TRUE(timers.SyncActive());
+}
+
 }  // namespace

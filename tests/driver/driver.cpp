@@ -157,7 +157,9 @@ controls::NodeHandle FindNode(controls::TreeModel& nodes, const QString& path, Q
 
 /// The column of a row that shows its text: the first that is not empty.
 int TextColumn(const QTreeWidgetItem* row) {
-  for (int column = 0; column < row->columnCount(); ++column) {
+  // A row may give its texts without holding them, so the list's columns count, not the row's.
+  const int columns = row->treeWidget() ? row->treeWidget()->columnCount() : row->columnCount();
+  for (int column = 0; column < columns; ++column) {
     if (!row->text(column).isEmpty()) return column;
   }
   return 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -97,7 +98,9 @@ TEST(Preview, ChangeFontSetsTheWholeTextInOneFontAndPrintsInIt) {
   EXPECT_EQ(shown->findBlockByNumber(2).text(), QStringLiteral("more code"));
   EXPECT_EQ(shown->findBlockByNumber(1).charFormat().font(), shown->findBlockByNumber(2).charFormat().font());
   EXPECT_NE(shown->findBlockByNumber(0).charFormat().font(), shown->findBlockByNumber(1).charFormat().font());
-  prompts.Queue(QStringLiteral("Courier,14"));
+  const QString installed = QFontDatabase::families().value(0);
+  ASSERT_FALSE(installed.isEmpty());
+  prompts.Queue(installed + QStringLiteral(",14"));
   preview.FontButton()->click();
   const QTextBlock first = preview.View()->document()->firstBlock();
   EXPECT_EQ(first.charFormat().font().pointSize(), 14);
@@ -109,6 +112,16 @@ TEST(Preview, ChangeFontSetsTheWholeTextInOneFontAndPrintsInIt) {
   preview.FontButton()->click();
   EXPECT_EQ(prompts.CancelsLeft(), 0);
   EXPECT_EQ(preview.View()->document()->firstBlock().charFormat().font().pointSize(), 14);
+  // A font that is not installed is told, and the preview keeps its font rather than a stand-in.
+  prompts.Queue({QStringLiteral("No Such Typeface,20"), QStringLiteral("OK")});
+  preview.FontButton()->click();
+  ASSERT_FALSE(prompts.Record().empty());
+  EXPECT_EQ(prompts.Record().back().title, u"Change Font");
+  EXPECT_TRUE(
+      prompts.Record().back().text.endsWith(u"\r\nOrvane Plexwork could not change the font to No Such Typeface"))
+      << prompts.Record().back().text.toStdString();
+  EXPECT_EQ(preview.View()->document()->firstBlock().charFormat().font().pointSize(), 14);
+  EXPECT_EQ(preview.View()->document()->firstBlock().charFormat().font().family(), installed);
 }
 
 TEST(PrintJob, ACancelAnywherePrintsNothingAndAFailingFileSaysSo) {

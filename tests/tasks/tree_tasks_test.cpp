@@ -248,7 +248,24 @@ TEST_F(TreeTasksTest, ADamagedOrForeignFileImportsNothingAndSaysWhy) {
 
   prompts_.Queue(QStringLiteral("OK"));
   Main().Tasks().SaveProjectTasks(folder);
-  EXPECT_EQ(prompts_.Record().back().text, u"There are no tasks assigned to the Till project");
+  EXPECT_EQ(prompts_.Record().back().text, u"There are no tasks assigned to the Tillproject");
+}
+
+TEST_F(TreeTasksTest, ImportTasksReadsTheTasksFileOfTheNameChosenAndNothingWhenThereIsNone) {
+  Seed(QStringLiteral("Till"), QStringLiteral("first"));
+  const NodeHandle folder = Folder(QStringLiteral("Till"));
+  prompts_.Queue(QStringLiteral("OK"));
+  Main().Tasks().SaveProjectTasks(folder);
+  const QString path = TasksFilePath(vbe_.FindProject(QStringLiteral("Till"))->FileName(), QStringLiteral("Till"));
+  Db().Execute(u"DELETE FROM Tasks");
+  const qsizetype asked = prompts_.Record().size();
+  prompts_.Queue(dir_.Path(QStringLiteral("nothing-here")));
+  Main().Tasks().ImportTasks(folder);
+  EXPECT_EQ(prompts_.Record().size(), asked + 1) << "only the file is asked for";
+  EXPECT_EQ(Store().Count(), 0);
+  prompts_.Queue(path.chopped(4));
+  Main().Tasks().ImportTasks(folder);
+  EXPECT_EQ(Store().Count(), 1) << "the name without .vbt opens the tasks file";
 }
 
 TEST_F(TreeTasksTest, ATaskOfAProcedureThatIsGoneOpensItsModuleOnTheFirstLine) {

@@ -92,6 +92,14 @@ TEST_F(TasksWindowTest, ToggleAndTheCheckBoxStoreTheStatusAndTheCountsFollow) {
   EXPECT_FALSE(Store().Find(b)->status);
   EXPECT_EQ(Window().PanelText(1), u"Active 1");
   EXPECT_EQ(Window().PanelText(2), u"Inactive 1");
+
+  // A selected row that another window deleted meanwhile is told; the row after it is still switched.
+  ASSERT_TRUE(Store().Delete(a));
+  prompts_.Queue(QStringLiteral("OK"));
+  Window().ToggleSelected();
+  EXPECT_EQ(prompts_.Record().back().text, u"Error in database - cannot find taskid - " + QString::number(a));
+  EXPECT_TRUE(Store().Find(b)->status);
+  EXPECT_EQ(Window().RowOf(b)->checkState(0), Qt::Checked);
 }
 
 TEST_F(TasksWindowTest, AFailedSaveIsToldAndTheBoxShowsWhatIsStored) {
@@ -125,7 +133,7 @@ TEST_F(TasksWindowTest, TheListAndCaptionFollowTheProjectsOpenedAndMadeActive) {
   vbe_.FindProject(QStringLiteral("Till"))->Save();
   vbe_.CloseAll();
   EXPECT_TRUE(QTest::qWaitFor([this] { return ListedTitles().isEmpty(); }));
-  EXPECT_EQ(caption(), u"Tasks");
+  EXPECT_EQ(caption(), u"Tasks - ");
   vbe_.Open(group_);
   vbe_.SetActiveProject(vbe_.FindProject(QStringLiteral("Till")));
   EXPECT_TRUE(QTest::qWaitFor([this] { return ListedTitles() == QStringList{"till task"}; }));
