@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <ranges>
@@ -196,6 +197,11 @@ void TreeView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   // The view alone would scroll a column wider than itself back to its left edge, leaving a deep node's text out of
   // sight at the right.
   QTreeView::scrollTo(index, hint);
+  if (clicking_) {
+    // The user clicked a node that was in sight: the tree does not move sideways under the pointer.
+    across->setValue(before);
+    return;
+  }
   if (!index.isValid() || index.column() != 0 || across->maximum() == 0) return;
   const QRect cell = visualRect(index);
   if (cell.isEmpty()) return;
@@ -405,7 +411,9 @@ void TreeView::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = {};
   dragging_ = false;
   swallow_release_ = false;
-  if (clicked) SelectByUser(pressed, ClickSource::Mouse);
+  if (!clicked) return;
+  const QScopedValueRollback<bool> pointer(clicking_, true);
+  SelectByUser(pressed, ClickSource::Mouse);
 }
 
 void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -135,6 +135,7 @@ class TreeView : public QTreeView {
   NodeHandle pressed_;
   QPoint press_point_;
   bool dragging_ = false;
+  bool clicking_ = false;  // a node the pointer chose is in sight where the user found it
   bool swallow_release_ = false;
   bool showing_ = false;    // the view is following the model, not the user
   bool restoring_ = false;  // the view is showing the model as it was before a reset

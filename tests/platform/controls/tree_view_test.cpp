@@ -440,6 +440,19 @@ TEST_F(TreeViewTest, ADeepNodeIsScrolledToSideways) {
   nodes.SetSelectedItem(nodes.At("p"));
   QCoreApplication::processEvents();
   EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
+  // A node clicked where the user sees it, its text running out at the right, leaves the tree where it is: the
+  // roots keep their texts in sight.
+  nodes.At("d5").EnsureVisible();
+  view_.horizontalScrollBar()->setValue(0);
+  QCoreApplication::processEvents();
+  const QModelIndex deep = nodes.IndexOf(nodes.At("d5"));
+  const QRect cell = view_.visualRect(deep);
+  ASSERT_LT(cell.left(), view_.viewport()->width());
+  ASSERT_GT(cell.left() + view_.sizeHintForIndex(deep).width(), view_.viewport()->width());
+  QTest::mouseClick(view_.viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 4, cell.center().y()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(nodes.SelectedItem(), nodes.At("d5"));
+  EXPECT_EQ(view_.horizontalScrollBar()->value(), 0);
 }
 
 // A tree cleared and built again in one update (a refresh of every branch) keeps the column as wide as its texts.
