@@ -17,7 +17,10 @@
 namespace controls {
 
 int SideScrollToShow(int left, int right, int view_width, int current) {
-  if (left >= current && right <= current + view_width) return current;
+  // Its beginning in view with all of it, or half the view's width of it, in sight: it can be read where it is, and
+  // the roots keep their texts.
+  const int shown = current + view_width - left;
+  if (left >= current && (right <= current + view_width || 2 * shown >= view_width)) return current;
   // Out at the left, or longer than the view: its beginning at the left edge; else its end at the right edge.
   if (left < current) return std::max(0, left);
   return std::max(0, std::min(left, right - view_width));

@@ -23,7 +23,8 @@ enum class ClickSource { Mouse, Keyboard };
 
 /// Where a tree scrolled sideways to `current` should stand so that a node is readable in a view `view_width` wide:
 /// its row runs from `left` (the sign that opens it) to `right` (the end of its text), in the column's coordinates.
-/// A node in view stays where it is; else as much of its text as fits is shown, its beginning first.
+/// A node whose beginning is in view, with all of it or half the view's width of it, stays where it is; else as much
+/// of its text as fits is shown, its beginning first.
 int SideScrollToShow(int left, int right, int view_width, int current);
 
 class TreeView : public QTreeView {

@@ -400,6 +400,7 @@ TEST(SideScrollToShow, LeavesANodeInViewAndShowsTheBeginningOfOneOutOfIt) {
   const Case cases[] = {
       {20, 120, 0, 0},       // in view: left alone
       {120, 260, 80, 80},    // in view while scrolled: left alone
+      {60, 400, 0, 0},       // its beginning and half the view of it in sight: left alone
       {150, 300, 0, 100},    // its end out at the right, the whole row fits: its end comes to the right edge
       {150, 600, 0, 150},    // longer than the view: its beginning comes to the left edge
       {10, 90, 150, 10},     // out at the left: its beginning comes to the left edge
