@@ -8,7 +8,7 @@ PLEXWORK_PACKAGES=(
   libsqlcipher-dev sqlcipher
   breeze-icon-theme
   libgtest-dev
-  clang-format
+  clang-format clang-tidy-16
   universal-ctags
   mingw-w64-tools
   xvfb xauth

@@ -39,8 +39,6 @@ class CodeToolCommands {
 
   /// Fills the code tools' rows of the command table, their popup routines and the bar's entries.
   void Connect();
-  /// What the last insertion wrote, for Undo Insert.
-  codetools::UndoRecord& LastInsert() { return undo_; }
   /// The code library's Insert commands: a snip, handler, header or package (its number 1 to 4, as the library
   /// numbers what it shows) into the active pane. 0 when something was inserted, -2 without a code pane, -4 when
   /// nothing was.

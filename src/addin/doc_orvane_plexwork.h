@@ -37,10 +37,8 @@ class DocOrvanePlexwork : public QWidget {
   void Terminate();
 
   tree::MainTree& Tree() { return *tree_; }
-  tree::CodeLocator& Locator() { return locator_; }
   /// The tasks in the tree, adding a task from a node, reaching a task's code and the tasks files.
   tasks::TreeTasks& Tasks() { return *tasks_; }
-  branches::BranchBuilders& Branches() { return *branches_; }
   navigation::NodeClick& Clicks() { return *clicks_; }
   navigation::NodeHistory& History() { return history_; }
   navigation::IntelliSync& Sync() { return *sync_; }

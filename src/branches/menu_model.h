@@ -66,7 +66,6 @@ class MenuModel {
   /// The first item, depth first in the order of creation, with that name and caption and, unless index is below 0,
   /// that index. Texts are compared exactly.
   MenuItem* FindMenu(const QString& name, int index, const QString& caption);
-  const std::vector<std::unique_ptr<MenuItem>>& TopMenus() const { return top_menus_; }
   int MenuCount() const { return int(top_menus_.size()); }
   MenuItem* LastFoundMenu() const { return last_found_; }
   /// Forgets every item; the key counters go on counting.

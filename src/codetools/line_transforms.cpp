@@ -50,25 +50,6 @@ Bodies FindBodies(const QStringList& lines, const vb::ModuleOutline& outline, co
   return bodies;
 }
 
-/// The tokens of a whole statement that starts on `index`, with the line each comes from.
-struct StatementTokens {
-  std::vector<vb::Token> tokens;
-  std::vector<int> lines;
-};
-
-StatementTokens TokensOfStatement(const QStringList& lines, const LexedLines& lexed, int index) {
-  StatementTokens out;
-  for (int i = index; i < int(lines.size()); ++i) {
-    if (i > index && !lexed.continues_previous[std::size_t(i)]) break;
-    for (const vb::Token& token : lexed.lexed[std::size_t(i)].tokens) {
-      if (token.kind == vb::TokenKind::Continuation) continue;
-      out.tokens.push_back(token);
-      out.lines.push_back(i);
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 QString EncryptionBeginMarker() { return QStringLiteral("'***** BEGIN") + kMarkerHeader; }
@@ -282,56 +263,33 @@ Rewrite RemoveLineNumbers(const ModuleRange& range) {
 
 namespace {
 
-enum class Effect { None, Open, Close, Outdent, ProcOpen, ProcClose, SingleLineIf };
+enum class Effect { None, Open, Close, Outdent };
 
 struct PieceEffect {
   Effect effect = Effect::None;
   int count = 1;
 };
 
-/// What one statement of a line does to the depth; `last_piece` tells whether anything follows it on the line.
-PieceEffect EffectOf(const QStringList& lines, const StatementTokens& st, std::size_t begin, std::size_t end,
-                     bool last_piece) {
-  auto word = [&](std::size_t at, const char* w) {
-    return at < end && Word(lines[st.lines[at]], st.tokens[at], QLatin1StringView(w));
+/// What one simple statement that is no If does to the depth. Procedures are the outline's, not read here.
+PieceEffect EffectOf(const vb::Statement& st, int begin, int end) {
+  auto word = [&](int at, const char* w) {
+    return at < end && st.tokens[std::size_t(at)].Is(st.text, QLatin1StringView(w));
   };
-  while (begin < end &&
-         (st.tokens[begin].kind == vb::TokenKind::LineNumber || st.tokens[begin].kind == vb::TokenKind::Label)) {
-    ++begin;
-  }
-  if (begin >= end) return {};
-  std::size_t at = begin;
-  while (at < end && IsScopeWord(lines[st.lines[at]], st.tokens[at])) ++at;
-  if (word(at, "sub") || word(at, "function") || word(at, "property")) {
-    // `sub As String` is a field of a Type, not a header.
-    if (at + 1 < end && st.tokens[at + 1].kind == vb::TokenKind::Identifier && !word(at + 1, "as")) {
-      return {Effect::ProcOpen};
-    }
-  }
+  int at = begin;
+  while (at < end && IsScopeWord(st.text, st.tokens[std::size_t(at)])) ++at;
   if ((word(at, "enum") || word(at, "type")) && at + 1 < end &&
-      (st.tokens[at + 1].kind == vb::TokenKind::Identifier || st.tokens[at + 1].kind == vb::TokenKind::BracketedName) &&
+      (st.tokens[std::size_t(at) + 1].kind == vb::TokenKind::Identifier ||
+       st.tokens[std::size_t(at) + 1].kind == vb::TokenKind::BracketedName) &&
       !word(at + 1, "as")) {
     return {Effect::Open};
   }
   if (at != begin) return {};
   if (word(at, "end")) {
-    if (word(at + 1, "sub") || word(at + 1, "function") || word(at + 1, "property")) return {Effect::ProcClose};
     if (word(at + 1, "if") || word(at + 1, "select") || word(at + 1, "with") || word(at + 1, "enum") ||
         word(at + 1, "type")) {
       return {Effect::Close};
     }
     return {};
-  }
-  if (word(at, "if")) {
-    if (!last_piece) return {Effect::SingleLineIf};
-    std::size_t last_code = end;
-    for (std::size_t k = end; k-- > at;) {
-      if (st.tokens[k].kind != vb::TokenKind::Comment) {
-        last_code = k;
-        break;
-      }
-    }
-    return last_code < end && word(last_code, "then") ? PieceEffect{Effect::Open} : PieceEffect{Effect::SingleLineIf};
   }
   if (word(at, "elseif") || word(at, "else") || word(at, "case")) return {Effect::Outdent};
   if (word(at, "select") && word(at + 1, "case")) return {Effect::Open};
@@ -339,14 +297,57 @@ PieceEffect EffectOf(const QStringList& lines, const StatementTokens& st, std::s
   if (word(at, "loop") || word(at, "wend")) return {Effect::Close};
   if (word(at, "next")) {
     int count = 1;
-    for (std::size_t k = at + 1; k < end; ++k) {
-      const vb::Token& t = st.tokens[k];
-      if (t.kind == vb::TokenKind::Operator && t.Text(lines[st.lines[k]]) == u",") ++count;
+    for (int k = at + 1; k < end; ++k) {
+      const vb::Token& t = st.tokens[std::size_t(k)];
+      if (t.kind == vb::TokenKind::Operator && t.Text(st.text) == u",") ++count;
     }
     return {Effect::Close, count};
   }
   return {};
 }
+
+/// The simple statements of a statement: between separators, without the labels and line numbers before them and the
+/// comment that ends the last; and whether a separator ends each.
+struct Piece {
+  int begin = 0;
+  int end = 0;
+  bool separator_follows = false;
+};
+
+void SplitPieces(const vb::Statement& statement, std::vector<Piece>& pieces) {
+  pieces.clear();
+  const int count = int(statement.tokens.size());
+  int begin = 0;
+  for (int k = 0; k <= count; ++k) {
+    const vb::TokenKind kind = k < count ? statement.tokens[std::size_t(k)].kind : vb::TokenKind::Comment;
+    if (kind != vb::TokenKind::Separator && kind != vb::TokenKind::Comment) continue;
+    while (begin < k && (statement.tokens[std::size_t(begin)].kind == vb::TokenKind::Label ||
+                         statement.tokens[std::size_t(begin)].kind == vb::TokenKind::LineNumber)) {
+      ++begin;
+    }
+    if (begin < k) pieces.push_back({begin, k, kind == vb::TokenKind::Separator});
+    begin = k + 1;
+  }
+}
+
+/// Where the outline has procedures begin and end, by 1-based line: the first line of every header (alternative
+/// headers in an `#If` too), and the last line of every End that was written.
+struct ProcedureMarks {
+  std::vector<bool> header;
+  std::vector<bool> end;
+
+  explicit ProcedureMarks(const vb::ModuleOutline& outline, qsizetype line_count)
+      : header(std::size_t(line_count) + 1), end(std::size_t(line_count) + 1) {
+    auto mark = [](std::vector<bool>& marks, int line) {
+      if (line > 0 && std::size_t(line) < marks.size()) marks[std::size_t(line)] = true;
+    };
+    for (const vb::Procedure& procedure : outline.Procedures()) {
+      mark(header, procedure.header.first);
+      for (const vb::HeaderLines& other : procedure.alternative_headers) mark(header, other.first);
+      if (procedure.has_end) mark(end, procedure.end_line);
+    }
+  }
+};
 
 struct DirectiveFrame {
   int start = 0;
@@ -357,113 +358,117 @@ struct DirectiveFrame {
 
 Rewrite IndentLines(const ModuleRange& range, const IndentOptions& options) {
   const QStringList& lines = range.lines;
-  const LexedLines lexed(lines);
+  const ProcedureMarks procedures(range.outline, lines.size());
   Rewrite out;
   int level = 0;
   std::vector<DirectiveFrame> directives;
-  QString first_old_lead;  // of the statement being continued
-  QString first_new_lead;
+  std::vector<Piece> pieces;
   const int last = range.first - 1 + range.count;
-  for (int at = 0; at < last; ++at) {
-    const QString& text = lines[at];
-    const int index = at - (range.first - 1);
-    auto put = [&](const QString& line) {
-      if (index >= 0) out.Keep(line, index);
+  vb::StatementReader reader(lines);
+  while (reader.Next()) {
+    const vb::Statement& statement = reader.Current();
+    const int first_at = statement.first_line - 1;  // 0-based
+    if (first_at >= last) break;
+    auto put = [&](int at, const QString& line) {
+      const int index = at - (range.first - 1);
+      if (index >= 0 && index < range.count) out.Keep(line, index);
     };
+    const QString& text = lines[first_at];
     const QString lead = LeadingSpace(text);
     const QString body = text.mid(lead.size());
-    if (lexed.continues_previous[std::size_t(at)]) {
-      if (body.isEmpty()) {
-        put(QString());
+    QString new_lead;
+    if (statement.tokens.empty() && statement.last_line == statement.first_line) {
+      // An empty line inside a block gets the block's indent.
+      new_lead = options.unit.repeated(std::max(0, level));
+      put(first_at, new_lead);
+      new_lead.clear();
+    } else if (!statement.tokens.empty() && statement.tokens.front().kind == vb::TokenKind::Directive) {
+      switch (vb::DirectiveOf(statement.text, statement.tokens.front())) {
+        case vb::Directive::If:
+          directives.push_back({level, -1});
+          break;
+        case vb::Directive::Else:
+        case vb::Directive::ElseIf:
+          if (!directives.empty()) {
+            if (directives.back().first_end < 0) directives.back().first_end = level;
+            level = directives.back().start;
+          }
+          break;
+        case vb::Directive::End:
+          if (!directives.empty()) {
+            if (directives.back().first_end >= 0) level = directives.back().first_end;
+            directives.pop_back();
+          }
+          break;
+        case vb::Directive::Const:
+        case vb::Directive::Other:
+          break;
+      }
+      put(first_at, body);
+    } else {
+      int this_level = level;
+      const bool is_header = procedures.header[std::size_t(statement.first_line)];
+      if (is_header) {
+        level = 1;
+        this_level = 0;
+      }
+      SplitPieces(statement, pieces);
+      for (std::size_t p = 0; p < pieces.size(); ++p) {
+        const Piece& piece = pieces[p];
+        const vb::IfForm form = vb::IfFormOf(statement, piece.begin, piece.end, piece.separator_follows);
+        // What follows Then up to the line's end is the If's own: a `Do: ...: Loop` there opens and closes
+        // nothing around it.
+        if (form == vb::IfForm::SingleLine) break;
+        if (form == vb::IfForm::Block) {
+          ++level;
+          continue;
+        }
+        const PieceEffect effect = EffectOf(statement, piece.begin, piece.end);
+        const bool first_piece = p == 0;
+        switch (effect.effect) {
+          case Effect::None:
+            break;
+          case Effect::Open:
+            ++level;
+            break;
+          case Effect::Close:
+            level = std::max(0, level - effect.count);
+            if (first_piece) this_level = level;
+            break;
+          case Effect::Outdent:
+            if (first_piece) this_level = std::max(0, level - 1);
+            break;
+        }
+      }
+      if (procedures.end[std::size_t(statement.last_line)]) {
+        level = 0;
+        this_level = 0;
+      }
+      const vb::TokenKind head = statement.tokens.empty() ? vb::TokenKind::Other : statement.tokens.front().kind;
+      if (head == vb::TokenKind::Label || head == vb::TokenKind::LineNumber) {
+        // Labels and line numbers stand where they are written.
+        new_lead = lead;
+        put(first_at, text);
+      } else {
+        new_lead = options.unit.repeated(std::max(0, this_level));
+        put(first_at, new_lead + body);
+      }
+    }
+    // The lines that continue the statement keep their indent relative to its first line.
+    for (int at = first_at + 1; at < statement.last_line; ++at) {
+      const QString& continued = lines[at];
+      const QString continued_lead = LeadingSpace(continued);
+      const QString continued_body = continued.mid(continued_lead.size());
+      if (continued_body.isEmpty()) {
+        put(at, QString());
         continue;
       }
       const QString relative =
-          lead.size() > first_old_lead.size() && lead.startsWith(first_old_lead)
-              ? lead.mid(first_old_lead.size())
-              : (lead.size() > first_old_lead.size() ? QString(lead.size() - first_old_lead.size(), u' ') : QString());
-      put(first_new_lead + relative + body);
-      continue;
+          continued_lead.size() > lead.size() && continued_lead.startsWith(lead)
+              ? continued_lead.mid(lead.size())
+              : (continued_lead.size() > lead.size() ? QString(continued_lead.size() - lead.size(), u' ') : QString());
+      put(at, new_lead + relative + continued_body);
     }
-    const auto& tokens = lexed.lexed[std::size_t(at)].tokens;
-    first_old_lead = lead;
-    if (tokens.empty()) {
-      // An empty line inside a block gets the block's indent.
-      first_new_lead.clear();
-      put(options.unit.repeated(std::max(0, level)));
-      continue;
-    }
-    const vb::Token& head = tokens.front();
-    if (head.kind == vb::TokenKind::Directive) {
-      const QStringView directive = head.Text(text);
-      if (directive.compare(u"#If", Qt::CaseInsensitive) == 0) {
-        directives.push_back({level, -1});
-      } else if (directive.compare(u"#Else", Qt::CaseInsensitive) == 0 ||
-                 directive.compare(u"#ElseIf", Qt::CaseInsensitive) == 0) {
-        if (!directives.empty()) {
-          if (directives.back().first_end < 0) directives.back().first_end = level;
-          level = directives.back().start;
-        }
-      } else if (directive.compare(u"#End", Qt::CaseInsensitive) == 0) {
-        if (!directives.empty()) {
-          if (directives.back().first_end >= 0) level = directives.back().first_end;
-          directives.pop_back();
-        }
-      }
-      first_new_lead.clear();
-      put(body);
-      continue;
-    }
-
-    const StatementTokens statement = TokensOfStatement(lines, lexed, at);
-    std::vector<std::pair<std::size_t, std::size_t>> pieces;
-    std::size_t begin = 0;
-    for (std::size_t k = 0; k <= statement.tokens.size(); ++k) {
-      if (k == statement.tokens.size() || statement.tokens[k].kind == vb::TokenKind::Separator) {
-        if (k > begin) pieces.emplace_back(begin, k);
-        begin = k + 1;
-      }
-    }
-    int this_level = level;
-    bool in_single_line_if = false;
-    for (std::size_t p = 0; p < pieces.size() && !in_single_line_if; ++p) {
-      const PieceEffect effect = EffectOf(lines, statement, pieces[p].first, pieces[p].second, p + 1 == pieces.size());
-      const bool first_piece = p == 0;
-      switch (effect.effect) {
-        case Effect::None:
-          break;
-        case Effect::SingleLineIf:
-          // What follows Then up to the line's end is the If's own: a `Do: ...: Loop` there opens and closes
-          // nothing around it.
-          in_single_line_if = true;
-          break;
-        case Effect::Open:
-          ++level;
-          break;
-        case Effect::Close:
-          level = std::max(0, level - effect.count);
-          if (first_piece) this_level = level;
-          break;
-        case Effect::Outdent:
-          if (first_piece) this_level = std::max(0, level - 1);
-          break;
-        case Effect::ProcOpen:
-          level = 1;
-          if (first_piece) this_level = 0;
-          break;
-        case Effect::ProcClose:
-          level = 0;
-          if (first_piece) this_level = 0;
-          break;
-      }
-    }
-    if (head.kind == vb::TokenKind::Label || head.kind == vb::TokenKind::LineNumber) {
-      // Labels and line numbers stand where they are written.
-      first_new_lead = lead;
-      put(text);
-      continue;
-    }
-    first_new_lead = options.unit.repeated(std::max(0, this_level));
-    put(first_new_lead + body);
   }
   return out;
 }

@@ -51,7 +51,6 @@ UndoResult UndoInsert(UndoRecord& record) {
       }
       action[std::size_t(*found)] = line.inserted ? 1 : 2;
       if (!line.inserted) restore.insert(*found, line.before);
-      ++result.lines_undone;
     }
     Rewrite rewrite;
     for (int i = 0; i < int(lines.size()); ++i) {

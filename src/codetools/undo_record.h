@@ -37,8 +37,6 @@ class UndoRecord {
 };
 
 struct UndoResult {
-  /// Lines taken out or given back.
-  int lines_undone = 0;
   /// Lines of the insertion that the user has changed since, left as they are.
   int lines_kept = 0;
   /// Modules that could not be changed, by name.

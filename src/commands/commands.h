@@ -74,9 +74,6 @@ class Commands : public QObject {
   /// Picks from the popup of `node` by a path of captions, as a user would after a right click. Empty when
   /// picked, else why not.
   QString PickPopup(const controls::NodeHandle& node, const QString& path);
-  /// The node the popup that is open, or was opened last, stands on.
-  controls::NodeHandle PopupNode() const { return popup_node_; }
-
   /// The IDE's Add-Ins menu copied into the add-in popup, the designers into the Add menu, the Add menu's kinds
   /// enabled by the popup node's project (the active one when the node has none), and the project commands by the
   /// active project.
@@ -144,8 +141,6 @@ class Commands : public QObject {
   void ConnectOwnTools();
   void InsertSnip(bool favorite, int slot);
   void OnPicked(Menu menu, int index);
-  /// Greys every item whose tool or routine this build cannot run.
-  void EnableByConnection();
   controls::NodeHandle SelectedNode() const;
   void ShowOptions(int button);
   void ShowMenuAt(Menu menu);

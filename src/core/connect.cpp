@@ -80,9 +80,7 @@ void Connect::OnConnection(bool ide_running) {
   } else {
     vbe_.FindAddin(QString::fromLatin1(kAddinProgId))->connected = true;
   }
-  help_file_found = !data_folder_.isEmpty() && QFileInfo::exists(data_folder_ + u'/' + kHelpFile);
   settings_ = LoadSettings(store_);
-  tables_ = InitStaticTables();
   settings_.current_view = settings_.last_view = DefaultViewString(BuiltInView::Default);
   if (ide_running) StartAddIn();
 }

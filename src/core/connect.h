@@ -143,7 +143,6 @@ class Connect : public QObject {
   ide::Vbe& Vbe() const { return vbe_; }
   controls::Prompts& GetPrompts() const { return prompts_; }
   Settings& GetSettings() { return settings_; }
-  const StaticTables& Tables() const { return tables_; }
   /// Writes the settings to the store; reports a refused write.
   void SaveSettings();
 
@@ -216,7 +215,6 @@ class Connect : public QObject {
   bool layout_suspended = false;
   bool code_window_bar_built = false;
   bool options_refresh_needed = false;
-  bool help_file_found = false;
 
  Q_SIGNALS:
   /// A window's document was made; its operations can be registered now.
@@ -259,7 +257,6 @@ class Connect : public QObject {
   bool open_windows_recorded_ = false;
   QTimer* projects_changed_ = nullptr;
   Settings settings_;
-  StaticTables tables_;
   DatabaseLink database_;
   bool database_tried_ = false;
   WindowHost host_;

@@ -230,23 +230,4 @@ FileKind FileKindText(const QString& path) {
   return {QStringLiteral("?"), kUnknownFileImage, false, false};
 }
 
-std::vector<QPoint> ParsePoints(const char* text) {
-  const QStringList parts = QString::fromLatin1(text).split(u',');
-  std::vector<QPoint> points;
-  // Element 0 is the empty text before the leading comma.
-  for (qsizetype i = 1; i + 1 < parts.size(); i += 2) points.emplace_back(parts[i].toInt(), parts[i + 1].toInt());
-  return points;
-}
-
-StatusMarkPoints MakeStatusMarkPoints() {
-  return {
-      ParsePoints(",7,2,7,3,6,4,6,5,5,6,5,7,5,8,5,9,4,7,4,8,4,9,3,6,3,7,3,8,2,7"),
-      ParsePoints(",8,10,8,12,10,10,10,12,11,9,11,13,12,11,13,10,13,13,14,11"),
-      ParsePoints(",11,10,9,8,8,7,8,6,9,4,10,8,10,7,9,7,8,5,10,4"),
-      ParsePoints(",11,10,9,7,10,6,11,6,13,7,9,8,10,8,10,7,12,6,13,8"),
-  };
-}
-
-StaticTables InitStaticTables() { return {MemberFolderTable(), HandlerFolderTable(), MakeStatusMarkPoints()}; }
-
 }  // namespace core

@@ -3,7 +3,6 @@
 /// folders, property categories, code kinds, scope names, component folders, declaration patterns, the status-mark
 /// point lists, and the texts and images of component types, window types and file kinds.
 
-#include <QPoint>
 #include <QString>
 #include <array>
 #include <span>
@@ -117,24 +116,5 @@ struct FileKind {
 };
 /// The kind of a file by its extension, letter case ignored; "?" for any other.
 FileKind FileKindText(const QString& path);
-
-/// The point lists of the status marks drawn over node images.
-struct StatusMarkPoints {
-  std::vector<QPoint> check_mark;
-  std::vector<QPoint> lock_body;
-  std::vector<QPoint> open_lock;
-  std::vector<QPoint> closed_lock;
-};
-/// Reads a list of coordinates that begins with ",": "x1,y1,x2,y2,...".
-std::vector<QPoint> ParsePoints(const char* text);
-StatusMarkPoints MakeStatusMarkPoints();
-
-/// Every table at once, made at start-up and lent to whoever reads them.
-struct StaticTables {
-  std::array<FolderRecord, kMemberFolderCount> member_folders;
-  std::array<FolderRecord, kHandlerFolderCount> handler_folders;
-  StatusMarkPoints status_marks;
-};
-StaticTables InitStaticTables();
 
 }  // namespace core

@@ -21,7 +21,6 @@ class TipDialog : public QDialog {
   /// Starts at tip `first` (wrapping round); `show_at_startup` sets the check box.
   TipDialog(QStringList tips, int first, bool show_at_startup, QWidget* parent = nullptr);
 
-  int CurrentIndex() const { return index_; }
   /// The index to start from next time.
   int NextIndex() const;
   bool ShowAtStartup() const;

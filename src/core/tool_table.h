@@ -136,8 +136,6 @@ struct ToolInfo {
   int linked_option = -1;
   /// The resource id the soft button loads the tool's picture by; the pictures themselves are the toolbar's.
   int icon_id = -1;
-
-  std::optional<Tool> AsTool() const { return id < 0 ? std::nullopt : std::optional<Tool>(static_cast<Tool>(id)); }
 };
 
 /// The row of `id`; for a number without a row (104, 200, 255, negative, 106 and more) the "Unknown" record.

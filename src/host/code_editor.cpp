@@ -418,9 +418,4 @@ void CodeEditor::dropEvent(QDropEvent* event) {
   if (pane_) pane_->SetSelection(line, 1, line, 1);
 }
 
-void CodeEditor::resizeEvent(QResizeEvent* event) {
-  QPlainTextEdit::resizeEvent(event);
-  if (pane_) pane_->SetCountOfVisibleLines(viewport()->height() / std::max(1, fontMetrics().lineSpacing()));
-}
-
 }  // namespace host

@@ -2,43 +2,11 @@
 
 #include <QGuiApplication>
 #include <QPalette>
-#include <algorithm>
-#include <array>
 
+#include "platform/vb/keywords.h"
 #include "platform/vb/lexer.h"
 
 namespace host {
-
-namespace {
-
-// Sorted, lower case: the words of statements and declarations, beside those the lexer already reserves.
-constexpr std::array<std::u16string_view, 60> kKeywords = {
-    u"alias",      u"and",  u"as",      u"attribute", u"boolean", u"byref",      u"byte",  u"byval",
-    u"call",       u"case", u"const",   u"currency",  u"date",    u"declare",    u"dim",   u"do",
-    u"double",     u"each", u"else",    u"elseif",    u"end",     u"enum",       u"event", u"exit",
-    u"false",      u"for",  u"friend",  u"function",  u"get",     u"gosub",      u"goto",  u"if",
-    u"implements", u"in",   u"integer", u"is",        u"let",     u"lib",        u"long",  u"loop",
-    u"me",         u"new",  u"next",    u"not",       u"nothing", u"object",     u"on",    u"option",
-    u"optional",   u"or",   u"private", u"property",  u"public",  u"raiseevent", u"redim", u"resume",
-    u"select",     u"set",  u"single",  u"static",
-};
-constexpr std::array<std::u16string_view, 16> kMoreKeywords = {
-    u"step",    u"string", u"sub",   u"then", u"to",         u"true", u"type",     u"until",
-    u"variant", u"wend",   u"while", u"with", u"withevents", u"xor",  u"explicit", u"error",
-};
-
-bool InList(const auto& list, std::u16string_view word) {
-  return std::find(list.begin(), list.end(), word) != list.end();
-}
-
-}  // namespace
-
-bool VbHighlighter::IsKeyword(QStringView word) {
-  if (word.size() > 12) return false;
-  const QString lower = word.toString().toLower();
-  const std::u16string_view view(reinterpret_cast<const char16_t*>(lower.utf16()), std::size_t(lower.size()));
-  return InList(kKeywords, view) || InList(kMoreKeywords, view) || vb::IsReservedWord(word);
-}
 
 VbHighlighter::VbHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
   // Colours that read on the desktop's light and dark palettes alike.
@@ -76,7 +44,7 @@ void VbHighlighter::highlightBlock(const QString& text) {
         setFormat(token.start, token.length, directive_);
         break;
       case vb::TokenKind::Identifier:
-        if (IsKeyword(token.Name(text))) setFormat(token.start, token.length, keyword_);
+        if (vb::IsKeyword(token.Name(text))) setFormat(token.start, token.length, keyword_);
         break;
       default:
         break;

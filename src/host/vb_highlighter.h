@@ -12,9 +12,6 @@ class VbHighlighter : public QSyntaxHighlighter {
  public:
   explicit VbHighlighter(QTextDocument* document);
 
-  /// Whether a word is one that the editor shows as a keyword.
-  static bool IsKeyword(QStringView word);
-
  protected:
   void highlightBlock(const QString& text) override;
 

@@ -38,11 +38,6 @@ bool PrintTagTable::Remove(const TagRow& row) {
   return true;
 }
 
-void PrintTagTable::RemoveProject(const QString& project) {
-  rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [&](const TagRow& row) { return row.project == project; }),
-              rows_.end());
-}
-
 bool PrintTagTable::Toggle(const TagRow& row) {
   if (Remove(row)) return false;
   rows_.push_back(row);
@@ -176,11 +171,6 @@ bool PrintTags::ToggleProject(const NodeHandle& node) {
 void PrintTags::ClearAll() {
   table_.Clear();
   checked_folders_.clear();
-  Changed();
-}
-
-void PrintTags::ForgetProject(const QString& project) {
-  table_.RemoveProject(project);
   Changed();
 }
 

@@ -41,8 +41,6 @@ class PrintTagTable {
   /// Adds the row when it is not there and removes it when it is; true when it is there afterwards.
   bool Toggle(const TagRow& row);
   void Clear() { rows_.clear(); }
-  /// Removes every row of a project.
-  void RemoveProject(const QString& project);
   const std::vector<TagRow>& Rows() const { return rows_; }
   bool IsEmpty() const { return rows_.empty(); }
 
@@ -70,8 +68,6 @@ class PrintTags : public QObject {
   bool ToggleProject(const controls::NodeHandle& node);
   /// Clear All Tags.
   void ClearAll();
-  /// Takes away the tags of one project; the other projects keep theirs.
-  void ForgetProject(const QString& project);
   /// Clears every tag whenever the IDE removes a project.
   void FollowProjects(ide::Vbe& vbe);
 

@@ -47,8 +47,6 @@ class MonthCalendar : public QWidget {
 
   /// Where a cell lies on screen, for tests and for placing the pointer.
   QRect CellRect(const GridCell& cell) const;
-  QSize CellSize() const { return cell_; }
-  int Border() const { return border_; }
 
   /// Shows the calendar as a modal popup with its top-left corner at `at` and the date selected; gives the day
   /// picked, or none when it was closed without a pick.

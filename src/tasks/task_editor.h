@@ -81,7 +81,6 @@ class TaskEditor : public QDialog {
   QComboBox& ComponentBox() const { return *component_; }
   QComboBox& ProcedureBox() const { return *procedure_; }
   QLineEdit& ProgrammerBox() const { return *programmer_; }
-  QLineEdit& GroupBox() const { return *group_; }
   QPushButton& ConfirmButton() const { return *confirm_; }
   QPushButton& CancelButton() const { return *cancel_; }
   QLabel& StartDateLabel() const { return *start_label_; }

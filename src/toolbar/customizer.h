@@ -58,8 +58,6 @@ class Customizer : public QDialog {
   QLabel& Room() { return *room_; }
   QPushButton& RestorePrevious() { return *previous_; }
   QPushButton& RestoreDefault() { return *default_; }
-  QPushButton& CloseButton() { return *close_; }
-  const Layout& PreviousLayout() const { return previous_layout_; }
 
   /// Drags an entry of the commands list onto the band, as a press and move on it does; returns what the band did.
   Qt::DropAction DragEntry(QListWidgetItem* item);

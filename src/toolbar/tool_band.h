@@ -44,7 +44,6 @@ class ToolBand : public QWidget {
   /// The widget beside the band (the tree). Its mouse surface, when given, is watched for auto-hide and takes
   /// buttons and separators dragged off the band.
   void SetCentralWidget(QWidget* central, QWidget* mouse_surface = nullptr);
-  QWidget* CentralWidget() const { return central_; }
 
   /// Runs any tool that the band does not run itself. Until one is set those tools stay disabled.
   void SetRunTool(std::function<void(ToolId)> run_tool) { run_tool_ = std::move(run_tool); }

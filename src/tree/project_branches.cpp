@@ -99,7 +99,6 @@ void TreeBuilder::FillTree() {
       StepProgress();
     }
     UpdateProjectCount();
-    if (projects_added_) projects_added_(nodes_.Find(keys::kProjects));
   }
   if (settings_.options[Option::Addins])
     AddRoot(keys::kAddins, texts::AddinsRoot(), int(Image::Addins), NodeKind::AddinsRoot, true);

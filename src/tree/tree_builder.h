@@ -55,11 +55,6 @@ class TreeBuilder {
   void SetFavoritesLoader(std::function<void(const controls::NodeHandle&)> loader) {
     favorites_loader_ = std::move(loader);
   }
-  /// Run after the projects were added and after the whole tree was filled: the layers above mark tagged nodes,
-  /// reset the history and lay out the toolbar.
-  void SetProjectsAddedHook(std::function<void(const controls::NodeHandle&)> hook) {
-    projects_added_ = std::move(hook);
-  }
   void SetFilledHook(std::function<void()> hook) { filled_ = std::move(hook); }
 
   // The whole tree
@@ -134,12 +129,10 @@ class TreeBuilder {
   std::function<void(const MemberBranchRequest&)> member_branch_;
   std::function<int()> global_task_count_;
   std::function<void(const controls::NodeHandle&)> favorites_loader_;
-  std::function<void(const controls::NodeHandle&)> projects_added_;
   std::function<void()> filled_;
   NodeCounters counters_;
   int project_number_ = 0;
   int component_number_ = 0;
-  int code_pane_number_ = 0;
 };
 
 }  // namespace tree

@@ -21,7 +21,6 @@ class TreeFreeze {
   void Freeze(bool freeze);
   bool Frozen() const { return frozen_; }
   /// Whether the busy pointer is showing.
-  bool Busy() const { return busy_; }
 
  private:
   QPointer<QWidget> view_;

@@ -215,6 +215,38 @@ TEST(IndentLines, IndentsByBlocksAndASecondRunChangesNothing) {
   EXPECT_EQ(Indent(once), once);
 }
 
+// Only an If whose Then ends its statement, a comment aside, opens a block; a colon after Then keeps the rest of the
+// line to the If, even when nothing but a comment follows it.
+TEST(IndentLines, OpensABlockOnlyBelowAnIfWhoseThenEndsTheStatement) {
+  struct Case {
+    const char* if_line;
+    bool block;
+  };
+  const Case cases[] = {
+      {"If x Then", true},
+      {"If x Then ' note", true},
+      {"If x _\n    Then", true},
+      {"10 If x Then", true},
+      {"If x Then: ' note", false},
+      {"If x Then:", false},
+      {"If x Then y = 1", false},
+      {"If x Then y = 1 ' note", false},
+      {"If x Then y = 1: Do", false},
+      {"If x Then y = 1 Else z = 2", false},
+      {"y = 1: If x Then", true},
+  };
+  for (const auto& [if_line, block] : cases) {
+    SCOPED_TRACE(if_line);
+    const QStringList if_lines = QString::fromUtf8(if_line).split(u'\n');
+    const QStringList lines = QStringList{QStringLiteral("Sub A()")} + if_lines +
+                              QStringList{QStringLiteral("x = 1"), QStringLiteral("End Sub")};
+    const QStringList indented = Indent(lines);
+    ASSERT_EQ(indented.size(), lines.size());
+    EXPECT_EQ(indented[indented.size() - 2], block ? QStringLiteral("        x = 1") : QStringLiteral("    x = 1"));
+    EXPECT_EQ(indented.back(), QStringLiteral("End Sub"));
+  }
+}
+
 // Every transform on a module with the oddities of real projects keeps its statements and attributes, and the
 // round trips give back the file's bytes.
 class OdditiesTest : public ::testing::Test {

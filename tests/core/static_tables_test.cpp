@@ -180,18 +180,5 @@ TEST(FileKindText, ByTheLastThreeCharacters) {
   }
 }
 
-TEST(StatusMarks, PointListsFromTheirTexts) {
-  const StaticTables tables = InitStaticTables();
-  EXPECT_EQ(tables.status_marks.check_mark.size(), 15u);
-  EXPECT_EQ(tables.status_marks.lock_body.size(), 10u);
-  EXPECT_EQ(tables.status_marks.open_lock.size(), 10u);
-  EXPECT_EQ(tables.status_marks.closed_lock.size(), 10u);
-  EXPECT_EQ(tables.status_marks.check_mark.front(), QPoint(7, 2));
-  EXPECT_EQ(tables.status_marks.check_mark.back(), QPoint(2, 7));
-  EXPECT_EQ(tables.status_marks.closed_lock.back(), QPoint(13, 8));
-  EXPECT_EQ(ParsePoints(",1,2,3"), (std::vector<QPoint>{{1, 2}})) << "an odd coordinate at the end is dropped";
-  EXPECT_EQ(tables.member_folders, MemberFolderTable());
-}
-
 }  // namespace
 }  // namespace core

@@ -1,176 +1,12 @@
 #include "library/panes/code_colouring.h"
 
 #include <QColor>
-#include <QSet>
 
 #include "platform/controls/colour_palette.h"
+#include "platform/vb/keywords.h"
 
 namespace library {
 namespace {
-
-// The words the editor shows as keywords, and the built-in functions and members it shows as reserved words;
-// both are matched with their letter case, as they are written.
-const QSet<QString>& Keywords() {
-  static const QSet<QString> words = [] {
-    const char* const list[] = {
-        "#Const",  "#Else",    "#ElseIf",  "#End",     "#If",      "Alias",   "And",      "As",      "Base",
-        "Binary",  "Boolean",  "Byte",     "ByVal",    "Call",     "Case",    "CBool",    "CByte",   "CCur",
-        "CDate",   "CDbl",     "CDec",     "CInt",     "CLng",     "Close",   "Compare",  "Const",   "CSng",
-        "CStr",    "Currency", "CVar",     "CVErr",    "Decimal",  "Declare", "DefBool",  "DefByte", "DefCur",
-        "DefDate", "DefDbl",   "DefDec",   "DefInt",   "DefLng",   "DefObj",  "DefSng",   "DefStr",  "DefVar",
-        "Dim",     "Do",       "Double",   "Each",     "Else",     "ElseIf",  "End",      "Enum",    "Eqv",
-        "Erase",   "Error",    "Exit",     "Explicit", "False",    "For",     "Function", "Get",     "Global",
-        "GoSub",   "GoTo",     "If",       "Imp",      "In",       "Input",   "Integer",  "Is",      "LBound",
-        "Let",     "Lib",      "Like",     "Line",     "Lock",     "Long",    "Loop",     "LSet",    "Name",
-        "New",     "Next",     "Not",      "Nothing",  "Object",   "On",      "Open",     "Option",  "Or",
-        "Output",  "Print",    "Preserve", "Private",  "Property", "PSet",    "Public",   "Put",     "Random",
-        "Read",    "ReDim",    "Refresh",  "Resume",   "Return",   "RSet",    "Seek",     "Select",  "Set",
-        "Single",  "Spc",      "Static",   "String",   "Stop",     "Sub",     "Tab",      "Then",    "To",
-        "True",    "Type",     "UBound",   "Unlock",   "Until",    "Variant", "Wend",     "While",   "With",
-        "Xor"};
-    QSet<QString> set;
-    for (const char* word : list) set.insert(QString::fromLatin1(word));
-    return set;
-  }();
-  return words;
-}
-
-const QSet<QString>& ReservedWords() {
-  static const QSet<QString> words = [] {
-    const char* const list[] = {"Abs",
-                                "Add",
-                                "AddItem",
-                                "AppActivate",
-                                "Array",
-                                "Asc",
-                                "Atn",
-                                "Beep",
-                                "Begin",
-                                "BeginProperty",
-                                "ChDir",
-                                "ChDrive",
-                                "Choose",
-                                "Chr",
-                                "Clear",
-                                "Collection",
-                                "Command",
-                                "Cos",
-                                "CreateObject",
-                                "CurDir",
-                                "DateAdd",
-                                "DateDiff",
-                                "DatePart",
-                                "DateSerial",
-                                "DateValue",
-                                "Day",
-                                "DDB",
-                                "DeleteSetting",
-                                "Dir",
-                                "DoEvents",
-                                "EndProperty",
-                                "Environ",
-                                "EOF",
-                                "Err",
-                                "Exp",
-                                "FileAttr",
-                                "FileCopy",
-                                "FileDateTime",
-                                "FileLen",
-                                "Fix",
-                                "Format",
-                                "FV",
-                                "GetAllSettings",
-                                "GetAttr",
-                                "GetObject",
-                                "GetSetting",
-                                "Hex",
-                                "Hide",
-                                "Hour",
-                                "InputBox",
-                                "InStr",
-                                "Int",
-                                "IPmt",
-                                "IRR",
-                                "IsArray",
-                                "IsDate",
-                                "IsEmpty",
-                                "IsError",
-                                "IsMissing",
-                                "IsNull",
-                                "IsNumeric",
-                                "IsObject",
-                                "Item",
-                                "Kill",
-                                "LCase",
-                                "Left",
-                                "Len",
-                                "Load",
-                                "Loc",
-                                "LOF",
-                                "Log",
-                                "LTrim",
-                                "Me",
-                                "Mid",
-                                "Minute",
-                                "MIRR",
-                                "MkDir",
-                                "Month",
-                                "MsgBox",
-                                "Now",
-                                "NPer",
-                                "NPV",
-                                "Oct",
-                                "Pmt",
-                                "PPmt",
-                                "PV",
-                                "QBColor",
-                                "Raise",
-                                "Randomize",
-                                "Rate",
-                                "Remove",
-                                "RemoveItem",
-                                "Reset",
-                                "RGB",
-                                "Right",
-                                "RmDir",
-                                "Rnd",
-                                "RTrim",
-                                "SaveSetting",
-                                "Second",
-                                "SendKeys",
-                                "SetAttr",
-                                "Sgn",
-                                "Shell",
-                                "Sin",
-                                "SLN",
-                                "Space",
-                                "Sqr",
-                                "Str",
-                                "StrComp",
-                                "StrConv",
-                                "Switch",
-                                "SYD",
-                                "Tan",
-                                "Text",
-                                "Time",
-                                "Timer",
-                                "TimeSerial",
-                                "TimeValue",
-                                "Trim",
-                                "TypeName",
-                                "UCase",
-                                "Unload",
-                                "Val",
-                                "VarType",
-                                "WeekDay",
-                                "Width",
-                                "Year"};
-    QSet<QString> set;
-    for (const char* word : list) set.insert(QString::fromLatin1(word));
-    return set;
-  }();
-  return words;
-}
 
 // A word is coloured only where it stands alone: these may stand before it and after it.
 bool MayPrecede(QChar c) { return c == u' ' || c == u'(' || c == u'.' || c == u'\t'; }
@@ -190,16 +26,26 @@ std::vector<ColourSpan> ColourLine(QStringView line, const QStringList& variable
       continue;
     }
     if (token.kind != vb::TokenKind::Identifier && token.kind != vb::TokenKind::Directive) continue;
-    const QString word = token.Text(line).toString();
     const bool before_ok = token.start == 0 || MayPrecede(line[token.start - 1]);
     const bool after_ok = token.End() >= line.size() || MayFollow(line[token.End()]);
     if (!before_ok || !after_ok) continue;
-    if (token.kind == vb::TokenKind::Directive || Keywords().contains(word)) {
+    if (token.kind == vb::TokenKind::Directive) {
       spans.push_back({token.start, token.length, CodeColour::Keyword});
-    } else if (ReservedWords().contains(word)) {
-      spans.push_back({token.start, token.length, CodeColour::ReservedWord});
-    } else if (token.suffix != 0 && ReservedWords().contains(token.Name(line).toString())) {
-      spans.push_back({token.start, int(token.Name(line).size()), CodeColour::ReservedWord});
+      continue;
+    }
+    switch (vb::EditorWordOf(token.Text(line).toString())) {
+      case vb::EditorWord::Keyword:
+        spans.push_back({token.start, token.length, CodeColour::Keyword});
+        break;
+      case vb::EditorWord::BuiltIn:
+        spans.push_back({token.start, token.length, CodeColour::ReservedWord});
+        break;
+      case vb::EditorWord::None:
+        // `Left$`: the built-in function is coloured without its suffix.
+        if (token.suffix != 0 && vb::EditorWordOf(token.Name(line).toString()) == vb::EditorWord::BuiltIn) {
+          spans.push_back({token.start, int(token.Name(line).size()), CodeColour::ReservedWord});
+        }
+        break;
     }
   }
   for (const QString& token : variable_tokens) {

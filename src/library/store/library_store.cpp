@@ -389,11 +389,4 @@ qint64 LibraryStore::AddCategoryWithSnips(qint64 lib_id, const QString& name, st
   return cat_id;
 }
 
-std::vector<SnipName> LibraryStore::FindSnips(const QString& pattern) const {
-  std::vector<SnipName> rows;
-  db_.ForEach(u"SELECT FuncID, Name, Type FROM Functions WHERE Name LIKE ? ESCAPE '\\' ORDER BY Name, FuncID",
-              {pattern}, [&](const db::Row& row) { rows.push_back(SnipNameOf(row)); });
-  return rows;
-}
-
 }  // namespace library

@@ -162,9 +162,6 @@ class LibraryStore {
   /// transaction. Returns the category's id.
   qint64 AddCategoryWithSnips(qint64 lib_id, const QString& name, std::vector<SnipRow> snips);
 
-  /// The snips whose names match a LIKE pattern (letter case not counting), by name.
-  std::vector<SnipName> FindSnips(const QString& pattern) const;
-
  private:
   db::Database& db_;
 };

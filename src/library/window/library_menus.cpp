@@ -293,14 +293,6 @@ std::array<bool, kMaskLength> EnabledPositions(const QString& mask, bool all_on)
   return enabled;
 }
 
-bool IsMasked(LibraryCommand command) {
-  if (command == LibraryCommand::None) return false;
-  for (const MaskPosition& position : kMaskPositions) {
-    if (position.command == command) return true;
-  }
-  return false;
-}
-
 QString CaptionOf(const MenuItem& item) {
   QString caption = QString::fromLatin1(item.caption);
   if (item.shortcut != nullptr) caption += u'\t' + QString::fromLatin1(item.shortcut);

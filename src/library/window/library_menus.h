@@ -145,9 +145,6 @@ QString MaskOfKind(LibraryNodeKind kind);
 /// says; positions a short mask does not reach stay off.
 std::array<bool, kMaskLength> EnabledPositions(const QString& mask, bool all_on);
 
-/// Whether a command is one the mask decides; the others are always offered while they are built.
-bool IsMasked(LibraryCommand command);
-
 /// The menu caption with its shortcut, as a menu item shows it.
 QString CaptionOf(const MenuItem& item);
 

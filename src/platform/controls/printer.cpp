@@ -60,12 +60,6 @@ QPrinter& Printer::Device() const {
   return *printer_;
 }
 
-void Printer::SetMargins(const QMarginsF& millimetres) {
-  if (Started()) return;
-  margins_ = millimetres;
-  if (printer_) printer_->setPageMargins(margins_, QPageLayout::Millimeter);
-}
-
 void Printer::SetFontName(const QString& name) {
   font_.setFamily(name);
   if (painter_) painter_->setFont(font_);

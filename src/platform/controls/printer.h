@@ -38,9 +38,6 @@ class Printer {
   void SetPdfFile(const QString& path) { pdf_file_ = path; }
   /// The file the last PDF document went to.
   QString PdfFile() const { return pdf_file_; }
-  /// The blank border of every page, in millimetres; not while a document is open.
-  void SetMargins(const QMarginsF& millimetres);
-  QMarginsF Margins() const { return margins_; }
   void SetCopies(int copies) { copies_ = std::max(1, copies); }
   int Copies() const { return copies_; }
 
@@ -57,7 +54,6 @@ class Printer {
   double CurrentX() const { return x_; }
   double CurrentY() const { return y_; }
   void SetCurrentX(double twips) { x_ = twips; }
-  void SetCurrentY(double twips) { y_ = twips; }
   /// The printable area, in twips.
   double ScaleWidth() const;
   double ScaleHeight() const;

@@ -143,7 +143,6 @@ class Prompts {
     return Input(prompt, title);
   }
 
-  const QString& DefaultTitle() const { return default_title_; }
   /// The title a question shows: its own, or the program's name.
   QString TitleOf(const QString& title) const { return title.isEmpty() ? default_title_ : title; }
 

@@ -50,9 +50,7 @@ class SoftButton : public QAbstractButton {
   bool Value() const { return value_; }
   void SetValue(bool value);
   /// Customise mode: 1 and true while the band is customised, 0 and false after.
-  int CustomizeStyle() const { return customize_style_; }
   void SetCustomizeStyle(int style);
-  bool CustomizeState() const { return customize_state_; }
   void SetCustomizeState(bool state);
   /// Drops the hover look, for a band that moves or hides the button under the mouse.
   void DropHover();

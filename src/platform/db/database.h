@@ -72,7 +72,6 @@ class Database {
   bool IsReadOnly() const { return read_only_; }
   /// Read-only only because the file could not be written, though writing was asked for.
   bool FellBackToReadOnly() const { return read_only_ && !options_.read_only; }
-  bool IsExclusive() const { return options_.exclusive; }
 
   /// Runs a statement that returns no rows and gives the number of rows it changed.
   int Execute(QStringView sql, const Params& params = {});

@@ -96,8 +96,6 @@ class CodeModule : public QObject {
   quint64 Revision() const { return revision_; }
   /// How often the outline has been computed: it is computed only when asked for after a change.
   int OutlineCount() const { return outline_count_; }
-  /// Forgets the outline, for when what decides it changed outside the lines (the project's conditional constants).
-  void InvalidateOutline() { outline_.reset(); }
 
   /// Every edit is one step; Undo takes back the last.
   bool CanUndo() const { return !undo_.empty(); }

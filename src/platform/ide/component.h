@@ -102,7 +102,6 @@ class Component : public QObject {
   /// A document or resource file: kept as bytes, never rewritten.
   std::unique_ptr<CodeModule> code_;
   std::unique_ptr<Designer> designer_;
-  Window* designer_window_ = nullptr;
 };
 
 }  // namespace ide

@@ -136,19 +136,6 @@ QString Project::Folder() const {
 }
 
 QString Project::FileValue(const QString& key) const { return file_.Value(key).value_or(QString()); }
-void Project::SetFileValue(const QString& key, const QString& value) {
-  if (file_.Value(key) == value) return;
-  if (key.compare(u"Name", Qt::CaseInsensitive) == 0) return Rename(value);
-  file_.SetValue(key, value);
-  if (key.compare(u"CondComp", Qt::CaseInsensitive) == 0) {
-    constants_ = vb::CompileConstants::FromProject(value);
-    for (const auto& component : components_) {
-      if (CodeModule* module = component->GetCodeModule()) module->InvalidateOutline();
-    }
-  }
-  dirty_ = true;
-  vbe_->NotifyProjectChanged(this);
-}
 
 QString Project::Description() const { return FileValue(QStringLiteral("Description")); }
 QString Project::HelpFile() const { return FileValue(QStringLiteral("HelpFile")); }

@@ -44,8 +44,6 @@ class Project : public QObject {
   QString BuildFileName() const;
   /// A key of the project file, as stored (quotes taken off); empty when absent.
   QString FileValue(const QString& key) const;
-  /// Changes a key of the project file (Description, HelpFile, Title, ...) and marks the project changed.
-  void SetFileValue(const QString& key, const QString& value);
   const vb::ProjectFile& File() const { return file_; }
   /// The conditional-compilation constants of the project (its CondComp over the built-in ones), which decide the
   /// `#If` branches that count.

@@ -80,9 +80,6 @@ class CodePane : public QObject {
   void SetSelection(int start_line, int start_column, int end_line, int end_column);
   int TopLine() const { return top_line_; }
   void SetTopLine(int line);
-  /// How many lines the pane shows at once; the workbench tells it.
-  int CountOfVisibleLines() const { return visible_lines_; }
-  void SetCountOfVisibleLines(int lines) { visible_lines_ = std::max(1, lines); }
   CodePaneView View() const { return view_; }
   void SetView(CodePaneView view);
   /// Shows the code window and makes this the active pane.
@@ -98,7 +95,6 @@ class CodePane : public QObject {
   Window* window_;
   Selection selection_;
   int top_line_ = 1;
-  int visible_lines_ = 30;
   CodePaneView view_ = CodePaneView::FullModule;
 };
 

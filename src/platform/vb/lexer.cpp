@@ -5,27 +5,12 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vb {
 namespace {
 
 // Sorted, lower case: the binary search below depends on it.
-constexpr std::string_view reserved_words[] = {
-    "and",       "as",       "beep",       "boolean",  "byref",   "byte",    "byval",      "call",   "case",
-    "close",     "const",    "currency",   "date",     "declare", "defbool", "defbyte",    "defcur", "defdate",
-    "defdbl",    "defdec",   "defint",     "deflng",   "defobj",  "defsng",  "defstr",     "defvar", "dim",
-    "do",        "doevents", "double",     "each",     "else",    "elseif",  "empty",      "end",    "enum",
-    "eqv",       "erase",    "error",      "event",    "exit",    "false",   "for",        "friend", "function",
-    "get",       "global",   "gosub",      "goto",     "if",      "imp",     "implements", "in",     "input",
-    "integer",   "is",       "let",        "like",     "lock",    "long",    "loop",       "lset",   "me",
-    "mod",       "new",      "next",       "not",      "nothing", "null",    "on",         "open",   "option",
-    "optional",  "or",       "paramarray", "preserve", "print",   "private", "property",   "public", "raiseevent",
-    "randomize", "redim",    "rem",        "reset",    "resume",  "return",  "rset",       "select", "set",
-    "single",    "static",   "step",       "stop",     "string",  "sub",     "then",       "to",     "true",
-    "type",      "typeof",   "unlock",     "until",    "variant", "wend",    "while",      "with",   "withevents",
-    "write",     "xor"};
-static_assert(std::is_sorted(std::begin(reserved_words), std::end(reserved_words)));
-
 // The keywords that make a whole statement by themselves. Before a colon in column 1 they are that statement
 // (`Do: Poll: Loop`, `Else:`); any other keyword there cannot be one, so the compiler reads it as a label (`Error:`).
 constexpr std::string_view standalone_statements[] = {"beep",  "close",  "do",     "doevents", "else",
@@ -343,17 +328,18 @@ LexedLine Tokenize(QStringView line, LexState state) {
   return out;
 }
 
-bool IsReservedWord(QStringView word) {
-  if (word.size() < 2 || word.size() > 10) return false;
-  char lower[10];
-  for (qsizetype i = 0; i < word.size(); ++i) {
-    char16_t c = word[i].unicode();
-    if (c >= 'A' && c <= 'Z') c = char16_t(c + ('a' - 'A'));
-    if (c < 'a' || c > 'z') return false;
-    lower[i] = char(c);
+Directive DirectiveOf(QStringView line, const Token& token) {
+  if (token.kind != TokenKind::Directive) return Directive::Other;
+  const QStringView word = token.Text(line).mid(1);
+  static constexpr std::pair<QLatin1StringView, Directive> words[] = {
+      {QLatin1StringView("If"), Directive::If},       {QLatin1StringView("ElseIf"), Directive::ElseIf},
+      {QLatin1StringView("Else"), Directive::Else},   {QLatin1StringView("End"), Directive::End},
+      {QLatin1StringView("Const"), Directive::Const},
+  };
+  for (const auto& [spelling, directive] : words) {
+    if (word.compare(spelling, Qt::CaseInsensitive) == 0) return directive;
   }
-  const std::string_view key(lower, std::size_t(word.size()));
-  return std::binary_search(std::begin(reserved_words), std::end(reserved_words), key);
+  return Directive::Other;
 }
 
 QString StripComment(const QString& line) {

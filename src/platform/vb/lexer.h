@@ -1,12 +1,15 @@
 #pragma once
 /// The one lexer of Visual Basic code: it splits a physical line into tokens, knowing strings, comments (also those
 /// continued over several lines), dates, file numbers, labels, line numbers and continuations. Everything else that
-/// needs to know where a string or a comment starts asks these functions.
+/// needs to know where a string or a comment starts asks these functions. The words of the language are listed in
+/// keywords.h.
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <vector>
+
+#include "platform/vb/keywords.h"
 
 namespace vb {
 
@@ -39,6 +42,11 @@ struct Token {
   bool Is(QStringView line, QLatin1StringView word) const;
 };
 
+/// What a directive token says: `#If`, `#ElseIf`, `#Else`, `#End` (of `#End If`), `#Const`, or a word the compiler
+/// does not know.
+enum class Directive { If, ElseIf, Else, End, Const, Other };
+Directive DirectiveOf(QStringView line, const Token& token);
+
 /// What a line hands on to the next: whether the next continues the statement, and if so inside a comment or at the
 /// start of a new statement (after `:` and a continuation).
 struct LexState {
@@ -54,10 +62,6 @@ struct LexedLine {
 
 /// The tokens of one physical line, given the state that the previous line handed on.
 LexedLine Tokenize(QStringView line, LexState state = {});
-
-/// True for the words that cannot name a variable (`Do`, `Loop`, `End`, `Error`, ...), in any letter case. Those that
-/// cannot make a statement alone may still name a label (`Error:`).
-bool IsReservedWord(QStringView word);
 
 /// The line without its comment, cut only outside strings. The text before the comment is kept as it is.
 QString StripComment(const QString& line);

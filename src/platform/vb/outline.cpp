@@ -14,7 +14,8 @@ namespace {
 /// comments.
 class Piece {
  public:
-  Piece(const Statement& statement, int begin, int end) : statement_(&statement), begin_(begin), end_(end) {}
+  Piece(const Statement& statement, int begin, int end, bool separator_follows)
+      : statement_(&statement), begin_(begin), end_(end), separator_follows_(separator_follows) {}
 
   int Size() const { return end_ - begin_; }
   const Token& At(int i) const { return statement_->tokens[std::size_t(begin_) + std::size_t(i)]; }
@@ -65,11 +66,13 @@ class Piece {
     }
     return to;
   }
+  IfForm ShapeOfIf() const { return IfFormOf(*statement_, begin_, end_, separator_follows_); }
 
  private:
   const Statement* statement_;
   int begin_;
   int end_;
+  bool separator_follows_;
 };
 
 QString StringValue(QStringView quoted) {
@@ -230,15 +233,6 @@ bool IsProcedureEnd(const Piece& piece) {
           piece.Is(1, QLatin1StringView("Property")));
 }
 
-// `If x Then y` and `If x Then: y` keep the rest of the line to themselves; `If x Then` alone opens a block.
-bool IsSingleLineIf(const Piece& piece, bool more_pieces) {
-  if (!piece.Is(0, QLatin1StringView("If"))) return false;
-  for (int i = 1; i < piece.Size(); ++i) {
-    if (piece.Is(i, QLatin1StringView("Then"))) return i + 1 < piece.Size() || more_pieces;
-  }
-  return false;
-}
-
 // The words that start a module-level statement; in an Enum or Type block they mean that its End was left out.
 bool StartsModuleStatement(const Piece& piece) {
   static constexpr std::array<QLatin1StringView, 15> module_words = {
@@ -298,22 +292,24 @@ class OutlineBuilder {
                            statement.tokens[std::size_t(first)].kind == TokenKind::LineNumber)) {
         ++first;
       }
-      if (first < i) pieces_.emplace_back(statement, first, i);
+      const bool separator = i < count && statement.tokens[std::size_t(i)].kind == TokenKind::Separator;
+      if (first < i) pieces_.emplace_back(statement, first, i, separator);
       begin = i + 1;
     }
-    for (std::size_t p = 0; p < pieces_.size(); ++p) {
-      if (!TakePiece(statement, pieces_[p], p + 1 < pieces_.size())) break;
+    for (const Piece& piece : pieces_) {
+      if (!TakePiece(statement, piece)) break;
     }
   }
 
   // False when the rest of the statement belongs to this piece (a single-line If).
-  bool TakePiece(const Statement& statement, const Piece& piece, bool more_pieces) {
+  bool TakePiece(const Statement& statement, const Piece& piece) {
     if (open_block_ >= 0) {
       if (out_.procedures_.empty()) last_declaration_line_ = statement.last_line;
       if (TakeBlockLine(statement, piece)) return true;
     }
     if (open_procedure_ >= 0) {
       if (IsProcedureEnd(piece)) {
+        out_.procedures_[std::size_t(open_procedure_)].has_end = true;
         CloseProcedure(statement.last_line);
       } else if (std::optional<Header> header = ParseHeader(piece)) {
         if (IsAlternativeHeader()) {
@@ -325,23 +321,22 @@ class OutlineBuilder {
           OpenProcedure(statement, std::move(*header));
         }
       }
-      return !IsSingleLineIf(piece, more_pieces);
+      return piece.ShapeOfIf() != IfForm::SingleLine;
     }
     if (std::optional<Header> header = ParseHeader(piece)) {
       OpenProcedure(statement, std::move(*header));
       return true;
     }
     if (out_.procedures_.empty()) last_declaration_line_ = statement.last_line;
-    if (IsSingleLineIf(piece, more_pieces)) return false;
+    if (piece.ShapeOfIf() == IfForm::SingleLine) return false;
     TakeDeclaration(statement, piece);
     return true;
   }
 
   void TakeDirective(const Statement& statement) {
-    const QStringView word = statement.tokens.front().Text(statement.text).mid(1);
+    const Directive directive = DirectiveOf(statement.text, statement.tokens.front());
     const bool in_declarations = out_.procedures_.empty();
-    auto is = [&](const char* keyword) { return word.compare(QLatin1StringView(keyword), Qt::CaseInsensitive) == 0; };
-    if (is("If")) {
+    if (directive == Directive::If) {
       Group group{next_group_id_++, 0, true, true};
       if (!Inactive()) {
         const bool value = Condition(statement);
@@ -349,25 +344,26 @@ class OutlineBuilder {
         group.taken = value;
       }
       groups_.push_back(group);
-    } else if (is("ElseIf") || is("Else")) {
+    } else if (directive == Directive::ElseIf || directive == Directive::Else) {
       if (groups_.empty()) return;
       Group& group = groups_.back();
       ++group.branch;
       if (group.taken) {
         group.inactive = true;
       } else {
-        const bool value = is("Else") || Condition(statement);
+        const bool value = directive == Directive::Else || Condition(statement);
         group.inactive = !value;
         group.taken = value;
       }
-    } else if (is("End")) {
+    } else if (directive == Directive::End) {
       if (!groups_.empty()) groups_.pop_back();
       // A closed #If block before the first procedure is part of the declarations; an open one around the first
       // header belongs to that procedure.
       if (in_declarations) last_declaration_line_ = statement.last_line;
-    } else if (is("Const")) {
+    } else if (directive == Directive::Const) {
       const Piece piece(statement, 1,
-                        int(statement.tokens.size()) - (statement.tokens.back().kind == TokenKind::Comment ? 1 : 0));
+                        int(statement.tokens.size()) - (statement.tokens.back().kind == TokenKind::Comment ? 1 : 0),
+                        false);
       if (piece.IsName(0)) {
         Declaration declaration = NewDeclaration(DeclarationKind::CompilerConstant, statement, ScopeWord::None);
         declaration.name = piece.Name(0).toString();
@@ -824,6 +820,19 @@ ProcRef ModuleOutline::ProcOfLine(int line) const {
 const Member* ModuleOutline::FindMember(QStringView name) const {
   const auto found = member_by_name_.constFind(name.toString().toCaseFolded());
   return found == member_by_name_.cend() ? nullptr : &members_[std::size_t(*found)];
+}
+
+IfForm IfFormOf(const Statement& statement, int begin, int end, bool separator_follows) {
+  const auto is = [&](int i, QLatin1StringView word) {
+    return statement.tokens[std::size_t(i)].Is(statement.text, word);
+  };
+  if (begin >= end || !is(begin, QLatin1StringView("If"))) return IfForm::NotIf;
+  for (int i = begin + 1; i < end; ++i) {
+    if (is(i, QLatin1StringView("Then"))) {
+      return i + 1 < end || separator_follows ? IfForm::SingleLine : IfForm::Block;
+    }
+  }
+  return IfForm::NotIf;
 }
 
 ModuleOutline Outline(const QStringList& lines, const CompileConstants& constants) {

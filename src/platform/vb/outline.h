@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/vb/conditional.h"
+#include "platform/vb/lexer.h"
 
 namespace vb {
 
@@ -45,7 +46,8 @@ struct Procedure {
   HeaderLines header;  // the body line is header.first
   /// Other headers of the same procedure in other branches of an `#If`, sharing its body and End.
   std::vector<HeaderLines> alternative_headers;
-  int end_line = 0;   // the End Sub/Function/Property line
+  int end_line = 0;  // the End Sub/Function/Property line, or the line before the next header when it has none
+  bool has_end = false;
   int last_line = 0;  // end_line, or the module's last line for the last procedure
 
   int BodyLine() const { return header.first; }
@@ -159,6 +161,13 @@ class ModuleOutline {
   QHash<QString, int> member_by_name_;                       // lower-case name
   QHash<QString, std::pair<int, int>> declaration_by_name_;  // lower-case name: first and last line
 };
+
+/// The shape of an If: `If x Then` with nothing but a comment after Then opens a block; `If x Then y` and
+/// `If x Then:` keep the rest of the line to themselves, so that no End If belongs to them.
+enum class IfForm { NotIf, Block, SingleLine };
+/// `statement.tokens[begin, end)` is one simple statement: no label or line number before it, no separator or
+/// comment in it. `separator_follows` tells whether a `:` ends it.
+IfForm IfFormOf(const Statement& statement, int begin, int end, bool separator_follows);
 
 /// Outlines the visible lines of a module (hidden Attribute lines already removed). Linear in the size of the module.
 /// The constants decide which #If branches are compiled; give the project's (CompileConstants::FromProject), since

@@ -376,15 +376,6 @@ void ProjectFile::SetValue(const QString& key, const QString& value) {
   text_.InsertLine(text_.InsertionPoint({}), key + u'=' + (IsQuotedKey(key) ? u'"' + value + u'"' : value));
 }
 
-bool ProjectFile::RemoveKey(const QString& key) {
-  bool removed = false;
-  while (const auto line = text_.FindKey({}, key)) {
-    text_.RemoveLine(*line);
-    removed = true;
-  }
-  return removed;
-}
-
 std::optional<int> ProjectFile::Number(const QString& key) const {
   const auto value = Value(key);
   if (!value) return std::nullopt;

@@ -131,8 +131,6 @@ class ProjectFile {
   /// Changes the first line of the key, keeping whether it was quoted; a new key is added after the project's last
   /// line, quoted when it is one of the keys that are written quoted.
   void SetValue(const QString& key, const QString& value);
-  /// Removes every line of the key; false when there was none.
-  bool RemoveKey(const QString& key);
 
   QString Type() const { return Value(QStringLiteral("Type")).value_or(QString()); }
   QString Name() const { return Value(QStringLiteral("Name")).value_or(QString()); }

@@ -139,6 +139,28 @@ TEST(IsReservedWord, KnowsKeywordsInAnyCase) {
     EXPECT_FALSE(vb::IsReservedWord(QString::fromLatin1(word))) << word;
 }
 
+// The workbench colours statement words in any case, the library's editor only as the language writes them, and a
+// built-in function is no keyword to either.
+TEST(Keywords, EachViewReadsItsPartOfTheOneList) {
+  const struct {
+    const char* word;
+    bool keyword;
+    vb::EditorWord editor;
+  } cases[] = {
+      {"ByVal", true, vb::EditorWord::Keyword}, {"byval", true, vb::EditorWord::None},
+      {"Alias", true, vb::EditorWord::Keyword}, {"Attribute", true, vb::EditorWord::None},
+      {"Me", true, vb::EditorWord::BuiltIn},    {"Left", false, vb::EditorWord::BuiltIn},
+      {"CInt", false, vb::EditorWord::Keyword}, {"Left$", false, vb::EditorWord::None},
+      {"Total", false, vb::EditorWord::None},   {"", false, vb::EditorWord::None},
+      {"Ende", false, vb::EditorWord::None},    {"\u00c4nd", false, vb::EditorWord::None},
+  };
+  for (const auto& [word, keyword, editor] : cases) {
+    const QString text = QString::fromUtf8(word);
+    EXPECT_EQ(vb::IsKeyword(text), keyword) << word;
+    EXPECT_EQ(vb::EditorWordOf(text), editor) << word;
+  }
+}
+
 TEST(StripComment, CutsOnlyOutsideStrings) {
   const std::pair<const char*, const char*> cases[] = {
       {"x = 1 ' one", "x = 1 "},      {R"(s = "it's" ' name)", R"(s = "it's" )"},
