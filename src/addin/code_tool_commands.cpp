@@ -279,8 +279,9 @@ void CodeToolCommands::Connect() {
   // Once the compiled file is written, the numbers that were added for it may go again; only those are taken out.
   QObject::connect(
       &connect_.Vbe(), &ide::Vbe::FileWritten, parent_.data(), [this](ide::Project* project, const QString& path) {
-        if (!project || path != project->BuildFileName() || !commands_.LineNumbersAdded() ||
-            compile_numbers_.IsEmpty()) {
+        // The build file's name is read from the project file: asked for last, and so not for every file saved.
+        if (!project || !commands_.LineNumbersAdded() || compile_numbers_.IsEmpty() ||
+            path != project->BuildFileName()) {
           return;
         }
         const controls::Answer answer = connect_.GetPrompts().Ask(

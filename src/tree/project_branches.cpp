@@ -1,6 +1,7 @@
 // The roots and the branches of a project: its folders, references, files, properties and components.
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <array>
 
@@ -21,20 +22,39 @@ namespace {
 
 QString YesNo(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
+/// The files of folders, each listed once however many designers look into it: a project keeps hundreds of forms
+/// in one folder, and listing it for each would make the Files branch grow with the square of the project.
+class FolderListings {
+ public:
+  /// The first file of the folder, in name order and any letter case, whose name is `name` in any letter case.
+  QString Find(const QDir& folder, const QString& name) {
+    auto entry = listings_.find(folder.path());
+    if (entry == listings_.end()) {
+      entry = listings_.insert(folder.path(), {});
+      // Keyed in folded case; the first in name order wins, as a walk over the sorted listing would choose.
+      for (const QString& file : folder.entryList(QDir::Files)) {
+        const QString key = file.toCaseFolded();
+        if (!entry->contains(key)) entry->insert(key, file);
+      }
+    }
+    const QHash<QString, QString>& files = *entry;
+    const auto found = files.constFind(name.toCaseFolded());
+    return found == files.constEnd() ? QString() : folder.filePath(*found);
+  }
+
+ private:
+  QHash<QString, QHash<QString, QString>> listings_;
+};
+
 /// The file that keeps a designer's binary properties beside its source: frmMain.frx beside frmMain.frm.
-QString StorageFileOf(const QString& path) {
+QString StorageFileOf(const QString& path, FolderListings& listings) {
   static const std::array<std::pair<const char*, const char*>, 5> kStorage = {
       {{"frm", "frx"}, {"ctl", "ctx"}, {"dob", "dox"}, {"pag", "pgx"}, {"dsr", "dca"}}};
   const QFileInfo info(path);
   for (const auto& [source, storage] : kStorage) {
     if (info.suffix().compare(QLatin1String(source), Qt::CaseInsensitive) != 0) continue;
-    const QDir folder = info.dir();
-    for (const QString& name : folder.entryList(QDir::Files)) {
-      if (QFileInfo(name).completeBaseName().compare(info.completeBaseName(), Qt::CaseInsensitive) == 0 &&
-          QFileInfo(name).suffix().compare(QLatin1String(storage), Qt::CaseInsensitive) == 0) {
-        return folder.filePath(name);
-      }
-    }
+    const QString found = listings.Find(info.dir(), info.completeBaseName() + u'.' + QLatin1String(storage));
+    if (!found.isEmpty()) return found;
   }
   return {};
 }
@@ -57,8 +77,11 @@ NodeHandle TreeBuilder::Add(const NodeHandle& parent, const QString& key, const 
 }
 
 void TreeBuilder::AddPlaceholder(const NodeHandle& parent, const QString& key) {
-  Add(parent, key.isEmpty() ? keys::Placeholder(parent.Key()) : key, texts::kPlaceholder, int(Image::Project),
-      NodeKind::Placeholder);
+  // Views never show it: opening the branch takes it away again, and each removal that a view hears of costs it a
+  // walk over everything it holds open.
+  const NodeHandle node = nodes_.AddStandIn(parent, key.isEmpty() ? keys::Placeholder(parent.Key()) : key,
+                                            texts::kPlaceholder, int(Image::Project));
+  node.SetKind(int(NodeKind::Placeholder));
 }
 
 void TreeBuilder::AddInformation(const NodeHandle& parent, const QStringList& lines) {
@@ -358,6 +381,7 @@ void TreeBuilder::BuildFiles(const NodeHandle& folder) {
     ++files;
   }
   int number = 0;
+  FolderListings listings;
   for (const auto& component : project.Components()) {
     ++number;
     const QString path = component->FileName();
@@ -374,7 +398,7 @@ void TreeBuilder::BuildFiles(const NodeHandle& folder) {
     const NodeHandle path_node = Add(node, keys::Information(node.Key(), 1), texts::Info(QStringLiteral("Path"), path),
                                      int(Image::Information), NodeKind::Information, path);
     Q_UNUSED(path_node);
-    const QString storage = StorageFileOf(path);
+    const QString storage = StorageFileOf(path, listings);
     if (!storage.isEmpty()) {
       const core::FileKind storage_kind = core::FileKindText(storage);
       Add(node, keys::StorageFile(project_number, number),

@@ -15,21 +15,28 @@ namespace detail {
 
 /// Siblings are a linked list, so that adding and removing anywhere costs the same at any size. The rows a view
 /// asks for come from a cache per parent that is rebuilt only when someone needs it after a change in the middle.
+/// Views see only the nodes that are not unseen: rows count those alone.
 struct Node {
   Node* parent = nullptr;
   Node* first_child = nullptr;
   Node* last_child = nullptr;
   Node* previous = nullptr;
   Node* next = nullptr;
+  /// The expanded nodes are a list of their own, in the order they opened: closing a hundred thousand of them
+  /// costs no hashing and no allocation.
+  Node* previous_expanded = nullptr;
+  Node* next_expanded = nullptr;
   TreeModel* model = nullptr;
   /// The node's own hold on itself, given up when it leaves the tree.
   std::shared_ptr<Node> self;
+  /// The children that views see, in order; `row` is a seen node's place in its parent's.
   std::vector<Node*> rows;
   QString key;
   QString text;
   QString tag;
   QVariant payload;
   int child_count = 0;
+  int unseen_count = 0;  // of the direct children
   int row = 0;
   int image = 0;
   int expanded_image = 0;
@@ -45,6 +52,8 @@ struct Node {
   /// Added during the current bulk update. Views hear of such a node with all that it holds when it or its topmost
   /// new ancestor is inserted; nothing added below it is announced on its own.
   bool born = false;
+  /// A stand-in for a branch not built yet, or a node below one: views never hear of it.
+  bool unseen = false;
 };
 
 }  // namespace detail
@@ -231,6 +240,16 @@ NodeHandle TreeModel::HandleOf(Node* node) const {
 
 NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship, const QString& key,
                           const QString& text, int image, int expanded_image) {
+  return AddNode(relative, relationship, key, text, image, expanded_image, false);
+}
+
+NodeHandle TreeModel::AddStandIn(const NodeHandle& parent, const QString& key, const QString& text, int image) {
+  if (!parent) throw vb::Error(vb::ErrorNumber::ObjectRequired, QStringLiteral("A stand-in needs a parent node"));
+  return AddNode(parent, Relationship::Child, key, text, image, 0, true);
+}
+
+NodeHandle TreeModel::AddNode(const NodeHandle& relative, Relationship relationship, const QString& key,
+                              const QString& text, int image, int expanded_image, bool unseen) {
   if (relative.IsEmpty() && relative.WasSet()) {
     throw vb::Error(vb::ErrorNumber::ElementNotFound, QStringLiteral("The relative node is no longer in the tree"));
   }
@@ -270,6 +289,7 @@ NodeHandle TreeModel::Add(const NodeHandle& relative, Relationship relationship,
   node->text = text;
   node->image = image;
   node->expanded_image = expanded_image;
+  node->unseen = unseen || parent->unseen;
   if (!key.isEmpty()) {
     // One look into the table both tests the key and keeps its place.
     const qsizetype entries = keys_.size();
@@ -301,10 +321,14 @@ NodeHandle TreeModel::Add(const QString& relative_key, Relationship relationship
   return Add(relative_key.isEmpty() ? NodeHandle() : At(relative_key), relationship, key, text, image, expanded_image);
 }
 
+int TreeModel::SeenRows(const Node* parent) { return parent->child_count - parent->unseen_count; }
+
 void TreeModel::Link(Node* node, Node* parent, Node* before) {
-  const bool signal = Announces(parent);
+  const bool signal = !node->unseen && Announces(parent);
   if (signal) {
-    const int row = before ? RowOf(before) : parent->child_count;
+    Node* next_seen = before;
+    while (next_seen && next_seen->unseen) next_seen = next_seen->next;
+    const int row = next_seen ? RowOf(next_seen) : SeenRows(parent);
     beginInsertRows(IndexOfNode(parent), row, row);
   }
   node->parent = parent;
@@ -321,7 +345,9 @@ void TreeModel::Link(Node* node, Node* parent, Node* before) {
     parent->last_child = node;
   }
   ++parent->child_count;
-  if (parent->rows_valid && !before) {
+  if (node->unseen) {
+    ++parent->unseen_count;  // the rows stay as they were
+  } else if (parent->rows_valid && !before) {
     node->row = int(parent->rows.size());
     parent->rows.push_back(node);
   } else {
@@ -332,7 +358,9 @@ void TreeModel::Link(Node* node, Node* parent, Node* before) {
 
 void TreeModel::Unlink(Node* node) {
   Node* parent = node->parent;
-  if (parent->rows_valid && node == parent->last_child) {
+  if (node->unseen) {
+    --parent->unseen_count;
+  } else if (parent->rows_valid && !parent->rows.empty() && parent->rows.back() == node) {
     parent->rows.pop_back();
   } else {
     parent->rows_valid = false;
@@ -370,7 +398,7 @@ void TreeModel::Remove(const NodeHandle& handle) {
   if (top->model != this) {
     throw vb::Error(vb::ErrorNumber::InvalidProcedureCall, QStringLiteral("The node is in another tree"));
   }
-  const bool signal = Announces(top->parent);
+  const bool signal = !top->unseen && Announces(top->parent);
   if (signal) {
     const int row = RowOf(top);
     beginRemoveRows(IndexOfNode(top->parent), row, row);
@@ -401,7 +429,7 @@ void TreeModel::Forget(Node* node) {
       keys_.remove(detail::Key(&node->key));
     }
   }
-  if (node->expanded) expanded_.erase(node);
+  if (node->expanded) UnlinkExpanded(node);
   --count_;
 }
 
@@ -453,9 +481,11 @@ void TreeModel::Clear() {
   graveyard_.clear();
   born_.clear();
   buried_keys_ = 0;
-  expanded_.clear();
+  first_expanded_ = last_expanded_ = nullptr;
+  expanded_count_ = 0;
   root_->first_child = root_->last_child = nullptr;
   root_->child_count = 0;
+  root_->unseen_count = 0;
   root_->rows.clear();
   root_->rows_valid = true;
   if (!resetting_) endResetModel();
@@ -556,13 +586,13 @@ QModelIndex TreeModel::IndexOf(const NodeHandle& node) const {
 
 std::vector<NodeHandle> TreeModel::ExpandedNodes() const {
   std::vector<NodeHandle> nodes;
-  nodes.reserve(expanded_.size());
-  for (Node* node : expanded_) nodes.push_back(HandleOf(node));
+  nodes.reserve(std::size_t(expanded_count_));
+  for (Node* node = first_expanded_; node; node = node->next_expanded) nodes.push_back(HandleOf(node));
   return nodes;
 }
 
 QModelIndex TreeModel::IndexOfNode(Node* node) const {
-  if (!node || node == root_.get()) return {};
+  if (!node || node == root_.get() || node->unseen) return {};
   return createIndex(RowOf(node), 0, node);
 }
 
@@ -574,9 +604,10 @@ int TreeModel::RowOf(Node* node) const {
 void TreeModel::ValidateRows(Node* parent) const {
   if (parent->rows_valid) return;
   parent->rows.clear();
-  parent->rows.reserve(std::size_t(parent->child_count));
+  parent->rows.reserve(std::size_t(SeenRows(parent)));
   int row = 0;
   for (Node* child = parent->first_child; child; child = child->next) {
+    if (child->unseen) continue;
     child->row = row++;
     parent->rows.push_back(child);
   }
@@ -584,8 +615,10 @@ void TreeModel::ValidateRows(Node* parent) const {
 }
 
 void TreeModel::Changed(Node* node, const QList<int>& roles) {
+  if (node->unseen) return;
   if (Updating()) {
-    if (!node->born) later_changes_.push_back(node->self);
+    // Views read a new node whole, and after a reset everything.
+    if (!node->born && !resetting_) later_changes_.push_back(node->self);
     return;
   }
   const QModelIndex index = IndexOfNode(node);
@@ -596,9 +629,9 @@ void TreeModel::SetExpanded(Node* node, bool expanded) {
   if (node->expanded == expanded) return;
   node->expanded = expanded;
   if (expanded) {
-    expanded_.insert(node);
+    LinkExpanded(node);
   } else {
-    expanded_.erase(node);
+    UnlinkExpanded(node);
   }
   if (node->expanded_image != 0) Changed(node, {Qt::DecorationRole});
   const NodeHandle handle = HandleOf(node);
@@ -609,8 +642,24 @@ void TreeModel::SetExpanded(Node* node, bool expanded) {
   }
   // A handler may have removed the node or turned it back.
   if (!handle) return;
-  if (Updating()) later_expansions_.push_back(node->self);
+  // A view that is reset shows every expanded node again by itself.
+  if (Updating() && !resetting_) later_expansions_.push_back(node->self);
   Q_EMIT ExpansionChanged(handle, handle.Expanded());
+}
+
+void TreeModel::LinkExpanded(Node* node) {
+  node->previous_expanded = last_expanded_;
+  node->next_expanded = nullptr;
+  (last_expanded_ ? last_expanded_->next_expanded : first_expanded_) = node;
+  last_expanded_ = node;
+  ++expanded_count_;
+}
+
+void TreeModel::UnlinkExpanded(Node* node) {
+  (node->previous_expanded ? node->previous_expanded->next_expanded : first_expanded_) = node->next_expanded;
+  (node->next_expanded ? node->next_expanded->previous_expanded : last_expanded_) = node->previous_expanded;
+  node->previous_expanded = node->next_expanded = nullptr;
+  --expanded_count_;
 }
 
 void TreeModel::EnsureVisible(Node* node) {
@@ -630,7 +679,7 @@ void TreeModel::EnsureVisible(Node* node) {
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const {
   if (column != 0 || row < 0) return {};
   Node* node = parent.isValid() ? static_cast<Node*>(parent.internalPointer()) : root_.get();
-  if (row >= node->child_count) return {};
+  if (row >= SeenRows(node)) return {};
   ValidateRows(node);
   return createIndex(row, column, node->rows[std::size_t(row)]);
 }
@@ -643,12 +692,17 @@ QModelIndex TreeModel::parent(const QModelIndex& child) const {
 int TreeModel::rowCount(const QModelIndex& parent) const {
   if (parent.column() > 0) return 0;
   const Node* node = parent.isValid() ? static_cast<Node*>(parent.internalPointer()) : root_.get();
-  return node->child_count;
+  return SeenRows(node);
 }
 
 int TreeModel::columnCount(const QModelIndex&) const { return 1; }
 
-bool TreeModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+bool TreeModel::hasChildren(const QModelIndex& parent) const {
+  if (parent.column() > 0) return false;
+  // A stand-in makes its parent one that opens, though no row of it shows.
+  const Node* node = parent.isValid() ? static_cast<Node*>(parent.internalPointer()) : root_.get();
+  return node->child_count > 0;
+}
 
 QVariant TreeModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};

@@ -10,7 +10,6 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 namespace controls {
@@ -131,6 +130,10 @@ class TreeModel : public QAbstractItemModel {
   /// is error 35601.
   NodeHandle Add(const QString& relative_key, Relationship relationship, const QString& key, const QString& text,
                  int image = 0, int expanded_image = 0);
+  /// A new last child that stands in for a branch not built yet. Views show the parent as one that opens but never
+  /// show the stand-in as a row, so that taking it away as the branch is built costs them nothing, however much of
+  /// the tree they hold open. To everything but the views it is a node like any other. Error 424 without a parent.
+  NodeHandle AddStandIn(const NodeHandle& parent, const QString& key, const QString& text, int image = 0);
   /// A new last node at the top level.
   NodeHandle AddTop(const QString& key, const QString& text, int image = 0) {
     return Add(NodeHandle(), Relationship::Last, key, text, image);
@@ -192,7 +195,7 @@ class TreeModel : public QAbstractItemModel {
 
   NodeHandle NodeOf(const QModelIndex& index) const;
   QModelIndex IndexOf(const NodeHandle& node) const;
-  /// Every node that is expanded, for views that have to show them so again.
+  /// Every node that is expanded, in the order they opened, for views that have to show them so again.
   std::vector<NodeHandle> ExpandedNodes() const;
 
   // QAbstractItemModel
@@ -226,9 +229,14 @@ class TreeModel : public QAbstractItemModel {
 
   detail::Node* Root() const { return root_.get(); }
   NodeHandle HandleOf(detail::Node* node) const;
+  NodeHandle AddNode(const NodeHandle& relative, Relationship relationship, const QString& key, const QString& text,
+                     int image, int expanded_image, bool unseen);
+  /// The rows that views see below a node.
+  static int SeenRows(const detail::Node* parent);
   /// Whether views are told now of a change among a parent's children: always, but during an update only for a
   /// parent that they already know.
   bool Announces(const detail::Node* parent) const;
+  /// Invalid for the root and for a node that views do not see.
   QModelIndex IndexOfNode(detail::Node* node) const;
   int RowOf(detail::Node* node) const;
   /// Makes the row cache of a parent's children true again.
@@ -237,10 +245,12 @@ class TreeModel : public QAbstractItemModel {
   void Unlink(detail::Node* node);
   void Changed(detail::Node* node, const QList<int>& roles = {});
   void SetExpanded(detail::Node* node, bool expanded);
+  void LinkExpanded(detail::Node* node);
+  void UnlinkExpanded(detail::Node* node);
   void EnsureVisible(detail::Node* node);
   /// Lets go of a node and everything below it; they are freed when the last holder (a caller's list) goes.
   void Release(detail::Node* top, std::vector<NodePtr>* leaving);
-  /// Takes a node out of the key table, the expanded set and the count.
+  /// Takes a node out of the key table, the expanded list and the count.
   void Forget(detail::Node* node);
   /// Ends what a bulk update put off: the keys of the nodes that left, and the nodes themselves.
   void Bury();
@@ -253,7 +263,9 @@ class TreeModel : public QAbstractItemModel {
   /// update ends: then the table loses them one by one, or is built again from the tree when most have gone.
   std::vector<NodePtr> graveyard_;
   qsizetype buried_keys_ = 0;
-  std::unordered_set<detail::Node*> expanded_;
+  detail::Node* first_expanded_ = nullptr;
+  detail::Node* last_expanded_ = nullptr;
+  int expanded_count_ = 0;
   std::weak_ptr<detail::Node> selected_;
   std::weak_ptr<detail::Node> drop_highlight_;
   const ImageList* images_ = nullptr;

@@ -465,7 +465,7 @@ void TreeView::keyPressEvent(QKeyEvent* event) {
         move(MoveDown);
       } else if (node.Children() > 0 && !node.Expanded()) {
         node.SetExpanded(true);
-      } else if (node.Expanded() && node.Child()) {
+      } else if (node.Expanded() && model_->IndexOf(node.Child()).isValid()) {  // no row: a stand-in
         SelectByUser(node.Child(), ClickSource::Keyboard);
       }
       break;

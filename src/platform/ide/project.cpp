@@ -401,8 +401,14 @@ std::vector<LoadProblem> Project::Load(const QString& path) {
   std::iota(indexes.begin(), indexes.end(), std::size_t(0));
   const vb::Codepage codepage = vbe_->Settings().codepage;
   const vb::CompileConstants constants = constants_;
-  QtConcurrent::blockingMap(
-      indexes, [&](std::size_t i) { read[i] = ReadComponentFile(ResolvePath(listed[i].path), codepage, constants); });
+  // The folders are listed once for the files whose names differ in case from the disk's.
+  vb::FolderListings listings;
+  const QString folder = Folder();
+  QtConcurrent::blockingMap(indexes, [&](std::size_t i) {
+    const QString& stored = listed[i].path;
+    const std::optional<QString> found = vb::ResolveStoredPath(folder, stored, &listings);
+    read[i] = ReadComponentFile(found ? *found : vb::LocalPath(folder, stored, &listings), codepage, constants);
+  });
   for (std::size_t i = 0; i < listed.size(); ++i) {
     QString name = listed[i].name;
     if (name.isEmpty()) name = BaseName(listed[i].path);

@@ -11,6 +11,23 @@ namespace {
 
 bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+/// The name inside a section header's brackets, read in place: a large project file is walked line by line for
+/// each property asked for, and copying every line would make that the cost of the walk.
+std::optional<QStringView> SectionNameView(const QString& line) {
+  const QStringView trimmed = QStringView(line).trimmed();
+  if (trimmed.size() < 2 || !trimmed.startsWith(QLatin1Char('[')) || !trimmed.endsWith(QLatin1Char(']'))) {
+    return std::nullopt;
+  }
+  return trimmed.mid(1, trimmed.size() - 2).trimmed();
+}
+
+/// A key's name as KeyAndValue reads it, in place; empty for a line that holds no key.
+QStringView KeyView(const QString& line) {
+  const qsizetype equals = line.indexOf(QLatin1Char('='));
+  if (equals <= 0 || SectionNameView(line)) return {};
+  return QStringView(line).left(equals).trimmed();
+}
+
 std::optional<QString> SectionName(const QString& line) {
   const QString trimmed = line.trimmed();
   if (trimmed.size() < 2 || !trimmed.startsWith(QLatin1Char('[')) || !trimmed.endsWith(QLatin1Char(']'))) {
@@ -146,9 +163,10 @@ std::pair<QString, QString> KeyValueText::KeyAndValue(const QString& line) {
 }
 
 std::optional<qsizetype> KeyValueText::SectionHeader(const QString& section) const {
+  const QStringView wanted = QStringView(section).trimmed();
   for (qsizetype i = 0; i < LineCount(); ++i) {
-    const auto name = SectionName(LineText(i));
-    if (name && SameText(name->trimmed(), section.trimmed())) return i;
+    const auto name = SectionNameView(LineText(i));
+    if (name && name->compare(wanted, Qt::CaseInsensitive) == 0) return i;
   }
   return std::nullopt;
 }
@@ -173,14 +191,14 @@ std::vector<qsizetype> KeyValueText::KeyLines(const QString& section) const {
   }
   std::vector<qsizetype> keys;
   for (qsizetype i = begin; i < end; ++i) {
-    if (!KeyAndValue(LineText(i)).first.isEmpty()) keys.push_back(i);
+    if (!KeyView(LineText(i)).isEmpty()) keys.push_back(i);
   }
   return keys;
 }
 
 std::optional<qsizetype> KeyValueText::FindKey(const QString& section, const QString& key) const {
   for (const qsizetype line : KeyLines(section)) {
-    if (SameText(KeyAndValue(LineText(line)).first, key)) return line;
+    if (KeyView(LineText(line)).compare(key, Qt::CaseInsensitive) == 0) return line;
   }
   return std::nullopt;
 }

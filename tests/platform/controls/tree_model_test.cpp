@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSet>
 #include <QSignalSpy>
 #include <random>
 
@@ -299,12 +300,46 @@ TEST(TreeModel, NodesRemovedInAnUpdateAreGoneAtOnce) {
   }
 }
 
-/// Random adds, removes and moves of the selection, checked by Qt's own model tester and against the node walk.
+TEST(TreeModel, AStandInOpensItsParentButIsNoRow) {
+  TreeModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const NodeHandle top = model.AddTop("top", "top");
+  const NodeHandle branch = model.Add(top, Relationship::Child, "branch", "branch");
+  QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+  QSignalSpy removed(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
+  const NodeHandle stand_in = model.AddStandIn(branch, "branch-x", "Expander");
+  const QModelIndex branch_index = model.IndexOf(branch);
+  EXPECT_TRUE(model.hasChildren(branch_index));
+  EXPECT_EQ(model.rowCount(branch_index), 0);
+  EXPECT_FALSE(model.IndexOf(stand_in).isValid());
+  // To the nodes' own side it is a child like any other, and so is what goes below it.
+  EXPECT_EQ(branch.Children(), 1);
+  EXPECT_EQ(branch.Child(), stand_in);
+  const NodeHandle below = model.Add(stand_in, Relationship::Child, "below", "below");
+  EXPECT_EQ(model.Find("below"), below);
+  EXPECT_FALSE(model.IndexOf(below).isValid());
+  // A node placed before it is seen, at the row it has among the seen ones.
+  model.Add(stand_in, Relationship::Previous, "first", "first");
+  EXPECT_EQ(RowTexts(model, branch), QStringList{"first"});
+  EXPECT_EQ(inserted.count(), 1);
+  // Taking the stand-in away, as a branch is built, is nothing that views hear of; the new rows follow the seen ones.
+  model.Remove(stand_in);
+  EXPECT_EQ(removed.count(), 0);
+  model.Add(branch, Relationship::Child, "second", "second");
+  EXPECT_EQ(RowTexts(model, branch), (QStringList{"first", "second"}));
+  EXPECT_EQ(inserted.count(), 2);
+  EXPECT_TRUE(below.IsEmpty());
+  EXPECT_EQ(ErrorOf([&] { model.AddStandIn({}, "x", "x"); }), int(vb::ErrorNumber::ObjectRequired));
+}
+
+/// Random adds (some of them stand-ins), removes and moves of the selection, checked by Qt's own model tester and
+/// against the node walk.
 TEST(TreeModel, StaysConsistentUnderRandomChanges) {
   TreeModel model;
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   std::mt19937 random(7);
   std::vector<QString> keys;
+  QSet<QString> unseen;  // stand-ins and what lies below them
   int next_key = 0;
   for (int step = 0; step < 600; ++step) {
     const int choice = int(random() % 10);
@@ -313,7 +348,14 @@ TEST(TreeModel, StaysConsistentUnderRandomChanges) {
     if (choice < 6 || keys.empty()) {
       const QString key = QString::number(next_key++);
       const QString relative = keys.empty() || random() % 5 == 0 ? QString() : keys[random() % keys.size()];
-      model.Add(relative, Relationship(random() % 5), key, "n" + key);
+      NodeHandle node;
+      if (!relative.isEmpty() && random() % 6 == 0) {
+        node = model.AddStandIn(model.At(relative), key, "n" + key);
+        unseen.insert(key);
+      } else {
+        node = model.Add(relative, Relationship(random() % 5), key, "n" + key);
+      }
+      if (node.Parent() && unseen.contains(node.Parent().Key())) unseen.insert(key);
       keys.push_back(key);
     } else if (choice < 9) {
       const QString key = keys[random() % keys.size()];
@@ -325,14 +367,27 @@ TEST(TreeModel, StaysConsistentUnderRandomChanges) {
     if (bulk) model.EndUpdate();
     ASSERT_EQ(int(keys.size()), model.Count());
   }
-  // Every branch reads the same through rows as through the links.
+  ASSERT_FALSE(unseen.isEmpty());
+  // Every branch that views see reads the same through rows as through the links, less what they do not see.
+  const auto seen_texts = [&](const NodeHandle& parent) {
+    QStringList texts;
+    for (NodeHandle node = parent ? parent.Child() : model.FirstTop(); node; node = node.Next()) {
+      if (!unseen.contains(node.Key())) texts << node.Text();
+    }
+    return texts;
+  };
   std::vector<NodeHandle> pending = model.TopNodes();
   EXPECT_EQ(RowTexts(model), WalkedTexts(model));
   while (!pending.empty()) {
     const NodeHandle node = pending.back();
     pending.pop_back();
-    ASSERT_EQ(RowTexts(model, node), WalkedTexts(model, node));
-    ASSERT_EQ(model.NodeOf(model.IndexOf(node)), node);
+    if (unseen.contains(node.Key())) {
+      ASSERT_FALSE(model.IndexOf(node).isValid());
+    } else {
+      ASSERT_EQ(RowTexts(model, node), seen_texts(node));
+      ASSERT_EQ(model.NodeOf(model.IndexOf(node)), node);
+      ASSERT_EQ(model.hasChildren(model.IndexOf(node)), node.Children() > 0);
+    }
     for (const NodeHandle& child : model.ChildrenOf(node)) pending.push_back(child);
   }
 }

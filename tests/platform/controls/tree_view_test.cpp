@@ -196,6 +196,28 @@ TEST_F(TreeViewTest, ABranchFilledAsItOpensIsShownOpen) {
   EXPECT_TRUE(view_.visualRect(nodes.IndexOf(nodes.At("Helper"))).isValid()) << "the new children are on screen";
 }
 
+// A branch not built yet holds only a stand-in: the view shows no row for it, but the sign that opens the node.
+TEST_F(TreeViewTest, AStandInIsNoRowButOpensItsNode) {
+  auto& nodes = view_.Nodes();
+  nodes.AddStandIn(nodes.At("m1"), "m1-dummy", "Expander");
+  QObject::connect(&nodes, &controls::TreeModel::NodeExpanded, [&](NodeHandle node) {
+    if (node.Key() != "m1") return;
+    nodes.Remove("m1-dummy");
+    for (const char* member : {"Main", "Helper"}) nodes.Add(node, Relationship::Child, member, member);
+  });
+  nodes.At("p").SetExpanded(true);
+  nodes.At("modules").SetExpanded(true);
+  const QModelIndex module = nodes.IndexOf(nodes.At("m1"));
+  EXPECT_EQ(nodes.rowCount(module), 0);
+  const QRect row = view_.visualRect(module);
+  QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(row.left() - view_.indentation() / 2, row.center().y()));
+  EXPECT_TRUE(nodes.At("m1").Expanded());
+  EXPECT_TRUE(view_.isExpanded(module));
+  EXPECT_EQ(nodes.rowCount(module), 2);
+  EXPECT_EQ(view_.HitTest(Centre("Helper")).Key(), "Helper");
+  EXPECT_TRUE(clicks_.empty());
+}
+
 // Selecting a node inside closed branches from code opens them through the model: a branch built afresh as it
 // opens (here in one bulk update, as the add-in builds its branches) replaces the node, and the one that took its key
 // is selected, with no index of the gone node left in the view.

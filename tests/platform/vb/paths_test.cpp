@@ -26,14 +26,24 @@ TEST(Paths, StoredWindowsPathsFindTheFileInAnyLetterCase) {
       {R"(nowhere\Tax.bas)", ""},
       {"", ""},
   };
-  for (const auto& [stored, expected] : cases) {
-    const auto resolved = vb::ResolveStoredPath(shop, stored);
-    if (expected.isEmpty()) {
-      EXPECT_FALSE(resolved) << stored.toStdString();
-    } else {
-      EXPECT_EQ(resolved, QDir::cleanPath(root + "/" + expected)) << stored.toStdString();
+  // The same answers with folder listings shared between the calls, as a project's load shares them.
+  vb::FolderListings listings;
+  for (vb::FolderListings* shared : {static_cast<vb::FolderListings*>(nullptr), &listings}) {
+    for (const auto& [stored, expected] : cases) {
+      const auto resolved = vb::ResolveStoredPath(shop, stored, shared);
+      if (expected.isEmpty()) {
+        EXPECT_FALSE(resolved) << stored.toStdString();
+      } else {
+        EXPECT_EQ(resolved, QDir::cleanPath(root + "/" + expected)) << stored.toStdString();
+      }
     }
   }
+  // Of two files that differ only in case, both ways choose the same one.
+  for (const char* name : {"/src/twin.bas", "/src/TWIN.bas"}) test::WriteFile(shop + name, "");
+  const auto alone = vb::ResolveStoredPath(shop, R"(src\Twin.bas)");
+  ASSERT_TRUE(alone);
+  vb::FolderListings fresh;  // a listing is kept as it was: files made since are not in it
+  EXPECT_EQ(vb::ResolveStoredPath(shop, R"(src\Twin.bas)", &fresh), alone);
   // An absolute Windows path is taken from the root here, prefix, drive and case aside.
   const QString absolute = QDir::toNativeSeparators(shop + "/src/TAX.bas").replace('/', '\\');
   EXPECT_EQ(vb::ResolveStoredPath("/elsewhere", "C:" + absolute), shop + "/src/Tax.bas");
