@@ -144,7 +144,10 @@ std::vector<NodeHandle> BranchBuilders::AddNodes(const std::vector<NodeSpec>& no
     QString key = spec.key;
     for (int suffix = 1; model.Find(key); ++suffix) key = spec.key + u'~' + QString::number(suffix);
     if (key != spec.key) renamed.insert(spec.key, key);
-    const NodeHandle node = model.Add(parent, controls::Relationship::Child, key, spec.text, int(spec.image));
+    // A placeholder only gives its parent the sign that opens it: the views never show it as a row.
+    const NodeHandle node = spec.kind == BranchKind::Placeholder
+                                ? model.AddStandIn(parent, key, spec.text, int(spec.image))
+                                : model.Add(parent, controls::Relationship::Child, key, spec.text, int(spec.image));
     added.push_back(node);
     if (!spec.tag.isEmpty()) node.SetTag(spec.tag);
     if (spec.expanded_image != Image::None) node.SetExpandedImage(int(spec.expanded_image));
@@ -300,8 +303,7 @@ NodeHandle BranchBuilders::AddMethodNode(HandlerFolder folder, const QString& te
   of_method.accessor = accessor;
   tree::SetTarget(method, of_method);
   if (local_variables) {
-    const NodeHandle placeholder =
-        model.Add(method, controls::Relationship::Child, tree::keys::Placeholder(key), tree::texts::kPlaceholder, 0);
+    const NodeHandle placeholder = model.AddStandIn(method, tree::keys::Placeholder(key), tree::texts::kPlaceholder);
     placeholder.SetKind(int(tree::NodeKind::Placeholder));
   }
   return method;
