@@ -171,7 +171,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   layout->setContentsMargins(0, 0, 0, 0);
   band_->SetLayoutSuspended([this] { return connect_.layout_suspended; });
   band_->SetCentralWidget(tree_, tree_->View().viewport());
-  band_->SetDockedState([this] { return connect_.GetDockState(1); });
+  band_->SetDockedState([this] { return connect_.GetDockState(core::ToolWindow::Main); });
   layout->addWidget(band_);
   // The selected node decides which commands the band offers, however it came to be selected (a click, a key,
   // the history, the tree following the code).
@@ -210,7 +210,7 @@ void DocOrvanePlexwork::ShowPopup(const controls::NodeHandle& node, QPoint globa
   const auto tick_dockable = [this, &menus](Menu menu, int index) {
     if (QAction* dockable = menus.Action(menu, index)) {
       dockable->setCheckable(true);
-      dockable->setChecked(connect_.GetDockState(1));
+      dockable->setChecked(connect_.GetDockState(core::ToolWindow::Main));
     }
   };
   // Refresh CodePanes belongs to the CodePanes root's popup.

@@ -176,14 +176,16 @@ void Commands::ConnectOwnTools() {
   on(Tool::Save, [this](const ToolCall& call) { ide_.SaveCurrent(call.node); });
   on(Tool::SaveAs, [this](const ToolCall& call) { ide_.SaveCurrentAs(call.node); });
   on(Tool::Remove, [this](const ToolCall& call) { RemoveSelected(call.node); });
-  on(Tool::CloseAllWindows, [this](const ToolCall&) { ArrangeWindows(3); });
-  on(Tool::MinimizeAllWindows, [this](const ToolCall&) { ArrangeWindows(ide_.WindowsMinimized() ? 2 : 1); });
+  on(Tool::CloseAllWindows, [this](const ToolCall&) { ArrangeWindows(IdeCommands::Arrangement::Close); });
+  on(Tool::MinimizeAllWindows, [this](const ToolCall&) {
+    ArrangeWindows(ide_.WindowsMinimized() ? IdeCommands::Arrangement::Restore : IdeCommands::Arrangement::Minimize);
+  });
   on(Tool::Dockable, [this](const ToolCall&) {
-    const bool docked = connect_.SetDockState(connect_.GetDockState(1), 1);
+    const bool docked = connect_.SetDockState(connect_.GetDockState(core::ToolWindow::Main), core::ToolWindow::Main);
     menus_->Action(Menu::Main, mi::kDockable)->setChecked(docked);
     menus_->Action(Menu::TreeView, tree_view_item::kDockable)->setChecked(docked);
   });
-  on(Tool::Hide, [this](const ToolCall&) { connect_.SetWindowState(false, 1); });
+  on(Tool::Hide, [this](const ToolCall&) { connect_.SetWindowState(false, core::ToolWindow::Main); });
   on(Tool::AddForm, [this](const ToolCall& call) {
     ActivateProjectOf(call.node);
     add_->AddComponent(0, FormRow());
@@ -456,9 +458,9 @@ void Commands::ActivateProjectOf(const controls::NodeHandle& node) {
   if (project && connect_.Vbe().ActiveProject() != project) connect_.Vbe().SetActiveProject(project);
 }
 
-void Commands::ArrangeWindows(int mode) {
-  ide_.ArrangeAllWindows(mode);
-  if (mode == 3) return;
+void Commands::ArrangeWindows(IdeCommands::Arrangement arrangement) {
+  ide_.ArrangeAllWindows(arrangement);
+  if (arrangement == IdeCommands::Arrangement::Close) return;
   // The item and the soft button say what they will do next.
   const bool minimized = ide_.WindowsMinimized();
   menus_->Action(Menu::Main, mi::kMinimizeAll)
@@ -561,7 +563,7 @@ PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
     case PopupKind::Main:
       FillDesignerMenus();
       menus_->Action(Menu::Main, mi::kDockable)->setCheckable(true);
-      menus_->Action(Menu::Main, mi::kDockable)->setChecked(connect_.GetDockState(1));
+      menus_->Action(Menu::Main, mi::kDockable)->setChecked(connect_.GetDockState(core::ToolWindow::Main));
       EnableAddMenu();
       EnableProjectCommands();
       SyncToolbarMenu();
@@ -574,7 +576,8 @@ PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
       break;
     case PopupKind::TreeView:
       menus_->Action(Menu::TreeView, tree_view_item::kDockable)->setCheckable(true);
-      menus_->Action(Menu::TreeView, tree_view_item::kDockable)->setChecked(connect_.GetDockState(1));
+      menus_->Action(Menu::TreeView, tree_view_item::kDockable)
+          ->setChecked(connect_.GetDockState(core::ToolWindow::Main));
       break;
     case PopupKind::Tasks:
       menus_->Apply(ItemState{Menu::Tasks, tasks_item::kAddNewTask, std::nullopt,

@@ -214,10 +214,11 @@ void TasksWindow::BuildPopup() {
     views_[std::size_t(view)] = action;
   }
   popup_->addSeparator();
-  dockable_ = popup_->addAction(QStringLiteral("Doc&kable"), this,
-                                [this] { dockable_->setChecked(connect_.SetDockState(!dockable_->isChecked(), 3)); });
+  dockable_ = popup_->addAction(QStringLiteral("Doc&kable"), this, [this] {
+    dockable_->setChecked(connect_.SetDockState(!dockable_->isChecked(), core::ToolWindow::Tasks));
+  });
   dockable_->setCheckable(true);
-  popup_->addAction(QStringLiteral("&Hide"), this, [this] { connect_.SetWindowState(false, 2); });
+  popup_->addAction(QStringLiteral("&Hide"), this, [this] { connect_.SetWindowState(false, core::ToolWindow::Tasks); });
   popup_->setDefaultAction(edit_);
   const int view = View();
   if (view >= 0 && view < 4) views_[std::size_t(view)]->setChecked(true);
@@ -612,7 +613,7 @@ void TasksWindow::PreparePopup(const QPoint& at) {
   edit_->setEnabled(on_row && SelectedRows().size() <= 1);
   delete_->setEnabled(on_row);
   toggle_->setEnabled(on_row);
-  dockable_->setChecked(connect_.GetDockState(3));
+  dockable_->setChecked(connect_.GetDockState(core::ToolWindow::Tasks));
 }
 
 void TasksWindow::ShowPopup(const QPoint& at) {
