@@ -188,26 +188,27 @@ void Commands::ConnectOwnTools() {
   on(Tool::Hide, [this](const ToolCall&) { connect_.SetWindowState(false, core::ToolWindow::Main); });
   on(Tool::AddForm, [this](const ToolCall& call) {
     ActivateProjectOf(call.node);
-    add_->AddComponent(0, FormRow());
+    add_->AddComponent(AddCommands::AddFrom::New, FormRow());
   });
   for (Tool tool : {Tool::AddMdiForm, Tool::AddModule, Tool::AddClass, Tool::AddUserControl, Tool::AddPropertyPage,
                     Tool::AddActiveXDocument}) {
     on(tool, [this, tool](const ToolCall& call) {
       ActivateProjectOf(call.node);
-      add_->AddComponent(call.param, *AddRowOf(tool));
+      if (const auto from = AddCommands::AddFromOf(call.param)) add_->AddComponent(*from, *AddRowOf(tool));
     });
   }
   on(Tool::AddFile, [this](const ToolCall& call) {
     ActivateProjectOf(call.node);
-    add_->AddComponent(2, *AddRowOf(Tool::AddFile));
+    add_->AddComponent(AddCommands::AddFrom::File, *AddRowOf(Tool::AddFile));
   });
   on(Tool::AddDesigner, [this](const ToolCall& call) {
     if (call.param < 0) return;
     ActivateProjectOf(call.node);
     if (call.param < 100) {
-      if (QAction* item = menus_->Action(Menu::Designers, call.param)) add_->AddDesigner(item->text(), 1);
+      if (QAction* item = menus_->Action(Menu::Designers, call.param))
+        add_->AddDesigner(item->text(), AddCommands::DesignerMenu::MoreDesigners);
     } else if (QAction* item = menus_->Action(Menu::Add, add_item::kFirstDesigner + call.param - 100)) {
-      add_->AddDesigner(item->text(), 2);
+      add_->AddDesigner(item->text(), AddCommands::DesignerMenu::Project);
     }
   });
   on(Tool::AddResourceFile, [this](const ToolCall& call) {
@@ -264,7 +265,7 @@ void Commands::ConnectOwnTools() {
   };
   actions_[MenuAction::AddFormFrom] = [this](const MenuEntry& entry, const controls::NodeHandle& node) {
     ActivateProjectOf(node);
-    add_->AddComponent(entry.param, FormRow());
+    if (const auto from = AddCommands::AddFromOf(entry.param)) add_->AddComponent(*from, FormRow());
   };
   actions_[MenuAction::AddinItem] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
     if (QAction* item = menus_->Action(Menu::Addin, entry.index)) ide_.RunAddinMenuItem(item->text());
