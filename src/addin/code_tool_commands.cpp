@@ -259,12 +259,11 @@ void CodeToolCommands::Connect() {
     qApp->installEventFilter(key_filter_.get());
   }
   commands::CommandTable& table = commands_.Table();
-  for (const auto& [tool, operation] : {std::pair{Tool::RemoveBlanks, FormatOperation::RemoveBlanks},
-                                        std::pair{Tool::RemoveComments, FormatOperation::RemoveComments},
-                                        std::pair{Tool::RemoveLineNumbers, FormatOperation::RemoveLineNumbers},
-                                        std::pair{Tool::InsertLineNumbers, FormatOperation::InsertLineNumbers},
-                                        std::pair{Tool::AutoIndent, FormatOperation::AutoIndent}}) {
-    table.Connect(tool, [this, operation](const ToolCall& call) { LineOperation(call, operation); });
+  for (const FormatOperation operation :
+       {FormatOperation::RemoveBlanks, FormatOperation::RemoveComments, FormatOperation::RemoveLineNumbers,
+        FormatOperation::InsertLineNumbers, FormatOperation::AutoIndent}) {
+    table.Connect(codetools::ToolOf(operation),
+                  [this, operation](const ToolCall& call) { LineOperation(call, operation); });
   }
   commands_.SetLineNumbering({[this](ide::Project& project) { return NumberProject(project); },
                               [this](ide::Project& project) {

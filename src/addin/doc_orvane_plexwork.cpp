@@ -171,7 +171,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   layout->setContentsMargins(0, 0, 0, 0);
   band_->SetLayoutSuspended([this] { return connect_.layout_suspended; });
   band_->SetCentralWidget(tree_, tree_->View().viewport());
-  band_->SetDockedState([this] { return connect_.GetDockState(1); });
+  band_->SetDockedState([this] { return connect_.GetDockState(core::ToolWindow::Main); });
   layout->addWidget(band_);
   // The selected node decides which commands the band offers, however it came to be selected (a click, a key,
   // the history, the tree following the code).
@@ -210,15 +210,16 @@ void DocOrvanePlexwork::ShowPopup(const controls::NodeHandle& node, QPoint globa
   const auto tick_dockable = [this, &menus](Menu menu, int index) {
     if (QAction* dockable = menus.Action(menu, index)) {
       dockable->setCheckable(true);
-      dockable->setChecked(connect_.GetDockState(1));
+      dockable->setChecked(connect_.GetDockState(core::ToolWindow::Main));
     }
   };
   // Refresh CodePanes belongs to the CodePanes root's popup.
-  menus.Apply(commands::ItemState{Menu::TreeView, 0, false, std::nullopt, std::nullopt});
+  menus.Apply(commands::ItemState{Menu::TreeView, commands::tree_view_item::kRefreshCodePanes, false, std::nullopt,
+                                  std::nullopt});
   const controls::NodeHandle selected = tree_->Nodes().SelectedItem();
   if (!selected) {
     // Blank space and nothing selected: the tree's own popup.
-    tick_dockable(Menu::TreeView, 1);
+    tick_dockable(Menu::TreeView, commands::tree_view_item::kDockable);
     if (QMenu* menu = menus.Widget(Menu::TreeView)) menu->popup(global);
     return;
   }
@@ -417,9 +418,13 @@ void DocOrvanePlexwork::ConnectCommands() {
   table.Connect(Tool::ExpandBranch, [this](const ToolCall& call) {
     if (call.node) branch_commands_->Expand(call.node, true);
   });
-  for (Tool tool : {Tool::ViewEverything, Tool::NothingButCode, Tool::NothingButControls, Tool::NothingButVariables,
-                    Tool::ProjectExplorer}) {
-    table.Connect(tool, [this, tool](const ToolCall&) { ApplyViewPreset(int(tool) - int(Tool::ViewEverything)); });
+  using core::ViewPreset;
+  for (const auto& [tool, preset] : {std::pair{Tool::ViewEverything, ViewPreset::Everything},
+                                     std::pair{Tool::NothingButCode, ViewPreset::NothingButCode},
+                                     std::pair{Tool::NothingButControls, ViewPreset::NothingButControls},
+                                     std::pair{Tool::NothingButVariables, ViewPreset::NothingButVariables},
+                                     std::pair{Tool::ProjectExplorer, ViewPreset::ProjectExplorer}}) {
+    table.Connect(tool, [this, preset](const ToolCall&) { ApplyViewPreset(preset); });
   }
   table.Connect(Tool::RestoreLastView,
                 [this](const ToolCall&) { views_->ChangeView(navigation::TreeViews::kRestoreLast, true); });
@@ -430,9 +435,11 @@ void DocOrvanePlexwork::ConnectCommands() {
                 [this](const ToolCall& call) { tasks_->AddToTasks(tasks::TaskOrigin::Command, call.node); });
   using commands::MenuAction;
   const auto view = [this](int number) { views_->ChangeView(number, true); };
-  commands_->ConnectAction(
-      MenuAction::ApplyViewPreset,
-      [this](const commands::MenuEntry& entry, const controls::NodeHandle&) { ApplyViewPreset(entry.param); });
+  commands_->ConnectAction(MenuAction::ApplyViewPreset,
+                           [this](const commands::MenuEntry& entry, const controls::NodeHandle&) {
+                             if (const std::optional<core::ViewPreset> preset = core::ViewPresetOf(entry.param))
+                               ApplyViewPreset(*preset);
+                           });
   commands_->ConnectAction(MenuAction::ChangeView, [view](const commands::MenuEntry& entry,
                                                           const controls::NodeHandle&) { view(entry.param); });
   commands_->ConnectAction(MenuAction::DefaultView, [view](const commands::MenuEntry& entry,
@@ -471,14 +478,16 @@ void DocOrvanePlexwork::ConnectCommands() {
   commands_->Menus().RefreshEnabled();
 }
 
-void DocOrvanePlexwork::ApplyViewPreset(int preset) {
+void DocOrvanePlexwork::ApplyViewPreset(core::ViewPreset preset) {
   views_->ApplyViewPreset(preset);
   // The tree filled anew shows the start of what the preset is for: the code panes, the first project.
   const auto show_first_child = [this](const QString& key) {
     if (const controls::NodeHandle node = tree_->Nodes().Find(key); node && node.Child()) node.Child().EnsureVisible();
   };
-  if (preset == 1 || preset == 3) show_first_child(tree::keys::kCodePanes);
-  if (preset >= 0 && preset <= 4) show_first_child(tree::keys::Project(1));
+  if (preset == core::ViewPreset::NothingButCode || preset == core::ViewPreset::NothingButVariables) {
+    show_first_child(tree::keys::kCodePanes);
+  }
+  show_first_child(tree::keys::Project(1));
 }
 
 void DocOrvanePlexwork::RegisterOperations() {

@@ -76,7 +76,7 @@ class DocOrvanePlexwork : public QWidget {
   /// The operations that the other windows reach through the connection's dispatcher.
   void RegisterOperations();
   /// A view preset, with the start of what it shows scrolled into view.
-  void ApplyViewPreset(int preset);
+  void ApplyViewPreset(core::ViewPreset preset);
   /// Puts the routines of the navigation and the tasks into the command table's rows.
   void ConnectCommands();
   /// Runs the band's clicks through the dispatcher and the band's own tools from the menus.

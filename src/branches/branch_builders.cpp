@@ -71,9 +71,9 @@ QColor ColorOf(qint64 value) {
   return controls::ColourOfValue(value);
 }
 
-/// The mode of a Procedures node: 3 below a menu item, 2 below a control.
-int ProceduresMode(const NodeHandle& procedures) {
-  return tree::KindOf(procedures.Parent()) == TreeKind(BranchKind::MenuItem) ? 3 : 2;
+/// Whose events a Procedures node lists: a menu item's or a control's, by its parent.
+EventList ProceduresList(const NodeHandle& procedures) {
+  return tree::KindOf(procedures.Parent()) == TreeKind(BranchKind::MenuItem) ? EventList::MenuItem : EventList::Control;
 }
 
 /// The properties of a form itself, as its designer block holds them.
@@ -110,16 +110,18 @@ BranchBuilders::BranchBuilders(tree::MainTree& tree, ide::Vbe& vbe) : tree_(tree
   dispatch.Register(tree::NodeKind::ComponentPropertyList,
                     [this](const NodeHandle& node) { BuildPropertyBranch(node); });
   dispatch.Register(TreeKind(BranchKind::PropertyList), [this](const NodeHandle& node) { BuildPropertyBranch(node); });
-  dispatch.Register(tree::NodeKind::Controls, [this](const NodeHandle& node) { BuildControlBranch(node, 1); });
-  dispatch.Register(tree::NodeKind::ContainedControls, [this](const NodeHandle& node) { BuildControlBranch(node, 0); });
+  dispatch.Register(tree::NodeKind::Controls,
+                    [this](const NodeHandle& node) { BuildControlBranch(node, ControlBranchMode::Flat); });
+  dispatch.Register(tree::NodeKind::ContainedControls,
+                    [this](const NodeHandle& node) { BuildControlBranch(node, ControlBranchMode::Contained); });
   dispatch.Register(TreeKind(BranchKind::ContainedList),
-                    [this](const NodeHandle& node) { BuildControlBranch(node, 2); });
+                    [this](const NodeHandle& node) { BuildControlBranch(node, ControlBranchMode::Contained); });
   dispatch.Register(tree::NodeKind::ComponentProcedures,
-                    [this](const NodeHandle& node) { BuildProceduresBranch(node, 1); });
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, EventList::Component); });
   dispatch.Register(TreeKind(BranchKind::Procedures),
-                    [this](const NodeHandle& node) { BuildProceduresBranch(node, ProceduresMode(node)); });
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, ProceduresList(node)); });
   dispatch.Register(tree::NodeKind::ObjectProcedure,
-                    [this](const NodeHandle& node) { BuildProceduresBranch(node, 4); });
+                    [this](const NodeHandle& node) { BuildProceduresBranch(node, EventList::ObjectEntry); });
   dispatch.Register(TreeKind(BranchKind::ObjectMembers), [this](const NodeHandle& node) { BuildObjectMembers(node); });
   dispatch.Register(tree::NodeKind::ReferenceObjects, [this](const NodeHandle& node) { GetRefClasses(node); });
   dispatch.Register(TreeKind(BranchKind::ReferenceClass), [this](const NodeHandle& node) { GetClassMembers(node); });
@@ -406,12 +408,12 @@ int BranchBuilders::ControlImage(const QString& class_name, const QString& prog_
   return image;
 }
 
-void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
+void BranchBuilders::BuildControlBranch(const NodeHandle& node, ControlBranchMode mode) {
   const tree::NodeTarget target = tree::TargetOf(node);
   if (!target.component || !target.component->GetDesigner()) return;
   const ide::Designer& designer = *target.component->GetDesigner();
   std::vector<ide::Control*> listed;
-  if (mode == 1) {
+  if (mode == ControlBranchMode::Flat) {
     for (const std::unique_ptr<ide::Control>& control : designer.Controls()) {
       if (!control->IsMenu()) listed.push_back(control.get());
     }
@@ -431,8 +433,7 @@ void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
                                      On(Option::UseFolderIcons)};
   tree::NodeCounters& counters = tree_.Builder().Counters();
   const ControlBranch branch = ControlBranchNodes(
-      node.Key(), node.Tag(), values, mode == 1 ? ControlBranchMode::Flat : ControlBranchMode::Contained, options,
-      counters.control,
+      node.Key(), node.Tag(), values, mode, options, counters.control,
       [this](const ControlValues& control) { return ControlImage(control.class_name, control.prog_id); });
   counters.control = branch.next_counter;
 
@@ -452,16 +453,17 @@ void BranchBuilders::BuildControlBranch(const NodeHandle& node, int mode) {
   }
 }
 
-std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const NodeHandle& node, int mode) {
+std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const NodeHandle& node, EventList list) {
   const tree::NodeTarget target = tree::TargetOf(node);
   ide::Component* component = target.component;
   if (!component || !component->GetCodeModule()) return std::nullopt;
   ResolvedClass resolved;
   QString qualified;
   QString class_name;
-  const bool own_object = mode == 1 || (mode == 4 && target.pane_object == tree::PaneObject::Component);
-  const bool object_entry = mode == 4 && (target.pane_object == tree::PaneObject::WithEvents ||
-                                          target.pane_object == tree::PaneObject::Implements);
+  const bool own_object = list == EventList::Component ||
+                          (list == EventList::ObjectEntry && target.pane_object == tree::PaneObject::Component);
+  const bool object_entry = list == EventList::ObjectEntry && (target.pane_object == tree::PaneObject::WithEvents ||
+                                                               target.pane_object == tree::PaneObject::Implements);
   if (own_object) {
     class_name = core::ComponentTypeInfo(component->Type()).class_name;
     qualified = component->DesignerID();
@@ -494,7 +496,7 @@ std::optional<BranchBuilders::ResolvedClass> BranchBuilders::ResolveClass(const 
       name = name.left(open);
     }
     const ide::Control* control = designer->FindControl(name, index);
-    if (!control && mode == 4) {
+    if (!control && list == EventList::ObjectEntry) {
       // A whole control array stands for its lowest element, whichever that is.
       for (const std::unique_ptr<ide::Control>& candidate : designer->Controls()) {
         if (candidate->Name().compare(name, Qt::CaseInsensitive) != 0 || !candidate->Index()) continue;
@@ -558,15 +560,17 @@ std::shared_ptr<const typelib::TypeLibrary> BranchBuilders::OwnClassLibrary(cons
       typelib::ProjectClassLibrary(owner->Name(), source->Name(), events));
 }
 
-void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
+void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, EventList list) {
   const tree::NodeTarget target = tree::TargetOf(node);
   if (!target.component || !target.component->GetCodeModule()) return;
   const ide::CodeModule* module = target.component->GetCodeModule();
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(node);
-  if (mode != 4 && On(Option::ObjectMembers)) {
-    const QString separator = mode == 1 ? QStringLiteral("@") : mode == 2 ? QStringLiteral("&") : QStringLiteral("$");
+  if (list != EventList::ObjectEntry && On(Option::ObjectMembers)) {
+    const QString separator = list == EventList::Component ? QStringLiteral("@")
+                              : list == EventList::Control ? QStringLiteral("&")
+                                                           : QStringLiteral("$");
     const QString key = node.Key() + separator;
     AddNodes(
         {OfKind(BranchKind::ObjectMembers, {node.Key(), key, QStringLiteral("Object Members"),
@@ -577,7 +581,7 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
   }
   const auto has_procedure = [module](const QString& name) { return module->Outline().FindMember(name) != nullptr; };
   EventNodes events;
-  if (const std::optional<ResolvedClass> resolved = ResolveClass(node, mode)) {
+  if (const std::optional<ResolvedClass> resolved = ResolveClass(node, list)) {
     if (resolved->class_module) {
       events = ClassModuleEventNodes(node.Key(), has_procedure, 0);
     } else {
@@ -596,12 +600,13 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, int mode) {
       if (const std::optional<QColor> colour = procedure_task_(*module, spec.member)) added[i].SetForeColor(*colour);
     }
   }
-  if (mode == 4) {
+  if (list == EventList::ObjectEntry) {
     if (!node.Text().contains(u'{'))
       node.SetText(node.Text() + QStringLiteral(" {") + QString::number(events.next_number) + u'}');
   } else {
-    node.SetText(tree::texts::Counted(mode == 1 ? QStringLiteral("Component Procedures") : QStringLiteral("Procedures"),
-                                      events.next_number));
+    node.SetText(tree::texts::Counted(
+        list == EventList::Component ? QStringLiteral("Component Procedures") : QStringLiteral("Procedures"),
+        events.next_number));
   }
 }
 
@@ -610,19 +615,19 @@ std::optional<BranchBuilders::EventSource> BranchBuilders::EventSourceOf(const N
   const NodeHandle list = event_node.Parent();
   if (!list) return std::nullopt;
   const tree::NodeKind list_kind = tree::KindOf(list);
-  int mode = 0;
+  EventList events = EventList::Component;
   if (list_kind == tree::NodeKind::ComponentProcedures) {
-    mode = 1;
+    events = EventList::Component;
   } else if (list_kind == tree::NodeKind::ObjectProcedure) {
-    mode = 4;
+    events = EventList::ObjectEntry;
   } else if (list_kind == TreeKind(BranchKind::Procedures)) {
-    mode = ProceduresMode(list);
+    events = ProceduresList(list);
   } else {
     return std::nullopt;
   }
   const QString procedure = tree::TargetOf(event_node).member;
   if (procedure.isEmpty()) return std::nullopt;
-  const std::optional<ResolvedClass> resolved = ResolveClass(list, mode);
+  const std::optional<ResolvedClass> resolved = ResolveClass(list, events);
   if (!resolved) return std::nullopt;
   if (resolved->class_module) {
     for (const char* name : {"Initialize", "Terminate"}) {
@@ -642,12 +647,13 @@ std::optional<BranchBuilders::EventSource> BranchBuilders::EventSourceOf(const N
 void BranchBuilders::BuildObjectMembers(const NodeHandle& folder) {
   const NodeHandle procedures = folder.Parent();
   if (!procedures) return;
-  const int mode = tree::KindOf(procedures) == tree::NodeKind::ComponentProcedures ? 1 : ProceduresMode(procedures);
+  const EventList list = tree::KindOf(procedures) == tree::NodeKind::ComponentProcedures ? EventList::Component
+                                                                                         : ProceduresList(procedures);
   tree::FrozenTree frozen(tree_.Freeze());
   controls::TreeModel::Update update(tree_.Nodes());
   RemoveChildren(folder);
   ObjectMembers members;
-  if (const std::optional<ResolvedClass> resolved = ResolveClass(procedures, mode); resolved && resolved->library) {
+  if (const std::optional<ResolvedClass> resolved = ResolveClass(procedures, list); resolved && resolved->library) {
     members = ObjectMemberNodes(folder.Key(), *resolved->library, resolved->type, 0);
   }
   AddNodes(members.nodes, tree::TargetOf(folder));

@@ -11,11 +11,15 @@
 
 #include "branches/branch_kinds.h"
 #include "branches/classification.h"
+#include "branches/control_branch.h"
 #include "branches/node_spec.h"
 #include "platform/controls/prompts.h"
 #include "tree/main_tree.h"
 
 namespace branches {
+
+/// Whose events a Procedures list shows.
+enum class EventList : int { Component = 1, Control = 2, MenuItem = 3, ObjectEntry = 4 };
 
 class BranchBuilders {
  public:
@@ -47,10 +51,10 @@ class BranchBuilders {
   /// The properties of a component, or of a menu item's control.
   void BuildPropertyBranch(const controls::NodeHandle& node);
   /// The controls of a designer (mode Flat), the controls directly on it or inside a container (mode Contained).
-  void BuildControlBranch(const controls::NodeHandle& node, int mode);
+  void BuildControlBranch(const controls::NodeHandle& node, ControlBranchMode mode);
   /// The events of a component's own object, a control, a menu item or a code pane's object entry, each marked by
-  /// whether its procedure exists; `mode` 1 component, 2 control, 3 menu item, 4 an Object Procedures entry.
-  void BuildProceduresBranch(const controls::NodeHandle& node, int mode);
+  /// whether its procedure exists.
+  void BuildProceduresBranch(const controls::NodeHandle& node, EventList list);
   /// What an event node below a Procedures, Component Procedures or Object Procedures node stands for: the library
   /// member it handles or implements, or for a class module's Initialize and Terminate, no library at all.
   struct EventSource {
@@ -90,7 +94,7 @@ class BranchBuilders {
   std::shared_ptr<const typelib::TypeLibrary> OwnClassLibrary(const ide::Project& project, const QString& qualified,
                                                               const QString& class_name) const;
   /// The class of the object that a Procedures node or Object Procedures entry stands for.
-  std::optional<ResolvedClass> ResolveClass(const controls::NodeHandle& node, int mode);
+  std::optional<ResolvedClass> ResolveClass(const controls::NodeHandle& node, EventList list);
   /// The picture of a control class, added to the tree's images the first time the class is met.
   int ControlImage(const QString& class_name, const QString& prog_id);
 

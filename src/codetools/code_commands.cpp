@@ -14,21 +14,7 @@ QString NameOf(const ide::CodeModule* module) {
   return module && module->Parent() ? module->Parent()->Name() : QString();
 }
 
-QString TitleOf(FormatOperation operation) {
-  switch (operation) {
-    case FormatOperation::RemoveBlanks:
-      return QStringLiteral("Remove Blanks");
-    case FormatOperation::RemoveComments:
-      return QStringLiteral("Remove Comments");
-    case FormatOperation::InsertLineNumbers:
-      return QStringLiteral("Insert Line Numbers");
-    case FormatOperation::RemoveLineNumbers:
-      return QStringLiteral("Remove Line Numbers");
-    case FormatOperation::AutoIndent:
-      return QStringLiteral("Auto Indent");
-  }
-  return {};
-}
+QString TitleOf(FormatOperation operation) { return core::GetToolInfo(ToolOf(operation)).caption; }
 
 /// Line numbers are taken out again by Undo Insert, and so is an indent, line by line as it was written; the other
 /// operations leave the record of the last insertion as it was.
@@ -47,6 +33,22 @@ void RecordForUndo(UndoRecord& undo, FormatOperation operation, const FormatResu
 }
 
 }  // namespace
+
+core::Tool ToolOf(FormatOperation operation) {
+  switch (operation) {
+    case FormatOperation::RemoveBlanks:
+      return core::Tool::RemoveBlanks;
+    case FormatOperation::RemoveComments:
+      return core::Tool::RemoveComments;
+    case FormatOperation::InsertLineNumbers:
+      return core::Tool::InsertLineNumbers;
+    case FormatOperation::RemoveLineNumbers:
+      return core::Tool::RemoveLineNumbers;
+    case FormatOperation::AutoIndent:
+      return core::Tool::AutoIndent;
+  }
+  return core::Tool::AutoIndent;
+}
 
 TransformSettings TransformSettingsOf(const core::Settings& settings) {
   TransformSettings out;

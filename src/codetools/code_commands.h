@@ -11,11 +11,15 @@
 #include "codetools/insertion.h"
 #include "codetools/templates.h"
 #include "codetools/undo_record.h"
+#include "core/tool_table.h"
 
 namespace codetools {
 
 /// The transforms' settings as the user set them: the numbering step and position, and the indent unit.
 TransformSettings TransformSettingsOf(const core::Settings& settings);
+
+/// The command that runs a line operation; its caption is the operation's title.
+core::Tool ToolOf(FormatOperation operation);
 
 /// Remove Blanks, Remove Comments, Insert Line Numbers, Remove Line Numbers and Auto Indent over the scope that the
 /// node picks (the whole project when `whole_project`). Auto Indent on a component node asks "Verify Scope of

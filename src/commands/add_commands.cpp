@@ -81,18 +81,22 @@ QString AddCommands::PickTemplate(const AddRow& row) {
   return picker.TemplatePath();
 }
 
-ide::Component* AddCommands::AddComponent(int mode, const AddRow& row) {
+std::optional<AddCommands::AddFrom> AddCommands::AddFromOf(int n) {
+  return n >= int(AddFrom::New) && n <= int(AddFrom::File) ? std::optional(AddFrom(n)) : std::nullopt;
+}
+
+ide::Component* AddCommands::AddComponent(AddFrom from, const AddRow& row) {
   ide::Project* project = connect_.Vbe().ActiveProject();
-  if (!project || mode < 0 || mode > 2) return nullptr;
+  if (!project) return nullptr;
   try {
-    switch (mode) {
-      case 0:
+    switch (from) {
+      case AddFrom::New:
         return project->AddComponent(row.type);
-      case 1: {
+      case AddFrom::Template: {
         const QString file = PickTemplate(row);
         return file.isEmpty() ? nullptr : project->AddFromTemplate(file);
       }
-      default: {
+      case AddFrom::File: {
         controls::FileQuestion question;
         question.title = row.title;
         question.filter = row.filter;
@@ -109,12 +113,12 @@ ide::Component* AddCommands::AddComponent(int mode, const AddRow& row) {
   return nullptr;
 }
 
-void AddCommands::AddDesigner(const QString& caption, int mode) {
+void AddCommands::AddDesigner(const QString& caption, DesignerMenu menu) {
   ide::CommandBar* menu_bar = connect_.Vbe().GetCommandBars().Find(QStringLiteral("Menu Bar"));
   ide::CommandBarControl* project_menu = menu_bar ? menu_bar->FindByCaption(QStringLiteral("&Project")) : nullptr;
   if (!project_menu || !project_menu->Controls()) return;
   ide::CommandBar* items = project_menu->Controls();
-  if (mode == 1) {
+  if (menu == DesignerMenu::MoreDesigners) {
     ide::CommandBarControl* more = items->FindByCaption(QStringLiteral("More ActiveX Desi&gners..."));
     if (!more || !more->Controls()) {
       QApplication::beep();
@@ -122,7 +126,7 @@ void AddCommands::AddDesigner(const QString& caption, int mode) {
     }
     items = more->Controls();
   }
-  const QString wanted = mode == 1 ? caption : QStringLiteral("Add ") + caption;
+  const QString wanted = menu == DesignerMenu::MoreDesigners ? caption : QStringLiteral("Add ") + caption;
   if (ide::CommandBarControl* item = items->FindByCaption(wanted)) item->Execute();
 }
 
@@ -132,7 +136,7 @@ void AddCommands::AddResourceFile() {
     connect_.RunIdeMenuCommand(QStringLiteral("&Project"), QStringLiteral("Add New Resource File"));
     return;
   }
-  AddComponent(0, ResourceRow());
+  AddComponent(AddFrom::New, ResourceRow());
 }
 
 }  // namespace commands

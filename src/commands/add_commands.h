@@ -47,12 +47,17 @@ class AddCommands {
   /// The picture the template picker shows beside the templates of a kind.
   void SetKindIcon(std::function<QIcon(ide::ComponentType)> icon) { kind_icon_ = std::move(icon); }
 
-  /// 0 a new component, 1 from a template, 2 an existing file; any other mode and no active project add nothing.
-  /// The component added, or null.
-  ide::Component* AddComponent(int mode, const AddRow& row);
-  /// The designer of the Project menu's item "Add " + `caption` (mode 2) or of its "More ActiveX Designers" menu
-  /// (mode 1); a beep when the menu has none.
-  void AddDesigner(const QString& caption, int mode);
+  /// Where a component comes from; the value is the sub-item that the Add menus hand on.
+  enum class AddFrom : int { New = 0, Template = 1, File = 2 };
+  /// The source that sub-item `n` names; none for another number.
+  static std::optional<AddFrom> AddFromOf(int n);
+  /// Adds a component to the active project; no active project adds nothing. The component added, or null.
+  ide::Component* AddComponent(AddFrom from, const AddRow& row);
+  /// The menu of the IDE whose item AddDesigner runs.
+  enum class DesignerMenu : int { MoreDesigners = 1, Project = 2 };
+  /// The designer of the Project menu's item "Add " + `caption` or of its "More ActiveX Designers" menu's item
+  /// `caption`; a beep when the Project menu has no "More ActiveX Designers" menu.
+  void AddDesigner(const QString& caption, DesignerMenu menu);
   /// Through the resource editor's own command when that add-in is there, else a new resource file.
   void AddResourceFile();
 

@@ -31,10 +31,10 @@ BarEntry Button(const QString& parent, const QString& tag, const QString& captio
   return entry;
 }
 
-BarEntry ToolButton(const QString& parent, const QString& tag, int tool, std::optional<bool> group) {
+BarEntry ToolButton(const QString& parent, const QString& tag, core::Tool tool, std::optional<bool> group) {
   const core::ToolInfo info = core::GetToolInfo(tool);
-  BarEntry entry = Button(parent, tag, info.caption, group, toolbar::ToolIconName(tool));
-  entry.tool = tool;
+  BarEntry entry = Button(parent, tag, info.caption, group, toolbar::ToolIconName(info.id));
+  entry.tool = info.id;
   return entry;
 }
 
@@ -63,7 +63,9 @@ std::vector<BarEntry> CodeWindowEntries() {
     entries.push_back(
         CommandButton("SnipsRecent", "ZQSnipsR" + QString::number(n), {}, {}, {}, BarCommand::RecentSnip, n - 1));
   }
-  const int inserts[] = {43, 44, 45, 46, 47, 48, 49, 50, 101};
+  using enum core::Tool;
+  const core::Tool inserts[] = {InsertSnippet,     InsertHandler,   InsertHeader,     InsertFromFile, InsertLineNumbers,
+                                InsertCodePackage, InsertProcedure, InsertSelectCase, AutoIndent};
   for (int n = 1; n <= 9; ++n) {
     entries.push_back(ToolButton("Insert", "ZQInsert" + QString::number(n), inserts[n - 1],
                                  n == 1 || n == 9 ? std::optional<bool>(true) : std::nullopt));
@@ -72,7 +74,10 @@ std::vector<BarEntry> CodeWindowEntries() {
   undo.caption_every_build = false;
   entries.push_back(undo);
   entries.push_back(Popup({}, "Remove", "&Remove"));
-  for (int n = 1; n <= 3; ++n) entries.push_back(ToolButton("Remove", "ZQRemove" + QString::number(n), 94 + n, {}));
+  const core::Tool removes[] = {RemoveBlanks, RemoveComments, RemoveLineNumbers};
+  for (int n = 1; n <= 3; ++n) {
+    entries.push_back(ToolButton("Remove", "ZQRemove" + QString::number(n), removes[n - 1], {}));
+  }
   entries.push_back(Popup({}, "Security", "Sec&urity"));
   entries.push_back(
       CommandButton("Security", "ZQSecure1", "&Encrypt Selection", {}, "document-encrypt", BarCommand::Encrypt));
@@ -83,7 +88,7 @@ std::vector<BarEntry> CodeWindowEntries() {
   entries.push_back(
       CommandButton({}, "AddToLib2", "Add to Handlers...", {}, "bookmark-new", BarCommand::AddToHandlers));
   entries.push_back(CommandButton({}, "AddToLib3", "Add to Headers...", {}, "bookmark-new", BarCommand::AddToHeaders));
-  entries.push_back(ToolButton({}, "SortMe", 98, true));
+  entries.push_back(ToolButton({}, "SortMe", SortComponent, true));
   return entries;
 }
 

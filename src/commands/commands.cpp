@@ -176,36 +176,39 @@ void Commands::ConnectOwnTools() {
   on(Tool::Save, [this](const ToolCall& call) { ide_.SaveCurrent(call.node); });
   on(Tool::SaveAs, [this](const ToolCall& call) { ide_.SaveCurrentAs(call.node); });
   on(Tool::Remove, [this](const ToolCall& call) { RemoveSelected(call.node); });
-  on(Tool::CloseAllWindows, [this](const ToolCall&) { ArrangeWindows(3); });
-  on(Tool::MinimizeAllWindows, [this](const ToolCall&) { ArrangeWindows(ide_.WindowsMinimized() ? 2 : 1); });
-  on(Tool::Dockable, [this](const ToolCall&) {
-    const bool docked = connect_.SetDockState(connect_.GetDockState(1), 1);
-    menus_->Action(Menu::Main, mi::kDockable)->setChecked(docked);
-    menus_->Action(Menu::TreeView, 1)->setChecked(docked);
+  on(Tool::CloseAllWindows, [this](const ToolCall&) { ArrangeWindows(IdeCommands::Arrangement::Close); });
+  on(Tool::MinimizeAllWindows, [this](const ToolCall&) {
+    ArrangeWindows(ide_.WindowsMinimized() ? IdeCommands::Arrangement::Restore : IdeCommands::Arrangement::Minimize);
   });
-  on(Tool::Hide, [this](const ToolCall&) { connect_.SetWindowState(false, 1); });
+  on(Tool::Dockable, [this](const ToolCall&) {
+    const bool docked = connect_.SetDockState(connect_.GetDockState(core::ToolWindow::Main), core::ToolWindow::Main);
+    menus_->Action(Menu::Main, mi::kDockable)->setChecked(docked);
+    menus_->Action(Menu::TreeView, tree_view_item::kDockable)->setChecked(docked);
+  });
+  on(Tool::Hide, [this](const ToolCall&) { connect_.SetWindowState(false, core::ToolWindow::Main); });
   on(Tool::AddForm, [this](const ToolCall& call) {
     ActivateProjectOf(call.node);
-    add_->AddComponent(0, FormRow());
+    add_->AddComponent(AddCommands::AddFrom::New, FormRow());
   });
   for (Tool tool : {Tool::AddMdiForm, Tool::AddModule, Tool::AddClass, Tool::AddUserControl, Tool::AddPropertyPage,
                     Tool::AddActiveXDocument}) {
     on(tool, [this, tool](const ToolCall& call) {
       ActivateProjectOf(call.node);
-      add_->AddComponent(call.param, *AddRowOf(tool));
+      if (const auto from = AddCommands::AddFromOf(call.param)) add_->AddComponent(*from, *AddRowOf(tool));
     });
   }
   on(Tool::AddFile, [this](const ToolCall& call) {
     ActivateProjectOf(call.node);
-    add_->AddComponent(2, *AddRowOf(Tool::AddFile));
+    add_->AddComponent(AddCommands::AddFrom::File, *AddRowOf(Tool::AddFile));
   });
   on(Tool::AddDesigner, [this](const ToolCall& call) {
     if (call.param < 0) return;
     ActivateProjectOf(call.node);
     if (call.param < 100) {
-      if (QAction* item = menus_->Action(Menu::Designers, call.param)) add_->AddDesigner(item->text(), 1);
-    } else if (QAction* item = menus_->Action(Menu::Add, 8 + call.param - 100)) {
-      add_->AddDesigner(item->text(), 2);
+      if (QAction* item = menus_->Action(Menu::Designers, call.param))
+        add_->AddDesigner(item->text(), AddCommands::DesignerMenu::MoreDesigners);
+    } else if (QAction* item = menus_->Action(Menu::Add, add_item::kFirstDesigner + call.param - 100)) {
+      add_->AddDesigner(item->text(), AddCommands::DesignerMenu::Project);
     }
   });
   on(Tool::AddResourceFile, [this](const ToolCall& call) {
@@ -262,7 +265,7 @@ void Commands::ConnectOwnTools() {
   };
   actions_[MenuAction::AddFormFrom] = [this](const MenuEntry& entry, const controls::NodeHandle& node) {
     ActivateProjectOf(node);
-    add_->AddComponent(entry.param, FormRow());
+    if (const auto from = AddCommands::AddFromOf(entry.param)) add_->AddComponent(*from, FormRow());
   };
   actions_[MenuAction::AddinItem] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
     if (QAction* item = menus_->Action(Menu::Addin, entry.index)) ide_.RunAddinMenuItem(item->text());
@@ -275,18 +278,18 @@ void Commands::ConnectOwnTools() {
 void Commands::SyncToolbarMenu() {
   if (!toolbar_state_) return;
   const ToolbarMenuState state = toolbar_state_();
-  // 0 Visible, 2-5 the four edges, 7 Customize; 1 and 6 are separators.
-  QAction* visible = menus_->Action(Menu::Toolbar, 0);
+  // Visible, a separator, the four edges, a separator, Customize.
+  QAction* visible = menus_->Action(Menu::Toolbar, toolbar_item::kVisible);
   visible->setCheckable(true);
   visible->setChecked(state.visible);
   for (int edge = 1; edge <= 4; ++edge) {
-    QAction* align = menus_->Action(Menu::Toolbar, edge + 1);
+    QAction* align = menus_->Action(Menu::Toolbar, toolbar_item::kVisible + 1 + edge);
     align->setCheckable(true);
     align->setChecked(state.edge == edge);
   }
   // While customising, the band stays shown; the customiser opens only over the user's own layout.
-  menus_->Apply(ItemState{Menu::Toolbar, 0, {}, !state.customizing, {}});
-  menus_->Apply(ItemState{Menu::Toolbar, 7, {}, !state.customizing && state.own_layout, {}});
+  menus_->Apply(ItemState{Menu::Toolbar, toolbar_item::kVisible, {}, !state.customizing, {}});
+  menus_->Apply(ItemState{Menu::Toolbar, toolbar_item::kCustomize, {}, !state.customizing && state.own_layout, {}});
   menus_->RefreshEnabled();
 }
 
@@ -302,8 +305,10 @@ void Commands::FillViewMenu() {
       menus_->Apply(ItemState{Menu::ViewFavorites, slot, false, {}, {}});
     }
   }
-  if (used == 0) menus_->Apply(ItemState{Menu::ViewFavorites, 0, true, false, QStringLiteral("[Empty]")});
-  menus_->Apply(ItemState{Menu::ViewFavorites, 11, {}, used > 0, {}});
+  if (used == 0)
+    menus_->Apply(
+        ItemState{Menu::ViewFavorites, view_favorites_item::kFirstSlot, true, false, QStringLiteral("[Empty]")});
+  menus_->Apply(ItemState{Menu::ViewFavorites, view_favorites_item::kDeleteView, {}, used > 0, {}});
   menus_->RefreshEnabled();
 }
 
@@ -454,9 +459,9 @@ void Commands::ActivateProjectOf(const controls::NodeHandle& node) {
   if (project && connect_.Vbe().ActiveProject() != project) connect_.Vbe().SetActiveProject(project);
 }
 
-void Commands::ArrangeWindows(int mode) {
-  ide_.ArrangeAllWindows(mode);
-  if (mode == 3) return;
+void Commands::ArrangeWindows(IdeCommands::Arrangement arrangement) {
+  ide_.ArrangeAllWindows(arrangement);
+  if (arrangement == IdeCommands::Arrangement::Close) return;
   // The item and the soft button say what they will do next.
   const bool minimized = ide_.WindowsMinimized();
   menus_->Action(Menu::Main, mi::kMinimizeAll)
@@ -559,7 +564,7 @@ PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
     case PopupKind::Main:
       FillDesignerMenus();
       menus_->Action(Menu::Main, mi::kDockable)->setCheckable(true);
-      menus_->Action(Menu::Main, mi::kDockable)->setChecked(connect_.GetDockState(1));
+      menus_->Action(Menu::Main, mi::kDockable)->setChecked(connect_.GetDockState(core::ToolWindow::Main));
       EnableAddMenu();
       EnableProjectCommands();
       SyncToolbarMenu();
@@ -571,11 +576,13 @@ PopupKind Commands::PreparePopup(const controls::NodeHandle& clicked) {
       FillAddinMenu();
       break;
     case PopupKind::TreeView:
-      menus_->Action(Menu::TreeView, 1)->setCheckable(true);
-      menus_->Action(Menu::TreeView, 1)->setChecked(connect_.GetDockState(1));
+      menus_->Action(Menu::TreeView, tree_view_item::kDockable)->setCheckable(true);
+      menus_->Action(Menu::TreeView, tree_view_item::kDockable)
+          ->setChecked(connect_.GetDockState(core::ToolWindow::Main));
       break;
     case PopupKind::Tasks:
-      menus_->Apply(ItemState{Menu::Tasks, 0, std::nullopt, connect_.Vbe().ActiveProject() != nullptr, std::nullopt});
+      menus_->Apply(ItemState{Menu::Tasks, tasks_item::kAddNewTask, std::nullopt,
+                              connect_.Vbe().ActiveProject() != nullptr, std::nullopt});
       break;
     default:
       break;
@@ -623,15 +630,17 @@ void Commands::OnPicked(Menu menu, int index) {
 }
 
 void Commands::FillAddinMenu() {
-  for (int index = 2; index <= 11; ++index) menus_->Apply(ItemState{Menu::Addin, index, false, {}, {}});
-  int slot = 2;
+  for (int index = addin_item::kFirstItem; index <= addin_item::kLastItem; ++index) {
+    menus_->Apply(ItemState{Menu::Addin, index, false, {}, {}});
+  }
+  int slot = addin_item::kFirstItem;
   ide::CommandBarControl* addins = [&]() -> ide::CommandBarControl* {
     ide::CommandBar* bar = connect_.Vbe().GetCommandBars().Find(QStringLiteral("Menu Bar"));
     return bar ? bar->FindByCaption(QStringLiteral("&Add-Ins")) : nullptr;
   }();
   if (addins && addins->Controls()) {
     ide::CommandBar& items = *addins->Controls();
-    for (int i = 0; i < items.Count() && slot <= 11; ++i) {
+    for (int i = 0; i < items.Count() && slot <= addin_item::kLastItem; ++i) {
       ide::CommandBarControl* control = items.Control(i);
       if (!control->Visible() || control->Tag() == QLatin1String(core::kCommandTag)) continue;
       if (Stripped(control->Caption()) == QStringLiteral("Add-In Manager...")) continue;
@@ -639,13 +648,17 @@ void Commands::FillAddinMenu() {
       ++slot;
     }
   }
-  menus_->Apply(ItemState{Menu::Addin, 1, slot > 2, {}, {}});
+  menus_->Apply(ItemState{Menu::Addin, addin_item::kSeparator, slot > addin_item::kFirstItem, {}, {}});
 }
 
 void Commands::FillDesignerMenus() {
-  for (int index = 1; index <= 4; ++index) menus_->Apply(ItemState{Menu::Designers, index, false, {}, {}});
-  for (int index = 8; index <= 11; ++index) menus_->Apply(ItemState{Menu::Add, index, false, {}, {}});
-  menus_->Apply(ItemState{Menu::Add, 7, true, {}, {}});
+  for (int index = designers_item::kEmpty + 1; index <= designers_item::kLastSlot; ++index) {
+    menus_->Apply(ItemState{Menu::Designers, index, false, {}, {}});
+  }
+  for (int n = 0; n < add_item::kDesignerCount; ++n) {
+    menus_->Apply(ItemState{Menu::Add, add_item::kFirstDesigner + n, false, {}, {}});
+  }
+  menus_->Apply(ItemState{Menu::Add, add_item::kDesignerSeparator, true, {}, {}});
   int entries = 0;
   int designers = 0;
   ide::CommandBar* bar = connect_.Vbe().GetCommandBars().Find(QStringLiteral("Menu Bar"));
@@ -663,20 +676,20 @@ void Commands::FillDesignerMenus() {
         break;
       } else if (caption == QStringLiteral("More ActiveX Designers...") && control->Controls()) {
         ide::CommandBar& more = *control->Controls();
-        for (int j = 0; j < more.Count() && designers < 5; ++j) {
+        for (int j = 0; j < more.Count() && designers <= designers_item::kLastSlot; ++j) {
           if (more.Control(j)->Caption() == QStringLiteral("[Empty]")) continue;
           menus_->Apply(ItemState{Menu::Designers, designers, true, {}, more.Control(j)->Caption()});
           ++designers;
         }
-      } else if (collecting && entries < 4 && caption.startsWith(QStringLiteral("Add "))) {
+      } else if (collecting && entries < add_item::kDesignerCount && caption.startsWith(QStringLiteral("Add "))) {
         // Further designers than the four places are left out rather than written over other items.
-        menus_->Apply(ItemState{Menu::Add, 8 + entries, true, {}, control->Caption().mid(4)});
+        menus_->Apply(ItemState{Menu::Add, add_item::kFirstDesigner + entries, true, {}, control->Caption().mid(4)});
         ++entries;
       }
     }
   }
-  menus_->Apply(ItemState{Menu::Add, 12, designers > 0, {}, {}});
-  if (entries == 0 && designers == 0) menus_->Apply(ItemState{Menu::Add, 7, false, {}, {}});
+  menus_->Apply(ItemState{Menu::Add, add_item::kMoreDesigners, designers > 0, {}, {}});
+  if (entries == 0 && designers == 0) menus_->Apply(ItemState{Menu::Add, add_item::kDesignerSeparator, false, {}, {}});
 }
 
 void Commands::EnableAddMenu() {
@@ -692,8 +705,8 @@ void Commands::EnableAddMenu() {
     }
   }
   const AddAllowance allowed = AllowedAdds(project->Type(), has_mdi);
-  menus_->Apply(ItemState{Menu::Add, 1, {}, allowed.mdi_form, {}});
-  menus_->Apply(ItemState{Menu::Add, 6, {}, allowed.user_document, {}});
+  menus_->Apply(ItemState{Menu::Add, add_item::kMdiForm, {}, allowed.mdi_form, {}});
+  menus_->Apply(ItemState{Menu::Add, add_item::kUserDocument, {}, allowed.user_document, {}});
 }
 
 void Commands::EnableProjectCommands() {
@@ -701,7 +714,7 @@ void Commands::EnableProjectCommands() {
   for (int index : {mi::kCompile, mi::kAdd, mi::kProperties}) {
     menus_->Apply(ItemState{Menu::Main, index, {}, active, {}});
   }
-  menus_->Apply(ItemState{Menu::Tasks, 0, {}, active, {}});
+  menus_->Apply(ItemState{Menu::Tasks, tasks_item::kAddNewTask, {}, active, {}});
 }
 
 }  // namespace commands

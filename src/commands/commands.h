@@ -144,7 +144,7 @@ class Commands : public QObject {
   controls::NodeHandle SelectedNode() const;
   void ShowOptions(int button);
   void ShowMenuAt(Menu menu);
-  void ArrangeWindows(int mode);
+  void ArrangeWindows(IdeCommands::Arrangement arrangement);
   void ActivateProjectOf(const controls::NodeHandle& node);
   void RemoveSelected(const controls::NodeHandle& node);
   void CompileMe(int mode);

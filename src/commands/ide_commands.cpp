@@ -142,7 +142,7 @@ bool IdeCommands::RemoveCurrent(const controls::NodeHandle& node) {
   return false;
 }
 
-int IdeCommands::ArrangeAllWindows(int mode) {
+int IdeCommands::ArrangeAllWindows(Arrangement arrangement) {
   int acted = 0;
   // The list is taken first: closing a window takes it off the IDE's list.
   std::vector<QPointer<ide::Window>> windows;
@@ -151,7 +151,7 @@ int IdeCommands::ArrangeAllWindows(int mode) {
       windows.emplace_back(window);
     }
   }
-  if (mode == 3) {
+  if (arrangement == Arrangement::Close) {
     std::vector<ide::Window*> closing;
     for (const QPointer<ide::Window>& window : windows) {
       if (window) closing.push_back(window);
@@ -160,25 +160,13 @@ int IdeCommands::ArrangeAllWindows(int mode) {
     connect_.Vbe().CloseWindows(closing);
     return int(closing.size());
   }
+  const bool minimize = arrangement == Arrangement::Minimize;
   for (const QPointer<ide::Window>& window : windows) {
     if (!window) continue;
-    switch (mode) {
-      case 1:
-        window->SetState(ide::WindowState::Minimized);
-        break;
-      case 2:
-        window->SetState(ide::WindowState::Normal);
-        break;
-      case 3:
-        window->Close();
-        break;
-      default:
-        return acted;
-    }
+    window->SetState(minimize ? ide::WindowState::Minimized : ide::WindowState::Normal);
     ++acted;
   }
-  if (mode == 1) windows_minimized_ = true;
-  if (mode == 2) windows_minimized_ = false;
+  windows_minimized_ = minimize;
   return acted;
 }
 

@@ -47,8 +47,10 @@ class IdeCommands {
   /// Removes the node's project, or its component; a reference goes through the IDE's references dialog. True when
   /// the item is gone afterwards.
   bool RemoveCurrent(const controls::NodeHandle& node);
-  /// 1 minimises, 2 restores, 3 closes every code and designer window. The number of windows acted on.
-  int ArrangeAllWindows(int mode);
+  /// What ArrangeAllWindows does to every code and designer window.
+  enum class Arrangement : int { Minimize = 1, Restore = 2, Close = 3 };
+  /// Minimises, restores or closes every code and designer window. The number of windows acted on.
+  int ArrangeAllWindows(Arrangement arrangement);
   bool WindowsMinimized() const { return windows_minimized_; }
   /// Closes the code and designer windows of the project whose name the node's tag holds (the whole name, not
   /// one that merely begins alike). The number closed.

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "core/views.h"
+
 namespace commands {
 namespace {
 
 using A = MenuAction;
 using M = Menu;
+using T = core::Tool;
 
-constexpr MenuEntry Tool(int index, const char* caption, int tool, int param = -1) {
-  return {index, caption, A::RunTool, tool, param, M::None};
+constexpr MenuEntry Run(int index, const char* caption, T tool, int param = -1) {
+  return {index, caption, A::RunTool, static_cast<int>(tool), param, M::None};
 }
 constexpr MenuEntry Sub(int index, const char* caption, Menu submenu) {
   return {index, caption, A::None, -1, -1, submenu};
@@ -17,51 +20,53 @@ constexpr MenuEntry Sub(int index, const char* caption, Menu submenu) {
 constexpr MenuEntry Do(int index, const char* caption, MenuAction action, int param = -1) {
   return {index, caption, action, -1, param, M::None};
 }
+constexpr int Preset(core::ViewPreset preset) { return static_cast<int>(preset); }
 constexpr MenuEntry Sep(int index) { return {index, "-", A::None, -1, -1, M::None}; }
 
 constexpr MenuEntry kMain[] = {
     Do(-1, "Set as Startup", A::SetAsStartup),
-    Tool(0, "View &Code", 0),
-    Tool(1, "View &Object", 1),
+    Run(0, "View &Code", T::ViewCode),
+    Run(1, "View &Object", T::ViewObject),
     Sep(2),
     Sub(3, "Compile", M::Compile),
-    Tool(4, "Project Prop&erties...", 10),
+    Run(4, "Project Prop&erties...", T::Properties),
     Sep(5),
-    Tool(6, "Go &Back", 7),
-    Tool(7, "&Go Forward", 8),
+    Run(6, "Go &Back", T::GoBack),
+    Run(7, "&Go Forward", T::GoForward),
     Sep(8),
     Sub(9, "&Add", M::Add),
-    Tool(10, "&Save", 12),
-    Tool(11, "Sa&ve As...", 13),
-    Tool(12, "Re&move", 14),
+    Run(10, "&Save", T::Save),
+    Run(11, "Sa&ve As...", T::SaveAs),
+    Run(12, "Re&move", T::Remove),
     Sep(13),
-    Tool(14, "Print", 102),
-    Tool(15, "&Print Code...", 24),
-    Tool(16, "Pr&int Report...", 25),
-    Tool(17, "Cop&y Code...", 26),
+    Run(14, "Print", T::Print),
+    Run(15, "&Print Code...", T::PrintCode),
+    Run(16, "Pr&int Report...", T::PrintReport),
+    Run(17, "Cop&y Code...", T::CopyCode),
     Sep(18),
-    Tool(19, "Refresh Co&dePanes", 21),
-    Tool(20, "Re&fresh Component", 23),
-    Tool(21, "Refresh Pro&ject", 22),
-    Tool(22, "Refresh Treevie&w", 2),
+    Run(19, "Refresh Co&dePanes", T::RefreshCodepanes),
+    Run(20, "Re&fresh Component", T::RefreshComponent),
+    Run(21, "Refresh Pro&ject", T::RefreshProject),
+    Run(22, "Refresh Treevie&w", T::RefreshTreeview),
     Sep(23),
-    Tool(24, "Close A&ll Windows", 27),
-    Tool(25, "Minimi&ze All Windows", 28),
+    Run(24, "Close A&ll Windows", T::CloseAllWindows),
+    Run(25, "Minimi&ze All Windows", T::MinimizeAllWindows),
     Sep(26),
-    Tool(27, "Code Lib&rary...", 5),
-    Tool(28, "Optio&ns...", 4),
-    Tool(29, "Show &Task Window...", 88),
+    Run(27, "Code Lib&rary...", T::CodeLibrary),
+    Run(28, "Optio&ns...", T::Options),
+    Run(29, "Show &Task Window...", T::ShowTaskWindow),
     Sep(30),
     Sub(31, "Toolbar", M::Toolbar),
     Sep(32),
-    Tool(33, "Doc&kable", 30),
-    Tool(34, "&Hide", 31),
+    Run(33, "Doc&kable", T::Dockable),
+    Run(34, "&Hide", T::Hide),
     Sep(35),
     Sub(36, "SourceSafe", M::SourceSafe),
     Sub(37, "&Help", M::Help),
 };
 
-constexpr MenuEntry kCompile[] = {Tool(0, "&With Line Numbers", 89), Tool(1, "With&out Line Numbers", 90)};
+constexpr MenuEntry kCompile[] = {Run(0, "&With Line Numbers", T::CompileWithLineNumbers),
+                                  Run(1, "With&out Line Numbers", T::CompileWithoutLineNumbers)};
 
 constexpr MenuEntry kAdd[] = {
     Sub(0, "&Form", M::AddForms),
@@ -72,96 +77,103 @@ constexpr MenuEntry kAdd[] = {
     Sub(5, "&Property Page", M::AddPropPages),
     Sub(6, "User &Document", M::AddDocuments),
     Sep(7),
-    Tool(8, "Designer1", 39, 100),
-    Tool(9, "Designer2", 39, 101),
-    Tool(10, "Designer3", 39, 102),
-    Tool(11, "Designer4", 39, 103),
+    Run(8, "Designer1", T::AddDesigner, 100),
+    Run(9, "Designer2", T::AddDesigner, 101),
+    Run(10, "Designer3", T::AddDesigner, 102),
+    Run(11, "Designer4", T::AddDesigner, 103),
     Sub(12, "More ActiveX Desi&gners", M::Designers),
     Sep(13),
-    Tool(14, "Fi&le...", 40, 2),
-    Tool(15, "&Resource File...", 41),
-    Tool(16, "Pro&ject...", 42),
+    Run(14, "Fi&le...", T::AddFile, 2),
+    Run(15, "&Resource File...", T::AddResourceFile),
+    Run(16, "Pro&ject...", T::AddProject),
 };
 
 // A new standard form has a command of its own; its template and file items go through the form's Add row.
-constexpr MenuEntry kAddForms[] = {Tool(0, "Standard Form", 32, 0), Do(1, "Template...", A::AddFormFrom, 1),
+constexpr MenuEntry kAddForms[] = {Run(0, "Standard Form", T::AddForm, 0), Do(1, "Template...", A::AddFormFrom, 1),
                                    Do(2, "Existing...", A::AddFormFrom, 2)};
-constexpr MenuEntry kAddMdiForms[] = {Tool(0, "MDI Form", 33, 0), Tool(1, "Template...", 33, 1),
-                                      Tool(2, "Existing...", 33, 2)};
-constexpr MenuEntry kAddModules[] = {Tool(0, "Module", 34, 0), Tool(1, "Template...", 34, 1),
-                                     Tool(2, "Existing...", 34, 2)};
-constexpr MenuEntry kAddClasses[] = {Tool(0, "Class Module", 35, 0), Tool(1, "Template...", 35, 1),
-                                     Tool(2, "Existing...", 35, 2)};
-constexpr MenuEntry kAddControls[] = {Tool(0, "User Control", 36, 0), Tool(1, "Template...", 36, 1),
-                                      Tool(2, "Existing...", 36, 2)};
-constexpr MenuEntry kAddPropPages[] = {Tool(0, "Property Page", 37, 0), Tool(1, "Template...", 37, 1),
-                                       Tool(2, "Existing...", 37, 2)};
-constexpr MenuEntry kAddDocuments[] = {Tool(0, "User Document", 38, 0), Tool(1, "Template...", 38, 1),
-                                       Tool(2, "Existing...", 38, 2)};
-constexpr MenuEntry kDesigners[] = {Tool(0, "[Empty]", 39, 0), Tool(1, "Designer 2", 39, 1),
-                                    Tool(2, "Designer 3", 39, 2), Tool(3, "Designer 4", 39, 3),
-                                    Tool(4, "Designer 5", 39, 4)};
+constexpr MenuEntry kAddMdiForms[] = {Run(0, "MDI Form", T::AddMdiForm, 0), Run(1, "Template...", T::AddMdiForm, 1),
+                                      Run(2, "Existing...", T::AddMdiForm, 2)};
+constexpr MenuEntry kAddModules[] = {Run(0, "Module", T::AddModule, 0), Run(1, "Template...", T::AddModule, 1),
+                                     Run(2, "Existing...", T::AddModule, 2)};
+constexpr MenuEntry kAddClasses[] = {Run(0, "Class Module", T::AddClass, 0), Run(1, "Template...", T::AddClass, 1),
+                                     Run(2, "Existing...", T::AddClass, 2)};
+constexpr MenuEntry kAddControls[] = {Run(0, "User Control", T::AddUserControl, 0),
+                                      Run(1, "Template...", T::AddUserControl, 1),
+                                      Run(2, "Existing...", T::AddUserControl, 2)};
+constexpr MenuEntry kAddPropPages[] = {Run(0, "Property Page", T::AddPropertyPage, 0),
+                                       Run(1, "Template...", T::AddPropertyPage, 1),
+                                       Run(2, "Existing...", T::AddPropertyPage, 2)};
+constexpr MenuEntry kAddDocuments[] = {Run(0, "User Document", T::AddActiveXDocument, 0),
+                                       Run(1, "Template...", T::AddActiveXDocument, 1),
+                                       Run(2, "Existing...", T::AddActiveXDocument, 2)};
+constexpr MenuEntry kDesigners[] = {Run(0, "[Empty]", T::AddDesigner, 0), Run(1, "Designer 2", T::AddDesigner, 1),
+                                    Run(2, "Designer 3", T::AddDesigner, 2), Run(3, "Designer 4", T::AddDesigner, 3),
+                                    Run(4, "Designer 5", T::AddDesigner, 4)};
 
-constexpr MenuEntry kToolbar[] = {Tool(0, "&Visible", 20),
+constexpr MenuEntry kToolbar[] = {Run(0, "&Visible", T::HideToolbar),
                                   Sep(1),
-                                  Tool(2, "Align &Top", 16),
-                                  Tool(3, "Align &Bottom", 17),
-                                  Tool(4, "Align &Left", 18),
-                                  Tool(5, "Align &Right", 19),
+                                  Run(2, "Align &Top", T::AlignToolbarTop),
+                                  Run(3, "Align &Bottom", T::AlignToolbarBottom),
+                                  Run(4, "Align &Left", T::AlignToolbarLeft),
+                                  Run(5, "Align &Right", T::AlignToolbarRight),
                                   Sep(6),
-                                  Tool(7, "&Customize...", 15)};
+                                  Run(7, "&Customize...", T::CustomizeToolbar)};
 
 constexpr MenuEntry kSourceSafe[] = {Do(0, "&Get Latest Version...", A::SourceControl),
                                      Do(1, "Check &Out...", A::SourceControl), Do(2, "Check &In...", A::SourceControl),
                                      Do(3, "&Undo Check Out...", A::SourceControl)};
 
-constexpr MenuEntry kHelp[] = {Tool(0, "&Help Contents...", 73), Tool(1, "&Tip of the Day...", 74),
-                               Tool(3, "&New Features...", 76),  Tool(4, "&Readme File...", 77),
-                               Tool(5, "&Feedback...", 78),      Tool(6, "&Web Site...", 79),
-                               Tool(7, "&About...", 80)};
+constexpr MenuEntry kHelp[] = {Run(0, "&Help Contents...", T::HelpContents),
+                               Run(1, "&Tip of the Day...", T::TipOfTheDay),
+                               Run(3, "&New Features...", T::NewFeatures),
+                               Run(4, "&Readme File...", T::Readme),
+                               Run(5, "&Feedback...", T::SendFeedback),
+                               Run(6, "&Web Site...", T::WebPage),
+                               Run(7, "&About...", T::About)};
 
 constexpr MenuEntry kMethod[] = {
-    Tool(0, "View &Object", 1),
+    Run(0, "View &Object", T::ViewObject),
     Sep(1),
-    Tool(2, "&Print Code...", 24),
-    Tool(3, "Print R&eport...", 25),
-    Tool(4, "Cop&y Code...", 26),
+    Run(2, "&Print Code...", T::PrintCode),
+    Run(3, "Print R&eport...", T::PrintReport),
+    Run(4, "Cop&y Code...", T::CopyCode),
     Sep(5),
     Sub(6, "&Insert", M::Insert),
     Sub(7, "&Remove", M::Remove),
-    Tool(8, "Add To Project Fa&vorites", 6),
-    Tool(9, "Add To Tas&ks", 99),
+    Run(8, "Add To Project Fa&vorites", T::AddToFavorites),
+    Run(9, "Add To Tas&ks", T::AddToTasks),
     Sep(10),
-    Tool(11, "&Sort Component", 98),
+    Run(11, "&Sort Component", T::SortComponent),
     Sep(12),
     Sub(13, "&Tag for Printing", M::Tag),
 };
 
 constexpr MenuEntry kInsert[] = {
-    Tool(0, "&Auto Indent", 101),
-    Tool(1, "&Code Library...", 43),
-    Tool(2, "Code Pac&kage...", 48),
-    Tool(3, "&Error Handler", 44),
-    Tool(4, "&From File...", 46),
-    Tool(5, "&Header Comment...", 45),
-    Tool(6, "&Line Numbers...", 47),
-    Tool(7, "&Procedure...", 49),
-    Tool(8, "&Select Case...", 50),
+    Run(0, "&Auto Indent", T::AutoIndent),
+    Run(1, "&Code Library...", T::InsertSnippet),
+    Run(2, "Code Pac&kage...", T::InsertCodePackage),
+    Run(3, "&Error Handler", T::InsertHandler),
+    Run(4, "&From File...", T::InsertFromFile),
+    Run(5, "&Header Comment...", T::InsertHeader),
+    Run(6, "&Line Numbers...", T::InsertLineNumbers),
+    Run(7, "&Procedure...", T::InsertProcedure),
+    Run(8, "&Select Case...", T::InsertSelectCase),
     Sep(9),
     Sub(10, "Code Fa&vorites", M::FavoriteSnips),
     Sep(11),
     Sub(12, "&Recent", M::RecentSnips),
 };
 
-constexpr MenuEntry kRemove[] = {Tool(0, "&Blank Lines", 95), Tool(1, "&Comments", 96), Tool(2, "&Line Numbers", 97),
+constexpr MenuEntry kRemove[] = {Run(0, "&Blank Lines", T::RemoveBlanks), Run(1, "&Comments", T::RemoveComments),
+                                 Run(2, "&Line Numbers", T::RemoveLineNumbers),
                                  Do(3, "&Procedure", A::RemoveProcedure)};
 
-constexpr MenuEntry kTag[] = {Tool(0, "Tag &Method", 91),
-                              Tool(1, "Tag All in &Folder", 92),
-                              Tool(2, "Tag All in &Component", 93),
-                              Tool(3, "Tag All in &Project", 94),
+constexpr MenuEntry kTag[] = {Run(0, "Tag &Method", T::TagMethod),
+                              Run(1, "Tag All in &Folder", T::TagFolder),
+                              Run(2, "Tag All in &Component", T::TagComponent),
+                              Run(3, "Tag All in &Project", T::TagProject),
                               Sep(4),
-                              Tool(5, "Clear &All Tags", 200)};
+                              Run(5, "Clear &All Tags", T::ClearPrintTags)};
 
 constexpr MenuEntry kFavoriteSnips[] = {
     Do(0, "[Empty]", A::InsertFavoriteSnip, 0), Do(1, "[Empty]", A::InsertFavoriteSnip, 1),
@@ -179,22 +191,22 @@ constexpr MenuEntry kRecentSnips[] = {
 };
 
 constexpr MenuEntry kViews[] = {
-    Tool(0, "&Add to View Favorites...", 53),
+    Run(0, "&Add to View Favorites...", T::AddNewView),
     Sub(1, "Fa&vorite Views", M::ViewFavorites),
     Sep(2),
-    Tool(3, "Collapse A&ll", 55),
-    Tool(4, "Collapse &Branch", 56),
-    Tool(5, "Collapse &Parent", 59),
+    Run(3, "Collapse A&ll", T::CollapseAll),
+    Run(4, "Collapse &Branch", T::CollapseBranch),
+    Run(5, "Collapse &Parent", T::CollapseParent),
     Sep(6),
-    Tool(7, "E&xpand Branch", 60),
+    Run(7, "E&xpand Branch", T::ExpandBranch),
     Sep(8),
-    Do(9, "&Everything", A::ApplyViewPreset, 0),
-    Do(10, "Nothing but &Code", A::ApplyViewPreset, 1),
-    Do(11, "Nothing but Co&ntrols", A::ApplyViewPreset, 2),
-    Do(12, "Nothing but &Variables", A::ApplyViewPreset, 3),
-    Do(13, "Pr&oject Explorer", A::ApplyViewPreset, 4),
+    Do(9, "&Everything", A::ApplyViewPreset, Preset(core::ViewPreset::Everything)),
+    Do(10, "Nothing but &Code", A::ApplyViewPreset, Preset(core::ViewPreset::NothingButCode)),
+    Do(11, "Nothing but Co&ntrols", A::ApplyViewPreset, Preset(core::ViewPreset::NothingButControls)),
+    Do(12, "Nothing but &Variables", A::ApplyViewPreset, Preset(core::ViewPreset::NothingButVariables)),
+    Do(13, "Pr&oject Explorer", A::ApplyViewPreset, Preset(core::ViewPreset::ProjectExplorer)),
     Sep(14),
-    Tool(15, "&Restore Last", 66),
+    Run(15, "&Restore Last", T::RestoreLastView),
     Sub(16, "&Default Views", M::DefaultViews),
 };
 
@@ -223,15 +235,15 @@ constexpr MenuEntry kDefaultViews[] = {
 
 constexpr MenuEntry kToolbarPopup[] = {
     Sub(0, "T&oolbars", M::ToolbarLayouts),
-    Tool(1, "&Visible", 20),
+    Run(1, "&Visible", T::HideToolbar),
     Do(2, "&Auto Hide", A::AutoHideToolbar),
     Sep(3),
-    Tool(4, "Align &Top", 16),
-    Tool(5, "Align &Bottom", 17),
-    Tool(6, "Align &Left", 18),
-    Tool(7, "Align &Right", 19),
+    Run(4, "Align &Top", T::AlignToolbarTop),
+    Run(5, "Align &Bottom", T::AlignToolbarBottom),
+    Run(6, "Align &Left", T::AlignToolbarLeft),
+    Run(7, "Align &Right", T::AlignToolbarRight),
     Sep(8),
-    Tool(9, "&Customize...", 15),
+    Run(9, "&Customize...", T::CustomizeToolbar),
 };
 
 constexpr MenuEntry kToolbarLayouts[] = {
@@ -250,27 +262,37 @@ constexpr MenuEntry kToolbarLayouts[] = {
 };
 
 constexpr MenuEntry kAddin[] = {
-    Tool(0, "&Add-In Manager...", 87), Sep(1),
-    Do(2, "[Empty]", A::AddinItem),    Do(3, "Addin2", A::AddinItem),
-    Do(4, "Addin3", A::AddinItem),     Do(5, "Addin4", A::AddinItem),
-    Do(6, "Addin5", A::AddinItem),     Do(7, "Addin6", A::AddinItem),
-    Do(8, "Addin7", A::AddinItem),     Do(9, "Addin8", A::AddinItem),
-    Do(10, "Addin9", A::AddinItem),    Do(11, "Addin10", A::AddinItem),
+    Run(0, "&Add-In Manager...", T::AddinManager),
+    Sep(1),
+    Do(2, "[Empty]", A::AddinItem),
+    Do(3, "Addin2", A::AddinItem),
+    Do(4, "Addin3", A::AddinItem),
+    Do(5, "Addin4", A::AddinItem),
+    Do(6, "Addin5", A::AddinItem),
+    Do(7, "Addin6", A::AddinItem),
+    Do(8, "Addin7", A::AddinItem),
+    Do(9, "Addin8", A::AddinItem),
+    Do(10, "Addin9", A::AddinItem),
+    Do(11, "Addin10", A::AddinItem),
 };
 
-constexpr MenuEntry kWindows[] = {Tool(0, "Close All &Windows", 27), Tool(1, "&Minimize All Windows", 28)};
+constexpr MenuEntry kWindows[] = {Run(0, "Close All &Windows", T::CloseAllWindows),
+                                  Run(1, "&Minimize All Windows", T::MinimizeAllWindows)};
 
-constexpr MenuEntry kTreeView[] = {Tool(0, "Refresh &CodePanes", 21), Tool(1, "&Dockable", 30), Tool(2, "H&ide", 31),
-                                   Sep(3), Sub(4, "&Help", M::Help)};
+constexpr MenuEntry kTreeView[] = {Run(0, "Refresh &CodePanes", T::RefreshCodepanes), Run(1, "&Dockable", T::Dockable),
+                                   Run(2, "H&ide", T::Hide), Sep(3), Sub(4, "&Help", M::Help)};
 
-constexpr MenuEntry kFavorites[] = {Tool(0, "&Clear Project Favorites", 68),   Tool(1, "&Delete Favorite", 69),
-                                    Tool(2, "&Refresh Project Favorites", 70), Sep(3),
-                                    Tool(4, "&Load Favorites...", 71),         Tool(5, "&Save Favorites As...", 72)};
+constexpr MenuEntry kFavorites[] = {Run(0, "&Clear Project Favorites", T::ClearFavorites),
+                                    Run(1, "&Delete Favorite", T::DeleteFavorite),
+                                    Run(2, "&Refresh Project Favorites", T::RefreshFavorites),
+                                    Sep(3),
+                                    Run(4, "&Load Favorites...", T::LoadFavorites),
+                                    Run(5, "&Save Favorites As...", T::SaveFavoritesAs)};
 
 constexpr MenuEntry kTasks[] = {
-    Do(0, "&Add New Task...", A::AddNewTask),  Do(1, "&Delete Task", A::DeleteTask),       Sep(2),
-    Do(3, "&Import Tasks...", A::ImportTasks), Do(4, "&Save Tasks to File", A::SaveTasks), Sep(5),
-    Tool(6, "&Show Task Window", 88)};
+    Do(0, "&Add New Task...", A::AddNewTask),      Do(1, "&Delete Task", A::DeleteTask),       Sep(2),
+    Do(3, "&Import Tasks...", A::ImportTasks),     Do(4, "&Save Tasks to File", A::SaveTasks), Sep(5),
+    Run(6, "&Show Task Window", T::ShowTaskWindow)};
 
 }  // namespace
 

@@ -98,4 +98,43 @@ namespace method_item {
 inline constexpr int kAddToFavorites = 8, kTagForPrinting = 13;
 }
 
+namespace add_item {
+inline constexpr int kMdiForm = 1, kUserDocument = 6, kDesignerSeparator = 7, kMoreDesigners = 12;
+/// The four designer items stand at kFirstDesigner .. kFirstDesigner + kDesignerCount - 1.
+inline constexpr int kFirstDesigner = 8, kDesignerCount = 4;
+}  // namespace add_item
+
+namespace designers_item {
+/// The first item reads "[Empty]" until a designer is found; the slots run from it to kLastSlot.
+inline constexpr int kEmpty = 0, kLastSlot = 4;
+}  // namespace designers_item
+
+namespace toolbar_item {
+inline constexpr int kVisible = 0, kCustomize = 7;
+}
+
+namespace tag_item {
+inline constexpr int kTagFolder = 1;
+}
+
+namespace view_favorites_item {
+inline constexpr int kFirstSlot = 0, kDeleteView = 11;
+}
+
+namespace addin_item {
+inline constexpr int kSeparator = 1, kFirstItem = 2, kLastItem = 11;
+}
+
+namespace tree_view_item {
+inline constexpr int kRefreshCodePanes = 0, kDockable = 1;
+}
+
+namespace favorites_item {
+inline constexpr int kClear = 0, kDelete = 1, kRefresh = 2, kSaveAs = 5;
+}
+
+namespace tasks_item {
+inline constexpr int kAddNewTask = 0, kDeleteTask = 1;
+}
+
 }  // namespace commands

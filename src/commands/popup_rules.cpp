@@ -38,7 +38,7 @@ void ComponentRules(PopupPlan& plan, const NodeFacts& node) {
 void MethodRules(PopupPlan& plan, const NodeFacts& node) {
   Enable(plan, Menu::Method, method_item::kAddToFavorites, true);
   Enable(plan, Menu::Method, method_item::kTagForPrinting, true);
-  Enable(plan, Menu::Tag, 1, node.use_member_folders || node.method_categories);
+  Enable(plan, Menu::Tag, tag_item::kTagFolder, node.use_member_folders || node.method_categories);
 }
 
 /// Where a node stands, as its popup sees it.
@@ -148,8 +148,10 @@ void ProjectRules(PopupPlan& plan, const NodeFacts& node, Region region) {
 }
 
 void FavoritesRules(PopupPlan& plan, const NodeFacts& node, bool folder) {
-  Show(plan, Menu::Favorites, 1, !folder);
-  for (int index : {0, 2, 5}) Enable(plan, Menu::Favorites, index, node.favorites_count > 0);
+  Show(plan, Menu::Favorites, favorites_item::kDelete, !folder);
+  for (int index : {favorites_item::kClear, favorites_item::kRefresh, favorites_item::kSaveAs}) {
+    Enable(plan, Menu::Favorites, index, node.favorites_count > 0);
+  }
 }
 
 }  // namespace
@@ -172,7 +174,7 @@ std::vector<ItemState> ResetStates() {
         mi::kCopyCode, mi::kRefreshComponent, mi::kRefreshProject, mi::kSourceSafe, mi::kSetAsStartup}) {
     states.push_back({Menu::Main, index, false, std::nullopt, std::nullopt});
   }
-  states.push_back({Menu::TreeView, 0, false, std::nullopt, std::nullopt});
+  states.push_back({Menu::TreeView, tree_view_item::kRefreshCodePanes, false, std::nullopt, std::nullopt});
   states.push_back({Menu::Main, mi::kRemove, std::nullopt, true, std::nullopt});
   return states;
 }
@@ -195,12 +197,12 @@ PopupPlan PlanPopup(const NodeFacts& node) {
       break;
     case Region::CodePanes:
       plan.kind = PopupKind::TreeView;
-      Show(plan, Menu::TreeView, 0);
+      Show(plan, Menu::TreeView, tree_view_item::kRefreshCodePanes);
       break;
     case Region::Tasks:
     case Region::Task:
       plan.kind = PopupKind::Tasks;
-      Show(plan, Menu::Tasks, 1, region == Region::Task);
+      Show(plan, Menu::Tasks, tasks_item::kDeleteTask, region == Region::Task);
       break;
     case Region::FavoritesFolder:
     case Region::Favorite:

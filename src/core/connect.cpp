@@ -309,15 +309,13 @@ void Connect::UpdateCaptions() {
   }
 }
 
-void Connect::SetWindowState(bool state, int window) {
+void Connect::SetWindowState(bool state, ToolWindow window) {
   switch (window) {
-    case 1:
-    case 2:
-      if (ide::Window* tool = ToolWindowOf(ToolWindow(window)); tool && WindowExists(ToolWindow(window))) {
-        tool->SetVisible(state);
-      }
+    case ToolWindow::Main:
+    case ToolWindow::Tasks:
+      if (ide::Window* tool = ToolWindowOf(window); tool && WindowExists(window)) tool->SetVisible(state);
       break;
-    case 3:
+    case ToolWindow::Library:
       settings_.startup3 = state;
       try {
         store_.Write(QStringLiteral("Settings"), QStringLiteral("Startup3"),
@@ -327,27 +325,18 @@ void Connect::SetWindowState(bool state, int window) {
       }
       CloseWindow(ToolWindow::Library);
       break;
-    default:
-      break;
   }
 }
 
-ToolWindow Connect::DockNumbered(int number) {
-  // Docking numbers the code library before the tasks window.
-  return number == 2 ? ToolWindow::Library : number == 3 ? ToolWindow::Tasks : ToolWindow::Main;
-}
-
-bool Connect::GetDockState(int window) const {
-  if (window < 1 || window > 3) return true;
-  const ide::Window* tool = ToolWindowOf(DockNumbered(window));
+bool Connect::GetDockState(ToolWindow window) const {
+  const ide::Window* tool = ToolWindowOf(window);
   if (!tool) return false;
   const ide::Window* frame = tool->LinkedWindowFrame();
   return frame && frame->Caption() != tool->Caption();
 }
 
-bool Connect::SetDockState(bool current, int window) {
-  if (window < 1 || window > 3) return current;
-  ide::Window* tool = ToolWindowOf(DockNumbered(window));
+bool Connect::SetDockState(bool current, ToolWindow window) {
+  ide::Window* tool = ToolWindowOf(window);
   if (!tool) {
     prompts_.Tell(QStringLiteral("The window is not open"), controls::Icon::Exclamation,
                   QStringLiteral("Method / SetDockState failed"));

@@ -158,13 +158,13 @@ class Connect : public QObject {
   QWidget* DocumentOf(ToolWindow window) const;
   /// Each existing window's caption: its title, " - " and the active project's name.
   void UpdateCaptions();
-  /// 1 shows or hides the main window, 2 the tasks window; 3 closes the code library and records whether it opens
-  /// at the next start.
-  void SetWindowState(bool state, int window);
-  /// Docks (when `current` says undocked) or undocks window 1 main, 2 code library, 3 tasks; the new state.
-  bool SetDockState(bool current, int window);
-  /// Whether window 1 main, 2 code library, 3 tasks is docked; true for any other number.
-  bool GetDockState(int window) const;
+  /// Shows or hides the main or the tasks window; for the code library, closes it and records whether it opens at
+  /// the next start.
+  void SetWindowState(bool state, ToolWindow window);
+  /// Docks (when `current` says undocked) or undocks the window; the new state.
+  bool SetDockState(bool current, ToolWindow window);
+  /// Whether the window is docked.
+  bool GetDockState(ToolWindow window) const;
 
   // Dispatchers. A window registers its operations when it is made; they go with it.
   void RegisterBrowser(BrowserCall call, BrowserHandler handler);
@@ -245,7 +245,6 @@ class Connect : public QObject {
   void TellDatabaseError(const QString& title, const std::exception& error);
   WindowSlot& Slot(ToolWindow window) { return windows_[std::size_t(int(window) - 1)]; }
   const WindowSlot& Slot(ToolWindow window) const { return windows_[std::size_t(int(window) - 1)]; }
-  static ToolWindow DockNumbered(int number);
 
   ide::Vbe& vbe_;
   controls::Prompts& prompts_;

@@ -3,6 +3,7 @@
 /// is ("2" to "9"). The built-in views are numbered 1 to 11.
 
 #include <QString>
+#include <optional>
 
 #include "core/options.h"
 
@@ -22,6 +23,24 @@ enum class BuiltInView : int {
   AdvancedFullDepth = 10,
   OriginalProjectExplorer = 11,
 };
+
+/// The five presets of the Views menu, by the number its items hand on; each applies the built-in view of its name.
+enum class ViewPreset : int {
+  Everything = 0,
+  NothingButCode = 1,
+  NothingButControls = 2,
+  NothingButVariables = 3,
+  ProjectExplorer = 4,
+};
+
+/// The preset numbered `n`; none for a number outside the five.
+inline std::optional<ViewPreset> ViewPresetOf(int n) {
+  return n >= 0 && n <= int(ViewPreset::ProjectExplorer) ? std::optional(ViewPreset(n)) : std::nullopt;
+}
+/// The built-in view that a preset applies.
+inline BuiltInView BuiltInViewOf(ViewPreset preset) {
+  return BuiltInView(int(BuiltInView::ViewEverything) + int(preset));
+}
 
 /// The built-in view string numbered `n`; the empty text for any other number.
 QString DefaultViewString(int n);

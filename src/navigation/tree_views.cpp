@@ -19,8 +19,8 @@ void TreeViews::ChangeView(int view, bool refill) {
       next = core::DefaultViewString(core::BuiltInView::Default);
     } else if (view >= kInitialViews && view < kInitialViews + 5) {
       next = core::DefaultViewString(view - kInitialViews + int(core::BuiltInView::SmallProjects));
-    } else if (view > 10 && view < 10001) {
-      next = core::DefaultViewString(view - 10);
+    } else if (view > kBuiltInViews && view < kRestoreLast) {
+      next = core::DefaultViewString(view - kBuiltInViews);
     } else if (view >= 0 && view < core::kSavedViewCount) {
       next = settings_.saved_views[std::size_t(view)].view;
     } else {
@@ -33,9 +33,8 @@ void TreeViews::ChangeView(int view, bool refill) {
   if (refill && refill_) refill_();
 }
 
-void TreeViews::ApplyViewPreset(int preset) {
-  if (preset < 0 || preset > 4) return;
-  ChangeView(preset + 11, true);
+void TreeViews::ApplyViewPreset(core::ViewPreset preset) {
+  ChangeView(kBuiltInViews + int(core::BuiltInViewOf(preset)), true);
 }
 
 int TreeViews::SaveCurrentView() {

@@ -3,14 +3,14 @@
 namespace tasks {
 
 QString ViewName(int view) {
-  switch (view) {
-    case 0:
+  switch (TaskView(view)) {
+    case TaskView::Global:
       return QStringLiteral("Global");
-    case 1:
+    case TaskView::ProjectAll:
       return QStringLiteral("Project All");
-    case 2:
+    case TaskView::ProjectProgrammer:
       return QStringLiteral("Project / Programmer");
-    case 3:
+    case TaskView::ProgrammerAll:
       return QStringLiteral("Programmer All");
     default:
       return {};
@@ -19,14 +19,14 @@ QString ViewName(int view) {
 
 bool Listed(const TaskRecord& task, int view, qint64 project, const QString& programmers_name) {
   const bool mine = task.programmer == programmers_name || task.programmer.isEmpty();
-  switch (view) {
-    case 0:
+  switch (TaskView(view)) {
+    case TaskView::Global:
       return true;
-    case 1:
+    case TaskView::ProjectAll:
       return task.proj_id == project;
-    case 2:
+    case TaskView::ProjectProgrammer:
       return task.proj_id == project && mine;
-    case 3:
+    case TaskView::ProgrammerAll:
       return mine;
     default:
       return false;

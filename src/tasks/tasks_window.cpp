@@ -32,6 +32,8 @@ namespace tasks {
 namespace {
 
 constexpr int kIdRole = Qt::UserRole + 1;
+/// The status box, whose check is the task's status and which carries the task's id.
+constexpr int kStatusColumn = int(TaskColumn::Active);
 constexpr int kTwipsPerPixel = 15;
 
 const char* const kCaptions[] = {"Active",     "Title",    "Description", "Project", "Object", "Routine",
@@ -60,11 +62,11 @@ class TaskRow : public QTreeWidgetItem {
  public:
   explicit TaskRow(TaskRecord task) : QTreeWidgetItem(UserType), task_(std::move(task)) {
     setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    setCheckState(0, task_.status ? Qt::Checked : Qt::Unchecked);
+    setCheckState(kStatusColumn, task_.status ? Qt::Checked : Qt::Unchecked);
   }
 
   QVariant data(int column, int role) const override {
-    if (role == kIdRole && column == 0) return task_.id;
+    if (role == kIdRole && column == kStatusColumn) return task_.id;
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
       switch (TaskColumn(column)) {
         case TaskColumn::Active:
@@ -214,10 +216,11 @@ void TasksWindow::BuildPopup() {
     views_[std::size_t(view)] = action;
   }
   popup_->addSeparator();
-  dockable_ = popup_->addAction(QStringLiteral("Doc&kable"), this,
-                                [this] { dockable_->setChecked(connect_.SetDockState(!dockable_->isChecked(), 3)); });
+  dockable_ = popup_->addAction(QStringLiteral("Doc&kable"), this, [this] {
+    dockable_->setChecked(connect_.SetDockState(!dockable_->isChecked(), core::ToolWindow::Tasks));
+  });
   dockable_->setCheckable(true);
-  popup_->addAction(QStringLiteral("&Hide"), this, [this] { connect_.SetWindowState(false, 2); });
+  popup_->addAction(QStringLiteral("&Hide"), this, [this] { connect_.SetWindowState(false, core::ToolWindow::Tasks); });
   popup_->setDefaultAction(edit_);
   const int view = View();
   if (view >= 0 && view < 4) views_[std::size_t(view)]->setChecked(true);
@@ -329,7 +332,7 @@ void TasksWindow::UpdateCounts() {
   int ticked = 0;
   const int total = list_->topLevelItemCount();
   for (int i = 0; i < total; ++i) {
-    if (list_->topLevelItem(i)->checkState(0) == Qt::Checked) ++ticked;
+    if (list_->topLevelItem(i)->checkState(kStatusColumn) == Qt::Checked) ++ticked;
   }
   const int counts[] = {ticked, total - ticked, total};
   for (int i = 0; i < 3; ++i) {
@@ -342,7 +345,9 @@ QString TasksWindow::PanelText(int panel) const {
   return panels_[std::size_t(panel - 1)]->text();
 }
 
-qint64 TasksWindow::IdOf(const QTreeWidgetItem* row) { return row ? row->data(0, kIdRole).toLongLong() : 0; }
+qint64 TasksWindow::IdOf(const QTreeWidgetItem* row) {
+  return row ? row->data(kStatusColumn, kIdRole).toLongLong() : 0;
+}
 
 QTreeWidgetItem* TasksWindow::RowOf(qint64 id) const {
   for (int i = 0; i < list_->topLevelItemCount(); ++i) {
@@ -561,7 +566,8 @@ void TasksWindow::ToggleSelected() {
     if (core::MasterDatabase* master = connect_.Database().Db()) batch.emplace(master->Db());
     // A row that is gone already is told, and the rows after it are still switched.
     for (QTreeWidgetItem* row : rows) {
-      if (Apply(TaskAction::SetStatus, IdOf(row), row->checkState(0) != Qt::Checked, nullptr)) toggled.push_back(row);
+      if (Apply(TaskAction::SetStatus, IdOf(row), row->checkState(kStatusColumn) != Qt::Checked, nullptr))
+        toggled.push_back(row);
     }
     if (batch) batch->Commit();
   } catch (const std::exception& error) {
@@ -571,19 +577,19 @@ void TasksWindow::ToggleSelected() {
   // The boxes show what the database holds now; the selection stays.
   filling_ = true;
   for (QTreeWidgetItem* row : toggled)
-    row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    row->setCheckState(kStatusColumn, row->checkState(kStatusColumn) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
   filling_ = false;
   if (!toggled.empty()) NotifyBrowser();
   UpdateCounts();
 }
 
 void TasksWindow::RowChecked(QTreeWidgetItem* row, int column) {
-  if (filling_ || column != 0 || !row) return;
-  const bool status = row->checkState(0) == Qt::Checked;
+  if (filling_ || column != kStatusColumn || !row) return;
+  const bool status = row->checkState(kStatusColumn) == Qt::Checked;
   if (!SaveTask(TaskAction::SetStatus, IdOf(row), status)) {
     // Not stored: the box shows what the database holds.
     filling_ = true;
-    row->setCheckState(0, status ? Qt::Unchecked : Qt::Checked);
+    row->setCheckState(kStatusColumn, status ? Qt::Unchecked : Qt::Checked);
     filling_ = false;
   }
   UpdateCounts();
@@ -612,7 +618,7 @@ void TasksWindow::PreparePopup(const QPoint& at) {
   edit_->setEnabled(on_row && SelectedRows().size() <= 1);
   delete_->setEnabled(on_row);
   toggle_->setEnabled(on_row);
-  dockable_->setChecked(connect_.GetDockState(3));
+  dockable_->setChecked(connect_.GetDockState(core::ToolWindow::Tasks));
 }
 
 void TasksWindow::ShowPopup(const QPoint& at) {

@@ -132,7 +132,7 @@ class TasksWindow : public QWidget {
   EditorRunner run_editor_;
   bool filling_ = false;
   bool sorted_ = false;
-  int sort_column_ = 0;
+  int sort_column_ = int(TaskColumn::Active);
   Qt::SortOrder sort_order_ = Qt::DescendingOrder;
 };
 

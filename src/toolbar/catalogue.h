@@ -10,9 +10,12 @@
 namespace toolbar {
 
 struct CatalogueEntry {
-  /// Shown as it stands, leading blanks included.
+  /// Shown as it stands, leading blanks included; null where the entry shows its tool's caption after a blank.
   const char* caption;
   ToolId tool;
+
+  /// The text the customiser lists.
+  QString Text() const;
 };
 
 struct Category {

@@ -3,9 +3,45 @@
 namespace toolbar {
 namespace {
 
-constexpr std::array<ToolId, kMaskLength> kTools = {0,  1,  6,  11, 12, 13, 14, 22, 23, 24, 25, 26, 43,
-                                                    44, 45, 46, 47, 48, 49, 50, 51, 52, 68, 69, 70, 71,
-                                                    72, 91, 92, 93, 94, 95, 96, 97, 98, 99, 101};
+using enum core::Tool;
+
+constexpr std::array<ToolId, kMaskLength> kTools = Ids({ViewCode,
+                                                        ViewObject,
+                                                        AddToFavorites,
+                                                        Insert,
+                                                        Save,
+                                                        SaveAs,
+                                                        Remove,
+                                                        RefreshProject,
+                                                        RefreshComponent,
+                                                        PrintCode,
+                                                        PrintReport,
+                                                        CopyCode,
+                                                        InsertSnippet,
+                                                        InsertHandler,
+                                                        InsertHeader,
+                                                        InsertFromFile,
+                                                        InsertLineNumbers,
+                                                        InsertCodePackage,
+                                                        InsertProcedure,
+                                                        InsertSelectCase,
+                                                        InsertFavorites,
+                                                        InsertRecent,
+                                                        ClearFavorites,
+                                                        DeleteFavorite,
+                                                        RefreshFavorites,
+                                                        LoadFavorites,
+                                                        SaveFavoritesAs,
+                                                        TagMethod,
+                                                        TagFolder,
+                                                        TagComponent,
+                                                        TagProject,
+                                                        RemoveBlanks,
+                                                        RemoveComments,
+                                                        RemoveLineNumbers,
+                                                        SortComponent,
+                                                        AddToTasks,
+                                                        AutoIndent});
 
 struct MaskEntry {
   MaskName name;

@@ -179,7 +179,7 @@ void Customizer::FillCommandList() {
   const QListWidgetItem* category = categories_->currentItem();
   const int item_data = category ? category->data(Qt::UserRole).toInt() : 0;
   for (const CatalogueEntry& entry : CategoryEntries(item_data)) {
-    auto* item = new QListWidgetItem(QString::fromLatin1(entry.caption), commands_);
+    auto* item = new QListWidgetItem(entry.Text(), commands_);
     item->setData(kToolRole, entry.tool);
     item->setIcon(entry.tool == kSeparator ? SeparatorIcon() : ToolIcon(entry.tool));
   }

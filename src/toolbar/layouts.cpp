@@ -6,25 +6,84 @@
 namespace toolbar {
 namespace {
 
-constexpr ToolId kSep = kSeparator;
+using enum core::Tool;
 
-constexpr std::array<ToolId, 23> kDefault = {0,    1,  2,  kSep, 3,    4,   5,  kSep, 6,   7,   8, 9,
-                                             kSep, 88, 99, 26,   kSep, 100, 58, 29,   103, 102, 73};
-constexpr std::array<ToolId, 12> kAdd = {35, 39, 32, 33, 34, 37, 36, 38, kSep, 40, 41, 42};
-constexpr std::array<ToolId, 7> kFavorites = {6, 68, 69, 70, kSep, 71, 72};
-constexpr std::array<ToolId, 18> kInsert = {101, 43, 44, 45,   47, 48, 49, 50,   kSep,
-                                            46,  51, 52, kSep, 95, 96, 97, kSep, 98};
-constexpr std::array<ToolId, 24> kMain = {0,  1,    10, kSep, 7,  8, kSep, 12, 13, 14,   kSep, 102,
-                                          26, kSep, 21, 23,   22, 2, kSep, 27, 28, kSep, 30,   31};
-constexpr std::array<ToolId, 20> kMethods = {99, 6,  kSep, 26, 24, 25,   kSep, 11, kSep, 95,
-                                             96, 97, kSep, 0,  1,  kSep, 7,    8,  kSep, 98};
-constexpr std::array<ToolId, 19> kMiscellaneous = {73, 74,   75, 76, 77, 78, 79,   80, kSep, 20,
-                                                   15, kSep, 16, 17, 18, 19, kSep, 30, 31};
-constexpr std::array<ToolId, 13> kOptions = {29, 58, 57, kSep, 81, 82, 83, kSep, 86, 85, 84, kSep, 4};
-constexpr std::array<ToolId, 24> kTools = {87, 5,   88,   4,  kSep, 89, 90,   100, kSep, 91,   92, 93,
-                                           94, 105, kSep, 98, kSep, 9,  kSep, 10,  102,  kSep, 27, 28};
-constexpr std::array<ToolId, 19> kViews = {3,    kSep, 54, 53,   kSep, 62, 63, 61,   65, 64,
-                                           kSep, 66,   67, kSep, 55,   56, 59, kSep, 60};
+constexpr core::Tool kSep{kSeparator};
+
+constexpr auto kDefault = Ids({ViewCode,    ViewObject,     RefreshTreeview,     kSep,     Views,       Options,
+                               CodeLibrary, kSep,           AddToFavorites,      GoBack,   GoForward,   Menus,
+                               kSep,        ShowTaskWindow, AddToTasks,          CopyCode, kSep,        Start,
+                               IntelliSync, JumpToControl,  MultiSelectControls, Print,    HelpContents});
+constexpr auto kAdd = Ids({AddClass, AddDesigner, AddForm, AddMdiForm, AddModule, AddPropertyPage, AddUserControl,
+                           AddActiveXDocument, kSep, AddFile, AddResourceFile, AddProject});
+constexpr auto kFavorites =
+    Ids({AddToFavorites, ClearFavorites, DeleteFavorite, RefreshFavorites, kSep, LoadFavorites, SaveFavoritesAs});
+constexpr auto kInsert =
+    Ids({AutoIndent, InsertSnippet, InsertHandler, InsertHeader, InsertLineNumbers, InsertCodePackage, InsertProcedure,
+         InsertSelectCase, kSep, InsertFromFile, InsertFavorites, InsertRecent, kSep, RemoveBlanks, RemoveComments,
+         RemoveLineNumbers, kSep, SortComponent});
+constexpr auto kMain = Ids({ViewCode,
+                            ViewObject,
+                            Properties,
+                            kSep,
+                            GoBack,
+                            GoForward,
+                            kSep,
+                            Save,
+                            SaveAs,
+                            Remove,
+                            kSep,
+                            Print,
+                            CopyCode,
+                            kSep,
+                            RefreshCodepanes,
+                            RefreshComponent,
+                            RefreshProject,
+                            RefreshTreeview,
+                            kSep,
+                            CloseAllWindows,
+                            MinimizeAllWindows,
+                            kSep,
+                            Dockable,
+                            Hide});
+constexpr auto kMethods =
+    Ids({AddToTasks, AddToFavorites, kSep,           CopyCode,          PrintCode, PrintReport, kSep,       Insert,
+         kSep,       RemoveBlanks,   RemoveComments, RemoveLineNumbers, kSep,      ViewCode,    ViewObject, kSep,
+         GoBack,     GoForward,      kSep,           SortComponent});
+constexpr auto kMiscellaneous = Ids({HelpContents, TipOfTheDay, Credits, NewFeatures, Readme, SendFeedback, WebPage,
+                                     About, kSep, HideToolbar, CustomizeToolbar, kSep, AlignToolbarTop,
+                                     AlignToolbarBottom, AlignToolbarLeft, AlignToolbarRight, kSep, Dockable, Hide});
+constexpr auto kOptions =
+    Ids({JumpToControl, IntelliSync, SyncEvents, kSep, DisplayComponentFolders, DisplayMemberFolders,
+         DisplayControlArrays, kSep, DisplayControls, DisplayProperties, DisplayValues, kSep, Options});
+constexpr auto kTools = Ids({AddinManager,
+                             CodeLibrary,
+                             ShowTaskWindow,
+                             Options,
+                             kSep,
+                             CompileWithLineNumbers,
+                             CompileWithoutLineNumbers,
+                             Start,
+                             kSep,
+                             TagMethod,
+                             TagFolder,
+                             TagComponent,
+                             TagProject,
+                             PrintTaggedOnly,
+                             kSep,
+                             SortComponent,
+                             kSep,
+                             Menus,
+                             kSep,
+                             Properties,
+                             Print,
+                             kSep,
+                             CloseAllWindows,
+                             MinimizeAllWindows});
+constexpr auto kViews =
+    Ids({Views, kSep, FavoriteViews, AddNewView, kSep, NothingButCode, NothingButControls, ViewEverything,
+         ProjectExplorer, NothingButVariables, kSep, RestoreLastView, RestoreDefaultView, kSep, CollapseAll,
+         CollapseBranch, CollapseParent, kSep, ExpandBranch});
 
 const std::array<FixedLayout, 10> kFixed = {{
     {0, "&Default", kDefault},

@@ -16,12 +16,12 @@ namespace {
 
 using core::Option;
 
-constexpr ToolId kCustomizeTool = 15;
-constexpr ToolId kFirstEdgeTool = 16;  // 16 top, 17 bottom, 18 left, 19 right
-constexpr ToolId kHideTool = 20;
-constexpr ToolId kDockableTool = 30;
-constexpr ToolId kViewCodeTool = 0;
-constexpr ToolId kViewObjectTool = 1;
+constexpr ToolId kCustomizeTool = IdOf(core::Tool::CustomizeToolbar);
+constexpr ToolId kFirstEdgeTool = IdOf(core::Tool::AlignToolbarTop);  // then bottom, left and right
+constexpr ToolId kHideTool = IdOf(core::Tool::HideToolbar);
+constexpr ToolId kDockableTool = IdOf(core::Tool::Dockable);
+constexpr ToolId kViewCodeTool = IdOf(core::Tool::ViewCode);
+constexpr ToolId kViewObjectTool = IdOf(core::Tool::ViewObject);
 
 /// The insertion marker: an I across the band, above the buttons, that the mouse and drops pass through.
 class MarkerWidget : public QWidget {

@@ -661,7 +661,8 @@ TEST_F(DocNavigation, ARightClickOnBlankSpaceShowsTheTreesPopupOrTheMainPopupFor
   ASSERT_TRUE(tree_popup);
   EXPECT_TRUE(tree_popup->isVisible());
   EXPECT_EQ(menus.VisibleCaptions(commands::Menu::TreeView).value(0), "&Dockable");
-  EXPECT_EQ(menus.Action(commands::Menu::TreeView, 1)->isChecked(), connect_->GetDockState(1));
+  EXPECT_EQ(menus.Action(commands::Menu::TreeView, commands::tree_view_item::kDockable)->isChecked(),
+            connect_->GetDockState(core::ToolWindow::Main));
   tree_popup->close();
 
   Doc().Tree().Nodes().SetSelectedItem(Member(QStringLiteral("OpenDrawer")));

@@ -239,5 +239,47 @@ TEST(MenuTables, ItemsRunWhatTheirMenusSay) {
   EXPECT_EQ(EntryAt(Menu::DefaultViews, 4)->param, 11015);
 }
 
+TEST(MenuTables, NamedIndexesLandOnTheirItems) {
+  struct Case {
+    Menu menu;
+    int index;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {Menu::Main, mi::kDockable, "Doc&kable"},
+      {Menu::Main, mi::kMinimizeAll, "Minimi&ze All Windows"},
+      {Menu::Method, method_item::kAddToFavorites, "Add To Project Fa&vorites"},
+      {Menu::Add, add_item::kMdiForm, "MD&I Form"},
+      {Menu::Add, add_item::kUserDocument, "User &Document"},
+      {Menu::Add, add_item::kDesignerSeparator, "-"},
+      {Menu::Add, add_item::kFirstDesigner, "Designer1"},
+      {Menu::Add, add_item::kFirstDesigner + add_item::kDesignerCount - 1, "Designer4"},
+      {Menu::Add, add_item::kMoreDesigners, "More ActiveX Desi&gners"},
+      {Menu::Designers, designers_item::kEmpty, "[Empty]"},
+      {Menu::Designers, designers_item::kLastSlot, "Designer 5"},
+      {Menu::Toolbar, toolbar_item::kVisible, "&Visible"},
+      {Menu::Toolbar, toolbar_item::kCustomize, "&Customize..."},
+      {Menu::Tag, tag_item::kTagFolder, "Tag All in &Folder"},
+      {Menu::ViewFavorites, view_favorites_item::kDeleteView, "&Delete View..."},
+      {Menu::Addin, addin_item::kSeparator, "-"},
+      {Menu::Addin, addin_item::kLastItem, "Addin10"},
+      {Menu::TreeView, tree_view_item::kRefreshCodePanes, "Refresh &CodePanes"},
+      {Menu::TreeView, tree_view_item::kDockable, "&Dockable"},
+      {Menu::Favorites, favorites_item::kClear, "&Clear Project Favorites"},
+      {Menu::Favorites, favorites_item::kDelete, "&Delete Favorite"},
+      {Menu::Favorites, favorites_item::kRefresh, "&Refresh Project Favorites"},
+      {Menu::Favorites, favorites_item::kSaveAs, "&Save Favorites As..."},
+      {Menu::Tasks, tasks_item::kAddNewTask, "&Add New Task..."},
+      {Menu::Tasks, tasks_item::kDeleteTask, "&Delete Task"},
+  };
+  for (const auto& [menu, index, caption] : cases) {
+    const MenuEntry* entry = EntryAt(menu, index);
+    ASSERT_NE(entry, nullptr) << int(menu) << " " << index;
+    EXPECT_STREQ(entry->caption, caption) << int(menu) << " " << index;
+  }
+  EXPECT_EQ(EntryAt(Menu::Addin, addin_item::kFirstItem)->action, MenuAction::AddinItem);
+  EXPECT_EQ(EntryAt(Menu::ViewFavorites, view_favorites_item::kFirstSlot)->action, MenuAction::ChangeView);
+}
+
 }  // namespace
 }  // namespace commands

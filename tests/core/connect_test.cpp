@@ -104,7 +104,7 @@ TEST_F(ConnectTest, FirstRunOpensTheMainWindowWithItsEntries) {
 TEST_F(ConnectTest, MenuEntriesOpenTheirWindows) {
   Connect& c = Make();
   c.OnConnection();
-  c.SetWindowState(false, 1);
+  c.SetWindowState(false, ToolWindow::Main);
   EXPECT_FALSE(c.ToolWindowOf(ToolWindow::Main)->Visible());
   Menu("&Add-Ins").FindByCaption("Orvane Plexwork+")->Execute();
   EXPECT_TRUE(c.ToolWindowOf(ToolWindow::Main)->Visible());
@@ -121,7 +121,7 @@ TEST_F(ConnectTest, MenuEntriesOpenTheirWindows) {
   EXPECT_EQ(made_, 3) << "each window is made once";
 
   // Whichever windows are open at disconnection are open at the next start.
-  c.SetWindowState(false, 1);
+  c.SetWindowState(false, ToolWindow::Main);
   c.OnDisconnection();
   EXPECT_EQ(store_->Read("Settings", "Startup"), "0");
   EXPECT_EQ(store_->Read("Settings", "Startup2"), "1");
@@ -153,8 +153,8 @@ TEST_F(ConnectTest, TheWindowsSeenAsTheWorkbenchBeginsToCloseOpenAgain) {
   Connect& again = Make();
   again.OnConnection();
   ASSERT_TRUE(again.WindowExists(ToolWindow::Library));
-  again.SetWindowState(true, 3);
-  again.SetWindowState(false, 2);
+  again.SetWindowState(true, ToolWindow::Library);
+  again.SetWindowState(false, ToolWindow::Tasks);
   EXPECT_FALSE(again.WindowExists(ToolWindow::Library));
   again.OnDisconnection();
   EXPECT_EQ(store_->Read("Settings", "Startup"), "1");
@@ -225,7 +225,7 @@ TEST_F(ConnectTest, DispatchersAnswerOnlyWhileTheirWindowExists) {
   EXPECT_EQ(c.CallCodeLib(int(CodeLibCall::FunctId)).toLongLong(), 42);
   EXPECT_FALSE(c.CallCodeLib(7).isValid()) << "codes outside the table give nothing";
 
-  c.SetWindowState(false, 3);  // closes the code library
+  c.SetWindowState(false, ToolWindow::Library);  // closes the code library
   EXPECT_FALSE(c.WindowExists(ToolWindow::Library));
   EXPECT_FALSE(c.CallCodeLib(int(CodeLibCall::FunctId)).isValid());
   EXPECT_EQ(library_calls, 1);
@@ -319,24 +319,23 @@ TEST_F(ConnectTest, ACompactionOnAFullDiskIsToldByTheFileAndKeepsTheDatabase) {
   EXPECT_TRUE(c.DbLoaded());
 }
 
-TEST_F(ConnectTest, DockStateByWindowNumber) {
+TEST_F(ConnectTest, DockStateByWindow) {
   Connect& c = Make();
   c.OnConnection();
   c.ShowLibWindow(true);
   // A tool window starts docked.
-  EXPECT_TRUE(c.GetDockState(1));
+  EXPECT_TRUE(c.GetDockState(ToolWindow::Main));
   EXPECT_EQ(c.ToolWindowOf(ToolWindow::Main)->LinkedWindowFrame(), vbe_.MainWindow());
-  EXPECT_FALSE(c.SetDockState(true, 1));
-  EXPECT_FALSE(c.GetDockState(1));
-  EXPECT_TRUE(c.SetDockState(false, 1));
-  EXPECT_TRUE(c.GetDockState(1));
-  EXPECT_FALSE(c.SetDockState(true, 1));
-  EXPECT_FALSE(c.GetDockState(1));
-  EXPECT_TRUE(c.SetDockState(false, 2)) << "2 is the code library";
-  EXPECT_TRUE(c.GetDockState(2));
+  EXPECT_FALSE(c.SetDockState(true, ToolWindow::Main));
+  EXPECT_FALSE(c.GetDockState(ToolWindow::Main));
+  EXPECT_TRUE(c.SetDockState(false, ToolWindow::Main));
+  EXPECT_TRUE(c.GetDockState(ToolWindow::Main));
+  EXPECT_FALSE(c.SetDockState(true, ToolWindow::Main));
+  EXPECT_FALSE(c.GetDockState(ToolWindow::Main));
+  EXPECT_TRUE(c.SetDockState(false, ToolWindow::Library));
+  EXPECT_TRUE(c.GetDockState(ToolWindow::Library));
   EXPECT_NE(c.ToolWindowOf(ToolWindow::Library)->LinkedWindowFrame(), nullptr);
-  EXPECT_FALSE(c.GetDockState(3)) << "the tasks window does not exist";
-  EXPECT_TRUE(c.GetDockState(9));
+  EXPECT_FALSE(c.GetDockState(ToolWindow::Tasks)) << "the tasks window does not exist";
 }
 
 TEST_F(ConnectTest, CaptionsFollowTheActiveProject) {

@@ -87,7 +87,7 @@ TEST_F(LibraryWindowTest, AFailedSaveKeepsTheTextAndItsChangedState) {
   EXPECT_EQ(StoredCode(trim_), "Function Trim()\nEnd Function");
   // Closing cannot save it either, and says so.
   prompts_.Queue(QStringLiteral("OK"));
-  connect_->SetWindowState(false, 3);
+  connect_->SetWindowState(false, core::ToolWindow::Library);
   EXPECT_EQ(prompts_.Record().size(), 2u);
 }
 
@@ -145,7 +145,7 @@ TEST_F(LibraryWindowTest, ChangingTheDatabaseSavesIntoTheOldOneAndForgetsTheItem
 TEST_F(LibraryWindowTest, ClosingTheWindowSavesTheEdit) {
   Click(LibraryNodeKind::Snip, pad_);
   Type(QStringLiteral(" ' closing"));
-  connect_->SetWindowState(false, 3);
+  connect_->SetWindowState(false, core::ToolWindow::Library);
   EXPECT_FALSE(connect_->WindowExists(core::ToolWindow::Library));
   EXPECT_EQ(StoredCode(pad_), "Sub Pad()\nEnd Sub ' closing");
 }
@@ -316,10 +316,10 @@ TEST_F(LibraryWindowTest, DockableSwitchesTheDockEachTimeAndTheToolbarSaysWhatAB
   QAction* dockable = window_->Actions().MainAction(LibraryCommand::Dockable);
   ASSERT_NE(dockable, nullptr);
   for (int round = 0; round < 3; ++round) {
-    const bool before = connect_->GetDockState(2);
+    const bool before = connect_->GetDockState(core::ToolWindow::Library);
     dockable->setChecked(before);  // as the menu shows it when it opens
     dockable->trigger();
-    EXPECT_EQ(connect_->GetDockState(2), !before) << round;
+    EXPECT_EQ(connect_->GetDockState(core::ToolWindow::Library), !before) << round;
     EXPECT_EQ(dockable->isChecked(), !before) << round;
   }
 

@@ -127,7 +127,7 @@ TEST(TreeViews, ChangeRestoreAndSaveViews) {
   EXPECT_FALSE(settings.options.At(4)) << "a letter turns it off";
   EXPECT_EQ(refills, 1);
 
-  views.ApplyViewPreset(1);
+  views.ApplyViewPreset(core::ViewPreset::NothingButCode);
   EXPECT_EQ(settings.current_view, core::DefaultViewString(core::BuiltInView::NothingButCode));
   EXPECT_EQ(settings.last_view, "1020x");
   views.ChangeView(navigation::TreeViews::kRestoreLast, true);

@@ -149,9 +149,13 @@ TEST(Catalogue, OffersEveryToolAndTheSeparatorInTenCategories) {
   EXPECT_EQ(QString::fromLatin1(Categories()[5].caption), "Favorites");
   EXPECT_EQ(Categories()[5].item_data, 7);
   const auto help = CategoryEntries(8);
-  EXPECT_EQ(QString::fromLatin1(help.front().caption), " Orvane Plexwork+ Help Topics...");
+  EXPECT_EQ(help.front().Text(), " Orvane Plexwork+ Help Topics...");
   EXPECT_EQ(help.back().tool, 80);
-  EXPECT_EQ(QString::fromLatin1(CategoryEntries(3).front().caption), "  Add To Tasks");
+  EXPECT_EQ(CategoryEntries(3).front().Text(), "  Add To Tasks");
+  // An entry without a caption of its own reads its tool's caption after a blank.
+  EXPECT_EQ(CategoryEntries(4).front().Text(), " Auto Indent");
+  EXPECT_EQ(CategoryEntries(1)[3].Text(), " Go Back in History");
+  EXPECT_EQ(CategoryEntries(1)[8].Text(), " Print Projects");
   EXPECT_EQ(CategoryEntries(9).back().tool, S);
   EXPECT_TRUE(CategoryEntries(11).empty());
 }

@@ -77,23 +77,26 @@ void LibraryCommands::Register() {
     options.Set(core::Option::AppendWildcardsWhenSearching, !options[core::Option::AppendWildcardsWhenSearching]);
   });
   a.SetHandler(C::ShowMainMenu, [this](int) {
-    window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().GetDockState(2));
+    window_.Actions().SetChecked(LibraryCommand::Dockable,
+                                 window_.GetConnect().GetDockState(core::ToolWindow::Library));
     const controls::SoftButton* button = window_.MenuButton();
     window_.Actions().Main()->popup(button->mapToGlobal(QPoint(0, button->height())));
   });
   a.SetHandler(C::Dockable, [this](int) {
     // The item's own check mark has already flipped when this runs: the window's state is what it was.
-    const bool current = window_.GetConnect().GetDockState(2);
-    window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().SetDockState(current, 2));
+    const bool current = window_.GetConnect().GetDockState(core::ToolWindow::Library);
+    window_.Actions().SetChecked(LibraryCommand::Dockable,
+                                 window_.GetConnect().SetDockState(current, core::ToolWindow::Library));
   });
   // Closing destroys this window: it happens once the command has returned.
   a.SetHandler(C::Hide, [this](int) {
-    QTimer::singleShot(0, &window_.GetConnect(),
-                       [connect = &window_.GetConnect()] { connect->SetWindowState(false, 3); });
+    QTimer::singleShot(0, &window_.GetConnect(), [connect = &window_.GetConnect()] {
+      connect->SetWindowState(false, core::ToolWindow::Library);
+    });
   });
   a.SetHandler(C::Exit, [this](int) {
     QTimer::singleShot(0, &window_.GetConnect(),
-                       [connect = &window_.GetConnect()] { connect->SetWindowState(true, 3); });
+                       [connect = &window_.GetConnect()] { connect->SetWindowState(true, core::ToolWindow::Library); });
   });
   a.SetHandler(C::HelpContents, [this](int) { window_.GetConnect().CallBrowser(18); });
   a.SetHandler(C::ChangeDatabase, [this](int) { ChangeDatabase(); });
@@ -198,7 +201,7 @@ void LibraryCommands::ShowPopupFor(const NodeHandle& node, QPoint global_point) 
       ShowWindowPopup(1, global_point);
       return;
   }
-  window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().GetDockState(2));
+  window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().GetDockState(core::ToolWindow::Library));
   // A right click does not select the node: the menu's commands work on the selected one.
   menu->popup(global_point);
 }
@@ -227,7 +230,7 @@ void LibraryCommands::ShowSecondPopupFor(const NodeHandle& node, QPoint global_p
 }
 
 void LibraryCommands::ShowWindowPopup(int tree, QPoint global_point) {
-  window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().GetDockState(2));
+  window_.Actions().SetChecked(LibraryCommand::Dockable, window_.GetConnect().GetDockState(core::ToolWindow::Library));
   popup_tree_ = tree;
   window_.Actions().PopupMenu(LibraryPopup::Window)->popup(global_point);
 }
