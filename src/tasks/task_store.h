@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/vb/outline.h"
+
 namespace db {
 class Database;
 }
@@ -49,6 +51,22 @@ qint64 TaskColor(const QString& programmer, const QString& programmers_name, qin
 /// Whether a task belongs to the current programmer or to nobody, as the tree's branches count it: an empty or
 /// single-blank programmer, or the current one.
 bool OfProgrammerOrNobody(const QString& programmer, const QString& programmers_name);
+
+/// The two texts that locate a task's code: project "~~" component, and procedure "~~" title.
+std::pair<QString, QString> TaskLocation(const TaskRecord& task);
+
+/// The code a task brings up: its project, component and procedure ("< None >" for none), and the property accessor
+/// of that procedure, which a task names only in its title as the task editor wrote it ("Total Property Get").
+struct TaskCode {
+  QString project;
+  QString component;
+  QString procedure;
+  vb::ProcKind accessor = vb::ProcKind::Proc;
+  friend bool operator==(const TaskCode&, const TaskCode&) = default;
+};
+TaskCode CodeOfTask(const TaskRecord& task);
+/// The code of the two texts that TaskLocation made; a text without "~~" names its first part only.
+TaskCode CodeOfLocation(const QString& where, const QString& what);
 
 class TaskStore {
  public:

@@ -112,10 +112,6 @@ QString OneLine(const QString& description) {
   return line;
 }
 
-std::pair<QString, QString> TaskLocation(const TaskRecord& task) {
-  return {task.project + QStringLiteral("~~") + task.component, task.procedure + QStringLiteral("~~") + task.name};
-}
-
 TasksWindow::TasksWindow(core::Connect& connection, QWidget* parent) : QWidget(parent), connect_(connection) {
   setObjectName(QStringLiteral("TasksWindow"));
   list_ = new QTreeWidget(this);

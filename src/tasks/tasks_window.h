@@ -44,8 +44,6 @@ enum class TaskColumn : int {
 
 /// A description as one line of the list: line feeds become blanks, carriage returns go.
 QString OneLine(const QString& description);
-/// The two texts that locate a task's code: project "~~" component, and procedure "~~" title.
-std::pair<QString, QString> TaskLocation(const TaskRecord& task);
 
 class TasksWindow : public QWidget {
   Q_OBJECT

@@ -35,6 +35,20 @@ TEST(FavoritesFile, LinesAndTheirParts) {
   EXPECT_FALSE(commands::ParseFavoriteLine("6@&tag only").has_value());
 }
 
+TEST(FavoritesFile, ATagNamesItsCodeOrATask) {
+  using commands::FavoriteTarget;
+  const std::pair<const char*, FavoriteTarget> cases[] = {
+      {"Shop%Module1@DoIt", {std::nullopt, "Shop", "Module1", "DoIt"}},
+      {"Shop;Module1%DoIt", {std::nullopt, "Shop", "Module1", "DoIt"}},
+      // No "@": the component, whose name may hold a "%" of its own.
+      {"Shop%Module1", {std::nullopt, "Shop", "Module1", ""}},
+      {"Shop%Mod%1", {std::nullopt, "Shop", "Mod%1", ""}},
+      {"42", {QStringLiteral("42"), "", "", ""}},
+      {"", {QString(), "", "", ""}},
+  };
+  for (const auto& [tag, expected] : cases) EXPECT_EQ(commands::FavoriteTargetOf(tag), expected) << tag;
+}
+
 class FavoritesTest : public SampleCommands {
  protected:
   void SetUp() override {
