@@ -84,6 +84,11 @@ vb::ProcKind AccessorOfTitle(const QString& title) {
 
 }  // namespace
 
+qint64 NewTaskNodeColor(const QString& programmer, const QString& programmers_name, qint64 programmers_color) {
+  if (programmer == programmers_name) return programmers_color;
+  return programmer.size() < 2 ? kGroupTaskColor : -1;
+}
+
 std::pair<QString, QString> TaskLocation(const TaskRecord& task) {
   return {task.project + QStringLiteral("~~") + task.component, task.procedure + QStringLiteral("~~") + task.name};
 }

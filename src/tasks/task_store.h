@@ -48,6 +48,9 @@ struct TaskRecord {
 /// The programmer's own colour when the task's programmer is exactly the current programmer (case and blanks
 /// count), bright red otherwise.
 qint64 TaskColor(const QString& programmer, const QString& programmers_name, qint64 programmers_color);
+/// The colour that the node a new task was made from takes: the programmer's own for the current programmer, bright
+/// red for nobody (a name of less than two characters), and -1, which leaves the node as it is, for anyone else.
+qint64 NewTaskNodeColor(const QString& programmer, const QString& programmers_name, qint64 programmers_color);
 /// Whether a task belongs to the current programmer or to nobody, as the tree's branches count it: an empty or
 /// single-blank programmer, or the current one.
 bool OfProgrammerOrNobody(const QString& programmer, const QString& programmers_name);

@@ -380,47 +380,14 @@ bool TasksWindow::Apply(TaskAction action, qint64 id, bool status, const TaskEdi
     return false;
   }
   try {
-    if (action != TaskAction::Add && !store->Find(id)) {
-      prompts.Tell(QStringLiteral("Error in database - cannot find taskid - ") + QString::number(id));
-      return false;
-    }
     const core::Settings& settings = connect_.GetSettings();
-    TaskRecord task;
-    if (values) {
-      task.status = values->active;
-      task.color = TaskColor(values->programmer, settings.programmers_name, settings.programmers_color);
-      task.name = values->name;
-      task.description = values->description;
-      task.project = values->project;
-      task.component = values->component;
-      task.procedure = values->procedure;
-      task.start_date = values->start_date;
-      task.due_date = values->due_date;
-      task.programmer = values->programmer;
-      task.group = values->group;
-      task.prio = values->prio;
-    }
-    switch (action) {
-      case TaskAction::Add: {
-        if (!values) return false;
-        const qint64 proj_id = connect_.GetProjID(values->project);
-        if (proj_id == -1) {
-          prompts.Tell(QStringLiteral("Error adding task to ") + values->project +
-                           QStringLiteral("\r\nMake sure the project is saved"),
-                       controls::Icon::Exclamation, QStringLiteral("Add New Task"));
-          return false;
-        }
-        task.proj_id = proj_id;
-        store->Add(task);
-        return true;
-      }
-      case TaskAction::Edit:
-        return values && store->Update(id, task);
-      case TaskAction::Delete:
-        return store->Delete(id);
-      case TaskAction::SetStatus:
-        return store->SetStatus(id, status);
-    }
+    std::optional<TaskRecord> record;
+    if (values) record = RecordOf(*values, settings.programmers_name, settings.programmers_color);
+    // The project's row is looked up only for a task that is to be added.
+    const qint64 proj_id = action == TaskAction::Add && values ? connect_.GetProjID(values->project) : -1;
+    const TaskOutcome outcome = ApplyTask(*store, action, id, status, record, proj_id);
+    if (!outcome.message.isEmpty()) prompts.Tell(outcome.message, outcome.icon, outcome.title);
+    return outcome.done;
   } catch (const std::exception& error) {
     prompts.Tell(core::ErrorText(error));
   }
@@ -473,9 +440,7 @@ bool TasksWindow::EditNewTask(const QString& project, const QString& component, 
   editor.SetupUpdate(values);
   if (!RunEditor(editor)) return false;
   const QString& programmer = editor.Values().programmer;
-  color = programmer == settings.programmers_name ? settings.programmers_color
-          : programmer.size() < 2                 ? kGroupTaskColor
-                                                  : -1;
+  color = NewTaskNodeColor(programmer, settings.programmers_name, settings.programmers_color);
   const bool stored = SaveTask(TaskAction::Add, 0, true, &editor.Values());
   FillList();
   return stored;

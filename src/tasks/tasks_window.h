@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "tasks/task_changes.h"
 #include "tasks/task_editor.h"
 #include "tasks/task_store.h"
 
@@ -23,9 +24,6 @@ class Connect;
 }
 
 namespace tasks {
-
-/// What SaveTask does with a task.
-enum class TaskAction : int { Add = 1, Edit = 2, Delete = 3, SetStatus = 4 };
 
 /// The list's columns by number from 0: the status box, then the fields.
 enum class TaskColumn : int {
