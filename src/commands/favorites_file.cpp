@@ -36,7 +36,7 @@ QString WriteLines(const QString& path, const QStringList& lines) {
   QByteArray bytes;
   for (const QString& line : lines) bytes += line.toLocal8Bit() + "\r\n";
   try {
-    vb::WriteFileAtomically(path, bytes);
+    vb::SaveFileBytes(path, bytes, std::nullopt);
   } catch (const vb::Error& error) {
     return error.Description();
   }

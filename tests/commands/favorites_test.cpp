@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "commands/commands_fixture.h"
 #include "commands/favorites_branch.h"
@@ -221,6 +222,18 @@ TEST(FavoritesFile, AFailingDiskKeepsTheOldFileAndNamesIt) {
     EXPECT_EQ(store.Add({6, "Till%modMain@Main", "Main"}), "");
     return [store]() mutable { return store.Add({7, "Till%modMain@Other", "Other"}); };
   });
+}
+
+TEST(FavoritesFile, AReadOnlyFileIsNamedAndKept) {
+  test::ScratchDir scratch;
+  const QString path = scratch.Path("Till.vbf");
+  commands::FavoritesStore store(path, "Till");
+  ASSERT_EQ(store.Add({6, "Till%modMain@Main", "Main"}), "");
+  const QByteArray before = Read(path);
+  test::Unwritable locked(path);
+  if (!locked.Active() || QFileInfo(path).isWritable()) GTEST_SKIP() << "the file cannot be made read-only here";
+  EXPECT_TRUE(store.Add({7, "Till%modMain@Other", "Other"}).contains("read-only"));
+  EXPECT_EQ(Read(path), before);
 }
 
 TEST_F(FavoritesTest, AFailedWriteIsToldAndChangesNothing) {
