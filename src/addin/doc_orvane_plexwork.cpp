@@ -427,7 +427,7 @@ void DocOrvanePlexwork::ConnectCommands() {
                              if (!number) return;
                              connect_.ShowTasksWindow();
                              core::TasksArgs args;
-                             args.color = id;
+                             args.task_id = id;
                              connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
                            });
   commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
@@ -460,7 +460,7 @@ void DocOrvanePlexwork::RegisterOperations() {
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::HelpTopics, [this](core::BrowserArgs& args) {
-    commands_->Help().HelpTopics(args.i1, tree_->Nodes().SelectedItem());
+    commands_->Help().HelpTopics(args.mode, tree_->Nodes().SelectedItem());
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::FillCodeMenus, [this](core::BrowserArgs&) {
@@ -468,12 +468,12 @@ void DocOrvanePlexwork::RegisterOperations() {
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::GetToolDescription,
-                           [](core::BrowserArgs& args) { return QVariant(core::GetToolDescription(args.i1)); });
+                           [](core::BrowserArgs& args) { return QVariant(core::GetToolDescription(args.tool)); });
   connect_.RegisterBrowser(core::BrowserCall::GetWidth, [this](core::BrowserArgs&) { return QVariant(width()); });
   connect_.RegisterBrowser(core::BrowserCall::GetHeight, [this](core::BrowserArgs&) { return QVariant(height()); });
   // The band's operations, for the commands and the other windows.
   connect_.RegisterBrowser(core::BrowserCall::ResetToolbar, [this](core::BrowserArgs& args) {
-    band_->ResetToolbar(args.i1);
+    band_->ResetToolbar(args.mode);
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::UpdateToolbar, [this](core::BrowserArgs&) {
@@ -489,9 +489,9 @@ void DocOrvanePlexwork::RegisterOperations() {
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::GetToolItemData,
-                           [this](core::BrowserArgs& args) { return QVariant(band_->ToolItemData(args.i1)); });
+                           [this](core::BrowserArgs& args) { return QVariant(band_->ToolItemData(args.tool)); });
   connect_.RegisterBrowser(core::BrowserCall::GetToolsID, [this](core::BrowserArgs& args) {
-    return QVariant(toolbar::PositionOf(band_->CurrentLayout(), args.i1));
+    return QVariant(toolbar::PositionOf(band_->CurrentLayout(), args.tool));
   });
   // The options changed: the tree is filled again under them.
   connect_.RegisterBrowser(core::BrowserCall::UpdateOptions, [this](core::BrowserArgs&) {

@@ -26,6 +26,7 @@
 #include "tasks/task_dates.h"
 #include "tasks/task_sources.h"
 #include "tasks/task_views.h"
+#include "tasks/tree_tasks.h"
 #include "tree/node_drag.h"
 
 namespace tasks {
@@ -178,7 +179,7 @@ TasksWindow::TasksWindow(core::Connect& connection, QWidget* parent) : QWidget(p
     return true;
   });
   connect_.RegisterTasks(core::TasksCall::DeleteTask, [this](core::TasksArgs& args) {
-    DeleteTask(args.color);
+    DeleteTask(args.task_id);
     return true;
   });
 }
@@ -563,8 +564,8 @@ void TasksWindow::LocateRow(QTreeWidgetItem* row) {
   if (!task) return;
   const auto [where, what] = TaskLocation(*task);
   core::BrowserArgs args;
-  args.s1 = where;
-  args.s2 = what;
+  args.task_where = where;
+  args.task_what = what;
   connect_.CallBrowser(int(core::BrowserCall::LocateTask), args);
 }
 
@@ -611,8 +612,8 @@ bool TasksWindow::eventFilter(QObject* watched, QEvent* event) {
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         core::BrowserArgs args;
-        args.s1 = node->key;
-        args.i1 = 3;
+        args.node_key = node->key;
+        args.task_origin = int(TaskOrigin::WindowDrop);
         connect_.CallBrowser(int(core::BrowserCall::AddToTasks), args);
         FillList();
         return true;

@@ -101,13 +101,13 @@ void TreeTasks::Register() {
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::LocateTask, [this](core::BrowserArgs& args) {
-    LocateTask(args.s1, args.s2);
+    LocateTask(args.task_where, args.task_what);
     return QVariant();
   });
   // i1 says where the task comes from; a dropped node travels as its key in s1.
   connect_.RegisterBrowser(core::BrowserCall::AddToTasks, [this](core::BrowserArgs& args) {
-    if (args.i1 == int(TaskOrigin::Command)) return QVariant(AddSelectedToTasks());
-    return QVariant(AddToTasks(TaskOrigin(args.i1), tree_.Nodes().Find(args.s1)));
+    if (args.task_origin == int(TaskOrigin::Command)) return QVariant(AddSelectedToTasks());
+    return QVariant(AddToTasks(TaskOrigin(args.task_origin), tree_.Nodes().Find(args.node_key)));
   });
 }
 
