@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "codetools/cipher.h"
+#include "codetools/compile_numbers.h"
 #include "codetools/control_array_dialog.h"
 #include "codetools/encryption.h"
 #include "codetools/insertion.h"
@@ -278,20 +279,11 @@ void CodeToolCommands::Connect() {
   // Once the compiled file is written, the numbers that were added for it may go again; only those are taken out.
   QObject::connect(
       &connect_.Vbe(), &ide::Vbe::FileWritten, parent_.data(), [this](ide::Project* project, const QString& path) {
-        // The build file's name is read from the project file: asked for last, and so not for every file saved.
-        if (!project || !commands_.LineNumbersAdded() || compile_numbers_.IsEmpty() ||
-            path != project->BuildFileName()) {
-          return;
+        if (project &&
+            codetools::EndsNumberedCompile(
+                path, [project] { return project->BuildFileName(); }, commands_.LineNumbersAdded(), compile_numbers_)) {
+          codetools::OfferNumberRemoval(connect_.GetPrompts(), compile_numbers_);
         }
-        const controls::Answer answer = connect_.GetPrompts().Ask(
-            QStringLiteral("Would you like to remove the line numbers that were added"), controls::Buttons::YesNo,
-            controls::Icon::Question, QStringLiteral("Compile with Line Numbers"));
-        if (answer == controls::Answer::Yes) {
-          const codetools::UndoResult undone = codetools::UndoInsert(compile_numbers_);
-          codetools::ReportReadOnly(connect_.GetPrompts(), QStringLiteral("Compile with Line Numbers"),
-                                    undone.read_only);
-        }
-        compile_numbers_.Clear();
       });
   for (const auto& [tool, kind] : {std::pair{Tool::InsertHandler, library::TemplateKind::Handler},
                                    std::pair{Tool::InsertHeader, library::TemplateKind::Header}}) {

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 
 #include "addin/node_masks.h"
 #include "commands/favorites_branch.h"
 #include "commands/help_commands.h"
+#include "commands/tool_availability.h"
 #include "core/master_database.h"
 #include "core/tip_dialog.h"
 #include "platform/controls/printer.h"
@@ -89,29 +89,19 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                                 controls::Icon::Critical, QStringLiteral("Locate Task"));
       return navigation::ClickEnd::AtOnce;
     }
-    // A task names its accessor only in its own name, as the task editor wrote it.
-    const QString& name = record->name;
-    const vb::ProcKind accessor = name.contains(QLatin1String(" Property Get"))   ? vb::ProcKind::Get
-                                  : name.contains(QLatin1String(" Property Let")) ? vb::ProcKind::Let
-                                  : name.contains(QLatin1String(" Property Set")) ? vb::ProcKind::Set
-                                                                                  : vb::ProcKind::Proc;
-    return go_to_code(record->project, record->component, record->procedure, accessor);
+    const tasks::TaskCode code = tasks::CodeOfTask(*record);
+    return go_to_code(code.project, code.component, code.procedure, code.accessor);
   };
   const auto locate_task = [locate_task_number](const controls::NodeHandle& node) {
     const controls::NodeHandle task = node.Kind() == int(tasks::TaskNodeKind::Detail) ? node.Parent() : node;
     return locate_task_number(task ? task.Tag() : QString());
   };
-  // A favourite names its code by the code tag, project "%" component "@" procedure, and a tag without "%" is a
-  // task's number.
+  // A favourite's tag names its code, or the task of a number.
   clicks_->SetKindHandler(
       int(tree::NodeKind::FavoriteEntry), [locate_task_number, go_to_code](const controls::NodeHandle& node) {
-        const QString tag = node.Tag();
-        if (!tag.contains(u'%')) return locate_task_number(tag);
-        std::optional<tree::tags::CodeTag> code = tree::tags::ParseCode(tag);
-        if (!code) {
-          code = tree::tags::CodeTag{tag.section(u'%', 0, 0), tag.section(u'%', 1), QString()};
-        }
-        return go_to_code(code->project, code->component, code->member, tree::TargetOf(node).accessor);
+        const commands::FavoriteTarget target = commands::FavoriteTargetOf(node.Tag());
+        if (target.task_number) return locate_task_number(*target.task_number);
+        return go_to_code(target.project, target.component, target.member, tree::TargetOf(node).accessor);
       });
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Task), locate_task);
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Detail), locate_task);
@@ -306,40 +296,22 @@ void DocOrvanePlexwork::ConnectBand() {
     startable_ = startable;
     band_->UpdateEnabledStates();
   });
-  // Back and Forward are there only while the history has somewhere to go; View Code and View Object while the
-  // selected node's component has code or a designer.
+  // The band offers a tool when what the window holds allows it and the dispatcher enables it.
   band_->SetAvailability([this](toolbar::ToolId tool) {
-    if (tool == int(Tool::GoBack) && !history_.CanGoBack()) return false;
-    if (tool == int(Tool::GoForward) && !history_.CanGoForward()) return false;
-    // The commands on a project need the IDE's active one.
-    static constexpr Tool kProjectTools[] = {Tool::Properties,
-                                             Tool::CompileWithLineNumbers,
-                                             Tool::CompileWithoutLineNumbers,
-                                             Tool::Start,
-                                             Tool::AddForm,
-                                             Tool::AddMdiForm,
-                                             Tool::AddModule,
-                                             Tool::AddClass,
-                                             Tool::AddUserControl,
-                                             Tool::AddPropertyPage,
-                                             Tool::AddActiveXDocument,
-                                             Tool::AddDesigner,
-                                             Tool::AddFile,
-                                             Tool::AddResourceFile,
-                                             Tool::AddProject,
-                                             Tool::Print};
-    if (!connect_.Vbe().ActiveProject() && std::ranges::find(kProjectTools, Tool(tool)) != std::end(kProjectTools)) {
-      return false;
-    }
-    // Start also waits, after a press, until the mouse is back over the tree.
-    if (tool == int(Tool::Start) && start_pressed_) return false;
-    // View Code and View Object are there when the component they would bring up has code, or a designer.
+    commands::BandState state;
+    state.can_go_back = history_.CanGoBack();
+    state.can_go_forward = history_.CanGoForward();
+    state.has_active_project = connect_.Vbe().ActiveProject() != nullptr;
+    state.start_pressed = start_pressed_;
     if (tool == int(Tool::ViewCode) || tool == int(Tool::ViewObject)) {
-      const ide::Component* component = navigation::ViewCommands::ComponentOf(tree_->Nodes().SelectedItem());
-      if (!component) return false;
-      if (tool == int(Tool::ViewCode) ? !component->GetCodeModule() : !component->GetDesigner()) return false;
+      if (const ide::Component* component = navigation::ViewCommands::ComponentOf(tree_->Nodes().SelectedItem())) {
+        state.has_component = true;
+        state.component_has_code = component->GetCodeModule() != nullptr;
+        state.component_has_designer = component->GetDesigner() != nullptr;
+      }
     }
-    return core::IsCommand(tool) && commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
+    return commands::BandAllows(Tool(tool), state) && core::IsCommand(tool) &&
+           commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
   });
   // The band's buttons and the main popup's Go Back and Go Forward follow the history alike.
   const auto follow_history = [this] {
@@ -462,7 +434,7 @@ void DocOrvanePlexwork::ConnectCommands() {
                              if (!number) return;
                              connect_.ShowTasksWindow();
                              core::TasksArgs args;
-                             args.color = id;
+                             args.task_id = id;
                              connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
                            });
   commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
@@ -497,7 +469,7 @@ void DocOrvanePlexwork::RegisterOperations() {
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::HelpTopics, [this](core::BrowserArgs& args) {
-    commands_->Help().HelpTopics(args.i1, tree_->Nodes().SelectedItem());
+    commands_->Help().HelpTopics(args.mode, tree_->Nodes().SelectedItem());
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::FillCodeMenus, [this](core::BrowserArgs&) {
@@ -505,12 +477,12 @@ void DocOrvanePlexwork::RegisterOperations() {
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::GetToolDescription,
-                           [](core::BrowserArgs& args) { return QVariant(core::GetToolDescription(args.i1)); });
+                           [](core::BrowserArgs& args) { return QVariant(core::GetToolDescription(args.tool)); });
   connect_.RegisterBrowser(core::BrowserCall::GetWidth, [this](core::BrowserArgs&) { return QVariant(width()); });
   connect_.RegisterBrowser(core::BrowserCall::GetHeight, [this](core::BrowserArgs&) { return QVariant(height()); });
   // The band's operations, for the commands and the other windows.
   connect_.RegisterBrowser(core::BrowserCall::ResetToolbar, [this](core::BrowserArgs& args) {
-    band_->ResetToolbar(args.i1);
+    band_->ResetToolbar(args.mode);
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::UpdateToolbar, [this](core::BrowserArgs&) {
@@ -526,9 +498,9 @@ void DocOrvanePlexwork::RegisterOperations() {
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::GetToolItemData,
-                           [this](core::BrowserArgs& args) { return QVariant(band_->ToolItemData(args.i1)); });
+                           [this](core::BrowserArgs& args) { return QVariant(band_->ToolItemData(args.tool)); });
   connect_.RegisterBrowser(core::BrowserCall::GetToolsID, [this](core::BrowserArgs& args) {
-    return QVariant(toolbar::PositionOf(band_->CurrentLayout(), args.i1));
+    return QVariant(toolbar::PositionOf(band_->CurrentLayout(), args.tool));
   });
   // The options changed: the tree is filled again under them.
   connect_.RegisterBrowser(core::BrowserCall::UpdateOptions, [this](core::BrowserArgs&) {

@@ -17,10 +17,10 @@ namespace {
 const QString kBackupFolder = QStringLiteral("Backup");
 
 /// Copies through a file beside the target that is renamed over it once complete, so that a failed copy leaves the
-/// earlier backup as it was. The reason on failure; empty when copied.
+/// earlier backup as it was; a read-only earlier backup is never replaced. The reason on failure; empty when copied.
 QString CopyWhole(const QString& source, const QString& target) {
   try {
-    vb::WriteFileAtomically(target, vb::ReadFileBytes(source).bytes);
+    vb::SaveFileBytes(target, vb::ReadFileBytes(source).bytes, std::nullopt);
   } catch (const vb::Error& error) {
     return error.Description();
   }

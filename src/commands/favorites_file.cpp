@@ -9,6 +9,7 @@
 #include "platform/ide/project.h"
 #include "platform/vb/error.h"
 #include "platform/vb/file_io.h"
+#include "tree/node_key.h"
 
 namespace commands {
 
@@ -35,7 +36,7 @@ QString WriteLines(const QString& path, const QStringList& lines) {
   QByteArray bytes;
   for (const QString& line : lines) bytes += line.toLocal8Bit() + "\r\n";
   try {
-    vb::WriteFileAtomically(path, bytes);
+    vb::SaveFileBytes(path, bytes, std::nullopt);
   } catch (const vb::Error& error) {
     return error.Description();
   }
@@ -50,6 +51,14 @@ vb::ProcKind FavoriteAccessor(const Favorite& favorite) {
   if (text.contains(QLatin1StringView(" Property Let"))) return vb::ProcKind::Let;
   if (text.contains(QLatin1StringView(" Property Set"))) return vb::ProcKind::Set;
   return vb::ProcKind::Proc;
+}
+
+FavoriteTarget FavoriteTargetOf(const QString& tag) {
+  if (!tag.contains(u'%')) return {tag, {}, {}, {}};
+  if (const std::optional<tree::tags::CodeTag> code = tree::tags::ParseCode(tag)) {
+    return {std::nullopt, code->project, code->component, code->member};
+  }
+  return {std::nullopt, tag.section(u'%', 0, 0), tag.section(u'%', 1), QString()};
 }
 
 QString FavoritesHeader(const QString& project_name) {

@@ -28,6 +28,18 @@ struct Favorite {
 /// with its declaration in its text ("Total - Public Property Get  () As Long"); any other leads to a procedure.
 vb::ProcKind FavoriteAccessor(const Favorite& favorite);
 
+/// What a click on a favourite brings up, read from its tag: the task of that number for a tag without "%", else the
+/// code that the tag names, project "%" component "@" procedure. A tag without "@" names its component and no
+/// procedure.
+struct FavoriteTarget {
+  std::optional<QString> task_number;
+  QString project;
+  QString component;
+  QString member;
+  friend bool operator==(const FavoriteTarget&, const FavoriteTarget&) = default;
+};
+FavoriteTarget FavoriteTargetOf(const QString& tag);
+
 /// The header that the file is written with, and the older one that is still read.
 QString FavoritesHeader(const QString& project_name);
 QString OldFavoritesHeader(const QString& project_name);

@@ -84,19 +84,28 @@ enum class CodeLibCall : int { AddFunction = 1, Functon = 2, FunctName = 3, Func
 /// The operations of the tasks window that CallTasks reaches.
 enum class TasksCall : int { AddNewTask = 1, EditNewTask = 2, FillList = 3, DeleteTask = 4 };
 
-/// The arguments of CallBrowser; an operation reads the ones it takes and may write back `s1`, `s2` and `l1`.
+/// The arguments of CallBrowser, each named for the operations that read it; an operation reads only its own.
 struct BrowserArgs {
-  QString s1;
-  QString s2;
-  qint64 l1 = 0;
-  int i1 = 0;
-  int i2 = 0;
-  bool b1 = false;
-  bool b2 = false;
+  /// AddToTasks: the node that becomes a task, and where the request came from (a task origin's number).
+  QString node_key;
+  int task_origin = 0;
+  /// LocateTask: the two texts that locate a task's code, project "~~" component and procedure "~~" title.
+  QString task_where;
+  QString task_what;
+  /// GetToolDescription, GetToolItemData and GetToolsID: the tool asked about.
+  int tool = 0;
+  /// HelpTopics and ResetToolbar: what they are to do, by the number each takes.
+  int mode = 0;
+  /// UpdateOptions: what the options dialog changed beside the options.
+  bool toolbar_position_changed = false;
+  bool reset_source_safe = false;
 };
 
-/// The arguments of CallTasks; EditNewTask writes back the colour.
+/// The arguments of CallTasks; EditNewTask writes back the colour of the node the task was made from.
 struct TasksArgs {
+  /// DeleteTask: the task.
+  qint64 task_id = 0;
+  /// EditNewTask: written back, -1 for none.
   qint64 color = 0;
   QString project;
   QString component;

@@ -573,8 +573,8 @@ void OptionsDialog::Apply() {
   connect_.SaveSettings();
   if (connect_.options_refresh_needed) {
     BrowserArgs args;
-    args.b1 = toolbar_position_changed;
-    args.b2 = reset_source_safe;
+    args.toolbar_position_changed = toolbar_position_changed;
+    args.reset_source_safe = reset_source_safe;
     connect_.CallBrowser(int(BrowserCall::UpdateOptions), args);
     connect_.options_refresh_needed = false;
   }

@@ -74,7 +74,36 @@ qint64 Insert(db::Database& database, const TaskRecord& task) {
   return database.LastInsertId();
 }
 
+/// The accessor that a task's title names; a title that names none leads to a procedure.
+vb::ProcKind AccessorOfTitle(const QString& title) {
+  if (title.contains(QLatin1String("Property Get"))) return vb::ProcKind::Get;
+  if (title.contains(QLatin1String("Property Let"))) return vb::ProcKind::Let;
+  if (title.contains(QLatin1String("Property Set"))) return vb::ProcKind::Set;
+  return vb::ProcKind::Proc;
+}
+
 }  // namespace
+
+qint64 NewTaskNodeColor(const QString& programmer, const QString& programmers_name, qint64 programmers_color) {
+  if (programmer == programmers_name) return programmers_color;
+  return programmer.size() < 2 ? kGroupTaskColor : -1;
+}
+
+std::pair<QString, QString> TaskLocation(const TaskRecord& task) {
+  return {task.project + QStringLiteral("~~") + task.component, task.procedure + QStringLiteral("~~") + task.name};
+}
+
+TaskCode CodeOfTask(const TaskRecord& task) {
+  return {task.project, task.component, task.procedure, AccessorOfTitle(task.name)};
+}
+
+TaskCode CodeOfLocation(const QString& where, const QString& what) {
+  const qsizetype split_where = where.indexOf(QStringLiteral("~~"));
+  const qsizetype split_what = what.indexOf(QStringLiteral("~~"));
+  const QString title = split_what < 0 ? QString() : what.mid(split_what + 2);
+  return {where.left(split_where), split_where < 0 ? QString() : where.mid(split_where + 2), what.left(split_what),
+          AccessorOfTitle(title)};
+}
 
 qint64 TaskColor(const QString& programmer, const QString& programmers_name, qint64 programmers_color) {
   return programmer == programmers_name ? programmers_color : kGroupTaskColor;

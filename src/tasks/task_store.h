@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/vb/outline.h"
+
 namespace db {
 class Database;
 }
@@ -46,9 +48,28 @@ struct TaskRecord {
 /// The programmer's own colour when the task's programmer is exactly the current programmer (case and blanks
 /// count), bright red otherwise.
 qint64 TaskColor(const QString& programmer, const QString& programmers_name, qint64 programmers_color);
+/// The colour that the node a new task was made from takes: the programmer's own for the current programmer, bright
+/// red for nobody (a name of less than two characters), and -1, which leaves the node as it is, for anyone else.
+qint64 NewTaskNodeColor(const QString& programmer, const QString& programmers_name, qint64 programmers_color);
 /// Whether a task belongs to the current programmer or to nobody, as the tree's branches count it: an empty or
 /// single-blank programmer, or the current one.
 bool OfProgrammerOrNobody(const QString& programmer, const QString& programmers_name);
+
+/// The two texts that locate a task's code: project "~~" component, and procedure "~~" title.
+std::pair<QString, QString> TaskLocation(const TaskRecord& task);
+
+/// The code a task brings up: its project, component and procedure ("< None >" for none), and the property accessor
+/// of that procedure, which a task names only in its title as the task editor wrote it ("Total Property Get").
+struct TaskCode {
+  QString project;
+  QString component;
+  QString procedure;
+  vb::ProcKind accessor = vb::ProcKind::Proc;
+  friend bool operator==(const TaskCode&, const TaskCode&) = default;
+};
+TaskCode CodeOfTask(const TaskRecord& task);
+/// The code of the two texts that TaskLocation made; a text without "~~" names its first part only.
+TaskCode CodeOfLocation(const QString& where, const QString& what);
 
 class TaskStore {
  public:

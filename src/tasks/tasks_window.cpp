@@ -26,6 +26,7 @@
 #include "tasks/task_dates.h"
 #include "tasks/task_sources.h"
 #include "tasks/task_views.h"
+#include "tasks/tree_tasks.h"
 #include "tree/node_drag.h"
 
 namespace tasks {
@@ -114,10 +115,6 @@ QString OneLine(const QString& description) {
   return line;
 }
 
-std::pair<QString, QString> TaskLocation(const TaskRecord& task) {
-  return {task.project + QStringLiteral("~~") + task.component, task.procedure + QStringLiteral("~~") + task.name};
-}
-
 TasksWindow::TasksWindow(core::Connect& connection, QWidget* parent) : QWidget(parent), connect_(connection) {
   setObjectName(QStringLiteral("TasksWindow"));
   list_ = new QTreeWidget(this);
@@ -184,7 +181,7 @@ TasksWindow::TasksWindow(core::Connect& connection, QWidget* parent) : QWidget(p
     return true;
   });
   connect_.RegisterTasks(core::TasksCall::DeleteTask, [this](core::TasksArgs& args) {
-    DeleteTask(args.color);
+    DeleteTask(args.task_id);
     return true;
   });
 }
@@ -389,47 +386,14 @@ bool TasksWindow::Apply(TaskAction action, qint64 id, bool status, const TaskEdi
     return false;
   }
   try {
-    if (action != TaskAction::Add && !store->Find(id)) {
-      prompts.Tell(QStringLiteral("Error in database - cannot find taskid - ") + QString::number(id));
-      return false;
-    }
     const core::Settings& settings = connect_.GetSettings();
-    TaskRecord task;
-    if (values) {
-      task.status = values->active;
-      task.color = TaskColor(values->programmer, settings.programmers_name, settings.programmers_color);
-      task.name = values->name;
-      task.description = values->description;
-      task.project = values->project;
-      task.component = values->component;
-      task.procedure = values->procedure;
-      task.start_date = values->start_date;
-      task.due_date = values->due_date;
-      task.programmer = values->programmer;
-      task.group = values->group;
-      task.prio = values->prio;
-    }
-    switch (action) {
-      case TaskAction::Add: {
-        if (!values) return false;
-        const qint64 proj_id = connect_.GetProjID(values->project);
-        if (proj_id == -1) {
-          prompts.Tell(QStringLiteral("Error adding task to ") + values->project +
-                           QStringLiteral("\r\nMake sure the project is saved"),
-                       controls::Icon::Exclamation, QStringLiteral("Add New Task"));
-          return false;
-        }
-        task.proj_id = proj_id;
-        store->Add(task);
-        return true;
-      }
-      case TaskAction::Edit:
-        return values && store->Update(id, task);
-      case TaskAction::Delete:
-        return store->Delete(id);
-      case TaskAction::SetStatus:
-        return store->SetStatus(id, status);
-    }
+    std::optional<TaskRecord> record;
+    if (values) record = RecordOf(*values, settings.programmers_name, settings.programmers_color);
+    // The project's row is looked up only for a task that is to be added.
+    const qint64 proj_id = action == TaskAction::Add && values ? connect_.GetProjID(values->project) : -1;
+    const TaskOutcome outcome = ApplyTask(*store, action, id, status, record, proj_id);
+    if (!outcome.message.isEmpty()) prompts.Tell(outcome.message, outcome.icon, outcome.title);
+    return outcome.done;
   } catch (const std::exception& error) {
     prompts.Tell(core::ErrorText(error));
   }
@@ -482,9 +446,7 @@ bool TasksWindow::EditNewTask(const QString& project, const QString& component, 
   editor.SetupUpdate(values);
   if (!RunEditor(editor)) return false;
   const QString& programmer = editor.Values().programmer;
-  color = programmer == settings.programmers_name ? settings.programmers_color
-          : programmer.size() < 2                 ? kGroupTaskColor
-                                                  : -1;
+  color = NewTaskNodeColor(programmer, settings.programmers_name, settings.programmers_color);
   const bool stored = SaveTask(TaskAction::Add, 0, true, &editor.Values());
   FillList();
   return stored;
@@ -608,8 +570,8 @@ void TasksWindow::LocateRow(QTreeWidgetItem* row) {
   if (!task) return;
   const auto [where, what] = TaskLocation(*task);
   core::BrowserArgs args;
-  args.s1 = where;
-  args.s2 = what;
+  args.task_where = where;
+  args.task_what = what;
   connect_.CallBrowser(int(core::BrowserCall::LocateTask), args);
 }
 
@@ -656,8 +618,8 @@ bool TasksWindow::eventFilter(QObject* watched, QEvent* event) {
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         core::BrowserArgs args;
-        args.s1 = node->key;
-        args.i1 = 3;
+        args.node_key = node->key;
+        args.task_origin = int(TaskOrigin::WindowDrop);
         connect_.CallBrowser(int(core::BrowserCall::AddToTasks), args);
         FillList();
         return true;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "tasks/task_changes.h"
 #include "tasks/task_editor.h"
 #include "tasks/task_store.h"
 
@@ -23,9 +24,6 @@ class Connect;
 }
 
 namespace tasks {
-
-/// What SaveTask does with a task.
-enum class TaskAction : int { Add = 1, Edit = 2, Delete = 3, SetStatus = 4 };
 
 /// The list's columns by number from 0: the status box, then the fields.
 enum class TaskColumn : int {
@@ -44,8 +42,6 @@ enum class TaskColumn : int {
 
 /// A description as one line of the list: line feeds become blanks, carriage returns go.
 QString OneLine(const QString& description);
-/// The two texts that locate a task's code: project "~~" component, and procedure "~~" title.
-std::pair<QString, QString> TaskLocation(const TaskRecord& task);
 
 class TasksWindow : public QWidget {
   Q_OBJECT

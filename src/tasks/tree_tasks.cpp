@@ -101,13 +101,13 @@ void TreeTasks::Register() {
     return QVariant();
   });
   connect_.RegisterBrowser(core::BrowserCall::LocateTask, [this](core::BrowserArgs& args) {
-    LocateTask(args.s1, args.s2);
+    LocateTask(args.task_where, args.task_what);
     return QVariant();
   });
   // i1 says where the task comes from; a dropped node travels as its key in s1.
   connect_.RegisterBrowser(core::BrowserCall::AddToTasks, [this](core::BrowserArgs& args) {
-    if (args.i1 == int(TaskOrigin::Command)) return QVariant(AddSelectedToTasks());
-    return QVariant(AddToTasks(TaskOrigin(args.i1), tree_.Nodes().Find(args.s1)));
+    if (args.task_origin == int(TaskOrigin::Command)) return QVariant(AddSelectedToTasks());
+    return QVariant(AddToTasks(TaskOrigin(args.task_origin), tree_.Nodes().Find(args.node_key)));
   });
 }
 
@@ -345,25 +345,18 @@ bool TreeTasks::AddToTasks(TaskOrigin origin, const NodeHandle& node) {
 }
 
 void TreeTasks::LocateTask(const QString& where, const QString& what) {
-  const qsizetype split_where = where.indexOf(QStringLiteral("~~"));
-  const qsizetype split_what = what.indexOf(QStringLiteral("~~"));
-  const QString project_name = where.left(split_where);
-  const QString component_name = split_where < 0 ? QString() : where.mid(split_where + 2);
-  const QString procedure = what.left(split_what);
-  const QString title = split_what < 0 ? QString() : what.mid(split_what + 2);
-  if (component_name == kNone || component_name.isEmpty()) return;
-  ide::Project* project = connect_.Vbe().FindProject(project_name);
-  ide::Component* component = project ? project->FindComponent(component_name) : nullptr;
+  const TaskCode code = CodeOfLocation(where, what);
+  if (code.component == kNone || code.component.isEmpty()) return;
+  ide::Project* project = connect_.Vbe().FindProject(code.project);
+  ide::Component* component = project ? project->FindComponent(code.component) : nullptr;
   if (!component || !component->GetCodeModule()) return;
   tree::NodeTarget target;
   target.project = project;
   target.component = component;
   try {
-    if (procedure != kNone) {
-      target.member = procedure;
-      if (title.contains(QStringLiteral("Property Let"))) target.accessor = vb::ProcKind::Let;
-      if (title.contains(QStringLiteral("Property Set"))) target.accessor = vb::ProcKind::Set;
-      if (title.contains(QStringLiteral("Property Get"))) target.accessor = vb::ProcKind::Get;
+    if (code.procedure != kNone) {
+      target.member = code.procedure;
+      target.accessor = code.accessor;
       if (locator_.Locate(target, true).line != -1) return;
       // A procedure the module no longer has: the pane is shown with the cursor on its first line.
       target.member.clear();

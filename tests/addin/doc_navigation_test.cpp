@@ -233,7 +233,7 @@ class DocBand : public DocNavigation {
   }
   int Call(core::BrowserCall call, int tool) {
     core::BrowserArgs args;
-    args.i1 = tool;
+    args.tool = tool;
     return connect_->CallBrowser(int(call), args).toInt();
   }
 };

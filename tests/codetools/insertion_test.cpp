@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codetools/code_commands.h"
+#include "codetools/compile_numbers.h"
 #include "library/library_fixture.h"
 #include "module_fixture.h"
 #include "platform/controls/prompts.h"
@@ -100,6 +101,45 @@ TEST_F(InsertionTest, UndoOfNumbersKeepsTheUsersOwnNumbers) {
   EXPECT_EQ(record_.Kind(), codetools::InsertKind::LineNumbers);
   codetools::UndoInsertCommand(command_);
   EXPECT_EQ(module.AllLines(), code);
+}
+
+TEST_F(InsertionTest, TheCompiledFileOffersToTakeOutTheNumbersAddedForIt) {
+  const QStringList code = Lines({"Sub A()", "    x = 1", "End Sub"});
+  ide::CodeModule& module = fixture_.AddModule(code);
+  codetools::SelectedNode node{tree::NodeKind::Component, {}};
+  node.target.component = module.Parent();
+  const auto number = [&] {
+    prompts_.Queue(QStringLiteral("Yes"));
+    codetools::RunLineOperation(command_, codetools::FormatOperation::InsertLineNumbers, codetools::Origin::MainWindow,
+                                node);
+    ASSERT_NE(module.AllLines(), code);
+  };
+  number();
+  const QString build = QStringLiteral("/p/Shop.exe");
+  int build_reads = 0;
+  const auto build_file = [&] {
+    ++build_reads;
+    return build;
+  };
+  EXPECT_TRUE(codetools::EndsNumberedCompile(build, build_file, true, record_));
+  EXPECT_FALSE(codetools::EndsNumberedCompile(QStringLiteral("/p/Shop.vbp"), build_file, true, record_));
+  // With no numbers waiting, the project file is not read for the build file's name.
+  build_reads = 0;
+  EXPECT_FALSE(codetools::EndsNumberedCompile(build, build_file, false, record_));
+  EXPECT_FALSE(codetools::EndsNumberedCompile(build, build_file, true, codetools::UndoRecord()));
+  EXPECT_EQ(build_reads, 0);
+
+  prompts_.Queue(QStringLiteral("No"));
+  codetools::OfferNumberRemoval(prompts_, record_);
+  EXPECT_NE(module.AllLines(), code);
+  EXPECT_TRUE(record_.IsEmpty()) << "a No forgets the numbers: a later compile does not ask about them again";
+
+  module.ReplaceLines(1, module.CountOfLines(), code);
+  number();
+  prompts_.Queue(QStringLiteral("Yes"));
+  codetools::OfferNumberRemoval(prompts_, record_);
+  EXPECT_EQ(module.AllLines(), code);
+  EXPECT_TRUE(record_.IsEmpty());
 }
 
 TEST_F(InsertionTest, FromTheCodeWindowTheActivePaneIsTheTarget) {

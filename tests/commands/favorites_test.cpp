@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "commands/commands_fixture.h"
 #include "commands/favorites_branch.h"
@@ -33,6 +34,20 @@ TEST(FavoritesFile, LinesAndTheirParts) {
   EXPECT_EQ(commands::ParseFavoriteLine("6@&a#^b#^c"), (Favorite{6, "a", "b#^c"}));
   EXPECT_FALSE(commands::ParseFavoriteLine("no separators").has_value());
   EXPECT_FALSE(commands::ParseFavoriteLine("6@&tag only").has_value());
+}
+
+TEST(FavoritesFile, ATagNamesItsCodeOrATask) {
+  using commands::FavoriteTarget;
+  const std::pair<const char*, FavoriteTarget> cases[] = {
+      {"Shop%Module1@DoIt", {std::nullopt, "Shop", "Module1", "DoIt"}},
+      {"Shop;Module1%DoIt", {std::nullopt, "Shop", "Module1", "DoIt"}},
+      // No "@": the component, whose name may hold a "%" of its own.
+      {"Shop%Module1", {std::nullopt, "Shop", "Module1", ""}},
+      {"Shop%Mod%1", {std::nullopt, "Shop", "Mod%1", ""}},
+      {"42", {QStringLiteral("42"), "", "", ""}},
+      {"", {QString(), "", "", ""}},
+  };
+  for (const auto& [tag, expected] : cases) EXPECT_EQ(commands::FavoriteTargetOf(tag), expected) << tag;
 }
 
 class FavoritesTest : public SampleCommands {
@@ -207,6 +222,18 @@ TEST(FavoritesFile, AFailingDiskKeepsTheOldFileAndNamesIt) {
     EXPECT_EQ(store.Add({6, "Till%modMain@Main", "Main"}), "");
     return [store]() mutable { return store.Add({7, "Till%modMain@Other", "Other"}); };
   });
+}
+
+TEST(FavoritesFile, AReadOnlyFileIsNamedAndKept) {
+  test::ScratchDir scratch;
+  const QString path = scratch.Path("Till.vbf");
+  commands::FavoritesStore store(path, "Till");
+  ASSERT_EQ(store.Add({6, "Till%modMain@Main", "Main"}), "");
+  const QByteArray before = Read(path);
+  test::Unwritable locked(path);
+  if (!locked.Active() || QFileInfo(path).isWritable()) GTEST_SKIP() << "the file cannot be made read-only here";
+  EXPECT_TRUE(store.Add({7, "Till%modMain@Other", "Other"}).contains("read-only"));
+  EXPECT_EQ(Read(path), before);
 }
 
 TEST_F(FavoritesTest, AFailedWriteIsToldAndChangesNothing) {

@@ -191,7 +191,7 @@ TEST_F(ConnectTest, DispatchersAnswerOnlyWhileTheirWindowExists) {
   const auto register_all = [&] {
     c.RegisterBrowser(BrowserCall::GetSelCode, [&](BrowserArgs& args) {
       ++browser_calls;
-      args.s1 = "written back";
+      args.node_key = "written back";
       return QVariant(QStringLiteral("code"));
     });
     c.RegisterTasks(TasksCall::EditNewTask, [&](TasksArgs& args) {
@@ -218,7 +218,7 @@ TEST_F(ConnectTest, DispatchersAnswerOnlyWhileTheirWindowExists) {
   c.ShowTasksWindow();
   c.ShowLibWindow(true);
   EXPECT_EQ(c.CallBrowser(int(BrowserCall::GetSelCode), args).toString(), "code");
-  EXPECT_EQ(args.s1, "written back");
+  EXPECT_EQ(args.node_key, "written back");
   EXPECT_FALSE(c.CallBrowser(int(BrowserCall::FillTree)).isValid()) << "an operation nobody registered";
   EXPECT_TRUE(c.CallTasks(int(TasksCall::EditNewTask), task));
   EXPECT_EQ(task.color, 255);

@@ -122,7 +122,7 @@ class OptionsDialogTest : public ::testing::Test {
     QObject::connect(connect_.get(), &Connect::WindowCreated, connect_.get(), [this](ToolWindow window, QWidget*) {
       if (window != ToolWindow::Main) return;
       connect_->RegisterBrowser(BrowserCall::UpdateOptions, [this](BrowserArgs& args) {
-        updates_.push_back({args.b1, args.b2});
+        updates_.push_back({args.toolbar_position_changed, args.reset_source_safe});
         return QVariant();
       });
     });

@@ -115,6 +115,33 @@ TEST(TaskColor, OnlyAnExactMatchIsTheProgrammersOwn) {
   EXPECT_FALSE(OfProgrammerOrNobody(QStringLiteral("Bob"), QStringLiteral("Ann")));
 }
 
+TEST(TaskCode, TheTitleNamesTheAccessorAndTheLocationTextsGiveTheSameCode) {
+  const std::pair<const char*, vb::ProcKind> cases[] = {
+      {"Total", vb::ProcKind::Proc},
+      {"Total Property Get", vb::ProcKind::Get},
+      {"Total Property Let", vb::ProcKind::Let},
+      {"Property Set Total", vb::ProcKind::Set},
+      {"Total property get", vb::ProcKind::Proc},
+  };
+  for (const auto& [title, accessor] : cases) {
+    TaskRecord task;
+    task.project = QStringLiteral("Shop");
+    task.component = QStringLiteral("Cart");
+    task.procedure = QStringLiteral("Total");
+    task.name = QString::fromUtf8(title);
+    const TaskCode code = CodeOfTask(task);
+    EXPECT_EQ(code, (TaskCode{"Shop", "Cart", "Total", accessor})) << title;
+    const auto [where, what] = TaskLocation(task);
+    EXPECT_EQ(CodeOfLocation(where, what), code) << title;
+  }
+  // A component or a procedure of none stays "< None >"; texts without "~~" name their first part only.
+  TaskRecord bare;
+  bare.project = QStringLiteral("Shop");
+  const auto [where, what] = TaskLocation(bare);
+  EXPECT_EQ(CodeOfLocation(where, what), (TaskCode{"Shop", kNone, kNone, vb::ProcKind::Proc}));
+  EXPECT_EQ(CodeOfLocation(QStringLiteral("Shop"), QStringLiteral("Total")), (TaskCode{"Shop", "", "Total"}));
+}
+
 TEST(LookupProjectId, ReadsTheProjectsStoredIdWithoutMakingARow) {
   TasksDatabase database;
   ::test::ScratchDir dir;
