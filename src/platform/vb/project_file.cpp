@@ -1,6 +1,7 @@
 #include "platform/vb/project_file.h"
 
 #include <QSet>
+#include <algorithm>
 #include <array>
 
 #include "platform/vb/error.h"
@@ -153,6 +154,7 @@ KeyValueText::KeyValueText(const QByteArray& bytes, Codepage codepage, QString f
   for (std::size_t i = 0; i < original_.size(); ++i) {
     original_text_.push_back(codepage_.Decode(original_[i].bytes));
     lines_.push_back({original_text_.back(), qsizetype(i)});
+    if (SectionNameView(original_text_.back())) headers_.push_back(qsizetype(i));
   }
 }
 
@@ -164,18 +166,15 @@ std::pair<QString, QString> KeyValueText::KeyAndValue(const QString& line) {
 
 std::optional<qsizetype> KeyValueText::SectionHeader(const QString& section) const {
   const QStringView wanted = QStringView(section).trimmed();
-  for (qsizetype i = 0; i < LineCount(); ++i) {
-    const auto name = SectionNameView(LineText(i));
-    if (name && name->compare(wanted, Qt::CaseInsensitive) == 0) return i;
+  for (const qsizetype i : headers_) {
+    if (SectionNameView(LineText(i))->compare(wanted, Qt::CaseInsensitive) == 0) return i;
   }
   return std::nullopt;
 }
 
 qsizetype KeyValueText::SectionEnd(qsizetype header) const {
-  for (qsizetype i = header + 1; i < LineCount(); ++i) {
-    if (SectionName(LineText(i))) return i;
-  }
-  return LineCount();
+  const auto next = std::upper_bound(headers_.begin(), headers_.end(), header);
+  return next == headers_.end() ? LineCount() : *next;
 }
 
 std::vector<qsizetype> KeyValueText::KeyLines(const QString& section) const {
@@ -211,13 +210,33 @@ QStringList KeyValueText::Sections() const {
   return names;
 }
 
-void KeyValueText::SetLine(qsizetype index, QString text) { lines_[std::size_t(index)].text = std::move(text); }
-
-void KeyValueText::InsertLine(qsizetype index, QString text) {
-  lines_.insert(lines_.begin() + index, Line{std::move(text), -1});
+void KeyValueText::SetLine(qsizetype index, QString text) {
+  const bool was_header = SectionNameView(LineText(index)).has_value();
+  const bool is_header = SectionNameView(text).has_value();
+  lines_[std::size_t(index)].text = std::move(text);
+  if (was_header == is_header) return;
+  const auto at = std::lower_bound(headers_.begin(), headers_.end(), index);
+  if (is_header) {
+    headers_.insert(at, index);
+  } else {
+    headers_.erase(at);
+  }
 }
 
-void KeyValueText::RemoveLine(qsizetype index) { lines_.erase(lines_.begin() + index); }
+void KeyValueText::InsertLine(qsizetype index, QString text) {
+  const bool is_header = SectionNameView(text).has_value();
+  lines_.insert(lines_.begin() + index, Line{std::move(text), -1});
+  const auto at = std::lower_bound(headers_.begin(), headers_.end(), index);
+  for (auto later = at; later != headers_.end(); ++later) ++*later;
+  if (is_header) headers_.insert(at, index);
+}
+
+void KeyValueText::RemoveLine(qsizetype index) {
+  lines_.erase(lines_.begin() + index);
+  auto at = std::lower_bound(headers_.begin(), headers_.end(), index);
+  if (at != headers_.end() && *at == index) at = headers_.erase(at);
+  for (; at != headers_.end(); ++at) --*at;
+}
 
 qsizetype KeyValueText::InsertionPoint(const QString& section) {
   const std::vector<qsizetype> keys = KeyLines(section);

@@ -55,6 +55,8 @@ class KeyValueText {
   std::vector<TextLine> original_;
   std::vector<QString> original_text_;
   std::vector<Line> lines_;
+  // The lines that are section headers, in order: a property is found without reading the whole file again.
+  std::vector<qsizetype> headers_;
   LineEnding dominant_ = LineEnding::CrLf;
   bool final_newline_ = true;
 };

@@ -181,6 +181,44 @@ TEST(ProjectFile, StoredValuesSurviveAnyCharacterAndPlainOnesStayPlain) {
   EXPECT_THROW(project.WriteProperty("Plexwork", "a\nb", "v"), vb::Error);
 }
 
+// Sections are found through the headers the text keeps beside its lines: after any edit, a key is found where a
+// fresh reading of the same text finds it.
+TEST(KeyValueText, FindsKeysAfterEveryEditAsAFreshReadingDoes) {
+  const QString texts[] = {"Name=\"Till\"",   "[Till Settings]", "Greeting=Hi",    "",      "[Plexwork]", "Id=7",
+                           "[till settings]", "Other=1",         "  [ Spaced ]  ", "Name=2"};
+  const QString sections[] = {"", "Till Settings", "Plexwork", "Spaced", "Missing"};
+  vb::KeyValueText text(QByteArray("Type=Exe\r\nName=\"Till\"\r\n[Plexwork]\r\nId=1\r\n"), vb::Codepage(), "Till.vbp");
+  std::uint32_t seed = 20261229;
+  const auto next = [&seed](int below) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 8) % std::uint32_t(below));
+  };
+  for (int step = 0; step < 400; ++step) {
+    const QString line = texts[next(int(std::size(texts)))];
+    const int count = int(text.LineCount());
+    switch (next(3)) {
+      case 0:
+        text.InsertLine(next(count + 1), line);
+        break;
+      case 1:
+        if (count > 0) text.SetLine(next(count), line);
+        break;
+      default:
+        if (count > 1) text.RemoveLine(next(count));
+        break;
+    }
+    const vb::KeyValueText fresh(text.Serialize(), vb::Codepage(), "Till.vbp");
+    ASSERT_EQ(fresh.LineCount(), text.LineCount()) << step;
+    EXPECT_EQ(text.Sections(), fresh.Sections()) << step;
+    for (const QString& section : sections) {
+      ASSERT_EQ(text.KeyLines(section), fresh.KeyLines(section)) << step << " " << section.toStdString();
+      for (const QString key : {"Name", "Id", "Greeting", "Other"}) {
+        ASSERT_EQ(text.FindKey(section, key), fresh.FindKey(section, key)) << step << " " << key.toStdString();
+      }
+    }
+  }
+}
+
 TEST(ProjectFile, NewLinesTakeTheFileEndingAndAMissingLastNewlineStaysMissing) {
   vb::ProjectFile project = vb::ProjectFile::Parse("Type=Exe\nName=\"A\"", vb::Codepage(), "A.vbp");
   project.AddComponent({ComponentKind::Module, "modA", "A.bas"});
