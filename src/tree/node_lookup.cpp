@@ -1,5 +1,6 @@
 #include "tree/node_lookup.h"
 
+#include "platform/ide/project.h"
 #include "tree/node_key.h"
 
 namespace tree {
@@ -50,9 +51,10 @@ NodeHandle ProjectNodeOf(const controls::TreeModel& nodes, const NodeHandle& nod
   for (NodeHandle ancestor = node.Parent(); ancestor; ancestor = ancestor.Parent()) {
     if (!ancestor.Parent()) return {};
     if (ancestor.Key().startsWith(QLatin1Char('P')) && IsChildOfRoot(ancestor, keys::kProjects)) return ancestor;
-    if (ancestor.Key().startsWith(QLatin1Char('Z')) && IsChildOfRoot(ancestor, keys::kCodePanes)) {
-      const qsizetype dash = ancestor.Text().indexOf(QStringLiteral(" - "));
-      return dash < 0 ? NodeHandle() : FindProjectNode(nodes, ancestor.Text().left(dash));
+    if (KindOf(ancestor) == NodeKind::CodePane) {
+      // A code pane stands for its project's component: the project's own node answers for it.
+      const ide::Project* project = TargetOf(ancestor).project.data();
+      return project ? FindProjectNode(nodes, project->Name()) : NodeHandle();
     }
   }
   return {};

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/controls/tree_view.h"
+#include "platform/ide/project.h"
 #include "tree/node_key.h"
 #include "tree/node_lookup.h"
 #include "tree/open_branches.h"
@@ -70,12 +71,10 @@ class Lookups : public ::testing::Test {
     nodes_.Add("P2cCom1", Relationship::Child, "C1", "frmMain - frmMain.frm");
     nodes_.Add("C1", Relationship::Child, "C1i1", "Name - frmMain");
     nodes_.AddTop("X", "CodePanes (2)");
-    nodes_.Add("X", Relationship::Child, "Z1!", "Beta - frmMain (Code) (12 lines)");
-    nodes_.Add("Z1!", Relationship::Child, "Z1!%", "Object Procedures");
-    nodes_.Add("X", Relationship::Child, "Z2!", "Gamma - modMain (Code) (3 lines)");
-    nodes_.Add("Z2!", Relationship::Child, "Z2!%", "Object Procedures");
-    nodes_.Add("X", Relationship::Child, "Z3!", "Untitled");
-    nodes_.Add("Z3!", Relationship::Child, "Z3!%", "Object Procedures");
+    // A pane's node stands for its project; its text is no guide (the first names another project).
+    Pane("Z1!", "Alpha - frmMain (Code) (12 lines)", &beta_);
+    Pane("Z2!", "Gamma - modMain (Code) (3 lines)", &gamma_);
+    Pane("Z3!", "Beta - Untitled", nullptr);
     nodes_.AddTop("L", "Lists");
     nodes_.Add("L", Relationship::Child, "L1", "Controls (3)");
     nodes_.Add("L", Relationship::Child, "L2", "Menus (2)");
@@ -84,8 +83,18 @@ class Lookups : public ::testing::Test {
   void Project(const QString& key, const QString& name) {
     nodes_.Add("R", Relationship::Child, key, name + " - " + name + ".vbp").SetTag(name);
   }
+  void Pane(const QString& key, const QString& text, ide::Project* project) {
+    const NodeHandle pane = nodes_.Add("X", Relationship::Child, key, text);
+    pane.SetKind(int(tree::NodeKind::CodePane));
+    tree::NodeTarget target;
+    target.project = project;
+    tree::SetTarget(pane, target);
+    nodes_.Add(key, Relationship::Child, key + "%", "Object Procedures");
+  }
   QString KeyOf(const NodeHandle& node) const { return node ? node.Key() : QStringLiteral("none"); }
 
+  ide::Project beta_{nullptr, "Beta", ide::ProjectType::Exe};
+  ide::Project gamma_{nullptr, "Gamma", ide::ProjectType::Exe};
   controls::TreeModel nodes_;
 };
 
@@ -126,10 +135,10 @@ TEST_F(Lookups, ProjectNodeOfAnyNode) {
       {"P1", "P1"},       // a project node itself
       {"C1i1", "P2"},     // deep below a project
       {"P2cCom1", "P2"},  // a folder
-      {"Z1!%", "P2"},     // below a code pane: the project named in the pane's text
+      {"Z1!%", "P2"},     // below a code pane: the node of the pane's project
       {"Z1!", "none"},    // the code pane node itself
       {"Z2!%", "none"},   // a pane of a project that has no node
-      {"Z3!%", "none"},   // a pane whose text names no project
+      {"Z3!%", "none"},   // a pane that stands for no project
       {"L1", "none"},     // another root's branch
   };
   for (const auto& [key, project] : cases) {
