@@ -41,9 +41,6 @@ bool IsCounted(LibraryNodeKind kind) {
 QString Counted(const QString& name, int count) { return name + u" (" + QString::number(count) + u')'; }
 
 /// The prefixes of a variable's value lines, as the tree shows them.
-const QString kValuePrefix = QStringLiteral("Value  - ");
-const QString kValue2Prefix = QStringLiteral("Value2 - ");
-const QString kTagPrefix = QStringLiteral("Tag    - ");
 const QString kDescriptionPrefix = QStringLiteral("Description - ");
 const QString kHotKeyPrefix = QStringLiteral("HotKey - ");
 
@@ -229,9 +226,11 @@ NodeHandle LibraryEditor::AddVariable() {
       const char* tag;
       LibraryNodeKind kind;
     } children[] = {
-        {LibraryNodeKey::VariableValue(key), kValuePrefix, "Value", LibraryNodeKind::VariableValue},
-        {LibraryNodeKey::VariableValue2(key), kValue2Prefix + u'0', "Value2", LibraryNodeKind::VariableValue2},
-        {LibraryNodeKey::VariableTag(key), kTagPrefix + VariableToken(name), "Tag", LibraryNodeKind::VariableTag},
+        {LibraryNodeKey::VariableValue(key), VariableTexts::Value(QString()), "Value", LibraryNodeKind::VariableValue},
+        {LibraryNodeKey::VariableValue2(key), VariableTexts::Value2(QStringLiteral("0")), "Value2",
+         LibraryNodeKind::VariableValue2},
+        {LibraryNodeKey::VariableTag(key), VariableTexts::Tag(VariableToken(name)), "Tag",
+         LibraryNodeKind::VariableTag},
     };
     for (const auto& child : children) {
       NodeHandle child_node = tree_.Add(node, Relationship::Child, child.key, child.text, int(LibraryImage::Detail));
@@ -550,18 +549,18 @@ bool LibraryEditor::Rename(const NodeHandle& node, QString& text) {
     // The label shows what was stored, in the form the tree gives it.
     switch (kind) {
       case LibraryNodeKind::VariableValue:
-        text = kValuePrefix + stored;
+        text = VariableTexts::Value(stored);
         break;
       case LibraryNodeKind::SnipDescription:
         text = kDescriptionPrefix + stored;
         break;
       case LibraryNodeKind::VariableValue2:
-        text = kValue2Prefix + stored;
+        text = VariableTexts::Value2(stored);
         break;
       case LibraryNodeKind::Variable: {
         text = stored;
         const NodeHandle tag_node = tree_.Find(LibraryNodeKey::VariableTag(node.Key()));
-        if (tag_node) tag_node.SetText(kTagPrefix + VariableToken(stored));
+        if (tag_node) tag_node.SetText(VariableTexts::Tag(VariableToken(stored)));
         break;
       }
       case LibraryNodeKind::Snip: {

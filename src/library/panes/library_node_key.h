@@ -84,4 +84,12 @@ class LibraryNodeKey {
   LibraryKeyCounters& counters_;
 };
 
+/// The texts of a variable's three lines, each its label and what it holds: the value, the second value as a
+/// number and the tag's token.
+struct VariableTexts {
+  static QString Value(const QString& value) { return QStringLiteral("Value  - ") + value; }
+  static QString Value2(const QString& number) { return QStringLiteral("Value2 - ") + number; }
+  static QString Tag(const QString& token) { return QStringLiteral("Tag    - ") + token; }
+};
+
 }  // namespace library

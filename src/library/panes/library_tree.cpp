@@ -142,10 +142,11 @@ void BuildLibraryTree(TreeModel& tree, const LibraryStore& store, const TreeDefa
       const char* tag;
       LibraryNodeKind kind;
     } children[] = {
-        {LibraryNodeKey::VariableValue(key), u"Value  - " + variable.value, "Value", LibraryNodeKind::VariableValue},
-        {LibraryNodeKey::VariableValue2(key), u"Value2 - " + NumberText(variable.value2), "Value2",
+        {LibraryNodeKey::VariableValue(key), VariableTexts::Value(variable.value), "Value",
+         LibraryNodeKind::VariableValue},
+        {LibraryNodeKey::VariableValue2(key), VariableTexts::Value2(NumberText(variable.value2)), "Value2",
          LibraryNodeKind::VariableValue2},
-        {LibraryNodeKey::VariableTag(key), u"Tag    - " + variable.tag, "Tag", LibraryNodeKind::VariableTag},
+        {LibraryNodeKey::VariableTag(key), VariableTexts::Tag(variable.tag), "Tag", LibraryNodeKind::VariableTag},
     };
     for (const auto& child : children) {
       NodeHandle child_node = tree.Add(node, Relationship::Child, child.key, child.text, int(LibraryImage::Detail));
