@@ -35,7 +35,7 @@ inline NodeSpec Placeholder(const QString& parent_key, const QString& key,
   return spec;
 }
 
-/// The spec with its kind given.
+/// The same node, of the kind given.
 inline NodeSpec OfKind(BranchKind kind, NodeSpec spec) {
   spec.kind = kind;
   return spec;

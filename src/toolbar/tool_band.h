@@ -6,6 +6,7 @@
 /// customiser's list. The geometry and the layout edits are plain functions (band_geometry.h, layouts.h).
 
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -30,6 +31,10 @@ namespace toolbar {
 
 /// The format in which a tool dragged from the customiser's list travels: its number as text.
 inline constexpr const char* kToolMimeFormat = "application/x-plexwork-tool";
+/// The tool a drag from the customiser's list carries: a band tool or a separator; none for anything else.
+std::optional<ToolId> DraggedTool(const QMimeData* data);
+/// The position in the layout of the button with that index: the index-th entry that is not a separator.
+int PositionOfButton(const Layout& layout, int index);
 
 /// The tools that the band runs itself: the customiser, the four edges and showing the band.
 bool IsBandOwnTool(ToolId tool);
