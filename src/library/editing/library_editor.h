@@ -51,6 +51,12 @@ QString BareName(const controls::NodeHandle& node);
 
 /// The number that a text begins with, 0 when it begins with none: how a typed Value2 is read.
 double LeadingNumber(const QString& text);
+/// Whether a node's label shows the count of its children behind the name.
+bool IsCounted(LibraryNodeKind kind);
+/// Whether a library's or category's name is the program's own (an auto-add one), which the user does not rename.
+bool IsSystemName(const QString& label);
+/// Every node of a record of a kind.
+std::vector<controls::NodeHandle> RecordNodes(const controls::TreeModel& tree, LibraryNodeKind kind, qint64 id);
 
 class LibraryEditor {
  public:

@@ -84,12 +84,18 @@ class LibraryNodeKey {
   LibraryKeyCounters& counters_;
 };
 
-/// The texts of a variable's three lines, each its label and what it holds: the value, the second value as a
-/// number and the tag's token.
-struct VariableTexts {
+/// The texts of the library tree's lines: a name with its count, and the detail lines, each its label and what it
+/// holds.
+struct LibraryTexts {
+  static QString Counted(const QString& name, qsizetype count) {
+    return name + QStringLiteral(" (") + QString::number(count) + u')';
+  }
+  static QString Number(double value) { return QString::number(value, 'g', 15); }
   static QString Value(const QString& value) { return QStringLiteral("Value  - ") + value; }
   static QString Value2(const QString& number) { return QStringLiteral("Value2 - ") + number; }
   static QString Tag(const QString& token) { return QStringLiteral("Tag    - ") + token; }
+  static QString Description(const QString& text) { return QStringLiteral("Description - ") + text; }
+  static QString HotKey(const QString& keys) { return QStringLiteral("HotKey - ") + keys; }
 };
 
 }  // namespace library

@@ -12,8 +12,6 @@ using controls::NodeHandle;
 using controls::Relationship;
 using controls::TreeModel;
 
-QString Counted(const QString& name, qsizetype count) { return name + u" (" + QString::number(count) + u')'; }
-
 NodeHandle AddItem(TreeModel& tree, const NodeHandle& parent, const QString& key, const QString& text,
                    LibraryImage image, LibraryNodeKind kind, qint64 id, int expanded_image = 0) {
   NodeHandle node = tree.Add(parent, Relationship::Child, key, text, int(image), expanded_image);
@@ -32,8 +30,6 @@ NodeHandle AddRoot(TreeModel& tree, LibraryNodeKind kind, const QString& text, L
 }
 
 /// Numbers as the value column shows them: whole numbers without a fraction.
-QString NumberText(double value) { return QString::number(value, 'g', 15); }
-
 }  // namespace
 
 qint64 RecordOf(const NodeHandle& node) { return node ? node.Payload().toLongLong() : 0; }
@@ -79,16 +75,16 @@ void BuildLibraryTree(TreeModel& tree, const LibraryStore& store, const TreeDefa
     const std::vector<CategoryRow> categories = store.CategoriesOf(library.lib_id);
     for (const CategoryRow& category : categories) {
       const std::vector<SnipName> snips = store.SnipsOf(category.cat_id, library.lib_id);
-      NodeHandle category_node =
-          AddItem(tree, library_node, keys.NextCategory(), Counted(category.name, qsizetype(snips.size())),
-                  LibraryImage::Category, LibraryNodeKind::Category, category.cat_id, int(LibraryImage::CategoryOpen));
+      NodeHandle category_node = AddItem(
+          tree, library_node, keys.NextCategory(), LibraryTexts::Counted(category.name, qsizetype(snips.size())),
+          LibraryImage::Category, LibraryNodeKind::Category, category.cat_id, int(LibraryImage::CategoryOpen));
       for (const SnipName& snip : snips) {
         AddSnipNode(tree, category_node, keys.NextSnip(), snip.func_id, snip.name, snip.type, LibraryNodeKind::Snip);
       }
     }
-    library_node.SetText(Counted(library.name, qsizetype(categories.size())));
+    library_node.SetText(LibraryTexts::Counted(library.name, qsizetype(categories.size())));
   }
-  libraries_root.SetText(Counted(QStringLiteral("Libraries"), qsizetype(libraries.size())));
+  libraries_root.SetText(LibraryTexts::Counted(QStringLiteral("Libraries"), qsizetype(libraries.size())));
 
   NodeHandle packages_root =
       AddRoot(tree, LibraryNodeKind::PackagesRoot, QStringLiteral("Packages (0)"), LibraryImage::PackagesRoot);
@@ -102,9 +98,9 @@ void BuildLibraryTree(TreeModel& tree, const LibraryStore& store, const TreeDefa
       AddSnipNode(tree, package_node, keys.NextPackageSnip(), snip.func_id, snip.name, snip.type,
                   LibraryNodeKind::PackageSnip);
     }
-    package_node.SetText(Counted(package.name, qsizetype(snips.size())));
+    package_node.SetText(LibraryTexts::Counted(package.name, qsizetype(snips.size())));
   }
-  packages_root.SetText(Counted(QStringLiteral("Packages"), qsizetype(packages.size())));
+  packages_root.SetText(LibraryTexts::Counted(QStringLiteral("Packages"), qsizetype(packages.size())));
 
   NodeHandle handlers_root =
       AddRoot(tree, LibraryNodeKind::HandlersRoot, QStringLiteral("Handlers (1)"), LibraryImage::HandlersRoot);
@@ -117,7 +113,7 @@ void BuildLibraryTree(TreeModel& tree, const LibraryStore& store, const TreeDefa
                               LibraryNodeKind::Handler, handler.id);
     if (defaults.mark && handler.id == defaults.handler) node.SetBold(true);
   }
-  handlers_root.SetText(Counted(QStringLiteral("Handlers"), qsizetype(handlers.size()) + 1));
+  handlers_root.SetText(LibraryTexts::Counted(QStringLiteral("Handlers"), qsizetype(handlers.size()) + 1));
 
   NodeHandle headers_root =
       AddRoot(tree, LibraryNodeKind::HeadersRoot, QStringLiteral("Headers (0)"), LibraryImage::HeadersRoot, open);
@@ -127,7 +123,7 @@ void BuildLibraryTree(TreeModel& tree, const LibraryStore& store, const TreeDefa
                               LibraryNodeKind::Header, header.id);
     if (defaults.mark && header.id == defaults.header) node.SetBold(true);
   }
-  headers_root.SetText(Counted(QStringLiteral("Headers"), qsizetype(headers.size())));
+  headers_root.SetText(LibraryTexts::Counted(QStringLiteral("Headers"), qsizetype(headers.size())));
 
   NodeHandle variables_root =
       AddRoot(tree, LibraryNodeKind::VariablesRoot, QStringLiteral("Variables (0)"), LibraryImage::VariablesRoot, open);
@@ -142,11 +138,11 @@ void BuildLibraryTree(TreeModel& tree, const LibraryStore& store, const TreeDefa
       const char* tag;
       LibraryNodeKind kind;
     } children[] = {
-        {LibraryNodeKey::VariableValue(key), VariableTexts::Value(variable.value), "Value",
+        {LibraryNodeKey::VariableValue(key), LibraryTexts::Value(variable.value), "Value",
          LibraryNodeKind::VariableValue},
-        {LibraryNodeKey::VariableValue2(key), VariableTexts::Value2(NumberText(variable.value2)), "Value2",
+        {LibraryNodeKey::VariableValue2(key), LibraryTexts::Value2(LibraryTexts::Number(variable.value2)), "Value2",
          LibraryNodeKind::VariableValue2},
-        {LibraryNodeKey::VariableTag(key), VariableTexts::Tag(variable.tag), "Tag", LibraryNodeKind::VariableTag},
+        {LibraryNodeKey::VariableTag(key), LibraryTexts::Tag(variable.tag), "Tag", LibraryNodeKind::VariableTag},
     };
     for (const auto& child : children) {
       NodeHandle child_node = tree.Add(node, Relationship::Child, child.key, child.text, int(LibraryImage::Detail));
@@ -155,7 +151,7 @@ void BuildLibraryTree(TreeModel& tree, const LibraryStore& store, const TreeDefa
       child_node.SetPayload(variable.variable_id);
     }
   }
-  variables_root.SetText(Counted(QStringLiteral("Variables"), qsizetype(variables.size())));
+  variables_root.SetText(LibraryTexts::Counted(QStringLiteral("Variables"), qsizetype(variables.size())));
 }
 
 void UpdateNodeCount(const NodeHandle& node, bool added) {
