@@ -2,7 +2,7 @@
 /// deleting them all, each with the tree's open tasks branches rebuilt once; and the expansion of a component with
 /// none and with 10,000 tasks in the table. Prints each figure and its target, and exits 1 when one is missed.
 /// Usage: bench_tasks GROUP.vbg [--repeat N] (a copy of its folder is used; the original is not touched). Each figure
-/// is the median of N runs, 3 by default.
+/// is the median of N runs, 3 by default, the two sizes taking turns.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -176,10 +176,15 @@ int main(int argc, char** argv) {
     database.Execute(u"DELETE FROM Tasks");
     return figures;
   };
-  // The median of the runs of each size, figure by figure: the machine may be busy with other work.
-  const auto median_of = [&](int count) {
-    std::vector<Figures> runs;
-    for (int i = 0; i < repeat; ++i) runs.push_back(run(count));
+  // The two sizes take turns, so that a machine busy with other work weighs on both alike; each figure is the median
+  // of its size's runs.
+  std::vector<Figures> small_runs;
+  std::vector<Figures> large_runs;
+  for (int i = 0; i < repeat; ++i) {
+    small_runs.push_back(run(1000));
+    large_runs.push_back(run(10000));
+  }
+  const auto median_of = [](const std::vector<Figures>& runs) {
     Figures median = runs.back();
     const auto pick = [&runs](double Figures::*field) {
       std::vector<double> values;
@@ -193,8 +198,8 @@ int main(int argc, char** argv) {
     median.tree = pick(&Figures::tree);
     return median;
   };
-  const Figures small = median_of(1000);
-  const Figures large = median_of(10000);
+  const Figures small = median_of(small_runs);
+  const Figures large = median_of(large_runs);
 
   int failed = 0;
   const auto ratio = [&failed](const char* name, double base, double value, double limit) {

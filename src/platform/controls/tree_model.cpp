@@ -227,8 +227,7 @@ TreeModel::TreeModel(QObject* parent) : QAbstractItemModel(parent), root_(std::m
 
 TreeModel::~TreeModel() {
   keys_.clear();  // all keys go; no need to take them out one by one
-  std::vector<NodePtr> leaving;
-  for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
+  ReleaseAll();
 }
 
 bool TreeModel::Announces(const Node* parent) const { return !Updating() || (!resetting_ && !parent->born); }
@@ -298,7 +297,7 @@ NodeHandle TreeModel::AddNode(const NodeHandle& relative, Relationship relations
       if (keyed->self) {
         throw vb::Error(vb::ErrorNumber::KeyNotUnique, QStringLiteral("Key is not unique in collection: ") + key);
       }
-      // The entry of a node gone in this update looks at that node's text; the new node's entry replaces it.
+      // The entry of a node gone in this reset looks at that node's text; the new node's entry replaces it.
       keys_.remove(detail::Key(&node->key));
       keys_.insert(detail::Key(&node->key), node.get());
     } else {
@@ -404,16 +403,7 @@ void TreeModel::Remove(const NodeHandle& handle) {
     beginRemoveRows(IndexOfNode(top->parent), row, row);
   }
   Unlink(top);
-  // The nodes stay alive until the views have heard of the removal; handles and keys let go of them at once.
-  // During a bulk update they wait for its end.
-  std::vector<NodePtr> leaving;
-  std::vector<NodePtr>* holder = Updating() ? &graveyard_ : &leaving;
-  if (top->first_child) {
-    Release(top, holder);
-  } else {
-    Forget(top);
-    holder->push_back(std::move(top->self));
-  }
+  Release(top);
   if (signal) {
     endRemoveRows();
     // A view moves its current row off a removed one by itself; the model's selection is shown again at the end.
@@ -423,7 +413,7 @@ void TreeModel::Remove(const NodeHandle& handle) {
 
 void TreeModel::Forget(Node* node) {
   if (!node->key.isEmpty()) {
-    if (Updating()) {
+    if (resetting_) {
       ++buried_keys_;
     } else {
       keys_.remove(detail::Key(&node->key));
@@ -449,7 +439,7 @@ void TreeModel::Bury() {
       if (!node->key.isEmpty()) live.insert(detail::Key(&node->key), node);
     }
     keys_.swap(live);
-  } else {
+  } else if (buried_keys_ > 0) {
     for (const NodePtr& node : graveyard_) {
       if (node->key.isEmpty()) continue;
       // A key given to a new node in the same update stays.
@@ -461,23 +451,32 @@ void TreeModel::Bury() {
   graveyard_.clear();
 }
 
-void TreeModel::Release(Node* top, std::vector<NodePtr>* leaving) {
+void TreeModel::Release(Node* top) {
   std::vector<Node*> pending{top};
   while (!pending.empty()) {
     Node* node = pending.back();
     pending.pop_back();
     for (Node* child = node->first_child; child; child = child->next) pending.push_back(child);
     Forget(node);
-    leaving->push_back(std::move(node->self));
+    NodePtr self = std::move(node->self);
+    // While the views wait for a reset, and while the update that made a node lists it, the node waits for the
+    // update's end. Any other goes now, its children after it: views ask nothing of rows they were told are going.
+    if (resetting_ || node->born) graveyard_.push_back(std::move(self));
+  }
+}
+
+void TreeModel::ReleaseAll() {
+  for (Node* top = root_->first_child; top;) {
+    Node* next = top->next;  // read before the node goes
+    Release(top);
+    top = next;
   }
 }
 
 void TreeModel::Clear() {
   if (!resetting_) beginResetModel();
   keys_.clear();  // before the nodes, so that they need not take their keys out one by one
-  std::vector<NodePtr> leaving;
-  leaving.reserve(std::size_t(count_));
-  for (Node* top = root_->first_child; top; top = top->next) Release(top, &leaving);
+  ReleaseAll();
   graveyard_.clear();
   born_.clear();
   buried_keys_ = 0;

@@ -248,8 +248,10 @@ class TreeModel : public QAbstractItemModel {
   void LinkExpanded(detail::Node* node);
   void UnlinkExpanded(detail::Node* node);
   void EnsureVisible(detail::Node* node);
-  /// Lets go of a node and everything below it; they are freed when the last holder (a caller's list) goes.
-  void Release(detail::Node* top, std::vector<NodePtr>* leaving);
+  /// Lets go of a node and everything below it, freeing them at once unless the update has to keep them.
+  void Release(detail::Node* top);
+  /// Lets go of every node; the top level is left to the caller.
+  void ReleaseAll();
   /// Takes a node out of the key table, the expanded list and the count.
   void Forget(detail::Node* node);
   /// Ends what a bulk update put off: the keys of the nodes that left, and the nodes themselves.
@@ -259,8 +261,9 @@ class TreeModel : public QAbstractItemModel {
   /// Every node but the root holds itself until it leaves the tree; handles watch that hold.
   int count_ = 0;
   QHash<detail::Key, detail::Node*> keys_;
-  /// Nodes that left during a bulk update. Their keys stay in the table, marked by the node as gone, until the
-  /// update ends: then the table loses them one by one, or is built again from the tree when most have gone.
+  /// Nodes that left while the views wait for a reset, and nodes made and removed in the same bulk update. The keys
+  /// of the first stay in the table, marked by the node as gone, until the update ends: then the table loses them one
+  /// by one, or is built again from the tree when most have gone. Any other node leaves the table and memory at once.
   std::vector<NodePtr> graveyard_;
   qsizetype buried_keys_ = 0;
   detail::Node* first_expanded_ = nullptr;

@@ -343,8 +343,9 @@ TEST(TreeModel, StaysConsistentUnderRandomChanges) {
   int next_key = 0;
   for (int step = 0; step < 600; ++step) {
     const int choice = int(random() % 10);
-    const bool bulk = step % 100 > 80;
-    if (bulk) model.BeginUpdate();
+    // Twenty steps of every hundred run in one bulk update, so that nodes are made and removed within one; every
+    // third such update is a whole one.
+    if (step % 100 == 80) model.BeginUpdate(step % 300 == 280);
     if (choice < 6 || keys.empty()) {
       const QString key = QString::number(next_key++);
       const QString relative = keys.empty() || random() % 5 == 0 ? QString() : keys[random() % keys.size()];
@@ -364,7 +365,7 @@ TEST(TreeModel, StaysConsistentUnderRandomChanges) {
     } else {
       if (NodeHandle node = model.Find(keys[random() % keys.size()])) node.SetExpanded(!node.Expanded());
     }
-    if (bulk) model.EndUpdate();
+    if (step % 100 == 99) model.EndUpdate();
     ASSERT_EQ(int(keys.size()), model.Count());
   }
   ASSERT_FALSE(unseen.isEmpty());
