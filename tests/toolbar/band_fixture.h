@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 
@@ -67,11 +68,13 @@ class BandFixture : public ::testing::Test {
     };
     // A drag of an earlier step may not be deleted yet: only a drag that this one starts counts.
     const QList<QPointer<QDrag>> earlier = Drags();
+    // The drag's own event loop is one deeper than the test's; a drag object alone may not have started its loop.
+    const int level = QThread::currentThread()->loopLevel();
     QPointer<QTimer> poll = new QTimer(target);
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, target, [poll, drop, earlier] {
+    QObject::connect(poll, &QTimer::timeout, target, [poll, drop, earlier, level] {
       // The timer runs inside the drag loop once it has started; until then it waits, however long that takes.
-      if (!DragStartedSince(earlier)) return;
+      if (QThread::currentThread()->loopLevel() <= level || !DragStartedSince(earlier)) return;
       poll->stop();
       poll->deleteLater();
       drop();
