@@ -135,10 +135,16 @@ void TreeTasks::GetTasks(const NodeHandle& node) {
 
 void TreeTasks::AddDetails(const NodeHandle& task_node, const TaskRecord& task) {
   controls::TreeModel& nodes = tree_.Nodes();
+  const QString task_key = task_node.Key();
   for (const Detail& detail : kDetails) {
-    const NodeHandle child =
-        nodes.Add(task_node, controls::Relationship::Child, task_node.Key() + QChar(detail.letter),
-                  QString::fromLatin1(detail.label) + DetailValue(detail.letter, task), int(Image::Property));
+    // Ten lines a task: each text is made in one piece.
+    const QString value = DetailValue(detail.letter, task);
+    const QLatin1StringView label(detail.label);
+    QString text;
+    text.reserve(label.size() + value.size());
+    text.append(label).append(value);
+    const NodeHandle child = nodes.Add(task_node, controls::Relationship::Child, task_key + QChar(detail.letter), text,
+                                       int(Image::Property));
     child.SetKind(int(TaskNodeKind::Detail));
   }
 }
