@@ -271,7 +271,7 @@ void Commands::ConnectOwnTools() {
     if (QAction* item = menus_->Action(Menu::Addin, entry.index)) ide_.RunAddinMenuItem(item->text());
   };
   actions_[MenuAction::SourceControl] = [this](const MenuEntry& entry, const controls::NodeHandle&) {
-    ide_.RunSourceControl(QString::fromLatin1(entry.caption));
+    ide_.RunSourceControl(entry.Caption());
   };
 }
 
@@ -619,7 +619,7 @@ void Commands::OnPicked(Menu menu, int index) {
       found->second(*entry, acting_on_);
     } catch (const std::exception& error) {
       core::ErrorReport report;
-      report.title = QStringLiteral("Error in ") + Stripped(QString::fromLatin1(entry->caption));
+      report.title = QStringLiteral("Error in ") + Stripped(entry->Caption());
       report.component = QStringLiteral("docOrvanePlexwork");
       report.procedure = QStringLiteral("MenuClick");
       report.description = QString::fromUtf8(error.what());

@@ -229,8 +229,8 @@ TEST(MenuTables, ItemsRunWhatTheirMenusSay) {
   for (const auto& [menu, index, tool, param] : cases) {
     const MenuEntry* entry = EntryAt(menu, index);
     ASSERT_NE(entry, nullptr) << int(menu) << " " << index;
-    EXPECT_EQ(entry->tool, tool) << entry->caption;
-    EXPECT_EQ(entry->param, param) << entry->caption;
+    EXPECT_EQ(entry->tool, tool) << entry->Caption().toStdString();
+    EXPECT_EQ(entry->param, param) << entry->Caption().toStdString();
   }
   EXPECT_EQ(EntryAt(Menu::Help, 2), nullptr);
   for (const MenuEntry& entry : EntriesOf(Menu::Help)) EXPECT_NE(entry.tool, 75);
@@ -275,7 +275,7 @@ TEST(MenuTables, NamedIndexesLandOnTheirItems) {
   for (const auto& [menu, index, caption] : cases) {
     const MenuEntry* entry = EntryAt(menu, index);
     ASSERT_NE(entry, nullptr) << int(menu) << " " << index;
-    EXPECT_STREQ(entry->caption, caption) << int(menu) << " " << index;
+    EXPECT_EQ(entry->Caption().toStdString(), caption) << int(menu) << " " << index;
   }
   EXPECT_EQ(EntryAt(Menu::Addin, addin_item::kFirstItem)->action, MenuAction::AddinItem);
   EXPECT_EQ(EntryAt(Menu::ViewFavorites, view_favorites_item::kFirstSlot)->action, MenuAction::ChangeView);
