@@ -96,9 +96,9 @@ const MenuEntry* EntryAt(Menu menu, int index);
 
 /// The indexes of the main popup's items that the node popups address.
 namespace main_item {
-inline constexpr int kViewCode = 0, kViewObject = 1, kSeparator2 = 2, kCompile = 3, kProperties = 4, kAdd = 9,
-                     kSave = 10, kSaveAs = 11, kRemove = 12, kPrintCode = 15, kCopyCode = 17, kRefreshComponent = 20,
-                     kRefreshProject = 21, kMinimizeAll = 25, kDockable = 33, kSourceSafe = 36;
+inline constexpr int kViewCode = 0, kViewObject = 1, kSeparator2 = 2, kCompile = 3, kProperties = 4, kGoBack = 6,
+                     kGoForward = 7, kAdd = 9, kSave = 10, kSaveAs = 11, kRemove = 12, kPrintCode = 15, kCopyCode = 17,
+                     kRefreshComponent = 20, kRefreshProject = 21, kMinimizeAll = 25, kDockable = 33, kSourceSafe = 36;
 /// Not an index of the array: the popup's first item above it.
 inline constexpr int kSetAsStartup = -1;
 }  // namespace main_item

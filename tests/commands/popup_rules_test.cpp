@@ -247,6 +247,8 @@ TEST(MenuTables, NamedIndexesLandOnTheirItems) {
   };
   const Case cases[] = {
       {Menu::Main, mi::kDockable, "Doc&kable"},
+      {Menu::Main, mi::kGoBack, "Go &Back"},
+      {Menu::Main, mi::kGoForward, "&Go Forward"},
       {Menu::Main, mi::kMinimizeAll, "Minimi&ze All Windows"},
       {Menu::Method, method_item::kAddToFavorites, "Add To Project Fa&vorites"},
       {Menu::Add, add_item::kMdiForm, "MD&I Form"},
