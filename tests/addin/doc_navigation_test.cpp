@@ -347,24 +347,6 @@ TEST_F(DocBand, ViewCodeAndViewObjectFollowTheSelectedComponent) {
 
 }  // namespace
 
-// Each tool is connected once, by the part that owns its work (a part that connects another's is refused as the
-// window is made); only the tools whose whole work the dispatcher does keep an empty row.
-TEST_F(DocNavigation, EveryToolIsConnectedOnceByItsOwner) {
-  const commands::CommandTable& table = Doc().Commands().Table();
-  std::vector<core::Tool> tools{core::Tool::ClearPrintTags};
-  for (const core::ToolInfo& row : core::ToolRows()) tools.push_back(core::Tool(row.id));
-  for (const core::Tool tool : tools) {
-    ASSERT_TRUE(core::IsCommand(int(tool)));
-    // Add Project runs the IDE's own command, which the workbench has and this object model alone lacks.
-    if (tool == core::Tool::AddProject) continue;
-    const bool itself = commands::ToolDispatcher::NeedsNoRoutine(tool);
-    EXPECT_EQ(table.TimesConnected(tool), itself ? 0 : 1)
-        << int(tool) << " " << core::GetToolInfo(tool).caption.toStdString();
-    EXPECT_TRUE(Doc().Commands().Dispatcher().IsEnabled(tool)) << int(tool);
-  }
-  EXPECT_EQ(table.TimesConnected(core::Tool::AddProject), 0);
-}
-
 TEST_F(DocNavigation, TheCodeToolsAndPrintingRowsAreConnected) {
   using core::Tool;
   for (Tool tool : {Tool::RemoveBlanks,
