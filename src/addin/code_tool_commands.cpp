@@ -253,29 +253,80 @@ void CodeToolCommands::AddSelectionToLibrary(int mode) {
   connect_.CallCodeLib(int(core::CodeLibCall::AddToCodeLib), text, mode);
 }
 
-void CodeToolCommands::Connect() {
+void CodeToolCommands::ConnectTools(commands::CommandTable& table) {
+  commands::OwnerRows rows = table.RowsOf(commands::Owner::CodeTools);
+  for (const FormatOperation operation :
+       {FormatOperation::RemoveBlanks, FormatOperation::RemoveComments, FormatOperation::RemoveLineNumbers,
+        FormatOperation::InsertLineNumbers, FormatOperation::AutoIndent}) {
+    rows.Connect(codetools::ToolOf(operation),
+                 [this, operation](const ToolCall& call) { LineOperation(call, operation); });
+  }
+  using Mode = commands::Commands::CompileMode;
+  rows.Connect(Tool::CompileWithLineNumbers,
+               [this](const ToolCall&) { commands_.Compile(Mode::WithLineNumbers, Numbering()); });
+  rows.Connect(Tool::CompileWithoutLineNumbers,
+               [this](const ToolCall&) { commands_.Compile(Mode::WithoutLineNumbers, Numbering()); });
+  rows.Connect(Tool::SortComponent, [this](const ToolCall&) {
+    Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::SortComponentCommand(command.vbe, command.environment.prompts, command.progress);
+    });
+  });
+  ConnectInsertTools(rows);
+}
+
+void CodeToolCommands::ConnectInsertTools(commands::OwnerRows& rows) {
+  for (const auto& [tool, kind] : {std::pair{Tool::InsertHandler, library::TemplateKind::Handler},
+                                   std::pair{Tool::InsertHeader, library::TemplateKind::Header}}) {
+    rows.Connect(tool, [this, kind](const ToolCall& call) {
+      Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
+        codetools::InsertDefaultTemplate(command, kind, store, OriginOf(call), NodeOf(call));
+      });
+    });
+  }
+  rows.Connect(Tool::InsertSnippet, [this](const ToolCall& call) { InsertLibrarySnip(call); });
+  rows.Connect(Tool::InsertCodePackage, [this](const ToolCall& call) {
+    Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
+      return codetools::InsertPackageCommand(command, store, OriginOf(call), NodeOf(call));
+    });
+  });
+  rows.Connect(Tool::InsertFromFile, [this](const ToolCall&) {
+    Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::InsertFromFileCommand(command);
+    });
+  });
+  rows.Connect(Tool::InsertProcedure, [this](const ToolCall&) {
+    Run(undo_, [this](codetools::InsertCommand& command, const library::LibraryStore* store) {
+      codetools::RunProcedureWizard(command, store, parent_);
+    });
+  });
+  rows.Connect(Tool::InsertSelectCase, [this](const ToolCall& call) {
+    const tree::NodeTarget target = call.node ? tree::TargetOf(call.node) : tree::NodeTarget{};
+    ide::CodeModule* module = target.component ? target.component->GetCodeModule() : nullptr;
+    Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::RunSelectCaseWizard(command, call.from_code_window, module, parent_);
+    });
+  });
+}
+
+commands::Commands::LineNumbering CodeToolCommands::Numbering() {
+  const auto remove = [this](ide::Project& project) {
+    codetools::SelectedNode node;
+    node.kind = tree::NodeKind::Project;
+    node.target.project = &project;
+    Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
+      return codetools::RunLineOperation(command, FormatOperation::RemoveLineNumbers, codetools::Origin::MainWindow,
+                                         node, true);
+    });
+  };
+  return {[this](ide::Project& project) { return NumberProject(project); }, remove};
+}
+
+void CodeToolCommands::ConnectActions() {
   if (parent_ && !key_filter_) {
     key_filter_ = std::make_unique<SnipKeyFilter>(
         parent_, [this](int key, Qt::KeyboardModifiers modifiers) { return PressKey(key, modifiers); });
     qApp->installEventFilter(key_filter_.get());
   }
-  commands::CommandTable& table = commands_.Table();
-  for (const FormatOperation operation :
-       {FormatOperation::RemoveBlanks, FormatOperation::RemoveComments, FormatOperation::RemoveLineNumbers,
-        FormatOperation::InsertLineNumbers, FormatOperation::AutoIndent}) {
-    table.Connect(codetools::ToolOf(operation),
-                  [this, operation](const ToolCall& call) { LineOperation(call, operation); });
-  }
-  commands_.SetLineNumbering({[this](ide::Project& project) { return NumberProject(project); },
-                              [this](ide::Project& project) {
-                                codetools::SelectedNode node;
-                                node.kind = tree::NodeKind::Project;
-                                node.target.project = &project;
-                                Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
-                                  return codetools::RunLineOperation(command, FormatOperation::RemoveLineNumbers,
-                                                                     codetools::Origin::MainWindow, node, true);
-                                });
-                              }});
   // Once the compiled file is written, the numbers that were added for it may go again; only those are taken out.
   QObject::connect(
       &connect_.Vbe(), &ide::Vbe::FileWritten, parent_.data(), [this](ide::Project* project, const QString& path) {
@@ -285,50 +336,17 @@ void CodeToolCommands::Connect() {
           codetools::OfferNumberRemoval(connect_.GetPrompts(), compile_numbers_);
         }
       });
-  for (const auto& [tool, kind] : {std::pair{Tool::InsertHandler, library::TemplateKind::Handler},
-                                   std::pair{Tool::InsertHeader, library::TemplateKind::Header}}) {
-    table.Connect(tool, [this, kind](const ToolCall& call) {
-      Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
-        codetools::InsertDefaultTemplate(command, kind, store, OriginOf(call), NodeOf(call));
-      });
-    });
-  }
-  table.Connect(Tool::InsertSnippet, [this](const ToolCall& call) { InsertLibrarySnip(call); });
   commands_.SetSnipInserter([this](const core::SnipRef& snip) { InsertSnipRef(snip.id); });
-  table.Connect(Tool::InsertCodePackage, [this](const ToolCall& call) {
-    Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore* store) {
-      return codetools::InsertPackageCommand(command, store, OriginOf(call), NodeOf(call));
-    });
-  });
-  table.Connect(Tool::InsertFromFile, [this](const ToolCall&) {
-    Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {
-      return codetools::InsertFromFileCommand(command);
-    });
-  });
-  table.Connect(Tool::InsertProcedure, [this](const ToolCall&) {
-    Run(undo_, [this](codetools::InsertCommand& command, const library::LibraryStore* store) {
-      codetools::RunProcedureWizard(command, store, parent_);
-    });
-  });
-  table.Connect(Tool::InsertSelectCase, [this](const ToolCall& call) {
-    const tree::NodeTarget target = call.node ? tree::TargetOf(call.node) : tree::NodeTarget{};
-    ide::CodeModule* module = target.component ? target.component->GetCodeModule() : nullptr;
-    Run(undo_, [&](codetools::InsertCommand& command, const library::LibraryStore*) {
-      return codetools::RunSelectCaseWizard(command, call.from_code_window, module, parent_);
-    });
-  });
-  table.Connect(Tool::SortComponent, [this](const ToolCall&) {
-    Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {
-      return codetools::SortComponentCommand(command.vbe, command.environment.prompts, command.progress);
-    });
-  });
   commands_.ConnectAction(commands::MenuAction::RemoveProcedure,
                           [this](const commands::MenuEntry&, const controls::NodeHandle& node) {
                             ToolCall call{Tool::Remove};
                             call.node = node;
                             RemoveProcedure(call);
                           });
+  ConnectBarCommands();
+}
 
+void CodeToolCommands::ConnectBarCommands() {
   using commands::BarCommand;
   commands_.ConnectBarCommand(BarCommand::UndoInsert, [this] {
     Run(undo_, [](codetools::InsertCommand& command, const library::LibraryStore*) {

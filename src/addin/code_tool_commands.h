@@ -11,14 +11,11 @@
 #include "codetools/code_commands.h"
 #include "codetools/encryption.h"
 #include "codetools/undo_record.h"
+#include "commands/commands.h"
 
 class QObject;
 class QWidget;
 
-namespace commands {
-class Commands;
-struct ToolCall;
-}  // namespace commands
 namespace core {
 class Connect;
 }
@@ -37,8 +34,10 @@ class CodeToolCommands {
   CodeToolCommands(core::Connect& connect, tree::MainTree& tree, commands::Commands& commands, QWidget* parent);
   ~CodeToolCommands();
 
-  /// Fills the code tools' rows of the command table, their popup routines and the bar's entries.
-  void Connect();
+  /// Fills the code tools' rows of the command table.
+  void ConnectTools(commands::CommandTable& table);
+  /// The snippet keys and menus, Remove Procedure, the compile's file event and the code window bar's commands.
+  void ConnectActions();
   /// The code library's Insert commands: a snip, handler, header or package (its number 1 to 4, as the library
   /// numbers what it shows) into the active pane. 0 when something was inserted, -2 without a code pane, -4 when
   /// nothing was.
@@ -63,6 +62,10 @@ class CodeToolCommands {
   /// Add to Snippets, Handlers or Headers (mode 1, 2 or 3): the selection, or the procedure at the cursor.
   void AddSelectionToLibrary(int mode);
   bool NumberProject(ide::Project& project);
+  /// What the compile borrows: the whole project numbered, or its numbers taken out.
+  commands::Commands::LineNumbering Numbering();
+  void ConnectInsertTools(commands::OwnerRows& rows);
+  void ConnectBarCommands();
 
   core::Connect& connect_;
   tree::MainTree& tree_;

@@ -23,12 +23,6 @@
 
 namespace addin {
 
-namespace {
-/// The main popup's Go Back and Go Forward.
-constexpr int kGoBackItem = 6;
-constexpr int kGoForwardItem = 7;
-}  // namespace
-
 DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, controls::Printer* printer)
     : QWidget(parent),
       connect_(connect),
@@ -124,12 +118,12 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
     if (commands_) commands_->CheckSourceControlAddin();
   });
   // Back and Forward from the keyboard, as in a browser.
-  auto* back = new QAction(tr("Go Back in History"), tree_);
+  auto* back = new QAction(core::GetToolInfo(core::Tool::GoBack).caption, tree_);
   back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
   back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   QObject::connect(back, &QAction::triggered, this,
                    [this] { clicks_->GoHistory(navigation::NodeHistory::Direction::Back); });
-  auto* forward = new QAction(tr("Go Forward in History"), tree_);
+  auto* forward = new QAction(core::GetToolInfo(core::Tool::GoForward).caption, tree_);
   forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
   forward->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   QObject::connect(forward, &QAction::triggered, this,
@@ -149,6 +143,10 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   printing_ = std::make_unique<PrintCommands>(connect, *tree_, locator_, *printer, this);
   commands_ = std::make_unique<commands::Commands>(connect, *tree_, this);
   code_tools_ = std::make_unique<CodeToolCommands>(connect, *tree_, *commands_, this);
+  navigation_ = std::make_unique<NavigationCommands>(
+      NavigationCommands::Parts{*tree_, *view_commands_, *clicks_, *branch_commands_, *views_});
+  task_commands_ = std::make_unique<TaskCommands>(connect, *tasks_);
+  band_commands_ = std::make_unique<BandCommands>(connect, *band_);
   QObject::connect(&tree_->View(), &controls::TreeView::ContextMenuRequested, commands_.get(),
                    [this](const controls::NodeHandle& node, QPoint global) { ShowPopup(node, global); });
   QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
@@ -317,8 +315,10 @@ void DocOrvanePlexwork::ConnectBand() {
   const auto follow_history = [this] {
     band_->UpdateEnabledStates();
     commands::PopupMenus& menus = commands_->Menus();
-    menus.Apply(commands::ItemState{commands::Menu::Main, kGoBackItem, std::nullopt, history_.CanGoBack(), {}});
-    menus.Apply(commands::ItemState{commands::Menu::Main, kGoForwardItem, std::nullopt, history_.CanGoForward(), {}});
+    menus.Apply(commands::ItemState{
+        commands::Menu::Main, commands::main_item::kGoBack, std::nullopt, history_.CanGoBack(), {}});
+    menus.Apply(commands::ItemState{
+        commands::Menu::Main, commands::main_item::kGoForward, std::nullopt, history_.CanGoForward(), {}});
   };
   QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, follow_history);
   follow_history();
@@ -342,102 +342,20 @@ void DocOrvanePlexwork::ConnectBand() {
   QObject::connect(band_, &toolbar::ToolBand::CustomizingChanged, this, [this](bool customizing) {
     if (!customizing) ApplyCommandMask();
   });
-  // The menus reach the band's own tools through the command table.
-  commands::CommandTable& table = commands_->Table();
-  for (Tool tool : {Tool::CustomizeToolbar, Tool::AlignToolbarTop, Tool::AlignToolbarBottom, Tool::AlignToolbarLeft,
-                    Tool::AlignToolbarRight, Tool::HideToolbar}) {
-    table.Connect(tool, [this](const ToolCall& call) { band_->RunBandTool(int(call.tool)); });
-  }
-  commands_->SetToolTipSetter([this](int tool, const QString& tip) {
-    if (controls::SoftButton* button = band_->FindToolButton(tool)) button->setToolTip(tip);
-  });
-  // The main popup's Toolbar sub-menu shows where the band stands.
-  commands_->SetToolbarState([this] {
-    commands::ToolbarMenuState state;
-    state.visible = connect_.GetSettings().options[core::Option::DisplayToolbar];
-    state.edge = static_cast<int>(band_->CurrentEdge());
-    state.customizing = band_->Customizing();
-    state.own_layout = band_->Layouts().number == toolbar::kCustomLayout;
-    return state;
-  });
-  commands_->ConnectAction(
-      commands::MenuAction::AutoHideToolbar,
-      [this](const commands::MenuEntry&, const controls::NodeHandle&) { band_->ToggleAutoHide(); });
-  commands_->ConnectAction(
-      commands::MenuAction::ToolbarLayout,
-      [this](const commands::MenuEntry& entry, const controls::NodeHandle&) { band_->ChooseLayout(entry.param); });
 }
 
 void DocOrvanePlexwork::ConnectCommands() {
-  using commands::ToolCall;
-  using core::Tool;
+  // Each tool is connected by the part that owns its work; the commands connected their own as they were made.
   commands::CommandTable& table = commands_->Table();
-  table.Connect(Tool::ViewCode, [this](const ToolCall& call) { view_commands_->ViewCode(call.node); });
-  table.Connect(Tool::ViewObject, [this](const ToolCall& call) { view_commands_->ViewObject(call.node); });
-  table.Connect(Tool::GoBack,
-                [this](const ToolCall&) { clicks_->GoHistory(navigation::NodeHistory::Direction::Back); });
-  table.Connect(Tool::GoForward,
-                [this](const ToolCall&) { clicks_->GoHistory(navigation::NodeHistory::Direction::Forward); });
-  table.Connect(Tool::CollapseAll, [this](const ToolCall&) {
-    if (tree_->Nodes().Count() > 0) branch_commands_->CollapseAll();
-  });
-  table.Connect(Tool::CollapseBranch, [this](const ToolCall& call) {
-    if (call.node) branch_commands_->Expand(call.node, false);
-  });
-  table.Connect(Tool::CollapseParent, [this](const ToolCall& call) {
-    if (call.node && call.node.Parent()) branch_commands_->Expand(call.node.Parent(), false);
-  });
-  table.Connect(Tool::ExpandBranch, [this](const ToolCall& call) {
-    if (call.node) branch_commands_->Expand(call.node, true);
-  });
-  using core::ViewPreset;
-  for (const auto& [tool, preset] : {std::pair{Tool::ViewEverything, ViewPreset::Everything},
-                                     std::pair{Tool::NothingButCode, ViewPreset::NothingButCode},
-                                     std::pair{Tool::NothingButControls, ViewPreset::NothingButControls},
-                                     std::pair{Tool::NothingButVariables, ViewPreset::NothingButVariables},
-                                     std::pair{Tool::ProjectExplorer, ViewPreset::ProjectExplorer}}) {
-    table.Connect(tool, [this, preset](const ToolCall&) { ApplyViewPreset(preset); });
-  }
-  table.Connect(Tool::RestoreLastView,
-                [this](const ToolCall&) { views_->ChangeView(navigation::TreeViews::kRestoreLast, true); });
-  table.Connect(Tool::RestoreDefaultView,
-                [this](const ToolCall&) { views_->ChangeView(navigation::TreeViews::kRestoreDefault, true); });
-  table.Connect(Tool::ShowTaskWindow, [this](const ToolCall&) { connect_.ShowTasksWindow(); });
-  table.Connect(Tool::AddToTasks,
-                [this](const ToolCall& call) { tasks_->AddToTasks(tasks::TaskOrigin::Command, call.node); });
-  using commands::MenuAction;
-  const auto view = [this](int number) { views_->ChangeView(number, true); };
-  commands_->ConnectAction(MenuAction::ApplyViewPreset,
-                           [this](const commands::MenuEntry& entry, const controls::NodeHandle&) {
-                             if (const std::optional<core::ViewPreset> preset = core::ViewPresetOf(entry.param))
-                               ApplyViewPreset(*preset);
-                           });
-  commands_->ConnectAction(MenuAction::ChangeView, [view](const commands::MenuEntry& entry,
-                                                          const controls::NodeHandle&) { view(entry.param); });
-  commands_->ConnectAction(MenuAction::DefaultView, [view](const commands::MenuEntry& entry,
-                                                           const controls::NodeHandle&) { view(entry.param); });
-  commands_->ConnectAction(MenuAction::AddNewTask, [this](const commands::MenuEntry&, const controls::NodeHandle&) {
-    connect_.ShowTasksWindow();
-    core::TasksArgs args;
-    connect_.CallTasks(int(core::TasksCall::AddNewTask), args);
-  });
-  commands_->ConnectAction(
-      MenuAction::ImportTasks,
-      [this](const commands::MenuEntry&, const controls::NodeHandle& node) { tasks_->ImportTasks(node); });
-  commands_->ConnectAction(MenuAction::SaveTasks, [this](const commands::MenuEntry&, const controls::NodeHandle& node) {
-    tasks_->SaveProjectTasks(node);
-  });
-  commands_->ConnectAction(MenuAction::DeleteTask,
-                           [this](const commands::MenuEntry&, const controls::NodeHandle& node) {
-                             bool number = false;
-                             const qint64 id = node ? node.Tag().toLongLong(&number) : 0;
-                             if (!number) return;
-                             connect_.ShowTasksWindow();
-                             core::TasksArgs args;
-                             args.task_id = id;
-                             connect_.CallTasks(int(core::TasksCall::DeleteTask), args);
-                           });
-  commands_->SetViewSaver([this] { return views_->SaveCurrentView(); });
+  navigation_->ConnectTools(table);
+  task_commands_->ConnectTools(table);
+  band_commands_->ConnectTools(table);
+  code_tools_->ConnectTools(table);
+  printing_->ConnectTools(table);
+  navigation_->ConnectActions(*commands_);
+  task_commands_->ConnectActions(*commands_);
+  band_commands_->ConnectActions(*commands_);
+  code_tools_->ConnectActions();
   // Closing a project's node closes that project's windows (option 56) as the IDE commands close them.
   branch_commands_->SetCloseProjectWindows(
       [this](const controls::NodeHandle& node) { commands_->Ide().CloseNodeCodeWindows(node); });
@@ -445,21 +363,7 @@ void DocOrvanePlexwork::ConnectCommands() {
   drag_->SetDropHandler(
       navigation::TreeDrag::Target::Favorites,
       [this](const controls::NodeHandle& node, navigation::DragSourceKind) { commands_->Favorites().Add(node); });
-  code_tools_->Connect();
-  printing_->Connect(*commands_);
   commands_->Menus().RefreshEnabled();
-}
-
-void DocOrvanePlexwork::ApplyViewPreset(core::ViewPreset preset) {
-  views_->ApplyViewPreset(preset);
-  // The tree filled anew shows the start of what the preset is for: the code panes, the first project.
-  const auto show_first_child = [this](const QString& key) {
-    if (const controls::NodeHandle node = tree_->Nodes().Find(key); node && node.Child()) node.Child().EnsureVisible();
-  };
-  if (preset == core::ViewPreset::NothingButCode || preset == core::ViewPreset::NothingButVariables) {
-    show_first_child(tree::keys::kCodePanes);
-  }
-  show_first_child(tree::keys::Project(1));
 }
 
 void DocOrvanePlexwork::RegisterOperations() {

@@ -6,8 +6,11 @@
 #include <QWidget>
 #include <memory>
 
+#include "addin/band_commands.h"
 #include "addin/code_tool_commands.h"
+#include "addin/navigation_commands.h"
 #include "addin/print_commands.h"
+#include "addin/task_commands.h"
 #include "branches/branch_builders.h"
 #include "commands/commands.h"
 #include "core/connect.h"
@@ -75,9 +78,7 @@ class DocOrvanePlexwork : public QWidget {
   void ShowPopup(const controls::NodeHandle& node, QPoint global);
   /// The operations that the other windows reach through the connection's dispatcher.
   void RegisterOperations();
-  /// A view preset, with the start of what it shows scrolled into view.
-  void ApplyViewPreset(core::ViewPreset preset);
-  /// Puts the routines of the navigation and the tasks into the command table's rows.
+  /// Has each part that owns tools connect them, and the routines of the popups.
   void ConnectCommands();
   /// Runs the band's clicks through the dispatcher and the band's own tools from the menus.
   void ConnectBand();
@@ -113,6 +114,9 @@ class DocOrvanePlexwork : public QWidget {
   /// Every command of the window; made last, as it reaches all of the above.
   std::unique_ptr<commands::Commands> commands_;
   std::unique_ptr<CodeToolCommands> code_tools_;
+  std::unique_ptr<NavigationCommands> navigation_;
+  std::unique_ptr<TaskCommands> task_commands_;
+  std::unique_ptr<BandCommands> band_commands_;
   /// Start was pressed on the band; it is enabled again once the mouse moves over the tree.
   bool start_pressed_ = false;
   /// Whether the object model had an active project when the mouse last moved over the tree.

@@ -1,13 +1,13 @@
 #pragma once
-/// The printing commands in the main window's command table: Print, Print Report, Print and Copy Code, the tag
-/// commands, and the Reports page of the options dialog.
+/// The printing tools in the main window's command table: Print, Print Report, Print and Copy Code, the tag
+/// commands; and the Reports page of the options dialog.
 
 #include <memory>
 
 class QWidget;
 
 namespace commands {
-class Commands;
+class CommandTable;
 }
 namespace controls {
 class Printer;
@@ -27,14 +27,15 @@ namespace addin {
 
 class PrintCommands {
  public:
-  /// Everything is lent and must outlive the commands; `parent` owns the preview.
+  /// Everything is lent and must outlive the commands; `parent` owns the preview. The options dialog gets the
+  /// Reports page.
   PrintCommands(core::Connect& connect, tree::MainTree& tree, const tree::CodeLocator& locator,
                 controls::Printer& printer, QWidget* parent);
   ~PrintCommands();
 
   printing::PrintingTools& Tools() { return *tools_; }
-  /// Fills the printing rows of the command table and adds the Reports page to the options dialog.
-  void Connect(commands::Commands& commands);
+  /// Fills the printing rows of the command table.
+  void ConnectTools(commands::CommandTable& table);
 
  private:
   core::Connect& connect_;

@@ -1,5 +1,8 @@
 #include "commands/command_table.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace commands {
 
 using core::Tool;
@@ -58,24 +61,28 @@ Owner OwnerOf(Tool tool) {
     case Tool::Print:
     case Tool::ClearPrintTags:
       return Owner::Printing;
-    case Tool::CodeLibrary:
-      return Owner::Library;
     default:
       return Owner::Commands;
   }
 }
 
-void CommandTable::Connect(Tool tool, ToolHandler handler) {
-  if (handler) {
-    handlers_[int(tool)] = std::move(handler);
-  } else {
-    handlers_.erase(int(tool));
+void OwnerRows::Connect(Tool tool, ToolHandler handler) {
+  if (OwnerOf(tool) != owner_) {
+    throw std::logic_error("tool " + std::to_string(int(tool)) + " is connected by a part that does not own it");
   }
+  if (!handler) throw std::logic_error("tool " + std::to_string(int(tool)) + " is connected to nothing");
+  table_.handlers_[int(tool)] = std::move(handler);
+  ++table_.connections_[int(tool)];
 }
 
 const ToolHandler* CommandTable::HandlerOf(Tool tool) const {
   const auto found = handlers_.find(int(tool));
   return found == handlers_.end() ? nullptr : &found->second;
+}
+
+int CommandTable::TimesConnected(Tool tool) const {
+  const auto found = connections_.find(int(tool));
+  return found == connections_.end() ? 0 : found->second;
 }
 
 }  // namespace commands

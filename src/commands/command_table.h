@@ -1,7 +1,7 @@
 #pragma once
-/// Which routine runs each tool: one row a tool, from the tool to its handler. The rows of commands that another part
-/// of the program owns (navigation, code tools, tasks, toolbar, printing) stay empty until that part connects its
-/// handler; an empty row is a disabled command.
+/// Which routine runs each tool: one row a tool, from the tool to its handler. Each row belongs to the part of the
+/// program that owns the tool's work (the commands, navigation, code tools, tasks, toolbar, printing) and stays empty
+/// until that part connects its handler; an empty row is a disabled command.
 
 #include <functional>
 #include <map>
@@ -12,7 +12,7 @@
 namespace commands {
 
 /// The part of the program that owns a tool's routine.
-enum class Owner : int { Commands, Navigation, CodeTools, Library, Tasks, Toolbar, Printing };
+enum class Owner : int { Commands, Navigation, CodeTools, Tasks, Toolbar, Printing };
 
 /// One call of a tool as the dispatcher hands it on.
 struct ToolCall {
@@ -30,19 +30,38 @@ struct ToolCall {
 
 using ToolHandler = std::function<void(const ToolCall&)>;
 
-/// The owner of every tool's routine, as the dispatcher's table assigns it.
+/// The owner of every tool's routine. Each owner connects its tools in a function of its own, `ConnectTools`.
 Owner OwnerOf(core::Tool tool);
+
+class CommandTable;
+
+/// The rows of one owner, the only way into the table: an owner fills its own rows and no other's.
+class OwnerRows {
+ public:
+  /// Puts `handler` in the tool's row. A tool of another owner, or an empty handler, is a fault of the program and
+  /// is refused with std::logic_error.
+  void Connect(core::Tool tool, ToolHandler handler);
+
+ private:
+  friend class CommandTable;
+  OwnerRows(CommandTable& table, Owner owner) : table_(table), owner_(owner) {}
+  CommandTable& table_;
+  Owner owner_;
+};
 
 class CommandTable {
  public:
-  /// Puts `handler` in the tool's row, replacing what was there; an empty handler disconnects the row.
-  void Connect(core::Tool tool, ToolHandler handler);
+  OwnerRows RowsOf(Owner owner) { return OwnerRows(*this, owner); }
   bool IsConnected(core::Tool tool) const { return handlers_.contains(int(tool)); }
   /// The row's handler; null while it is empty.
   const ToolHandler* HandlerOf(core::Tool tool) const;
+  /// How many times the row was filled: 1 once its owner connected it, 0 while nobody has.
+  int TimesConnected(core::Tool tool) const;
 
  private:
+  friend class OwnerRows;
   std::map<int, ToolHandler> handlers_;
+  std::map<int, int> connections_;
 };
 
 }  // namespace commands

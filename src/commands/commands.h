@@ -1,7 +1,9 @@
 #pragma once
 /// The main window's commands: the dispatcher with its table, the popup menus and what each of their items runs,
-/// the IDE commands, the Add commands and the help. The main window's document owns one and hands it the tree; the
-/// parts of the program that own other commands connect them through Table() and ConnectAction().
+/// the IDE commands, the Add commands and the help. The main window's document owns one and hands it the tree. It
+/// connects the rows of the tools it owns as it is made; the parts of the program that own other tools connect them
+/// through Table() and ConnectAction(). Its routines are kept by concern in files of their own: the refresh, window,
+/// add and favourite tools, the code window's bar with the snippet menus, and the node popups.
 
 #include <QObject>
 #include <QPoint>
@@ -120,14 +122,15 @@ class Commands : public QObject {
   /// The timed backup of every saved project, as the backup timer runs it.
   void BackupProjectFiles();
 
-  /// What the code tools lend the compile commands: numbering and un-numbering the whole of a project. `add` tells
-  /// whether it numbered the lines (the user may decline).
+  /// What the code tools lend the compile: numbering and un-numbering the whole of a project. `add` tells whether
+  /// it numbered the lines (the user may decline).
   struct LineNumbering {
     std::function<bool(ide::Project&)> add;
     std::function<void(ide::Project&)> remove;
   };
-  /// Connects Compile With and Without Line Numbers.
-  void SetLineNumbering(LineNumbering numbering);
+  enum class CompileMode { WithLineNumbers, WithoutLineNumbers };
+  /// Compiles the active project, first numbering its lines, or offering to take the numbers out.
+  void Compile(CompileMode mode, const LineNumbering& numbering);
   /// Set before the compile, and only when the lines were numbered, so that the compile's file event reads it.
   bool LineNumbersAdded() const { return line_numbers_added_; }
 
@@ -138,16 +141,29 @@ class Commands : public QObject {
   void OptionsApplied();
 
  private:
-  void ConnectOwnTools();
+  /// The rows of the tools that the window's commands own, each concern in a function (and a file) of its own.
+  void ConnectTools(CommandTable& table);
+  void ConnectRefreshTools(OwnerRows& rows);
+  void ConnectWindowTools(OwnerRows& rows);
+  void ConnectHelpTools(OwnerRows& rows);
+  void ConnectAddTools(OwnerRows& rows);
+  void ConnectFavoriteTools(OwnerRows& rows);
+  void ConnectViewTools(OwnerRows& rows);
+  void ConnectIdeActions();
+  void FollowDisplayToggles();
+  void MakeCodeBar();
   void InsertSnip(bool favorite, int slot);
   void OnPicked(Menu menu, int index);
   controls::NodeHandle SelectedNode() const;
+  NodeFacts FactsOf(const controls::NodeHandle& node) const;
+  /// The items of the popup that follow the IDE and the band, as the popup opens.
+  void FollowIde(PopupKind kind);
   void ShowOptions(int button);
   void ShowMenuAt(Menu menu);
   void ArrangeWindows(IdeCommands::Arrangement arrangement);
   void ActivateProjectOf(const controls::NodeHandle& node);
+  void AddDesigner(const ToolCall& call);
   void RemoveSelected(const controls::NodeHandle& node);
-  void CompileMe(int mode);
 
   core::Connect& connect_;
   tree::MainTree& tree_;
@@ -172,7 +188,6 @@ class Commands : public QObject {
   std::function<int()> view_saver_;
   std::function<ToolbarMenuState()> toolbar_state_;
   std::function<void(int, const QString&)> tool_tip_;
-  LineNumbering numbering_;
 };
 
 }  // namespace commands

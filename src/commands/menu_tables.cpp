@@ -11,8 +11,13 @@ using A = MenuAction;
 using M = Menu;
 using T = core::Tool;
 
-constexpr MenuEntry Run(int index, const char* caption, T tool, int param = -1) {
-  return {index, caption, A::RunTool, static_cast<int>(tool), param, M::None};
+/// An item that shows its tool's caption, with the `nth` `letter` of it as the access key (none for 0).
+constexpr MenuEntry Run(int index, T tool, char letter = 0, int nth = 1) {
+  return {index, nullptr, A::RunTool, static_cast<int>(tool), -1, M::None, letter, nth};
+}
+/// An item that runs a tool under a text of its own, not the tool's caption.
+constexpr MenuEntry RunAs(int index, const char* text, T tool, int param = -1) {
+  return {index, text, A::RunTool, static_cast<int>(tool), param, M::None};
 }
 constexpr MenuEntry Sub(int index, const char* caption, Menu submenu) {
   return {index, caption, A::None, -1, -1, submenu};
@@ -25,48 +30,48 @@ constexpr MenuEntry Sep(int index) { return {index, "-", A::None, -1, -1, M::Non
 
 constexpr MenuEntry kMain[] = {
     Do(-1, "Set as Startup", A::SetAsStartup),
-    Run(0, "View &Code", T::ViewCode),
-    Run(1, "View &Object", T::ViewObject),
+    Run(0, T::ViewCode, 'C'),
+    Run(1, T::ViewObject, 'O'),
     Sep(2),
     Sub(3, "Compile", M::Compile),
-    Run(4, "Project Prop&erties...", T::Properties),
+    RunAs(4, "Project Prop&erties...", T::Properties),
     Sep(5),
-    Run(6, "Go &Back", T::GoBack),
-    Run(7, "&Go Forward", T::GoForward),
+    RunAs(6, "Go &Back", T::GoBack),
+    RunAs(7, "&Go Forward", T::GoForward),
     Sep(8),
     Sub(9, "&Add", M::Add),
-    Run(10, "&Save", T::Save),
-    Run(11, "Sa&ve As...", T::SaveAs),
-    Run(12, "Re&move", T::Remove),
+    Run(10, T::Save, 'S'),
+    Run(11, T::SaveAs, 'v'),
+    Run(12, T::Remove, 'm'),
     Sep(13),
-    Run(14, "Print", T::Print),
-    Run(15, "&Print Code...", T::PrintCode),
-    Run(16, "Pr&int Report...", T::PrintReport),
-    Run(17, "Cop&y Code...", T::CopyCode),
+    Run(14, T::Print),
+    Run(15, T::PrintCode, 'P'),
+    Run(16, T::PrintReport, 'i'),
+    RunAs(17, "Cop&y Code...", T::CopyCode),
     Sep(18),
-    Run(19, "Refresh Co&dePanes", T::RefreshCodepanes),
-    Run(20, "Re&fresh Component", T::RefreshComponent),
-    Run(21, "Refresh Pro&ject", T::RefreshProject),
-    Run(22, "Refresh Treevie&w", T::RefreshTreeview),
+    RunAs(19, "Refresh Co&dePanes", T::RefreshCodepanes),
+    Run(20, T::RefreshComponent, 'f'),
+    Run(21, T::RefreshProject, 'j'),
+    Run(22, T::RefreshTreeview, 'w'),
     Sep(23),
-    Run(24, "Close A&ll Windows", T::CloseAllWindows),
-    Run(25, "Minimi&ze All Windows", T::MinimizeAllWindows),
+    Run(24, T::CloseAllWindows, 'l', 2),
+    Run(25, T::MinimizeAllWindows, 'z'),
     Sep(26),
-    Run(27, "Code Lib&rary...", T::CodeLibrary),
-    Run(28, "Optio&ns...", T::Options),
-    Run(29, "Show &Task Window...", T::ShowTaskWindow),
+    Run(27, T::CodeLibrary, 'r'),
+    Run(28, T::Options, 'n'),
+    RunAs(29, "Show &Task Window...", T::ShowTaskWindow),
     Sep(30),
     Sub(31, "Toolbar", M::Toolbar),
     Sep(32),
-    Run(33, "Doc&kable", T::Dockable),
-    Run(34, "&Hide", T::Hide),
+    Run(33, T::Dockable, 'k'),
+    Run(34, T::Hide, 'H'),
     Sep(35),
     Sub(36, "SourceSafe", M::SourceSafe),
     Sub(37, "&Help", M::Help),
 };
 
-constexpr MenuEntry kCompile[] = {Run(0, "&With Line Numbers", T::CompileWithLineNumbers),
-                                  Run(1, "With&out Line Numbers", T::CompileWithoutLineNumbers)};
+constexpr MenuEntry kCompile[] = {RunAs(0, "&With Line Numbers", T::CompileWithLineNumbers),
+                                  RunAs(1, "With&out Line Numbers", T::CompileWithoutLineNumbers)};
 
 constexpr MenuEntry kAdd[] = {
     Sub(0, "&Form", M::AddForms),
@@ -77,103 +82,104 @@ constexpr MenuEntry kAdd[] = {
     Sub(5, "&Property Page", M::AddPropPages),
     Sub(6, "User &Document", M::AddDocuments),
     Sep(7),
-    Run(8, "Designer1", T::AddDesigner, 100),
-    Run(9, "Designer2", T::AddDesigner, 101),
-    Run(10, "Designer3", T::AddDesigner, 102),
-    Run(11, "Designer4", T::AddDesigner, 103),
+    RunAs(8, "Designer1", T::AddDesigner, 100),
+    RunAs(9, "Designer2", T::AddDesigner, 101),
+    RunAs(10, "Designer3", T::AddDesigner, 102),
+    RunAs(11, "Designer4", T::AddDesigner, 103),
     Sub(12, "More ActiveX Desi&gners", M::Designers),
     Sep(13),
-    Run(14, "Fi&le...", T::AddFile, 2),
-    Run(15, "&Resource File...", T::AddResourceFile),
-    Run(16, "Pro&ject...", T::AddProject),
+    RunAs(14, "Fi&le...", T::AddFile, 2),
+    RunAs(15, "&Resource File...", T::AddResourceFile),
+    RunAs(16, "Pro&ject...", T::AddProject),
 };
 
 // A new standard form has a command of its own; its template and file items go through the form's Add row.
-constexpr MenuEntry kAddForms[] = {Run(0, "Standard Form", T::AddForm, 0), Do(1, "Template...", A::AddFormFrom, 1),
+constexpr MenuEntry kAddForms[] = {RunAs(0, "Standard Form", T::AddForm, 0), Do(1, "Template...", A::AddFormFrom, 1),
                                    Do(2, "Existing...", A::AddFormFrom, 2)};
-constexpr MenuEntry kAddMdiForms[] = {Run(0, "MDI Form", T::AddMdiForm, 0), Run(1, "Template...", T::AddMdiForm, 1),
-                                      Run(2, "Existing...", T::AddMdiForm, 2)};
-constexpr MenuEntry kAddModules[] = {Run(0, "Module", T::AddModule, 0), Run(1, "Template...", T::AddModule, 1),
-                                     Run(2, "Existing...", T::AddModule, 2)};
-constexpr MenuEntry kAddClasses[] = {Run(0, "Class Module", T::AddClass, 0), Run(1, "Template...", T::AddClass, 1),
-                                     Run(2, "Existing...", T::AddClass, 2)};
-constexpr MenuEntry kAddControls[] = {Run(0, "User Control", T::AddUserControl, 0),
-                                      Run(1, "Template...", T::AddUserControl, 1),
-                                      Run(2, "Existing...", T::AddUserControl, 2)};
-constexpr MenuEntry kAddPropPages[] = {Run(0, "Property Page", T::AddPropertyPage, 0),
-                                       Run(1, "Template...", T::AddPropertyPage, 1),
-                                       Run(2, "Existing...", T::AddPropertyPage, 2)};
-constexpr MenuEntry kAddDocuments[] = {Run(0, "User Document", T::AddActiveXDocument, 0),
-                                       Run(1, "Template...", T::AddActiveXDocument, 1),
-                                       Run(2, "Existing...", T::AddActiveXDocument, 2)};
-constexpr MenuEntry kDesigners[] = {Run(0, "[Empty]", T::AddDesigner, 0), Run(1, "Designer 2", T::AddDesigner, 1),
-                                    Run(2, "Designer 3", T::AddDesigner, 2), Run(3, "Designer 4", T::AddDesigner, 3),
-                                    Run(4, "Designer 5", T::AddDesigner, 4)};
+constexpr MenuEntry kAddMdiForms[] = {RunAs(0, "MDI Form", T::AddMdiForm, 0), RunAs(1, "Template...", T::AddMdiForm, 1),
+                                      RunAs(2, "Existing...", T::AddMdiForm, 2)};
+constexpr MenuEntry kAddModules[] = {RunAs(0, "Module", T::AddModule, 0), RunAs(1, "Template...", T::AddModule, 1),
+                                     RunAs(2, "Existing...", T::AddModule, 2)};
+constexpr MenuEntry kAddClasses[] = {RunAs(0, "Class Module", T::AddClass, 0), RunAs(1, "Template...", T::AddClass, 1),
+                                     RunAs(2, "Existing...", T::AddClass, 2)};
+constexpr MenuEntry kAddControls[] = {RunAs(0, "User Control", T::AddUserControl, 0),
+                                      RunAs(1, "Template...", T::AddUserControl, 1),
+                                      RunAs(2, "Existing...", T::AddUserControl, 2)};
+constexpr MenuEntry kAddPropPages[] = {RunAs(0, "Property Page", T::AddPropertyPage, 0),
+                                       RunAs(1, "Template...", T::AddPropertyPage, 1),
+                                       RunAs(2, "Existing...", T::AddPropertyPage, 2)};
+constexpr MenuEntry kAddDocuments[] = {RunAs(0, "User Document", T::AddActiveXDocument, 0),
+                                       RunAs(1, "Template...", T::AddActiveXDocument, 1),
+                                       RunAs(2, "Existing...", T::AddActiveXDocument, 2)};
+constexpr MenuEntry kDesigners[] = {RunAs(0, "[Empty]", T::AddDesigner, 0), RunAs(1, "Designer 2", T::AddDesigner, 1),
+                                    RunAs(2, "Designer 3", T::AddDesigner, 2),
+                                    RunAs(3, "Designer 4", T::AddDesigner, 3),
+                                    RunAs(4, "Designer 5", T::AddDesigner, 4)};
 
-constexpr MenuEntry kToolbar[] = {Run(0, "&Visible", T::HideToolbar),
+constexpr MenuEntry kToolbar[] = {RunAs(0, "&Visible", T::HideToolbar),
                                   Sep(1),
-                                  Run(2, "Align &Top", T::AlignToolbarTop),
-                                  Run(3, "Align &Bottom", T::AlignToolbarBottom),
-                                  Run(4, "Align &Left", T::AlignToolbarLeft),
-                                  Run(5, "Align &Right", T::AlignToolbarRight),
+                                  RunAs(2, "Align &Top", T::AlignToolbarTop),
+                                  RunAs(3, "Align &Bottom", T::AlignToolbarBottom),
+                                  RunAs(4, "Align &Left", T::AlignToolbarLeft),
+                                  RunAs(5, "Align &Right", T::AlignToolbarRight),
                                   Sep(6),
-                                  Run(7, "&Customize...", T::CustomizeToolbar)};
+                                  RunAs(7, "&Customize...", T::CustomizeToolbar)};
 
 constexpr MenuEntry kSourceSafe[] = {Do(0, "&Get Latest Version...", A::SourceControl),
                                      Do(1, "Check &Out...", A::SourceControl), Do(2, "Check &In...", A::SourceControl),
                                      Do(3, "&Undo Check Out...", A::SourceControl)};
 
-constexpr MenuEntry kHelp[] = {Run(0, "&Help Contents...", T::HelpContents),
-                               Run(1, "&Tip of the Day...", T::TipOfTheDay),
-                               Run(3, "&New Features...", T::NewFeatures),
-                               Run(4, "&Readme File...", T::Readme),
-                               Run(5, "&Feedback...", T::SendFeedback),
-                               Run(6, "&Web Site...", T::WebPage),
-                               Run(7, "&About...", T::About)};
+constexpr MenuEntry kHelp[] = {RunAs(0, "&Help Contents...", T::HelpContents),
+                               RunAs(1, "&Tip of the Day...", T::TipOfTheDay),
+                               RunAs(3, "&New Features...", T::NewFeatures),
+                               RunAs(4, "&Readme File...", T::Readme),
+                               RunAs(5, "&Feedback...", T::SendFeedback),
+                               RunAs(6, "&Web Site...", T::WebPage),
+                               Run(7, T::About, 'A')};
 
 constexpr MenuEntry kMethod[] = {
-    Run(0, "View &Object", T::ViewObject),
+    Run(0, T::ViewObject, 'O'),
     Sep(1),
-    Run(2, "&Print Code...", T::PrintCode),
-    Run(3, "Print R&eport...", T::PrintReport),
-    Run(4, "Cop&y Code...", T::CopyCode),
+    Run(2, T::PrintCode, 'P'),
+    Run(3, T::PrintReport, 'e'),
+    RunAs(4, "Cop&y Code...", T::CopyCode),
     Sep(5),
     Sub(6, "&Insert", M::Insert),
     Sub(7, "&Remove", M::Remove),
-    Run(8, "Add To Project Fa&vorites", T::AddToFavorites),
-    Run(9, "Add To Tas&ks", T::AddToTasks),
+    RunAs(8, "Add To Project Fa&vorites", T::AddToFavorites),
+    Run(9, T::AddToTasks, 'k'),
     Sep(10),
-    Run(11, "&Sort Component", T::SortComponent),
+    Run(11, T::SortComponent, 'S'),
     Sep(12),
     Sub(13, "&Tag for Printing", M::Tag),
 };
 
 constexpr MenuEntry kInsert[] = {
-    Run(0, "&Auto Indent", T::AutoIndent),
-    Run(1, "&Code Library...", T::InsertSnippet),
-    Run(2, "Code Pac&kage...", T::InsertCodePackage),
-    Run(3, "&Error Handler", T::InsertHandler),
-    Run(4, "&From File...", T::InsertFromFile),
-    Run(5, "&Header Comment...", T::InsertHeader),
-    Run(6, "&Line Numbers...", T::InsertLineNumbers),
-    Run(7, "&Procedure...", T::InsertProcedure),
-    Run(8, "&Select Case...", T::InsertSelectCase),
+    Run(0, T::AutoIndent, 'A'),
+    RunAs(1, "&Code Library...", T::InsertSnippet),
+    RunAs(2, "Code Pac&kage...", T::InsertCodePackage),
+    RunAs(3, "&Error Handler", T::InsertHandler),
+    RunAs(4, "&From File...", T::InsertFromFile),
+    RunAs(5, "&Header Comment...", T::InsertHeader),
+    RunAs(6, "&Line Numbers...", T::InsertLineNumbers),
+    RunAs(7, "&Procedure...", T::InsertProcedure),
+    RunAs(8, "&Select Case...", T::InsertSelectCase),
     Sep(9),
     Sub(10, "Code Fa&vorites", M::FavoriteSnips),
     Sep(11),
     Sub(12, "&Recent", M::RecentSnips),
 };
 
-constexpr MenuEntry kRemove[] = {Run(0, "&Blank Lines", T::RemoveBlanks), Run(1, "&Comments", T::RemoveComments),
-                                 Run(2, "&Line Numbers", T::RemoveLineNumbers),
+constexpr MenuEntry kRemove[] = {RunAs(0, "&Blank Lines", T::RemoveBlanks), RunAs(1, "&Comments", T::RemoveComments),
+                                 RunAs(2, "&Line Numbers", T::RemoveLineNumbers),
                                  Do(3, "&Procedure", A::RemoveProcedure)};
 
-constexpr MenuEntry kTag[] = {Run(0, "Tag &Method", T::TagMethod),
-                              Run(1, "Tag All in &Folder", T::TagFolder),
-                              Run(2, "Tag All in &Component", T::TagComponent),
-                              Run(3, "Tag All in &Project", T::TagProject),
+constexpr MenuEntry kTag[] = {Run(0, T::TagMethod, 'M'),
+                              RunAs(1, "Tag All in &Folder", T::TagFolder),
+                              RunAs(2, "Tag All in &Component", T::TagComponent),
+                              RunAs(3, "Tag All in &Project", T::TagProject),
                               Sep(4),
-                              Run(5, "Clear &All Tags", T::ClearPrintTags)};
+                              RunAs(5, "Clear &All Tags", T::ClearPrintTags)};
 
 constexpr MenuEntry kFavoriteSnips[] = {
     Do(0, "[Empty]", A::InsertFavoriteSnip, 0), Do(1, "[Empty]", A::InsertFavoriteSnip, 1),
@@ -191,14 +197,14 @@ constexpr MenuEntry kRecentSnips[] = {
 };
 
 constexpr MenuEntry kViews[] = {
-    Run(0, "&Add to View Favorites...", T::AddNewView),
+    RunAs(0, "&Add to View Favorites...", T::AddNewView),
     Sub(1, "Fa&vorite Views", M::ViewFavorites),
     Sep(2),
-    Run(3, "Collapse A&ll", T::CollapseAll),
-    Run(4, "Collapse &Branch", T::CollapseBranch),
-    Run(5, "Collapse &Parent", T::CollapseParent),
+    Run(3, T::CollapseAll, 'l', 3),
+    Run(4, T::CollapseBranch, 'B'),
+    Run(5, T::CollapseParent, 'P'),
     Sep(6),
-    Run(7, "E&xpand Branch", T::ExpandBranch),
+    Run(7, T::ExpandBranch, 'x'),
     Sep(8),
     Do(9, "&Everything", A::ApplyViewPreset, Preset(core::ViewPreset::Everything)),
     Do(10, "Nothing but &Code", A::ApplyViewPreset, Preset(core::ViewPreset::NothingButCode)),
@@ -206,7 +212,7 @@ constexpr MenuEntry kViews[] = {
     Do(12, "Nothing but &Variables", A::ApplyViewPreset, Preset(core::ViewPreset::NothingButVariables)),
     Do(13, "Pr&oject Explorer", A::ApplyViewPreset, Preset(core::ViewPreset::ProjectExplorer)),
     Sep(14),
-    Run(15, "&Restore Last", T::RestoreLastView),
+    RunAs(15, "&Restore Last", T::RestoreLastView),
     Sub(16, "&Default Views", M::DefaultViews),
 };
 
@@ -235,15 +241,15 @@ constexpr MenuEntry kDefaultViews[] = {
 
 constexpr MenuEntry kToolbarPopup[] = {
     Sub(0, "T&oolbars", M::ToolbarLayouts),
-    Run(1, "&Visible", T::HideToolbar),
+    RunAs(1, "&Visible", T::HideToolbar),
     Do(2, "&Auto Hide", A::AutoHideToolbar),
     Sep(3),
-    Run(4, "Align &Top", T::AlignToolbarTop),
-    Run(5, "Align &Bottom", T::AlignToolbarBottom),
-    Run(6, "Align &Left", T::AlignToolbarLeft),
-    Run(7, "Align &Right", T::AlignToolbarRight),
+    RunAs(4, "Align &Top", T::AlignToolbarTop),
+    RunAs(5, "Align &Bottom", T::AlignToolbarBottom),
+    RunAs(6, "Align &Left", T::AlignToolbarLeft),
+    RunAs(7, "Align &Right", T::AlignToolbarRight),
     Sep(8),
-    Run(9, "&Customize...", T::CustomizeToolbar),
+    RunAs(9, "&Customize...", T::CustomizeToolbar),
 };
 
 constexpr MenuEntry kToolbarLayouts[] = {
@@ -262,7 +268,7 @@ constexpr MenuEntry kToolbarLayouts[] = {
 };
 
 constexpr MenuEntry kAddin[] = {
-    Run(0, "&Add-In Manager...", T::AddinManager),
+    RunAs(0, "&Add-In Manager...", T::AddinManager),
     Sep(1),
     Do(2, "[Empty]", A::AddinItem),
     Do(3, "Addin2", A::AddinItem),
@@ -276,23 +282,25 @@ constexpr MenuEntry kAddin[] = {
     Do(11, "Addin10", A::AddinItem),
 };
 
-constexpr MenuEntry kWindows[] = {Run(0, "Close All &Windows", T::CloseAllWindows),
-                                  Run(1, "&Minimize All Windows", T::MinimizeAllWindows)};
+constexpr MenuEntry kWindows[] = {Run(0, T::CloseAllWindows, 'W'), Run(1, T::MinimizeAllWindows, 'M')};
 
-constexpr MenuEntry kTreeView[] = {Run(0, "Refresh &CodePanes", T::RefreshCodepanes), Run(1, "&Dockable", T::Dockable),
-                                   Run(2, "H&ide", T::Hide), Sep(3), Sub(4, "&Help", M::Help)};
+constexpr MenuEntry kTreeView[] = {RunAs(0, "Refresh &CodePanes", T::RefreshCodepanes), Run(1, T::Dockable, 'D'),
+                                   Run(2, T::Hide, 'i'), Sep(3), Sub(4, "&Help", M::Help)};
 
-constexpr MenuEntry kFavorites[] = {Run(0, "&Clear Project Favorites", T::ClearFavorites),
-                                    Run(1, "&Delete Favorite", T::DeleteFavorite),
-                                    Run(2, "&Refresh Project Favorites", T::RefreshFavorites),
+constexpr MenuEntry kFavorites[] = {RunAs(0, "&Clear Project Favorites", T::ClearFavorites),
+                                    Run(1, T::DeleteFavorite, 'D'),
+                                    RunAs(2, "&Refresh Project Favorites", T::RefreshFavorites),
                                     Sep(3),
-                                    Run(4, "&Load Favorites...", T::LoadFavorites),
-                                    Run(5, "&Save Favorites As...", T::SaveFavoritesAs)};
+                                    Run(4, T::LoadFavorites, 'L'),
+                                    Run(5, T::SaveFavoritesAs, 'S')};
 
-constexpr MenuEntry kTasks[] = {
-    Do(0, "&Add New Task...", A::AddNewTask),      Do(1, "&Delete Task", A::DeleteTask),       Sep(2),
-    Do(3, "&Import Tasks...", A::ImportTasks),     Do(4, "&Save Tasks to File", A::SaveTasks), Sep(5),
-    Run(6, "&Show Task Window", T::ShowTaskWindow)};
+constexpr MenuEntry kTasks[] = {Do(0, "&Add New Task...", A::AddNewTask),
+                                Do(1, "&Delete Task", A::DeleteTask),
+                                Sep(2),
+                                Do(3, "&Import Tasks...", A::ImportTasks),
+                                Do(4, "&Save Tasks to File", A::SaveTasks),
+                                Sep(5),
+                                Run(6, T::ShowTaskWindow, 'S')};
 
 }  // namespace
 
@@ -362,6 +370,18 @@ std::span<const MenuEntry> EntriesOf(Menu menu) {
       break;
   }
   return {};
+}
+
+QString MenuEntry::Caption() const {
+  if (text) return QString::fromLatin1(text);
+  QString caption = core::GetToolInfo(tool).caption;
+  if (mnemonic == 0) return caption;
+  qsizetype at = -1;
+  for (int found = 0; found < nth; ++found) {
+    at = caption.indexOf(QLatin1Char(mnemonic), at + 1);
+    if (at < 0) return caption;
+  }
+  return caption.insert(at, u'&');
 }
 
 const MenuEntry* EntryAt(Menu menu, int index) {

@@ -1,8 +1,10 @@
 #pragma once
-/// The main window's popup menus as tables: each menu's items by index, with the caption, the tool it runs (and the
-/// sub-item it hands on) or the routine it calls, and the sub-menu it opens. The indexes are those that the node
-/// popups and the menu handlers address; a separator keeps its index.
+/// The main window's popup menus as tables: each menu's items by index, with the tool it runs (and the sub-item it
+/// hands on) or the routine it calls, and the sub-menu it opens. An item that runs a tool shows the tool's caption
+/// with an access key, unless the table gives it a text of its own. The indexes are those that the node popups and
+/// the menu handlers address; a separator keeps its index.
 
+#include <QString>
 #include <span>
 
 #include "core/tool_table.h"
@@ -70,14 +72,21 @@ enum class MenuAction : int {
 
 struct MenuEntry {
   int index;
-  /// "-" for a separator. Some captions are placeholders that the popups rewrite when they open.
-  const char* caption;
+  /// The item's own text, "-" for a separator; null for an item that shows its tool's caption. Some texts are
+  /// placeholders that the popups rewrite when they open.
+  const char* text;
   MenuAction action = MenuAction::None;
   int tool = -1;
   int param = -1;
   Menu submenu = Menu::None;
+  /// In an item that shows its tool's caption, the letter of the caption that is its access key (its `nth`
+  /// occurrence); 0 for none.
+  char mnemonic = 0;
+  int nth = 1;
 
-  bool IsSeparator() const { return caption[0] == '-' && caption[1] == '\0'; }
+  /// The text the item shows, the access key marked by '&'.
+  QString Caption() const;
+  bool IsSeparator() const { return text && text[0] == '-' && text[1] == '\0'; }
 };
 
 /// The items of a menu, in index order.
@@ -87,9 +96,9 @@ const MenuEntry* EntryAt(Menu menu, int index);
 
 /// The indexes of the main popup's items that the node popups address.
 namespace main_item {
-inline constexpr int kViewCode = 0, kViewObject = 1, kSeparator2 = 2, kCompile = 3, kProperties = 4, kAdd = 9,
-                     kSave = 10, kSaveAs = 11, kRemove = 12, kPrintCode = 15, kCopyCode = 17, kRefreshComponent = 20,
-                     kRefreshProject = 21, kMinimizeAll = 25, kDockable = 33, kSourceSafe = 36;
+inline constexpr int kViewCode = 0, kViewObject = 1, kSeparator2 = 2, kCompile = 3, kProperties = 4, kGoBack = 6,
+                     kGoForward = 7, kAdd = 9, kSave = 10, kSaveAs = 11, kRemove = 12, kPrintCode = 15, kCopyCode = 17,
+                     kRefreshComponent = 20, kRefreshProject = 21, kMinimizeAll = 25, kDockable = 33, kSourceSafe = 36;
 /// Not an index of the array: the popup's first item above it.
 inline constexpr int kSetAsStartup = -1;
 }  // namespace main_item

@@ -30,10 +30,10 @@ QMenu* PopupMenus::Build(Menu menu, QWidget* parent) {
       action = widget->addSeparator();
     } else if (entry.submenu != Menu::None) {
       QMenu* sub = Build(entry.submenu, widget);
-      sub->setTitle(QString::fromLatin1(entry.caption));
+      sub->setTitle(entry.Caption());
       action = widget->addMenu(sub);
     } else {
-      action = widget->addAction(QString::fromLatin1(entry.caption));
+      action = widget->addAction(entry.Caption());
       const int index = entry.index;
       connect(action, &QAction::triggered, this, [this, menu, index] { Q_EMIT Picked(menu, index); });
     }

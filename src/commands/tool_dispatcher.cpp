@@ -56,11 +56,13 @@ void ToolDispatcher::WriteState(Tool tool, bool state) {
   if (options_written_) options_written_(tool);
 }
 
-bool ToolDispatcher::IsEnabled(Tool tool) const {
-  if (tool == Tool::Credits || table_.IsConnected(tool)) return true;
+bool ToolDispatcher::NeedsNoRoutine(Tool tool) {
+  if (tool == Tool::Credits) return true;
   // The toggles whose whole work is writing their options need no routine.
   return tool != Tool::IntelliSync && (!OptionsOf(tool).empty() || tool == Tool::PrintTaggedOnly);
 }
+
+bool ToolDispatcher::IsEnabled(Tool tool) const { return table_.IsConnected(tool) || NeedsNoRoutine(tool); }
 
 RunResult ToolDispatcher::RunTool(int tool_id, int param, controls::NodeHandle node) {
   from_code_window_ = false;

@@ -44,6 +44,9 @@ class ToolDispatcher {
 
   /// Whether the tool does anything in this build: its row is connected, or the dispatcher itself does its work.
   bool IsEnabled(core::Tool tool) const;
+  /// Whether the dispatcher itself does the tool's whole work, writing its options (or, for Credits, nothing), so
+  /// that its row stays empty.
+  static bool NeedsNoRoutine(core::Tool tool);
 
   bool FromCodeWindow() const { return from_code_window_; }
   /// The Insert commands without a selected node, the snippet keys and an object procedure's popup set it; a mouse

@@ -66,10 +66,12 @@ TEST_F(CodeWindowBarTest, SwitchingOffAndOnShowsTheSameEntriesAndEachClickRunsOn
 
   int runs = 0;
   bool from_code_window = false;
-  commands_->Table().Connect(Tool::SortComponent, [&](const commands::ToolCall& call) {
-    ++runs;
-    from_code_window = call.from_code_window && commands_->Dispatcher().FromCodeWindow();
-  });
+  commands_->Table()
+      .RowsOf(commands::OwnerOf(Tool::SortComponent))
+      .Connect(Tool::SortComponent, [&](const commands::ToolCall& call) {
+        ++runs;
+        from_code_window = call.from_code_window && commands_->Dispatcher().FromCodeWindow();
+      });
   commands_->FillCodeMenus();
   ide::CommandBarControl* sort = commands_->CodeBar().Find(QStringLiteral("SortMe"));
   ASSERT_NE(sort, nullptr);

@@ -111,8 +111,18 @@ TEST_F(SampleCommands, PopupsOfEachKindShowTheirItems) {
 }
 
 TEST_F(SampleCommands, CommandsWithoutTheirOwnerAreGreyedAndRefuseToRun) {
+  // Alone, the commands fill their own rows once and no other's: a tool whose owner has not connected it is off.
+  // Add Project waits for an IDE with a command to add a project, which this one lacks.
+  const commands::CommandTable& table = commands_->Table();
+  for (const core::ToolInfo& row : core::ToolRows()) {
+    const Tool tool = Tool(row.id);
+    const bool own = commands::OwnerOf(tool) == commands::Owner::Commands &&
+                     !commands::ToolDispatcher::NeedsNoRoutine(tool) && tool != Tool::AddProject;
+    EXPECT_EQ(table.TimesConnected(tool), own ? 1 : 0) << row.id << " " << row.caption.toStdString();
+    EXPECT_EQ(commands_->Dispatcher().IsEnabled(tool), own || commands::ToolDispatcher::NeedsNoRoutine(tool)) << row.id;
+  }
   commands_->PreparePopup(ComponentNode(QStringLiteral("CItem")));
-  EXPECT_FALSE(commands_->Menus().Action(Menu::Main, 6)->isEnabled());   // Go Back: navigation
+  EXPECT_FALSE(commands_->Menus().Action(Menu::Main, commands::main_item::kGoBack)->isEnabled());
   EXPECT_FALSE(commands_->Menus().Action(Menu::Main, 15)->isEnabled());  // Print Code: printing
   EXPECT_TRUE(commands_->Menus().Action(Menu::Main, 22)->isEnabled());   // Refresh Treeview
   EXPECT_EQ(commands_->PickPopup(ComponentNode(QStringLiteral("CItem")), QStringLiteral("Go &Back")),
@@ -121,9 +131,11 @@ TEST_F(SampleCommands, CommandsWithoutTheirOwnerAreGreyedAndRefuseToRun) {
 
   // Connecting the row enables the item.
   bool ran = false;
-  commands_->Table().Connect(Tool::GoBack, [&](const commands::ToolCall&) { ran = true; });
+  commands_->Table().RowsOf(commands::OwnerOf(Tool::GoBack)).Connect(Tool::GoBack, [&](const commands::ToolCall&) {
+    ran = true;
+  });
   commands_->Menus().RefreshEnabled();
-  EXPECT_TRUE(commands_->Menus().Action(Menu::Main, 6)->isEnabled());
+  EXPECT_TRUE(commands_->Menus().Action(Menu::Main, commands::main_item::kGoBack)->isEnabled());
   EXPECT_EQ(commands_->PickPopup(ComponentNode(QStringLiteral("CItem")), QStringLiteral("Go &Back")), QString());
   EXPECT_TRUE(ran);
 }
@@ -131,10 +143,12 @@ TEST_F(SampleCommands, CommandsWithoutTheirOwnerAreGreyedAndRefuseToRun) {
 TEST_F(SampleCommands, AnEventsPopupHandsItsNodeToTheCommand) {
   controls::NodeHandle seen;
   bool from_code_window = true;
-  commands_->Table().Connect(Tool::InsertHandler, [&](const commands::ToolCall& call) {
-    seen = call.node;
-    from_code_window = call.from_code_window;
-  });
+  commands_->Table()
+      .RowsOf(commands::OwnerOf(Tool::InsertHandler))
+      .Connect(Tool::InsertHandler, [&](const commands::ToolCall& call) {
+        seen = call.node;
+        from_code_window = call.from_code_window;
+      });
   // Any node of the method popup's kind stands for the event here: the command gets it, not the code window.
   const controls::NodeHandle money = ComponentNode(QStringLiteral("modMoney"));
   tree_->Nodes().SetSelectedItem(ComponentNode(QStringLiteral("CItem")));
@@ -146,7 +160,9 @@ TEST_F(SampleCommands, AnEventsPopupHandsItsNodeToTheCommand) {
 
 TEST_F(SampleCommands, InsertCodeLibraryRunsTheSnipInsertionOnThePopupsNode) {
   controls::NodeHandle seen;
-  commands_->Table().Connect(Tool::InsertSnippet, [&](const commands::ToolCall& call) { seen = call.node; });
+  commands_->Table()
+      .RowsOf(commands::OwnerOf(Tool::InsertSnippet))
+      .Connect(Tool::InsertSnippet, [&](const commands::ToolCall& call) { seen = call.node; });
   const controls::NodeHandle money = ComponentNode(QStringLiteral("modMoney"));
   tree_->Nodes().SetSelectedItem(ComponentNode(QStringLiteral("CItem")));
   commands_->PreparePopup(money);
@@ -328,10 +344,10 @@ TEST_F(SampleCommands, TheAddinPopupCopiesTheIdesAddinsMenuButNotItsOwnEntries) 
 TEST_F(SampleCommands, CompileNumbersLinesBeforeTheCompileAndOnlyWhenTheyWereNumbered) {
   bool decline = true;
   std::vector<bool> marked_at_compile;
+  using Mode = commands::Commands::CompileMode;
   commands::Commands::LineNumbering numbering;
   numbering.add = [&](ide::Project&) { return !decline; };
   numbering.remove = [](ide::Project&) {};
-  commands_->SetLineNumbering(numbering);
   ide::VbeSettings settings = vbe_.Settings();
   settings.make_command = {QStringLiteral("touch"), QStringLiteral("%2")};
   vbe_.SetSettings(settings);
@@ -339,35 +355,33 @@ TEST_F(SampleCommands, CompileNumbersLinesBeforeTheCompileAndOnlyWhenTheyWereNum
   QObject::connect(&vbe_, &ide::Vbe::FileWritten, [&] { marked_at_compile.push_back(commands_->LineNumbersAdded()); });
   vbe_.SetActiveProject(&vbe_.ProjectNamed(QStringLiteral("Till")));
 
-  commands_->RunTool(int(Tool::CompileWithLineNumbers));
+  commands_->Compile(Mode::WithLineNumbers, numbering);
   EXPECT_FALSE(commands_->LineNumbersAdded());
   decline = false;
   // With no compiler that can be found, that is said first and no number is added.
   int numbered = 0;
   numbering.add = [&](ide::Project&) { return ++numbered > 0; };
-  commands_->SetLineNumbering(numbering);
   for (const QStringList& command : {QStringList{}, QStringList{QStringLiteral("no-such-compiler-here"), "%1"}}) {
     ide::VbeSettings none = settings;
     none.make_command = command;
     vbe_.SetSettings(none);
     prompts_.Queue(QStringLiteral("OK"));
-    commands_->RunTool(int(Tool::CompileWithLineNumbers));
+    commands_->Compile(Mode::WithLineNumbers, numbering);
     ASSERT_FALSE(prompts_.Record().empty());
     EXPECT_TRUE(prompts_.Record().back().text.contains(QStringLiteral("nothing was changed")));
   }
   EXPECT_EQ(numbered, 0);
   vbe_.SetSettings(settings);
   numbering.add = [&](ide::Project&) { return !decline; };
-  commands_->SetLineNumbering(numbering);
-  commands_->RunTool(int(Tool::CompileWithLineNumbers));
+  commands_->Compile(Mode::WithLineNumbers, numbering);
   EXPECT_TRUE(commands_->LineNumbersAdded());
 
   // Cancel neither removes nor compiles, and the mark keeps its value.
   prompts_.Queue(QStringLiteral("Cancel"));
-  commands_->RunTool(int(Tool::CompileWithoutLineNumbers));
+  commands_->Compile(Mode::WithoutLineNumbers, numbering);
   EXPECT_TRUE(commands_->LineNumbersAdded());
   prompts_.Queue(QStringLiteral("No"));
-  commands_->RunTool(int(Tool::CompileWithoutLineNumbers));
+  commands_->Compile(Mode::WithoutLineNumbers, numbering);
   EXPECT_FALSE(commands_->LineNumbersAdded());
   EXPECT_EQ(marked_at_compile, (std::vector<bool>{false, true, false}));
 }
@@ -530,7 +544,7 @@ TEST_F(SampleCommands, TheToolbarSubMenuShowsTheBandsStateWhenThePopupOpens) {
   commands::ToolbarMenuState band{true, 3, false, true};
   commands_->SetToolbarState([&band] { return band; });
   for (Tool tool : {Tool::CustomizeToolbar, Tool::AlignToolbarTop, Tool::HideToolbar}) {
-    commands_->Table().Connect(tool, [](const commands::ToolCall&) {});
+    commands_->Table().RowsOf(commands::OwnerOf(tool)).Connect(tool, [](const commands::ToolCall&) {});
   }
   const auto checked = [this] {
     QStringList marks;

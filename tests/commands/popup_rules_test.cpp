@@ -229,8 +229,8 @@ TEST(MenuTables, ItemsRunWhatTheirMenusSay) {
   for (const auto& [menu, index, tool, param] : cases) {
     const MenuEntry* entry = EntryAt(menu, index);
     ASSERT_NE(entry, nullptr) << int(menu) << " " << index;
-    EXPECT_EQ(entry->tool, tool) << entry->caption;
-    EXPECT_EQ(entry->param, param) << entry->caption;
+    EXPECT_EQ(entry->tool, tool) << entry->Caption().toStdString();
+    EXPECT_EQ(entry->param, param) << entry->Caption().toStdString();
   }
   EXPECT_EQ(EntryAt(Menu::Help, 2), nullptr);
   for (const MenuEntry& entry : EntriesOf(Menu::Help)) EXPECT_NE(entry.tool, 75);
@@ -247,6 +247,8 @@ TEST(MenuTables, NamedIndexesLandOnTheirItems) {
   };
   const Case cases[] = {
       {Menu::Main, mi::kDockable, "Doc&kable"},
+      {Menu::Main, mi::kGoBack, "Go &Back"},
+      {Menu::Main, mi::kGoForward, "&Go Forward"},
       {Menu::Main, mi::kMinimizeAll, "Minimi&ze All Windows"},
       {Menu::Method, method_item::kAddToFavorites, "Add To Project Fa&vorites"},
       {Menu::Add, add_item::kMdiForm, "MD&I Form"},
@@ -275,7 +277,7 @@ TEST(MenuTables, NamedIndexesLandOnTheirItems) {
   for (const auto& [menu, index, caption] : cases) {
     const MenuEntry* entry = EntryAt(menu, index);
     ASSERT_NE(entry, nullptr) << int(menu) << " " << index;
-    EXPECT_STREQ(entry->caption, caption) << int(menu) << " " << index;
+    EXPECT_EQ(entry->Caption().toStdString(), caption) << int(menu) << " " << index;
   }
   EXPECT_EQ(EntryAt(Menu::Addin, addin_item::kFirstItem)->action, MenuAction::AddinItem);
   EXPECT_EQ(EntryAt(Menu::ViewFavorites, view_favorites_item::kFirstSlot)->action, MenuAction::ChangeView);

@@ -36,8 +36,11 @@ class Dispatcher : public ::testing::Test {
  protected:
   Dispatcher() {
     dispatcher_.SetButtons(band_.Buttons());
-    table_.Connect(Tool::Save, [this](const ToolCall& call) { calls_.push_back(call); });
-    table_.Connect(Tool::AlignToolbarLeft, [this](const ToolCall& call) { calls_.push_back(call); });
+    table_.RowsOf(commands::OwnerOf(Tool::Save)).Connect(Tool::Save, [this](const ToolCall& call) {
+      calls_.push_back(call);
+    });
+    table_.RowsOf(commands::OwnerOf(Tool::AlignToolbarLeft))
+        .Connect(Tool::AlignToolbarLeft, [this](const ToolCall& call) { calls_.push_back(call); });
   }
 
   core::Settings settings_;
@@ -49,6 +52,21 @@ class Dispatcher : public ::testing::Test {
   FakeBand band_;
   std::vector<ToolCall> calls_;
 };
+
+TEST(CommandTable, AnOwnerFillsItsOwnRowsAndNoOther) {
+  CommandTable table;
+  const ToolHandler handler = [](const ToolCall&) {};
+  EXPECT_THROW(table.RowsOf(Owner::Printing).Connect(Tool::Save, handler), std::logic_error);
+  EXPECT_THROW(table.RowsOf(Owner::Commands).Connect(Tool::Save, ToolHandler()), std::logic_error);
+  EXPECT_FALSE(table.IsConnected(Tool::Save));
+  EXPECT_EQ(table.TimesConnected(Tool::Save), 0);
+  table.RowsOf(Owner::Commands).Connect(Tool::Save, handler);
+  table.RowsOf(Owner::Printing).Connect(Tool::ClearPrintTags, handler);
+  EXPECT_EQ(table.TimesConnected(Tool::Save), 1);
+  EXPECT_EQ(table.TimesConnected(Tool::ClearPrintTags), 1);
+  table.RowsOf(Owner::Commands).Connect(Tool::Save, handler);
+  EXPECT_EQ(table.TimesConnected(Tool::Save), 2) << "a second connection is counted, so that a test can see it";
+}
 
 TEST_F(Dispatcher, NumbersWithoutACommandBeepOnceAndChangeNothing) {
   for (int id : {-5, 104, 106, 199, 201}) {
@@ -63,8 +81,9 @@ TEST_F(Dispatcher, NumbersWithoutACommandBeepOnceAndChangeNothing) {
 
 TEST_F(Dispatcher, FromCodeWindowLastsUntilTheNextCall) {
   bool seen = false;
-  table_.Connect(Tool::InsertHandler,
-                 [&](const ToolCall& call) { seen = dispatcher_.FromCodeWindow() && call.from_code_window; });
+  table_.RowsOf(commands::OwnerOf(Tool::InsertHandler)).Connect(Tool::InsertHandler, [&](const ToolCall& call) {
+    seen = dispatcher_.FromCodeWindow() && call.from_code_window;
+  });
   dispatcher_.RunTool(Tool::InsertHandler, kFromCodeWindow);
   EXPECT_TRUE(seen);
   EXPECT_TRUE(dispatcher_.FromCodeWindow());
@@ -145,7 +164,9 @@ TEST_F(Dispatcher, AnUnconnectedCommandIsDisabledAndChangesNothing) {
   EXPECT_EQ(beeps_, 0);
 
   bool state = false;
-  table_.Connect(Tool::IntelliSync, [&](const ToolCall& call) { state = call.state; });
+  table_.RowsOf(commands::OwnerOf(Tool::IntelliSync)).Connect(Tool::IntelliSync, [&](const ToolCall& call) {
+    state = call.state;
+  });
   EXPECT_TRUE(dispatcher_.IsEnabled(Tool::IntelliSync));
   dispatcher_.RunTool(Tool::IntelliSync);
   EXPECT_TRUE(state);
@@ -153,7 +174,9 @@ TEST_F(Dispatcher, AnUnconnectedCommandIsDisabledAndChangesNothing) {
 }
 
 TEST_F(Dispatcher, AFailingRoutineIsReportedAndTheNextCommandStillRuns) {
-  table_.Connect(Tool::Remove, [](const ToolCall&) { throw std::runtime_error("gone"); });
+  table_.RowsOf(commands::OwnerOf(Tool::Remove)).Connect(Tool::Remove, [](const ToolCall&) {
+    throw std::runtime_error("gone");
+  });
   EXPECT_NO_THROW(dispatcher_.RunTool(Tool::Remove));
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0], "gone");

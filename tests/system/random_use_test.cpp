@@ -833,18 +833,24 @@ int StepsPerSeed() {
 }
 
 // In the whole program every command of the tool table has its routine: none is left disabled for want of an owner.
-TEST(RandomUse, EveryToolIsConnected) {
+// Each is connected once, by its owner (a part that connects another's is refused as the window is made); only the
+// tools whose whole work the dispatcher does keep an empty row.
+TEST(RandomUse, EveryToolIsConnectedOnce) {
   test::ScratchDir home;
   qputenv("PLEXWORK_HOME", home.Path().toUtf8());
   {
     RandomUse use(1, home);
     use.Start(StartWith::Database);
     ASSERT_TRUE(use.MainDocument());
+    commands::Commands& commands = use.MainDocument()->Commands();
     QStringList unconnected;
-    for (const core::ToolInfo& row : core::ToolRows()) {
-      if (!use.MainDocument()->Commands().Dispatcher().IsEnabled(static_cast<core::Tool>(row.id))) {
-        unconnected << QStringLiteral("%1 %2").arg(row.id).arg(row.caption);
-      }
+    std::vector<core::Tool> tools{core::Tool::ClearPrintTags};
+    for (const core::ToolInfo& row : core::ToolRows()) tools.push_back(static_cast<core::Tool>(row.id));
+    for (const core::Tool tool : tools) {
+      const QString name = QStringLiteral("%1 %2").arg(int(tool)).arg(core::GetToolInfo(tool).caption);
+      if (!commands.Dispatcher().IsEnabled(tool)) unconnected << name;
+      EXPECT_EQ(commands.Table().TimesConnected(tool), commands::ToolDispatcher::NeedsNoRoutine(tool) ? 0 : 1)
+          << name.toStdString();
     }
     EXPECT_TRUE(unconnected.isEmpty()) << unconnected.join(QStringLiteral(", ")).toStdString();
   }

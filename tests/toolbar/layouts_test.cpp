@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include "core/tool_table.h"
 #include "toolbar/catalogue.h"
 #include "toolbar/tool_pictures.h"
 
@@ -140,7 +141,13 @@ TEST(Catalogue, OffersEveryToolAndTheSeparatorInTenCategories) {
     const Category& category = Categories()[i];
     EXPECT_EQ(int(category.entries.size()), counts[i]) << category.caption;
     EXPECT_EQ(CategoryEntries(category.item_data).data(), category.entries.data());
-    for (const CatalogueEntry& entry : category.entries) ++seen[std::size_t(entry.tool)];
+    for (const CatalogueEntry& entry : category.entries) {
+      ++seen[std::size_t(entry.tool)];
+      // A caption of its own is kept only where it says something else than the tool's caption does.
+      if (entry.caption && entry.tool != S) {
+        EXPECT_NE(entry.Text(), u' ' + core::GetToolInfo(entry.tool).caption) << entry.caption;
+      }
+    }
     total += int(category.entries.size());
   }
   EXPECT_EQ(total, 110);
