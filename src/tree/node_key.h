@@ -73,6 +73,8 @@ struct NodeTarget {
   vb::ProcKind accessor = vb::ProcKind::Proc;
   /// An Object Procedures entry and the nodes below it: the object, named by `name` ("cmdDigit()" for an array).
   PaneObject pane_object = PaneObject::None;
+  /// A class node below a reference's "Objects": the index of its type in the library, -1 for the global members.
+  int library_type = -1;
 };
 
 /// The target a node carries; empty for a node that carries none and for an empty handle.
