@@ -604,8 +604,12 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, EventList lis
     }
   }
   if (list == EventList::ObjectEntry) {
-    if (!node.Text().contains(u'{'))
+    if (!target.counted) {
       node.SetText(node.Text() + QStringLiteral(" {") + QString::number(events.next_number) + u'}');
+      tree::NodeTarget counted = target;
+      counted.counted = true;
+      tree::SetTarget(node, counted);
+    }
   } else {
     node.SetText(tree::texts::Counted(
         list == EventList::Component ? QStringLiteral("Component Procedures") : QStringLiteral("Procedures"),

@@ -73,6 +73,9 @@ struct NodeTarget {
   vb::ProcKind accessor = vb::ProcKind::Proc;
   /// An Object Procedures entry and the nodes below it: the object, named by `name` ("cmdDigit()" for an array).
   PaneObject pane_object = PaneObject::None;
+  /// Whether such an entry's caption shows its count of events: its first build adds the count, and later ones keep
+  /// the caption as the user first saw it.
+  bool counted = false;
   /// A class node below a reference's "Objects": the index of its type in the library, -1 for the global members.
   int library_type = -1;
 };
