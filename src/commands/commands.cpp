@@ -44,9 +44,7 @@ ide::CommandBarControl* IdeMenuItem(ide::Vbe& vbe, const QString& menu, const QS
 int FavoriteCount(const controls::NodeHandle& folder) {
   int count = 0;
   for (controls::NodeHandle child = folder.Child(); child; child = child.Next()) {
-    const NodeKind kind = tree::KindOf(child);
-    if (kind == NodeKind::Placeholder || kind == NodeKind::Information) continue;
-    if (child.Text() != QStringLiteral("No Favorites") && child.Text() != tree::texts::kPlaceholder) ++count;
+    count += tree::KindOf(child) == NodeKind::FavoriteEntry;
   }
   return count;
 }
