@@ -175,6 +175,8 @@ QString Member(const QString& name, const QString& declaration);
 QString Component(const ide::Component& component, bool with_type);
 /// A code pane: the window's caption and " (n lines)".
 QString CodePane(const ide::CodePane& pane);
+/// An IDE window: "(+) " while shown or "(-) " while hidden, the caption it was listed with, " - " and its type.
+QString Window(const ide::Window& window, const QString& caption, bool visible);
 
 }  // namespace texts
 
