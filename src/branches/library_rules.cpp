@@ -700,8 +700,7 @@ ObjectMembers ObjectMemberNodes(const QString& parent_key, const TypeLibrary& li
   QString previous;
   bool any = false;
   for (const Entry& entry : entries) {
-    const qsizetype open = entry.text.indexOf(u'(');
-    const QString name = open < 0 ? entry.text : entry.text.left(open);
+    const QString& name = entry.member->name;
     // One node for each name: the accessors of a property and the inherited copy of a member meet here.
     if (any && name == previous) continue;
     any = true;
