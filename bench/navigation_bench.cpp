@@ -51,7 +51,7 @@ Figures Measure(const QString& group, int total, int repeat) {
   navigation::NodeHistory history;
   navigation::NodeClick click({vbe, tree, locator, builders, settings, prompts, {}, {}, {}}, history);
   navigation::IntelliSync sync(vbe, tree, locator, settings);
-  navigation::BranchCommands commands(tree, vbe, settings);
+  navigation::BranchCommands commands(tree, settings);
   commands.Connect();
 
   ide::Component& main = vbe.ProjectNamed("Till").ComponentNamed("modMain");

@@ -101,7 +101,7 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   clicks_->SetKindHandler(int(tasks::TaskNodeKind::Detail), locate_task);
   sync_ = std::make_unique<navigation::IntelliSync>(connect.Vbe(), *tree_, locator_, connect.GetSettings());
   tree_->Timers().SetSyncHook([this] { sync_->Tick(); });
-  branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.Vbe(), connect.GetSettings());
+  branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.GetSettings());
   branch_commands_->Connect();
   view_commands_ = std::make_unique<navigation::ViewCommands>(connect.Vbe(), connect.GetPrompts());
   drag_ = std::make_unique<navigation::TreeDrag>();

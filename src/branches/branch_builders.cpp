@@ -155,13 +155,16 @@ std::vector<NodeHandle> BranchBuilders::AddNodes(const std::vector<NodeSpec>& no
     if (spec.expanded_image != Image::None) node.SetExpandedImage(int(spec.expanded_image));
     node.SetKind(int(TreeKind(spec.kind)));
     if (spec.kind == BranchKind::Placeholder) continue;
-    if (spec.member.isEmpty()) {
+    if (spec.member.isEmpty() && spec.kind != BranchKind::ReferenceClass) {
       tree::SetTarget(node, target);
     } else {
-      tree::NodeTarget of_member = target;
-      of_member.member = spec.member;
-      of_member.accessor = spec.accessor;
-      tree::SetTarget(node, of_member);
+      tree::NodeTarget of_node = target;
+      if (!spec.member.isEmpty()) {
+        of_node.member = spec.member;
+        of_node.accessor = spec.accessor;
+      }
+      if (spec.kind == BranchKind::ReferenceClass) of_node.library_type = spec.library_type;
+      tree::SetTarget(node, of_node);
     }
   }
   return added;
@@ -601,8 +604,12 @@ void BranchBuilders::BuildProceduresBranch(const NodeHandle& node, EventList lis
     }
   }
   if (list == EventList::ObjectEntry) {
-    if (!node.Text().contains(u'{'))
+    if (!target.counted) {
       node.SetText(node.Text() + QStringLiteral(" {") + QString::number(events.next_number) + u'}');
+      tree::NodeTarget counted = target;
+      counted.counted = true;
+      tree::SetTarget(node, counted);
+    }
   } else {
     node.SetText(tree::texts::Counted(
         list == EventList::Component ? QStringLiteral("Component Procedures") : QStringLiteral("Procedures"),
@@ -694,13 +701,10 @@ void BranchBuilders::GetClassMembers(const NodeHandle& node) {
     return;  // as above: a file that is no type library leaves the class without members
   }
   if (!library) return;
-  int type = -1;
-  if (node.Text() != QLatin1StringView("<Globals>")) {
-    const std::optional<int> found = library->FindType(node.Text());
-    if (!found) return;
-    type = *found;
-  }
-  AddNodes(ClassMemberNodes(node.Key(), *library, type), tree::TargetOf(node));
+  const tree::NodeTarget target = tree::TargetOf(node);
+  // A library read again since its classes were listed may hold fewer types.
+  if (target.library_type >= int(library->Types().size())) return;
+  AddNodes(ClassMemberNodes(node.Key(), *library, target.library_type), target);
 }
 
 }  // namespace branches

@@ -294,10 +294,12 @@ std::vector<NodeSpec> ReferenceClassNodes(const QString& objects_key, const Type
   for (std::size_t i = 0; i < types.size(); ++i) {
     const bool globals = types[i].type < 0;
     const QString key = objects_key + QString::number(i);
-    nodes.push_back(OfKind(BranchKind::ReferenceClass,
+    NodeSpec spec = OfKind(BranchKind::ReferenceClass,
                            {objects_key, key, globals ? QStringLiteral("<Globals>") : types[i].name,
                             globals ? Image::Globals : TypeKindText(int(library.GetTypeKind(types[i].type))).image,
-                            QStringLiteral("REFCLASSESEXPANDER"), Image::None}));
+                            QStringLiteral("REFCLASSESEXPANDER"), Image::None});
+    spec.library_type = types[i].type;
+    nodes.push_back(std::move(spec));
     nodes.push_back(Placeholder(key, key + QStringLiteral("CX"), QStringLiteral("Ex"), Image::Project));
   }
   return nodes;
@@ -698,8 +700,7 @@ ObjectMembers ObjectMemberNodes(const QString& parent_key, const TypeLibrary& li
   QString previous;
   bool any = false;
   for (const Entry& entry : entries) {
-    const qsizetype open = entry.text.indexOf(u'(');
-    const QString name = open < 0 ? entry.text : entry.text.left(open);
+    const QString& name = entry.member->name;
     // One node for each name: the accessors of a property and the inherited copy of a member meet here.
     if (any && name == previous) continue;
     any = true;

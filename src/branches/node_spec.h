@@ -23,6 +23,8 @@ struct NodeSpec {
   vb::ProcKind accessor = vb::ProcKind::Proc;
   /// What the node is; a line that only tells something about its parent unless the rule says otherwise.
   BranchKind kind = BranchKind::Detail;
+  /// A reference class node's type in its library, for the node's target; -1 for the library's global members.
+  int library_type = -1;
 
   friend bool operator==(const NodeSpec&, const NodeSpec&) = default;
 };

@@ -69,8 +69,8 @@ class Commands : public QObject {
   /// Connects a menu routine that another part owns (views, tasks, snippets); an empty one disconnects it.
   void ConnectAction(MenuAction action, ActionHandler handler);
 
-  /// Sets the popup's items for the node and tells which popup it is; nothing is shown.
-  PopupKind PreparePopup(const controls::NodeHandle& node);
+  /// Sets the popup's items for the clicked node and tells which popup it is; nothing is shown.
+  PopupKind PreparePopup(const controls::NodeHandle& clicked);
   /// Shows the node's popup at `global` (the tree's right click, and tool 9); a beep when there is no node.
   void DisplayPopup(const controls::NodeHandle& node, QPoint global);
   /// Picks from the popup of `node` by a path of captions, as a user would after a right click. Empty when

@@ -27,9 +27,7 @@ QString Stripped(const QString& caption) { return QString(caption).remove(u'&');
 int FavoriteCount(const controls::NodeHandle& folder) {
   int count = 0;
   for (controls::NodeHandle child = folder.Child(); child; child = child.Next()) {
-    const NodeKind kind = tree::KindOf(child);
-    if (kind == NodeKind::Placeholder || kind == NodeKind::Information) continue;
-    if (child.Text() != QStringLiteral("No Favorites") && child.Text() != tree::texts::kPlaceholder) ++count;
+    count += tree::KindOf(child) == NodeKind::FavoriteEntry;
   }
   return count;
 }

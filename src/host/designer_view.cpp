@@ -168,7 +168,6 @@ void DesignerView::mousePressEvent(QMouseEvent* event) {
     } else {
       designer_->ClearSelection();
     }
-    Q_EMIT ControlPicked(control);
   }
   QWidget::mousePressEvent(event);
 }

@@ -25,10 +25,6 @@ class DesignerView : public QWidget {
   QRect ItemRect(const DesignerItem& item) const;
   QSize sizeHint() const override;
 
- Q_SIGNALS:
-  /// A control or the form itself (none) was picked.
-  void ControlPicked(ide::Control* control);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

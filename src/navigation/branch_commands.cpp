@@ -9,12 +9,11 @@
 namespace navigation {
 
 using branches::BranchKind;
-using branches::TreeKind;
 using controls::NodeHandle;
 using tree::NodeKind;
 
-BranchCommands::BranchCommands(tree::MainTree& tree, ide::Vbe& vbe, const core::Settings& settings)
-    : tree_(tree), vbe_(vbe), settings_(settings) {}
+BranchCommands::BranchCommands(tree::MainTree& tree, const core::Settings& settings)
+    : tree_(tree), settings_(settings) {}
 
 void BranchCommands::Connect() {
   QObject::connect(&tree_.Nodes(), &controls::TreeModel::NodeCollapsed, &tree_,

@@ -6,14 +6,13 @@
 #include <functional>
 
 #include "core/settings.h"
-#include "platform/ide/vbe.h"
 #include "tree/main_tree.h"
 
 namespace navigation {
 
 class BranchCommands {
  public:
-  BranchCommands(tree::MainTree& tree, ide::Vbe& vbe, const core::Settings& settings);
+  BranchCommands(tree::MainTree& tree, const core::Settings& settings);
 
   /// Listens to the tree's closing nodes.
   void Connect();
@@ -36,7 +35,6 @@ class BranchCommands {
 
  private:
   tree::MainTree& tree_;
-  ide::Vbe& vbe_;
   const core::Settings& settings_;
   std::function<void(const controls::NodeHandle&)> close_project_windows_;
   /// Collapse All closes nodes inside one update of the tree, and its closings are the user's.

@@ -99,8 +99,8 @@ ClickEnd FileNavigation::Window(const NodeHandle& node) {
   }
   const bool show = !window->Visible();
   window->SetVisible(show);
-  const QString text = node.Text();
-  node.SetText((show ? QStringLiteral("(+) ") : QStringLiteral("(-) ")) + text.mid(4));
+  // The node keeps the caption it was listed with, as its tag holds it; only the mark changes.
+  node.SetText(tree::texts::Window(*window, node.Tag(), show));
   return ClickEnd::Record;
 }
 

@@ -72,7 +72,6 @@ void NodeClick::Click(const NodeHandle& node, controls::ClickSource source) {
   }
   context_.double_click = false;
   context_.keyboard = false;
-  Q_EMIT Clicked(node, recorded);
 }
 
 void NodeClick::DoubleClick(const NodeHandle& node) {

@@ -44,10 +44,6 @@ class NodeClick : public QObject {
   controls::NodeHandle SelectedNode() const { return context_.selected_node; }
   ClickContext& Context() { return context_; }
 
- Q_SIGNALS:
-  /// A click ended; `recorded` when it ended normally.
-  void Clicked(controls::NodeHandle node, bool recorded);
-
  private:
   ClickEnd Dispatch(const controls::NodeHandle& node);
   ClickEnd Member(const controls::NodeHandle& node);

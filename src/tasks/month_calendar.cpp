@@ -198,7 +198,6 @@ void MonthCalendar::mouseReleaseEvent(QMouseEvent* event) {
   SelectDay(*day);
   picked_ = selected_;
   update();
-  Q_EMIT DatePicked(*picked_);
   if (!stay_open_) close();
 }
 

@@ -53,8 +53,6 @@ class MonthCalendar : public QWidget {
   static std::optional<QDate> PickDate(QWidget* owner, QPoint at, const std::optional<QDate>& date);
 
  Q_SIGNALS:
-  /// A day was picked; a popup closes after this.
-  void DatePicked(QDate date);
   /// The popup closed, with or without a pick.
   void Closed();
 

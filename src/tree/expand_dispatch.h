@@ -24,7 +24,7 @@ class ExpandDispatch {
 
   /// Sets or replaces the builder of a kind.
   void Register(NodeKind kind, Builder builder) { builders_[kind] = std::move(builder); }
-  bool Handles(NodeKind kind) const { return builders_.count(kind) > 0; }
+  bool Handles(NodeKind kind) const { return builders_.contains(kind); }
   /// Runs after every build, whatever the kind, with the node that opened (the tasks mark the code that has tasks).
   void AddBuiltHook(Builder hook) { built_hooks_.push_back(std::move(hook)); }
   /// The handler of the tree's expand event. Any error in a builder ends it quietly.

@@ -123,9 +123,8 @@ void TreeBuilder::BuildWindowsBranch(const NodeHandle& node) {
   int number = 0;
   for (ide::Window* window : vbe_.Windows()) {
     const core::KindText type = core::WindowTypeText(int(window->Type()));
-    const QString mark = window->Visible() ? QStringLiteral("(+) ") : QStringLiteral("(-) ");
     const NodeHandle child =
-        Add(node, keys::Window(++number), mark + window->Caption() + QStringLiteral(" - ") + type.text, type.image,
+        Add(node, keys::Window(++number), texts::Window(*window, window->Caption(), window->Visible()), type.image,
             NodeKind::Window, window->Caption(), NodeTarget{nullptr, nullptr, nullptr, window, {}});
     const QRect geometry = window->Geometry();
     static const char* const kStates[] = {"Normal", "Minimized", "Maximized"};

@@ -134,6 +134,11 @@ QString CodePane(const ide::CodePane& pane) {
   return caption + QStringLiteral(" (") + QString::number(lines) + QStringLiteral(" lines)");
 }
 
+QString Window(const ide::Window& window, const QString& caption, bool visible) {
+  return (visible ? QStringLiteral("(+) ") : QStringLiteral("(-) ")) + caption + QStringLiteral(" - ") +
+         core::WindowTypeText(int(window.Type())).text;
+}
+
 }  // namespace texts
 
 namespace tags {

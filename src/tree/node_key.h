@@ -73,6 +73,11 @@ struct NodeTarget {
   vb::ProcKind accessor = vb::ProcKind::Proc;
   /// An Object Procedures entry and the nodes below it: the object, named by `name` ("cmdDigit()" for an array).
   PaneObject pane_object = PaneObject::None;
+  /// Whether such an entry's caption shows its count of events: its first build adds the count, and later ones keep
+  /// the caption as the user first saw it.
+  bool counted = false;
+  /// A class node below a reference's "Objects": the index of its type in the library, -1 for the global members.
+  int library_type = -1;
 };
 
 /// The target a node carries; empty for a node that carries none and for an empty handle.
@@ -170,6 +175,8 @@ QString Member(const QString& name, const QString& declaration);
 QString Component(const ide::Component& component, bool with_type);
 /// A code pane: the window's caption and " (n lines)".
 QString CodePane(const ide::CodePane& pane);
+/// An IDE window: "(+) " while shown or "(-) " while hidden, the caption it was listed with, " - " and its type.
+QString Window(const ide::Window& window, const QString& caption, bool visible);
 
 }  // namespace texts
 

@@ -9,32 +9,12 @@ using controls::NodeHandle;
 
 namespace {
 
-bool Matches(const NodeHandle& child, ChildMatch match, const QString& first, const QString& second) {
-  switch (match) {
-    case ChildMatch::TextContains:
-      return child.Text().contains(first);
-    case ChildMatch::TextContainsBoth:
-      return child.Text().contains(first) && child.Text().contains(second);
-    case ChildMatch::KeyEquals:
-      return child.Key() == first;
-  }
-  return false;
-}
-
 bool IsChildOfRoot(const NodeHandle& node, const QString& root_key) {
   const NodeHandle parent = node.Parent();
   return parent && parent.Key() == root_key;
 }
 
 }  // namespace
-
-NodeHandle FindChildNode(const NodeHandle& parent, ChildMatch match, const QString& first, const QString& second) {
-  if (!parent || parent.Children() < 1) return {};
-  for (NodeHandle child = parent.Child().LastSibling(); child; child = child.Previous()) {
-    if (Matches(child, match, first, second)) return child;
-  }
-  return {};
-}
 
 NodeHandle FindProjectNode(const controls::TreeModel& nodes, const QString& project_name) {
   const NodeHandle root = nodes.Find(keys::kProjects);

@@ -451,3 +451,34 @@ TEST_F(BranchTree, JumpToControlSelectsTheControlOfAnEventOnlyWithItsOption) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BranchTree, AnObjectEntryShowsItsEventCountOnceWhateverItsName) {
+  // An interface whose name holds a brace gets its count all the same, and building again adds no second one.
+  ide::CodeModule& module = *ProjectNamed("Till").ComponentNamed("frmSale").GetCodeModule();
+  module.InsertLines(1, "Implements Odd{1}");
+  vbe_.CodePaneOf(&module)->Show();
+  tree_->FlushPendingRefresh();
+  const NodeHandle pane = tree_->Nodes().At(QStringLiteral("X")).Child();
+  ASSERT_TRUE(pane);
+  pane.SetExpanded(true);
+  const NodeHandle objects = tree_->Nodes().At(pane.Key() + "%");
+  objects.SetExpanded(true);
+  QStringList texts;
+  for (const NodeHandle& entry : tree_->Nodes().ChildrenOf(objects)) {
+    const tree::PaneObject object = tree::TargetOf(entry).pane_object;
+    if (object != tree::PaneObject::Implements && object != tree::PaneObject::Component) continue;
+    for (int build = 0; build < 2; ++build) {
+      entry.SetExpanded(false);
+      entry.SetExpanded(true);
+    }
+    texts << entry.Text();
+  }
+  ASSERT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts[0].startsWith("Form {")) << texts[0].toStdString();
+  EXPECT_EQ(texts[0].count('{'), 1);
+  EXPECT_EQ(texts[1], "Odd{1} (Implements) {0}");
+}
+
+}  // namespace

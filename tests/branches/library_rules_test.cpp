@@ -180,6 +180,39 @@ TEST(ReferenceClassNodes, AModulesMembersStandUnderGlobals) {
   EXPECT_EQ(twice_reference, "Reference - Member of Shop.Helpers");
 }
 
+TEST(ReferenceClassNodes, EachClassNodeNamesItsTypeNotItsCaption) {
+  // A class may be called "<Globals>" itself: its node opens into its own members, not the library's global ones.
+  TypeLibrary base = ShopLibrary();
+  std::vector<TypeInfo> types = base.Types();
+  TypeInfo helpers;
+  helpers.name = "Helpers";
+  helpers.kind = TypeKind::Module;
+  helpers.members = {typelib::ParseDeclaration("Function Twice(ByVal n As Long) As Long", {})};
+  TypeInfo named_globals;
+  named_globals.name = "<Globals>";
+  named_globals.kind = TypeKind::Dispatch;
+  named_globals.members = {typelib::ParseDeclaration("Sub Reset()", {})};
+  types.push_back(helpers);
+  types.push_back(named_globals);
+  const TypeLibrary library(base.Attributes(), types, {}, {});
+  const int class_type = int(types.size()) - 1;
+
+  QStringList opened;  // caption: the members its node's type opens into
+  for (const branches::NodeSpec& node : branches::ReferenceClassNodes("R", library)) {
+    if (node.kind != branches::BranchKind::ReferenceClass) continue;
+    EXPECT_EQ(node.library_type, node.image == branches::Image::Globals ? -1 : *library.FindType(node.text))
+        << node.text.toStdString();
+    if (node.text != "<Globals>") continue;
+    QStringList members;
+    for (const branches::NodeSpec& member : branches::ClassMemberNodes(node.key, library, node.library_type)) {
+      if (member.kind == branches::BranchKind::ClassMember) members << member.text;
+    }
+    opened << QString::number(node.library_type == class_type) + ": " + members.join(", ");
+  }
+  opened.sort();
+  EXPECT_EQ(opened, (QStringList{"0: None = -1 , Red = 255 , Small = 5, Twice", "1: Reset"}));
+}
+
 TEST(ClassMemberNodes, FourDetailsAndNoParametersForConstants) {
   const TypeLibrary library = ShopLibrary();
   const std::vector<branches::NodeSpec> nodes = branches::ClassMemberNodes("K", library, 0);

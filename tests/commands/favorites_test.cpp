@@ -7,6 +7,8 @@
 #include "commands/commands_fixture.h"
 #include "commands/favorites_branch.h"
 #include "commands/favorites_file.h"
+#include "commands/menu_tables.h"
+#include "commands/popup_menus.h"
 #include "platform/ide/project.h"
 #include "support/fixtures.h"
 #include "tree/node_key.h"
@@ -108,6 +110,24 @@ TEST_F(FavoritesTest, LoadingSortsCountsAndKeepsWhatItCannotRead) {
             "garbage without separators\r\n"
             "5@&Till;frmMain\r\n");
   EXPECT_EQ(Texts(Folder()), QStringList{"Zeta"});
+}
+
+TEST_F(FavoritesTest, TheFolderPopupCountsEntriesWhateverTheyAreCalled) {
+  // Entries named like the folder's own "No Favorites" line and its placeholder are favourites all the same.
+  Write(path_,
+        "Orvane Plexwork 2.0 / Visual Basic Favorites - Till\r\n"
+        "6@&Till;modMain@Zeta#^No Favorites\r\n"
+        "6@&Till;modMain@alpha#^Expander\r\n");
+  const controls::NodeHandle folder = Folder();
+  folder.SetExpanded(true);
+  ASSERT_EQ(Texts(folder), (QStringList{"Expander", "No Favorites"}));
+  for (const controls::NodeHandle& node : {folder, folder.Child()}) {
+    ASSERT_EQ(commands_->PreparePopup(node), commands::PopupKind::Favorites);
+    for (int index :
+         {commands::favorites_item::kClear, commands::favorites_item::kRefresh, commands::favorites_item::kSaveAs}) {
+      EXPECT_TRUE(commands_->Menus().Action(commands::Menu::Favorites, index)->isEnabled()) << index;
+    }
+  }
 }
 
 TEST_F(FavoritesTest, AClosedFolderCountsTheFileAndTheLastDeleteRemovesIt) {

@@ -142,6 +142,30 @@ TEST_F(LibraryEditingTest, RenameEditsTheBareNameAndShowsWhatWasStored) {
   EXPECT_TRUE(cancel);
 }
 
+TEST_F(LibraryEditingTest, TheSystemLibraryAndCategoryAreNeitherRenamedNorDeleted) {
+  // Known by their labels, letter case counting: a library the user called "autoadd" is the user's own.
+  const auto refuses_edit = [&](const NodeHandle& node) {
+    bool cancel = false;
+    Q_EMIT window_->Tree().BeforeLabelEdit(node, &cancel);
+    return cancel;
+  };
+  ASSERT_EQ(Node(K::Library, 1).Text(), "AutoAdd (1)");
+  EXPECT_TRUE(refuses_edit(Node(K::Library, 1)));
+  EXPECT_TRUE(refuses_edit(Node(K::Category, 1)));
+  const std::pair<K, const char*> refusals[] = {{K::Library, "This is a system library and cannot be deleted"},
+                                                {K::Category, "This is a system category and cannot be deleted"}};
+  for (const auto& [kind, text] : refusals) {
+    Select(kind, 1);
+    prompts_.Queue(QStringLiteral("OK"));
+    window_->RunCommand(kind == K::Library ? C::DeleteLibrary : C::DeleteCategory);
+    EXPECT_EQ(prompts_.Record().back().text, text);
+    EXPECT_TRUE(Node(kind, 1));
+  }
+  const NodeHandle tools = Node(K::Library, lib_);
+  ASSERT_TRUE(Rename(tools, QStringLiteral("autoadd tools")));
+  EXPECT_FALSE(refuses_edit(tools));
+}
+
 TEST_F(LibraryEditingTest, ARenameOfAGoneRowSaysSoAndKeepsTheLabel) {
   const NodeHandle snip = Node(K::Snip, pad_);
   Db().Execute(u"DELETE FROM Functions WHERE FuncID = ?", {pad_});

@@ -18,7 +18,7 @@ class BranchCommandsTest : public navigation_test::ClickTree {
  protected:
   void SetUp() override {
     ClickTree::SetUp();
-    commands_ = std::make_unique<navigation::BranchCommands>(*tree_, vbe_, settings_);
+    commands_ = std::make_unique<navigation::BranchCommands>(*tree_, settings_);
     commands_->Connect();
   }
   std::unique_ptr<navigation::BranchCommands> commands_;

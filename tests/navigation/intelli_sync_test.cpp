@@ -108,7 +108,7 @@ TEST_F(IntelliSyncTest, TheTreeFollowsTheDesignersSelectionByNameAndIndex) {
 }
 
 TEST_F(IntelliSyncTest, ABranchOpenedAndClosedAgainIsFollowedIntoStill) {
-  navigation::BranchCommands branches(*tree_, vbe_, settings_);
+  navigation::BranchCommands branches(*tree_, settings_);
   branches.Connect();
   CursorIn("Till", "modMain", "OpenDrawer");
   sync_->Tick();

@@ -24,7 +24,6 @@ namespace {
 
 using controls::NodeHandle;
 using controls::Relationship;
-using tree::ChildMatch;
 
 TEST(TreeFreeze, IsAFlagThatTheFirstReleaseEnds) {
   QWidget view;
@@ -97,30 +96,6 @@ class Lookups : public ::testing::Test {
   ide::Project gamma_{nullptr, "Gamma", ide::ProjectType::Exe};
   controls::TreeModel nodes_;
 };
-
-TEST_F(Lookups, FindChildNodeTakesTheLastMatch) {
-  struct Case {
-    ChildMatch match;
-    QString first;
-    QString second;
-    QString found;
-  };
-  const Case cases[] = {
-      {ChildMatch::TextContains, "Controls", {}, "L3"},  // of two equal texts the later wins
-      {ChildMatch::TextContains, "Menus", {}, "L2"},
-      {ChildMatch::TextContains, "controls", {}, "none"},  // letter case counts
-      {ChildMatch::TextContainsBoth, "Menus", "(2)", "L2"},
-      {ChildMatch::TextContainsBoth, "Menus", "(3)", "none"},
-      {ChildMatch::KeyEquals, "L1", {}, "L1"},
-      {ChildMatch::KeyEquals, "l1", {}, "none"},
-  };
-  const NodeHandle parent = nodes_.At("L");
-  for (const Case& c : cases) {
-    EXPECT_EQ(KeyOf(tree::FindChildNode(parent, c.match, c.first, c.second)), c.found)
-        << c.first.toStdString() << " " << c.second.toStdString();
-  }
-  EXPECT_EQ(KeyOf(tree::FindChildNode(nodes_.At("C1i1"), ChildMatch::TextContains, "")), "none") << "no children";
-}
 
 TEST_F(Lookups, FindProjectNodeByTag) {
   EXPECT_EQ(KeyOf(tree::FindProjectNode(nodes_, "Beta")), "P2");

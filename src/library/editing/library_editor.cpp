@@ -14,8 +14,6 @@
 
 namespace library {
 
-using controls::Answer;
-using controls::Buttons;
 using controls::Icon;
 using controls::NodeHandle;
 using controls::Relationship;
@@ -36,7 +34,12 @@ bool IsCounted(LibraryNodeKind kind) {
   }
 }
 
-bool IsSystemName(const QString& label) { return label.startsWith(u"AutoAdd"); }
+bool IsSystemNode(const NodeHandle& node) {
+  const LibraryNodeKind kind = KindOf(node);
+  // The label decides, with its letter case, whatever the row's AutoAdd column says: a name that the user sees
+  // as the program's own is kept as such.
+  return (kind == LibraryNodeKind::Library || kind == LibraryNodeKind::Category) && node.Text().startsWith(u"AutoAdd");
+}
 
 std::vector<NodeHandle> RecordNodes(const controls::TreeModel& tree, LibraryNodeKind kind, qint64 id) {
   std::vector<NodeHandle> found;

@@ -53,8 +53,9 @@ QString BareName(const controls::NodeHandle& node);
 double LeadingNumber(const QString& text);
 /// Whether a node's label shows the count of its children behind the name.
 bool IsCounted(LibraryNodeKind kind);
-/// Whether a library's or category's name is the program's own (an auto-add one), which the user does not rename.
-bool IsSystemName(const QString& label);
+/// Whether a library or category node is the program's own (its label begins with "AutoAdd"), which the user does
+/// not rename, delete or drag.
+bool IsSystemNode(const controls::NodeHandle& node);
 /// Every node of a record of a kind.
 std::vector<controls::NodeHandle> RecordNodes(const controls::TreeModel& tree, LibraryNodeKind kind, qint64 id);
 

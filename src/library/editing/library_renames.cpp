@@ -21,7 +21,6 @@ using controls::Answer;
 using controls::Buttons;
 using controls::Icon;
 using controls::NodeHandle;
-using controls::Relationship;
 
 QString LibraryEditor::EditText(const NodeHandle& node) const {
   const LibraryNodeKind kind = KindOf(node);
@@ -53,10 +52,10 @@ bool LibraryEditor::CanRename(const NodeHandle& node) {
   const char* hint = nullptr;
   switch (kind) {
     case LibraryNodeKind::Library:
-      if (!IsSystemName(node.Text())) hint = "Edit Library Name... Escape cancels";
+      if (!IsSystemNode(node)) hint = "Edit Library Name... Escape cancels";
       break;
     case LibraryNodeKind::Category:
-      if (!IsSystemName(node.Text())) hint = "Edit Category Name... Escape cancels";
+      if (!IsSystemNode(node)) hint = "Edit Category Name... Escape cancels";
       break;
     case LibraryNodeKind::Package:
       hint = "Edit Package Name... Escape cancels";
@@ -218,7 +217,7 @@ void LibraryEditor::DeleteSelected(LibraryNodeKind kind) {
     if (!store) return;
     switch (kind) {
       case LibraryNodeKind::Library: {
-        if (matches && IsSystemName(node.Text()))
+        if (matches && IsSystemNode(node))
           return refuse("This is a system library and cannot be deleted", Icon::Information);
         if (!matches) return refuse("There is no library selected", Icon::Exclamation);
         // The tree may not show every row: the table decides.
@@ -232,7 +231,7 @@ void LibraryEditor::DeleteSelected(LibraryNodeKind kind) {
         break;
       }
       case LibraryNodeKind::Category: {
-        if (matches && IsSystemName(node.Text()))
+        if (matches && IsSystemNode(node))
           return refuse("This is a system category and cannot be deleted", Icon::Information);
         if (!matches) return refuse("There is no category selected", Icon::Exclamation);
         const std::optional<CategoryRow> row = [&]() -> std::optional<CategoryRow> {

@@ -96,7 +96,7 @@ QString TreeDrag::BeginDrag(controls::TreeView& tree, const NodeHandle& node) {
   QString text = node.Text();
   const PanelMode mode = panel_.Mode();
   // The system category stays where it is, in either tree.
-  if (kind == LibraryNodeKind::Category && text.startsWith(u"AutoAdd")) return {};
+  if (kind == LibraryNodeKind::Category && IsSystemNode(node)) return {};
   switch (kind) {
     case LibraryNodeKind::Snip:
     case LibraryNodeKind::Category:

@@ -144,7 +144,7 @@ class TreeModel : public QAbstractItemModel {
   /// The node of a key; error 35601 when there is none.
   NodeHandle At(const QString& key) const;
   /// Removes a node and everything below it. Error 424 for an empty handle.
-  void Remove(const NodeHandle& node);
+  void Remove(const NodeHandle& handle);
   /// Error 35601 when no node has the key.
   void Remove(const QString& key);
   void Clear();
@@ -154,7 +154,7 @@ class TreeModel : public QAbstractItemModel {
   NodeHandle FirstTop() const;
   std::vector<NodeHandle> TopNodes() const;
   /// The node's children in order.
-  std::vector<NodeHandle> ChildrenOf(const NodeHandle& node) const;
+  std::vector<NodeHandle> ChildrenOf(const NodeHandle& handle) const;
 
   /// Many changes at once. Views hear of a node added below one that was already there, and of a node removed from
   /// one, as they happen, each with all that it holds by then; nodes added below new ones, changed texts and
@@ -179,10 +179,10 @@ class TreeModel : public QAbstractItemModel {
 
   NodeHandle SelectedItem() const;
   /// Selects from code: no click. An empty handle clears the selection.
-  void SetSelectedItem(const NodeHandle& node);
+  void SetSelectedItem(const NodeHandle& handle);
   /// The node shown as the target of a drag, or empty.
   NodeHandle DropHighlight() const;
-  void SetDropHighlight(const NodeHandle& node);
+  void SetDropHighlight(const NodeHandle& handle);
 
   void SetImageList(const ImageList* images);
   const ImageList* Images() const { return images_; }

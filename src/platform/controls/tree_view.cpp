@@ -403,7 +403,6 @@ void TreeView::StartDrag(NodeHandle node) {  // NOLINT(performance-unnecessary-v
 
 void TreeView::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
-  Q_EMIT MouseUp(event->button(), event->modifiers(), point);
   if (event->button() == Qt::RightButton) {
     Q_EMIT ContextMenuRequested(HitTest(point), viewport()->mapToGlobal(point));
     return;

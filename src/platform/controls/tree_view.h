@@ -77,7 +77,6 @@ class TreeView : public QTreeView {
   void DoubleClick(controls::NodeHandle node);
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint point);
   void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint point);
-  void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint point);
   /// The context menu is wanted for a node (empty over blank space) at a point on the screen: right button,
   /// Shift+F10 or the Menu key.
   void ContextMenuRequested(controls::NodeHandle node, QPoint global_point);

@@ -349,7 +349,6 @@ void Vbe::SetActiveCodePane(CodePane* pane) {
   if (pane == active_code_pane_) return;
   active_code_pane_ = pane;
   if (pane) SetSelectedComponent(pane->Module()->Parent());
-  Q_EMIT ActiveCodePaneChanged(pane);
 }
 
 std::vector<Window*> Vbe::Windows() const {
@@ -373,7 +372,6 @@ void Vbe::SetActiveWindow(Window* window) {
         if (pane->GetWindow() == window) SetActiveCodePane(pane.get());
       }
     }
-    Q_EMIT ComponentActivated(component);
   }
   Q_EMIT ActiveWindowChanged(window);
 }
@@ -403,10 +401,7 @@ void Vbe::ForgetWindow(Window* window) {
   if (active_window_ == window) active_window_ = nullptr;
   for (auto it = code_panes_.begin(); it != code_panes_.end(); ++it) {
     if ((*it)->GetWindow() == window) {
-      if (active_code_pane_ == it->get()) {
-        active_code_pane_ = nullptr;
-        Q_EMIT ActiveCodePaneChanged(nullptr);
-      }
+      if (active_code_pane_ == it->get()) active_code_pane_ = nullptr;
       code_panes_.erase(it);
       break;
     }
@@ -429,10 +424,7 @@ void Vbe::CloseWindows(const std::vector<Window*>& windows) {
   }
   if (closing.isEmpty()) return;
   if (closing.contains(active_window_.data())) active_window_ = nullptr;
-  if (active_code_pane_ && closing.contains(active_code_pane_->GetWindow())) {
-    active_code_pane_ = nullptr;
-    Q_EMIT ActiveCodePaneChanged(nullptr);
-  }
+  if (active_code_pane_ && closing.contains(active_code_pane_->GetWindow())) active_code_pane_ = nullptr;
   std::erase_if(code_panes_, [&](const auto& pane) { return closing.contains(pane->GetWindow()); });
   std::erase_if(windows_, [&](auto& window) {
     if (!closing.contains(window.get())) return false;

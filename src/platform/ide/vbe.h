@@ -154,7 +154,6 @@ class Vbe : public QObject {
   void ComponentRemoved(Component* component);
   void ComponentRenamed(Component* component, const QString& old_name);
   void ComponentSelected(Component* component);
-  void ComponentActivated(Component* component);
   /// The component's dirty state changed.
   void ComponentChanged(Component* component);
   void ControlAdded(Control* control);
@@ -164,7 +163,6 @@ class Vbe : public QObject {
   void ReferenceRemoved(Project* project, const Reference& reference);
   /// A file was written for the project: a source file, the project file or a compiled file.
   void FileWritten(Project* project, const QString& path);
-  void ActiveCodePaneChanged(CodePane* pane);
   void ActiveWindowChanged(Window* window);
   /// A code or designer window was created or closed.
   void WindowsChanged();
