@@ -1,9 +1,12 @@
 // What a favourite or a task of the main tree leads to: the pane and procedure a named piece of code comes up in,
-// a favourite's tag read as code or a task's number, and a task's number read from the store.
+// a favourite's tag read as code or a task's number, and a task's number read from the store; then favourites
+// clicked in the main window's document.
 #include "addin/code_links.h"
 
 #include <gtest/gtest.h>
 
+#include "commands/favorites_file.h"
+#include "doc_fixture.h"
 #include "platform/controls/tree_model.h"
 #include "platform/ide/code_module.h"
 #include "platform/ide/component.h"
@@ -100,6 +103,107 @@ TEST(CodeLinks, ATasksNumberLeadsToItsCodeAndANumberOfNoTaskIsTold) {
   }
   EXPECT_EQ(TaskNotFoundText(QStringLiteral("Component5")), "Can't find taskid - Component5");
   EXPECT_EQ(kLocateTaskTitle, "Locate Task");
+}
+
+// The favourites as the document shows and clicks them, from files of each form the program has written.
+class DocCodeLinks : public ::test::DocFixture {};
+
+TEST_F(DocCodeLinks, AFavouriteLeadsToTheCodeOfItsMember) {
+  const controls::NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
+  ASSERT_TRUE(drawer);
+  // Made by dropping the method on its project's Favorites folder.
+  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
+  const controls::NodeHandle project = Doc().Tree().Builder().ProjectNode(&till);
+  const controls::NodeHandle favorites = Doc().Tree().Nodes().Find(tree::keys::Favorites(project.Key()));
+  ASSERT_TRUE(favorites);
+  Doc().Drag().Start(drawer);
+  ASSERT_TRUE(Doc().Drag().Drop(favorites));
+  Doc().Drag().End();
+  favorites.SetExpanded(false);
+  favorites.SetExpanded(true);
+  controls::NodeHandle entry;
+  for (controls::NodeHandle child = favorites.Child(); child; child = child.Next()) {
+    if (tree::KindOf(child) == tree::NodeKind::FavoriteEntry) entry = child;
+  }
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry.Tag(), "Till%modMain@OpenDrawer");
+  Doc().Clicks().Click(entry);
+  ide::CodeModule* module = till.ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
+  ide::CodePane* pane = vbe_.CodePaneOf(module);
+  const int line = tree::CodeLocator::GetProcLine(*module, QStringLiteral("OpenDrawer"), vb::ProcKind::Proc);
+  EXPECT_EQ(pane->GetSelection().start_line, line + 2);
+
+  // A file in the code-tag form opens, and so does one that the program wrote before with project ";" component.
+  const QString path = commands::FavoritesPath(till);
+  test::WriteFile(path, (commands::FavoritesHeader(QStringLiteral("Till")) +
+                         QStringLiteral("\r\n6@&Till%modMain@OpenDrawer#^OpenDrawer\r\n"
+                                        "6@&Till;modMain%OpenDrawer#^Old OpenDrawer\r\n"
+                                        "6@&Till%modMain@NoSuchProcedure#^NoSuchProcedure\r\n"
+                                        "5@&Component5#^frmMain - frmMain.frm\r\n"))
+                            .toLocal8Bit());
+  favorites.SetExpanded(false);
+  favorites.SetExpanded(true);
+  const auto entry_named = [&](const QString& text) {
+    for (controls::NodeHandle child = favorites.Child(); child; child = child.Next()) {
+      if (child.Text() == text) return child;
+    }
+    return controls::NodeHandle();
+  };
+  for (const QString& text : {QStringLiteral("OpenDrawer"), QStringLiteral("Old OpenDrawer")}) {
+    pane->SetSelection(1, 1, 1, 1);
+    ASSERT_TRUE(entry_named(text)) << text.toStdString();
+    Doc().Clicks().Click(entry_named(text));
+    EXPECT_EQ(pane->GetSelection().start_line, line + 2) << text.toStdString();
+  }
+  // A favourite of a property's accessor leads to that accessor: the file names it in the favourite's text.
+  ide::Component& session = till.ComponentNamed(QStringLiteral("CTillSession"));
+  Doc().Clicks().Click(Doc().Tree().Builder().ComponentNode(&session));
+  ide::CodePane* session_pane = vbe_.CodePaneOf(session.GetCodeModule());
+  ASSERT_NE(session_pane, nullptr);
+  test::WriteFile(path,
+                  (commands::FavoritesHeader(QStringLiteral("Till")) +
+                   QStringLiteral("\r\n18@&Till%CTillSession@Quantity#^Quantity - Public Property Let  (ByVal "
+                                  "Value As Double)\r\n"
+                                  "18@&Till%CTillSession@Quantity#^Quantity - Public Property Get  () As Double\r\n"))
+                      .toLocal8Bit());
+  favorites.SetExpanded(false);
+  favorites.SetExpanded(true);
+  for (const auto& [prefix, accessor] :
+       {std::pair{QStringLiteral("Quantity - Public Property Let"), vb::ProcKind::Let},
+        std::pair{QStringLiteral("Quantity - Public Property Get"), vb::ProcKind::Get}}) {
+    controls::NodeHandle favourite;
+    for (controls::NodeHandle child = favorites.Child(); child; child = child.Next()) {
+      if (child.Text().startsWith(prefix)) favourite = child;
+    }
+    ASSERT_TRUE(favourite) << prefix.toStdString();
+    Doc().Clicks().Click(favourite);
+    const int accessor_line =
+        tree::CodeLocator::GetProcLine(*session.GetCodeModule(), QStringLiteral("Quantity"), accessor);
+    EXPECT_EQ(
+        session_pane->GetSelection().start_line,
+        tree::CodeLocator::CursorLine(*session.GetCodeModule(), QStringLiteral("Quantity"), accessor, accessor_line))
+        << prefix.toStdString();
+    EXPECT_GT(session_pane->GetSelection().start_line, accessor_line) << prefix.toStdString();
+  }
+  test::WriteFile(path, (commands::FavoritesHeader(QStringLiteral("Till")) +
+                         QStringLiteral("\r\n6@&Till%modMain@NoSuchProcedure#^NoSuchProcedure\r\n"
+                                        "5@&Component5#^frmMain - frmMain.frm\r\n"))
+                            .toLocal8Bit());
+  favorites.SetExpanded(false);
+  favorites.SetExpanded(true);
+
+  // A procedure that is gone leaves the view and puts the cursor at the top.
+  pane->SetSelection(line + 2, 1, line + 2, 1);
+  const int top = pane->TopLine();
+  Doc().Clicks().Click(entry_named(QStringLiteral("NoSuchProcedure")));
+  EXPECT_EQ(pane->GetSelection().start_line, 1);
+  EXPECT_EQ(pane->TopLine(), top);
+  // A component's tag has no "%": it is looked up as a task's number, and said to be none.
+  prompts_.Queue(QStringLiteral("OK"));
+  Doc().Clicks().Click(entry_named(QStringLiteral("frmMain - frmMain.frm")));
+  ASSERT_FALSE(prompts_.Record().empty());
+  EXPECT_EQ(prompts_.Record().back().text, "Can't find taskid - Component5");
+  EXPECT_EQ(prompts_.Record().back().title, "Locate Task");
 }
 
 }  // namespace
