@@ -1,6 +1,5 @@
 #include "addin/doc_orvane_plexwork.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -11,15 +10,11 @@
 #include "commands/favorites_branch.h"
 #include "commands/help_commands.h"
 #include "commands/tool_availability.h"
-#include "core/master_database.h"
 #include "core/tip_dialog.h"
 #include "platform/controls/printer.h"
 #include "platform/controls/shell.h"
 #include "platform/controls/soft_button.h"
 #include "platform/ide/component.h"
-#include "platform/ide/project.h"
-#include "tasks/task_node_kinds.h"
-#include "tasks/task_store.h"
 
 namespace addin {
 
@@ -31,7 +26,18 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
       branches_(std::make_unique<branches::BranchBuilders>(*tree_, connect.Vbe())),
       locator_(connect.Vbe()) {
   tasks_ = std::make_unique<tasks::TreeTasks>(*tree_, connect_, locator_);
-  branches_->SetPrompts(&connect.GetPrompts());
+  ConnectBranches();
+  MakeClicks();
+  MakeNavigation();
+  MakeCommands(printer);
+  ConnectCommands();
+  ConnectBand();
+  PlaceBand();
+  TidyBandForModalDialogs();
+}
+
+void DocOrvanePlexwork::ConnectBranches() {
+  branches_->SetPrompts(&connect_.GetPrompts());
   branches_->SetProcedureTask([this](const ide::CodeModule& module, const QString& procedure) -> std::optional<QColor> {
     const std::optional<qint64> colour = tasks_->FindProcedureTask(procedure, module);
     if (!colour) return std::nullopt;
@@ -40,6 +46,10 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
   locator_.SetControlJump([this](ide::CodeModule& module, const QString& procedure) {
     return branches_->JumpToControl(module, procedure);
   });
+}
+
+void DocOrvanePlexwork::MakeClicks() {
+  core::Connect& connect = connect_;
   navigation::ClickServices services{
       connect.Vbe(), *tree_, locator_, *branches_, connect.GetSettings(), connect.GetPrompts(),
       // Through the shell's checks, so that a "document" that is a program or a script is never run.
@@ -53,57 +63,16 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
       [&connect](const QString& menu, const QString& item) { connect.RunIdeMenuCommand(menu, item); }};
   clicks_ = std::make_unique<navigation::NodeClick>(services, history_);
   clicks_->Connect(tree_->View());
-  // Favourites and tasks name a project, a component and a procedure ("< None >" for none). The component's code
-  // comes up as a member's does, behind the window in front unless the click brings components forward; with no
-  // procedure at its top, and with one that is gone the view stays and the cursor goes to the first line.
-  const auto go_to_code = [this](const QString& project_name, const QString& component_name, const QString& member,
-                                 vb::ProcKind accessor) {
-    if (component_name == tasks::kNone) return navigation::ClickEnd::Record;
-    ide::Project* project = connect_.Vbe().FindProject(project_name);
-    ide::Component* component = project ? project->FindComponent(component_name) : nullptr;
-    ide::CodeModule* module = component ? component->GetCodeModule() : nullptr;
-    ide::CodePane* pane = module ? connect_.Vbe().CodePaneOf(module) : nullptr;
-    if (!pane) return navigation::ClickEnd::Record;
-    if (member == tasks::kNone) {
-      clicks_->Context().ShowCodeAtLine(*pane, 1);
-    } else {
-      clicks_->Context().ShowProcedure(*pane, member, accessor);
-    }
-    return navigation::ClickEnd::Record;
-  };
-  // A task, or one of its lines, brings up the task's code; a number that is no task's is told.
-  const auto locate_task_number = [this, go_to_code](const QString& number_text) {
-    bool number = false;
-    const qint64 id = number_text.toLongLong(&number);
-    core::MasterDatabase* master = connect_.Database().Db();
-    const std::optional<tasks::TaskRecord> record =
-        number && master ? tasks::TaskStore(master->Db()).Find(id) : std::nullopt;
-    if (!record) {
-      connect_.GetPrompts().Ask(QStringLiteral("Can't find taskid - ") + number_text, controls::Buttons::Ok,
-                                controls::Icon::Critical, QStringLiteral("Locate Task"));
-      return navigation::ClickEnd::AtOnce;
-    }
-    const tasks::TaskCode code = tasks::CodeOfTask(*record);
-    return go_to_code(code.project, code.component, code.procedure, code.accessor);
-  };
-  const auto locate_task = [locate_task_number](const controls::NodeHandle& node) {
-    const controls::NodeHandle task = node.Kind() == int(tasks::TaskNodeKind::Detail) ? node.Parent() : node;
-    return locate_task_number(task ? task.Tag() : QString());
-  };
-  // A favourite's tag names its code, or the task of a number.
-  clicks_->SetKindHandler(
-      int(tree::NodeKind::FavoriteEntry), [locate_task_number, go_to_code](const controls::NodeHandle& node) {
-        const commands::FavoriteTarget target = commands::FavoriteTargetOf(node.Tag());
-        if (target.task_number) return locate_task_number(*target.task_number);
-        return go_to_code(target.project, target.component, target.member, tree::TargetOf(node).accessor);
-      });
-  clicks_->SetKindHandler(int(tasks::TaskNodeKind::Task), locate_task);
-  clicks_->SetKindHandler(int(tasks::TaskNodeKind::Detail), locate_task);
-  sync_ = std::make_unique<navigation::IntelliSync>(connect.Vbe(), *tree_, locator_, connect.GetSettings());
+  code_links_ = std::make_unique<CodeLinks>(connect_, *clicks_);
+  code_links_->Connect();
+}
+
+void DocOrvanePlexwork::MakeNavigation() {
+  sync_ = std::make_unique<navigation::IntelliSync>(connect_.Vbe(), *tree_, locator_, connect_.GetSettings());
   tree_->Timers().SetSyncHook([this] { sync_->Tick(); });
-  branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect.GetSettings());
+  branch_commands_ = std::make_unique<navigation::BranchCommands>(*tree_, connect_.GetSettings());
   branch_commands_->Connect();
-  view_commands_ = std::make_unique<navigation::ViewCommands>(connect.Vbe(), connect.GetPrompts());
+  view_commands_ = std::make_unique<navigation::ViewCommands>(connect_.Vbe(), connect_.GetPrompts());
   drag_ = std::make_unique<navigation::TreeDrag>();
   drag_->Connect(tree_->View());
   // A node dropped on its project's Tasks folder becomes a task; the Favorites drop waits for the favourites.
@@ -111,64 +80,40 @@ DocOrvanePlexwork::DocOrvanePlexwork(core::Connect& connect, QWidget* parent, co
                         [this](const controls::NodeHandle& node, navigation::DragSourceKind) {
                           tasks_->AddToTasks(tasks::TaskOrigin::TreeDrop, node);
                         });
-  views_ = std::make_unique<navigation::TreeViews>(connect.GetSettings(), [this] { tree_->FillTree(); });
+  views_ = std::make_unique<navigation::TreeViews>(connect_.GetSettings(), [this] { tree_->FillTree(); });
   // A tree filled anew holds none of the nodes remembered, and its pictures follow source control.
   tree_->Builder().SetFilledHook([this] {
     history_.Clear();
     if (commands_) commands_->CheckSourceControlAddin();
   });
-  // Back and Forward from the keyboard, as in a browser.
-  auto* back = new QAction(core::GetToolInfo(core::Tool::GoBack).caption, tree_);
-  back->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-  back->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  QObject::connect(back, &QAction::triggered, this,
-                   [this] { clicks_->GoHistory(navigation::NodeHistory::Direction::Back); });
-  auto* forward = new QAction(core::GetToolInfo(core::Tool::GoForward).caption, tree_);
-  forward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-  forward->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  QObject::connect(forward, &QAction::triggered, this,
-                   [this] { clicks_->GoHistory(navigation::NodeHistory::Direction::Forward); });
-  tree_->addAction(back);
-  tree_->addAction(forward);
-  const auto update_history = [this, back, forward] {
-    back->setEnabled(history_.CanGoBack());
-    forward->setEnabled(history_.CanGoForward());
-  };
-  QObject::connect(&history_, &navigation::NodeHistory::Changed, this, update_history);
-  update_history();
+}
+
+void DocOrvanePlexwork::MakeCommands(controls::Printer* printer) {
   if (!printer) {
     own_printer_ = std::make_unique<controls::Printer>();
     printer = own_printer_.get();
   }
-  printing_ = std::make_unique<PrintCommands>(connect, *tree_, locator_, *printer, this);
-  commands_ = std::make_unique<commands::Commands>(connect, *tree_, this);
-  code_tools_ = std::make_unique<CodeToolCommands>(connect, *tree_, *commands_, this);
+  printing_ = std::make_unique<PrintCommands>(connect_, *tree_, locator_, *printer, this);
+  commands_ = std::make_unique<commands::Commands>(connect_, *tree_, this);
+  code_tools_ = std::make_unique<CodeToolCommands>(connect_, *tree_, *commands_, this);
   navigation_ = std::make_unique<NavigationCommands>(
-      NavigationCommands::Parts{*tree_, *view_commands_, *clicks_, *branch_commands_, *views_});
-  task_commands_ = std::make_unique<TaskCommands>(connect, *tasks_);
-  band_commands_ = std::make_unique<BandCommands>(connect, *band_);
-  QObject::connect(&tree_->View(), &controls::TreeView::ContextMenuRequested, commands_.get(),
-                   [this](const controls::NodeHandle& node, QPoint global) { ShowPopup(node, global); });
-  QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
-                   [this] { commands_->ApplyCodeWindowMenus(); });
-  // Every toggle shows what the options dialog applied, also an option that leaves the tree as it is.
-  QObject::connect(commands_.get(), &commands::Commands::OptionsApplied, band_, [this] { band_->SyncToggleButtons(); });
-  ConnectCommands();
-  ConnectBand();
+      NavigationCommands::Parts{*tree_, *view_commands_, *clicks_, history_, *branch_commands_, *views_});
+  navigation_->ConnectKeys();
+  task_commands_ = std::make_unique<TaskCommands>(connect_, *tasks_);
+  band_commands_ = std::make_unique<BandCommands>(connect_, *band_);
+}
+
+void DocOrvanePlexwork::PlaceBand() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   band_->SetLayoutSuspended([this] { return connect_.layout_suspended; });
   band_->SetCentralWidget(tree_, tree_->View().viewport());
   band_->SetDockedState([this] { return connect_.GetDockState(core::ToolWindow::Main); });
   layout->addWidget(band_);
-  // The selected node decides which commands the band offers, however it came to be selected (a click, a key,
-  // the history, the tree following the code).
-  QObject::connect(&tree_->View(), &controls::TreeView::NodeClick, band_,
-                   [this](const controls::NodeHandle& node, controls::ClickSource) {
-                     band_->ApplyCommandMask(MaskFor(MaskNodeOf(node)));
-                   });
-  QObject::connect(&tree_->Nodes(), &controls::TreeModel::SelectionChanged, band_, [this] { ApplyCommandMask(); });
   setMinimumWidth(220);
+}
+
+void DocOrvanePlexwork::TidyBandForModalDialogs() {
   // A modal dialog takes the mouse away from the band: it is left as a move over the tree leaves it.
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
     QWidget* modal = QApplication::activeModalWidget();
@@ -274,14 +219,21 @@ toolbar::ToolInfo DocOrvanePlexwork::BandToolInfo(toolbar::ToolId id) {
 }
 
 void DocOrvanePlexwork::ConnectBand() {
-  using commands::ToolCall;
-  using core::Tool;
+  RunBandTools();
+  band_->SetAvailability([this](toolbar::ToolId tool) { return BandOffers(core::Tool(tool)); });
+  QObject::connect(&connect_.Vbe(), &ide::Vbe::ProjectActivated, band_, [this] { band_->UpdateEnabledStates(); });
+  FollowHistory();
+  LendBandButtons();
+  FollowSelection();
+}
+
+void DocOrvanePlexwork::RunBandTools() {
   // A click runs its tool as the dispatcher does for a soft button; the band runs its own tools itself.
   band_->SetRunTool([this](toolbar::ToolId tool) {
     const controls::SoftButton* button = band_->FindToolButton(tool);
     commands_->RunTool(tool, button ? button->Index() : commands::kFromMenu);
     // Start waits, once pressed, until the mouse is back over the tree.
-    if (tool == int(Tool::Start)) {
+    if (tool == int(core::Tool::Start)) {
       start_pressed_ = true;
       band_->UpdateEnabledStates();
     }
@@ -294,23 +246,26 @@ void DocOrvanePlexwork::ConnectBand() {
     startable_ = startable;
     band_->UpdateEnabledStates();
   });
+}
+
+bool DocOrvanePlexwork::BandOffers(core::Tool tool) const {
   // The band offers a tool when what the window holds allows it and the dispatcher enables it.
-  band_->SetAvailability([this](toolbar::ToolId tool) {
-    commands::BandState state;
-    state.can_go_back = history_.CanGoBack();
-    state.can_go_forward = history_.CanGoForward();
-    state.has_active_project = connect_.Vbe().ActiveProject() != nullptr;
-    state.start_pressed = start_pressed_;
-    if (tool == int(Tool::ViewCode) || tool == int(Tool::ViewObject)) {
-      if (const ide::Component* component = navigation::ViewCommands::ComponentOf(tree_->Nodes().SelectedItem())) {
-        state.has_component = true;
-        state.component_has_code = component->GetCodeModule() != nullptr;
-        state.component_has_designer = component->GetDesigner() != nullptr;
-      }
+  commands::BandState state;
+  state.can_go_back = history_.CanGoBack();
+  state.can_go_forward = history_.CanGoForward();
+  state.has_active_project = connect_.Vbe().ActiveProject() != nullptr;
+  state.start_pressed = start_pressed_;
+  if (tool == core::Tool::ViewCode || tool == core::Tool::ViewObject) {
+    if (const ide::Component* component = navigation::ViewCommands::ComponentOf(tree_->Nodes().SelectedItem())) {
+      state.has_component = true;
+      state.component_has_code = component->GetCodeModule() != nullptr;
+      state.component_has_designer = component->GetDesigner() != nullptr;
     }
-    return commands::BandAllows(Tool(tool), state) && core::IsCommand(tool) &&
-           commands_->Dispatcher().IsEnabled(static_cast<Tool>(tool));
-  });
+  }
+  return commands::BandAllows(tool, state) && core::IsCommand(int(tool)) && commands_->Dispatcher().IsEnabled(tool);
+}
+
+void DocOrvanePlexwork::FollowHistory() {
   // The band's buttons and the main popup's Go Back and Go Forward follow the history alike.
   const auto follow_history = [this] {
     band_->UpdateEnabledStates();
@@ -322,9 +277,11 @@ void DocOrvanePlexwork::ConnectBand() {
   };
   QObject::connect(&history_, &navigation::NodeHistory::Changed, band_, follow_history);
   follow_history();
-  QObject::connect(&connect_.Vbe(), &ide::Vbe::ProjectActivated, band_, [this] { band_->UpdateEnabledStates(); });
+}
+
+void DocOrvanePlexwork::LendBandButtons() {
   commands::ToolButtons buttons;
-  buttons.find = [this](Tool tool) {
+  buttons.find = [this](core::Tool tool) {
     const controls::SoftButton* button = band_->FindToolButton(int(tool));
     return button ? button->Index() : -1;
   };
@@ -338,6 +295,16 @@ void DocOrvanePlexwork::ConnectBand() {
   };
   buttons.customizing = [this] { return band_->Customizing(); };
   commands_->Dispatcher().SetButtons(std::move(buttons));
+}
+
+void DocOrvanePlexwork::FollowSelection() {
+  // The selected node decides which commands the band offers, however it came to be selected (a click, a key,
+  // the history, the tree following the code).
+  QObject::connect(&tree_->View(), &controls::TreeView::NodeClick, band_,
+                   [this](const controls::NodeHandle& node, controls::ClickSource) {
+                     band_->ApplyCommandMask(MaskFor(MaskNodeOf(node)));
+                   });
+  QObject::connect(&tree_->Nodes(), &controls::TreeModel::SelectionChanged, band_, [this] { ApplyCommandMask(); });
   // The customiser closed: the buttons it enabled follow the node again.
   QObject::connect(band_, &toolbar::ToolBand::CustomizingChanged, this, [this](bool customizing) {
     if (!customizing) ApplyCommandMask();
@@ -345,6 +312,12 @@ void DocOrvanePlexwork::ConnectBand() {
 }
 
 void DocOrvanePlexwork::ConnectCommands() {
+  QObject::connect(&tree_->View(), &controls::TreeView::ContextMenuRequested, commands_.get(),
+                   [this](const controls::NodeHandle& node, QPoint global) { ShowPopup(node, global); });
+  QObject::connect(commands_.get(), &commands::Commands::CodeWindowMenusChanged, commands_.get(),
+                   [this] { commands_->ApplyCodeWindowMenus(); });
+  // Every toggle shows what the options dialog applied, also an option that leaves the tree as it is.
+  QObject::connect(commands_.get(), &commands::Commands::OptionsApplied, band_, [this] { band_->SyncToggleButtons(); });
   // Each tool is connected by the part that owns its work; the commands connected their own as they were made.
   commands::CommandTable& table = commands_->Table();
   navigation_->ConnectTools(table);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "addin/band_commands.h"
+#include "addin/code_links.h"
 #include "addin/code_tool_commands.h"
 #include "addin/navigation_commands.h"
 #include "addin/print_commands.h"
@@ -76,12 +77,34 @@ class DocOrvanePlexwork : public QWidget {
   /// The popup of the node under the mouse; over blank space the tree's own popup, or with a node selected the main
   /// popup for that node without the items that name one.
   void ShowPopup(const controls::NodeHandle& node, QPoint global);
+  /// What the branch builders ask of the tasks, and the locator of the controls.
+  void ConnectBranches();
+  /// What a click on a node does, favourites and tasks among them.
+  void MakeClicks();
+  /// IntelliSync, the branch commands, drags and the views, and what a tree filled anew forgets.
+  void MakeNavigation();
+  /// The commands and the parts that connect their tools; `printer` as the constructor takes it.
+  void MakeCommands(controls::Printer* printer);
+  /// The band around the tree, filling the window.
+  void PlaceBand();
+  /// Has TidyBand done whenever a modal dialog comes up.
+  void TidyBandForModalDialogs();
   /// The operations that the other windows reach through the connection's dispatcher.
   void RegisterOperations();
   /// Has each part that owns tools connect them, and the routines of the popups.
   void ConnectCommands();
   /// Runs the band's clicks through the dispatcher and the band's own tools from the menus.
   void ConnectBand();
+  /// The band's clicks run their tools; Start waits after a press until the mouse is over the tree.
+  void RunBandTools();
+  /// Whether the band offers a tool now.
+  bool BandOffers(core::Tool tool) const;
+  /// The band and the main popup's Go Back and Go Forward follow the history.
+  void FollowHistory();
+  /// Lends the dispatcher the band's buttons, which the toggles read and set.
+  void LendBandButtons();
+  /// The band's command mask follows the selected node.
+  void FollowSelection();
   static toolbar::ToolInfo BandToolInfo(toolbar::ToolId id);
   /// The band's buttons enabled by the selected node, or by the tree's first node when none is selected.
   void ApplyCommandMask();
@@ -97,6 +120,8 @@ class DocOrvanePlexwork : public QWidget {
   navigation::NodeHistory history_;
   /// What a click on a node does.
   std::unique_ptr<navigation::NodeClick> clicks_;
+  /// What a click on a favourite or a task brings up.
+  std::unique_ptr<CodeLinks> code_links_;
   /// The tree following the code pane's cursor and the designer's selection.
   std::unique_ptr<navigation::IntelliSync> sync_;
   /// Closing nodes frees their branches; Collapse All, Expand and Collapse Branch.

@@ -1,8 +1,11 @@
 #include "addin/navigation_commands.h"
 
+#include <QAction>
+
 #include "commands/commands.h"
 #include "navigation/branch_commands.h"
 #include "navigation/node_click.h"
+#include "navigation/node_history.h"
 #include "navigation/tree_views.h"
 #include "navigation/view_commands.h"
 #include "tree/main_tree.h"
@@ -60,6 +63,27 @@ void NavigationCommands::ConnectActions(commands::Commands& commands) {
   commands.ConnectAction(MenuAction::ChangeView, view);
   commands.ConnectAction(MenuAction::DefaultView, view);
   commands.SetViewSaver([&views] { return views.SaveCurrentView(); });
+}
+
+void NavigationCommands::ConnectKeys() {
+  const auto make = [this](Tool tool, Qt::Key key, Direction direction) {
+    auto* action = new QAction(core::GetToolInfo(tool).caption, &parts_.tree);
+    action->setShortcut(QKeySequence(Qt::ALT | key));
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    navigation::NodeClick& clicks = parts_.clicks;
+    QObject::connect(action, &QAction::triggered, action, [&clicks, direction] { clicks.GoHistory(direction); });
+    parts_.tree.addAction(action);
+    return action;
+  };
+  QAction* back = make(Tool::GoBack, Qt::Key_Left, Direction::Back);
+  QAction* forward = make(Tool::GoForward, Qt::Key_Right, Direction::Forward);
+  navigation::NodeHistory& history = parts_.history;
+  const auto follow_history = [&history, back, forward] {
+    back->setEnabled(history.CanGoBack());
+    forward->setEnabled(history.CanGoForward());
+  };
+  QObject::connect(&history, &navigation::NodeHistory::Changed, back, follow_history);
+  follow_history();
 }
 
 void NavigationCommands::ApplyViewPreset(ViewPreset preset) {

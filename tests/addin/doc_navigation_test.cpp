@@ -24,6 +24,7 @@
 #include "core/master_database.h"
 #include "core/options_dialog.h"
 #include "core/settings_store.h"
+#include "doc_fixture.h"
 #include "platform/controls/prompts.h"
 #include "platform/controls/soft_button.h"
 #include "platform/ide/code_module.h"
@@ -39,73 +40,8 @@ namespace {
 
 using controls::NodeHandle;
 
-class DocNavigation : public ::testing::Test {
- protected:
-  void SetUp() override {
-    qputenv("PLEXWORK_HOME", dir_.Path().toUtf8());
-    vbe_.Open(dir_.CopyFolder(test::SamplePath(QString())) + QStringLiteral("/Shop.vbg"));
-    vbe_.SetActiveProject(vbe_.FindProject(QStringLiteral("Till")));
-    prompts_.OnUnexpected([](const controls::Asked& asked) {
-      ADD_FAILURE() << "unexpected question: " << asked.title.toStdString() << ": " << asked.text.toStdString();
-    });
-    store_ = std::make_unique<core::SettingsStore>(dir_.Path());
-    store_->Write(QStringLiteral("Settings"), QStringLiteral("ShowTips"), QStringLiteral("0"));
-    connect_ = std::make_unique<core::Connect>(vbe_, prompts_, *store_);
-    core::WindowHost host;
-    host.make_main = [this]() -> QWidget* { return new addin::DocOrvanePlexwork(*connect_); };
-    host.dock = [](ide::Window*, QWidget* document) { static_cast<addin::DocOrvanePlexwork*>(document)->Init(); };
-    connect_->SetWindowHost(host);
-    connect_->OnConnection();
-    core::Settings& settings = connect_->GetSettings();
-    for (core::Option option : {core::Option::Tasks, core::Option::ProjectTasks, core::Option::Methods,
-                                core::Option::ShowComponentOnSingleClick}) {
-      settings.options.Set(option, true);
-    }
-    settings.options.Set(core::Option::AutoShowTaskEditWindowAfterNodeDrop, false);
-    ASSERT_TRUE(connect_->EnsureDatabase());
-    connect_->Show();
-    Doc().Tree().FillTree();
-  }
-  void TearDown() override {
-    connect_->OnDisconnection();
-    connect_.reset();
-    qunsetenv("PLEXWORK_HOME");
-  }
-
-  addin::DocOrvanePlexwork& Doc() {
-    return *static_cast<addin::DocOrvanePlexwork*>(connect_->DocumentOf(core::ToolWindow::Main));
-  }
-  NodeHandle Child(const NodeHandle& parent, const QString& text) {
-    for (NodeHandle child = parent.Child(); child; child = child.Next()) {
-      if (child.Text().startsWith(text)) return child;
-    }
-    return {};
-  }
-  NodeHandle Member(const QString& name) {
-    const NodeHandle module = Doc().Tree().Builder().ComponentNode(
-        &vbe_.ProjectNamed(QStringLiteral("Till")).ComponentNamed(QStringLiteral("modMain")));
-    module.SetExpanded(true);
-    std::function<NodeHandle(const NodeHandle&)> find = [&](const NodeHandle& node) -> NodeHandle {
-      for (NodeHandle child = node.Child(); child; child = child.Next()) {
-        if (tree::TargetOf(child).member == name) return child;
-        if (const NodeHandle found = find(child)) return found;
-      }
-      return {};
-    };
-    return find(module);
-  }
-  int Cursor() {
-    return vbe_.CodePaneOf(vbe_.ProjectNamed("Till").ComponentNamed("modMain").GetCodeModule())
-        ->GetSelection()
-        .start_line;
-  }
-
-  test::ScratchDir dir_;
-  ide::Vbe vbe_;
-  controls::ScriptedPrompts prompts_;
-  std::unique_ptr<core::SettingsStore> store_;
-  std::unique_ptr<core::Connect> connect_;
-};
+// The document's tests share the fixture with those of its favourite and task clicks.
+class DocNavigation : public test::DocFixture {};
 
 TEST_F(DocNavigation, ANodeDroppedOnItsTasksFolderBecomesATaskWhoseNodeLeadsToTheCode) {
   const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
@@ -457,104 +393,6 @@ TEST_F(DocNavigation, AViewPresetShowsTheFirstProjectsChildren) {
   const NodeHandle first = Doc().Tree().Nodes().Find(tree::keys::Project(1));
   ASSERT_TRUE(first);
   EXPECT_TRUE(first.Expanded());
-}
-
-TEST_F(DocNavigation, AFavouriteLeadsToTheCodeOfItsMember) {
-  const NodeHandle drawer = Member(QStringLiteral("OpenDrawer"));
-  ASSERT_TRUE(drawer);
-  // Made by dropping the method on its project's Favorites folder.
-  ide::Project& till = vbe_.ProjectNamed(QStringLiteral("Till"));
-  const NodeHandle project = Doc().Tree().Builder().ProjectNode(&till);
-  const NodeHandle favorites = Doc().Tree().Nodes().Find(tree::keys::Favorites(project.Key()));
-  ASSERT_TRUE(favorites);
-  Doc().Drag().Start(drawer);
-  ASSERT_TRUE(Doc().Drag().Drop(favorites));
-  Doc().Drag().End();
-  favorites.SetExpanded(false);
-  favorites.SetExpanded(true);
-  NodeHandle entry;
-  for (NodeHandle child = favorites.Child(); child; child = child.Next()) {
-    if (tree::KindOf(child) == tree::NodeKind::FavoriteEntry) entry = child;
-  }
-  ASSERT_TRUE(entry);
-  EXPECT_EQ(entry.Tag(), "Till%modMain@OpenDrawer");
-  Doc().Clicks().Click(entry);
-  ide::CodeModule* module = till.ComponentNamed(QStringLiteral("modMain")).GetCodeModule();
-  ide::CodePane* pane = vbe_.CodePaneOf(module);
-  const int line = tree::CodeLocator::GetProcLine(*module, QStringLiteral("OpenDrawer"), vb::ProcKind::Proc);
-  EXPECT_EQ(pane->GetSelection().start_line, line + 2);
-
-  // A file in the code-tag form opens, and so does one that the program wrote before with project ";" component.
-  const QString path = commands::FavoritesPath(till);
-  test::WriteFile(path, (commands::FavoritesHeader(QStringLiteral("Till")) +
-                         QStringLiteral("\r\n6@&Till%modMain@OpenDrawer#^OpenDrawer\r\n"
-                                        "6@&Till;modMain%OpenDrawer#^Old OpenDrawer\r\n"
-                                        "6@&Till%modMain@NoSuchProcedure#^NoSuchProcedure\r\n"
-                                        "5@&Component5#^frmMain - frmMain.frm\r\n"))
-                            .toLocal8Bit());
-  favorites.SetExpanded(false);
-  favorites.SetExpanded(true);
-  const auto entry_named = [&](const QString& text) {
-    for (NodeHandle child = favorites.Child(); child; child = child.Next()) {
-      if (child.Text() == text) return child;
-    }
-    return NodeHandle();
-  };
-  for (const QString& text : {QStringLiteral("OpenDrawer"), QStringLiteral("Old OpenDrawer")}) {
-    pane->SetSelection(1, 1, 1, 1);
-    ASSERT_TRUE(entry_named(text)) << text.toStdString();
-    Doc().Clicks().Click(entry_named(text));
-    EXPECT_EQ(pane->GetSelection().start_line, line + 2) << text.toStdString();
-  }
-  // A favourite of a property's accessor leads to that accessor: the file names it in the favourite's text.
-  ide::Component& session = till.ComponentNamed(QStringLiteral("CTillSession"));
-  Doc().Clicks().Click(Doc().Tree().Builder().ComponentNode(&session));
-  ide::CodePane* session_pane = vbe_.CodePaneOf(session.GetCodeModule());
-  ASSERT_NE(session_pane, nullptr);
-  test::WriteFile(path,
-                  (commands::FavoritesHeader(QStringLiteral("Till")) +
-                   QStringLiteral("\r\n18@&Till%CTillSession@Quantity#^Quantity - Public Property Let  (ByVal "
-                                  "Value As Double)\r\n"
-                                  "18@&Till%CTillSession@Quantity#^Quantity - Public Property Get  () As Double\r\n"))
-                      .toLocal8Bit());
-  favorites.SetExpanded(false);
-  favorites.SetExpanded(true);
-  for (const auto& [prefix, accessor] :
-       {std::pair{QStringLiteral("Quantity - Public Property Let"), vb::ProcKind::Let},
-        std::pair{QStringLiteral("Quantity - Public Property Get"), vb::ProcKind::Get}}) {
-    NodeHandle favourite;
-    for (NodeHandle child = favorites.Child(); child; child = child.Next()) {
-      if (child.Text().startsWith(prefix)) favourite = child;
-    }
-    ASSERT_TRUE(favourite) << prefix.toStdString();
-    Doc().Clicks().Click(favourite);
-    const int accessor_line =
-        tree::CodeLocator::GetProcLine(*session.GetCodeModule(), QStringLiteral("Quantity"), accessor);
-    EXPECT_EQ(
-        session_pane->GetSelection().start_line,
-        tree::CodeLocator::CursorLine(*session.GetCodeModule(), QStringLiteral("Quantity"), accessor, accessor_line))
-        << prefix.toStdString();
-    EXPECT_GT(session_pane->GetSelection().start_line, accessor_line) << prefix.toStdString();
-  }
-  test::WriteFile(path, (commands::FavoritesHeader(QStringLiteral("Till")) +
-                         QStringLiteral("\r\n6@&Till%modMain@NoSuchProcedure#^NoSuchProcedure\r\n"
-                                        "5@&Component5#^frmMain - frmMain.frm\r\n"))
-                            .toLocal8Bit());
-  favorites.SetExpanded(false);
-  favorites.SetExpanded(true);
-
-  // A procedure that is gone leaves the view and puts the cursor at the top.
-  pane->SetSelection(line + 2, 1, line + 2, 1);
-  const int top = pane->TopLine();
-  Doc().Clicks().Click(entry_named(QStringLiteral("NoSuchProcedure")));
-  EXPECT_EQ(pane->GetSelection().start_line, 1);
-  EXPECT_EQ(pane->TopLine(), top);
-  // A component's tag has no "%": it is looked up as a task's number, and said to be none.
-  prompts_.Queue(QStringLiteral("OK"));
-  Doc().Clicks().Click(entry_named(QStringLiteral("frmMain - frmMain.frm")));
-  ASSERT_FALSE(prompts_.Record().empty());
-  EXPECT_EQ(prompts_.Record().back().text, "Can't find taskid - Component5");
-  EXPECT_EQ(prompts_.Record().back().title, "Locate Task");
 }
 
 TEST_F(DocNavigation, CompileWithLineNumbersTakesBackTheNumbersItAddedOnYes) {
