@@ -30,7 +30,7 @@ NodeHandle ProjectNodeOf(const controls::TreeModel& nodes, const NodeHandle& nod
   if (node.Parent().Key() == keys::kProjects) return node;
   for (NodeHandle ancestor = node.Parent(); ancestor; ancestor = ancestor.Parent()) {
     if (!ancestor.Parent()) return {};
-    if (ancestor.Key().startsWith(QLatin1Char('P')) && IsChildOfRoot(ancestor, keys::kProjects)) return ancestor;
+    if (KindOf(ancestor) == NodeKind::Project && IsChildOfRoot(ancestor, keys::kProjects)) return ancestor;
     if (KindOf(ancestor) == NodeKind::CodePane) {
       // A code pane stands for its project's component: the project's own node answers for it.
       const ide::Project* project = TargetOf(ancestor).project.data();
