@@ -80,7 +80,9 @@ class Lookups : public ::testing::Test {
     nodes_.Add("L", Relationship::Child, "L3", "Controls (3)");
   }
   void Project(const QString& key, const QString& name) {
-    nodes_.Add("R", Relationship::Child, key, name + " - " + name + ".vbp").SetTag(name);
+    const NodeHandle node = nodes_.Add("R", Relationship::Child, key, name + " - " + name + ".vbp");
+    node.SetTag(name);
+    node.SetKind(int(tree::NodeKind::Project));
   }
   void Pane(const QString& key, const QString& text, ide::Project* project) {
     const NodeHandle pane = nodes_.Add("X", Relationship::Child, key, text);
