@@ -77,10 +77,15 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   Run(1000);  // warm up
-  // The median of five runs of each size, so that one slow moment on a busy machine does not decide.
-  const auto median = [](int count) {
-    std::vector<Times> runs;
-    for (int i = 0; i < 5; ++i) runs.push_back(Run(count));
+  // The median of five runs of each size, the sizes taking turns, so that one slow moment on a busy machine does not
+  // decide and other work weighs on both alike.
+  std::vector<Times> small_runs;
+  std::vector<Times> large_runs;
+  for (int i = 0; i < 5; ++i) {
+    small_runs.push_back(Run(10000));
+    large_runs.push_back(Run(100000));
+  }
+  const auto median = [](const std::vector<Times>& runs) {
     const auto middle = [&runs](double Times::*field) {
       std::vector<double> values;
       for (const Times& run : runs) values.push_back(run.*field);
@@ -89,8 +94,8 @@ int main(int argc, char** argv) {
     };
     return Times{middle(&Times::add_ms), middle(&Times::remove_ms)};
   };
-  const Times small = median(10000);
-  const Times large = median(100000);
+  const Times small = median(small_runs);
+  const Times large = median(large_runs);
   std::printf("tree-add-10k %.1f ms\n", small.add_ms);
   std::printf("tree-add-100k %.1f ms\n", large.add_ms);
   std::printf("tree-remove-10k %.1f ms\n", small.remove_ms);
