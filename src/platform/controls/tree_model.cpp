@@ -32,6 +32,7 @@ struct Node {
   /// The children that views see, in order; `row` is a seen node's place in its parent's.
   std::vector<Node*> rows;
   QString key;
+  size_t key_hash = 0;  // set while the key is in the table
   QString text;
   QString tag;
   QVariant payload;
@@ -55,6 +56,88 @@ struct Node {
   /// A stand-in for a branch not built yet, or a node below one: views never hear of it.
   bool unseen = false;
 };
+
+Node* KeyTable::Gone() {
+  static Node mark;
+  return &mark;
+}
+
+Node* KeyTable::Find(const QString& key) const {
+  if (slots_.empty()) return nullptr;
+  const size_t hash = qHash(key);
+  const size_t mask = slots_.size() - 1;
+  Node* const gone = Gone();
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.node) return nullptr;
+    if (slot.node != gone && slot.hash == hash && slot.node->key == key) return slot.node;
+  }
+}
+
+Node*& KeyTable::Place(Node* node) {
+  if ((used_ + 1) * 10 > qsizetype(slots_.size()) * 7) Grow(size_ + 1);
+  const size_t hash = qHash(node->key);
+  const size_t mask = slots_.size() - 1;
+  Node* const gone = Gone();
+  Slot* free = nullptr;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (!slot.node) {
+      if (!free) {
+        free = &slot;
+        ++used_;
+      }
+      break;
+    }
+    if (slot.node == gone) {
+      if (!free) free = &slot;
+    } else if (slot.hash == hash && slot.node->key == node->key) {
+      return slot.node;
+    }
+  }
+  ++size_;
+  node->key_hash = hash;
+  *free = {hash, node};
+  return free->node;
+}
+
+void KeyTable::Erase(const Node* node) {
+  if (slots_.empty()) return;
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = node->key_hash & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots_[i];
+    if (!slot.node) return;
+    if (slot.node == node) {
+      slot.node = Gone();
+      --size_;
+      return;
+    }
+  }
+}
+
+void KeyTable::Clear() {
+  slots_ = std::vector<Slot>();
+  size_ = used_ = 0;
+}
+
+void KeyTable::Reserve(qsizetype entries) {
+  if (entries * 10 > qsizetype(slots_.size()) * 7) Grow(entries);
+}
+
+void KeyTable::Grow(qsizetype entries) {
+  size_t capacity = 16;
+  while (qsizetype(capacity) < entries * 2) capacity *= 2;
+  std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(capacity));
+  used_ = size_;
+  const size_t mask = capacity - 1;
+  Node* const gone = Gone();
+  for (const Slot& slot : old) {
+    if (!slot.node || slot.node == gone) continue;
+    size_t i = slot.hash & mask;
+    while (slots_[i].node) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+}
 
 }  // namespace detail
 
@@ -226,7 +309,7 @@ TreeModel::TreeModel(QObject* parent) : QAbstractItemModel(parent), root_(std::m
 }
 
 TreeModel::~TreeModel() {
-  keys_.clear();  // all keys go; no need to take them out one by one
+  keys_.Clear();  // all keys go; no need to take them out one by one
   ReleaseAll();
 }
 
@@ -291,16 +374,13 @@ NodeHandle TreeModel::AddNode(const NodeHandle& relative, Relationship relations
   node->unseen = unseen || parent->unseen;
   if (!key.isEmpty()) {
     // One look into the table both tests the key and keeps its place.
-    const qsizetype entries = keys_.size();
-    Node*& keyed = keys_[detail::Key(&node->key)];
-    if (keys_.size() == entries) {
+    Node*& keyed = keys_.Place(node.get());
+    if (keyed != node.get()) {
       if (keyed->self) {
         throw vb::Error(vb::ErrorNumber::KeyNotUnique, QStringLiteral("Key is not unique in collection: ") + key);
       }
-      // The entry of a node gone in this reset looks at that node's text; the new node's entry replaces it.
-      keys_.remove(detail::Key(&node->key));
-      keys_.insert(detail::Key(&node->key), node.get());
-    } else {
+      // The entry of a node gone in this reset looks at that node's key; the new node's entry replaces it.
+      node->key_hash = keyed->key_hash;
       keyed = node.get();
     }
   }
@@ -380,8 +460,8 @@ void TreeModel::Unlink(Node* node) {
 
 NodeHandle TreeModel::Find(const QString& key) const {
   if (key.isEmpty()) return {};
-  const auto found = keys_.constFind(detail::Key(&key));
-  return found == keys_.constEnd() ? NodeHandle() : HandleOf(*found);  // empty for a node gone in this update
+  Node* found = keys_.Find(key);
+  return found ? HandleOf(found) : NodeHandle();  // empty for a node gone in this reset
 }
 
 NodeHandle TreeModel::At(const QString& key) const {
@@ -416,7 +496,7 @@ void TreeModel::Forget(Node* node) {
     if (resetting_) {
       ++buried_keys_;
     } else {
-      keys_.remove(detail::Key(&node->key));
+      keys_.Erase(node);
     }
   }
   if (node->expanded) UnlinkExpanded(node);
@@ -425,26 +505,23 @@ void TreeModel::Forget(Node* node) {
 
 void TreeModel::Bury() {
   if (graveyard_.empty()) return;
-  const qsizetype live_keys = keys_.size() - buried_keys_;
+  const qsizetype live_keys = keys_.Size() - buried_keys_;
   if (buried_keys_ > live_keys) {
     // Most keys have gone: walking what is left is cheaper than taking each gone key out.
-    QHash<detail::Key, Node*> live;
-    live.reserve(std::max<qsizetype>(live_keys, 0));
+    keys_.Clear();
+    keys_.Reserve(std::max<qsizetype>(live_keys, 0));
     std::vector<Node*> pending;
     for (Node* top = root_->first_child; top; top = top->next) pending.push_back(top);
     while (!pending.empty()) {
       Node* node = pending.back();
       pending.pop_back();
       for (Node* child = node->first_child; child; child = child->next) pending.push_back(child);
-      if (!node->key.isEmpty()) live.insert(detail::Key(&node->key), node);
+      if (!node->key.isEmpty()) keys_.Place(node);
     }
-    keys_.swap(live);
   } else if (buried_keys_ > 0) {
+    // A key given to a new node in the same update stays: only an entry that holds the gone node goes.
     for (const NodePtr& node : graveyard_) {
-      if (node->key.isEmpty()) continue;
-      // A key given to a new node in the same update stays.
-      const auto entry = keys_.find(detail::Key(&node->key));
-      if (entry != keys_.end() && *entry == node.get()) keys_.erase(entry);
+      if (!node->key.isEmpty()) keys_.Erase(node.get());
     }
   }
   buried_keys_ = 0;
@@ -475,7 +552,7 @@ void TreeModel::ReleaseAll() {
 
 void TreeModel::Clear() {
   if (!resetting_) beginResetModel();
-  keys_.clear();  // before the nodes, so that they need not take their keys out one by one
+  keys_.Clear();  // before the nodes, so that they need not take their keys out one by one
   ReleaseAll();
   graveyard_.clear();
   born_.clear();

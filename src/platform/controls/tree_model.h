@@ -20,16 +20,34 @@ class TreeModel;
 namespace detail {
 struct Node;
 
-/// A node's key as the key table holds it: a look at the node's own text, which never changes, and its hash kept
-/// beside it. The table moves and re-hashes entries as others come and go, and is dropped whole after a large
-/// removal; neither has to reach the texts for that.
-struct Key {
-  explicit Key(const QString* key) : text(key), hash(qHash(*key)) {}
-  const QString* text;
-  size_t hash;
-  friend bool operator==(const Key& a, const Key& b) { return a.hash == b.hash && *a.text == *b.text; }
+/// The nodes by key: a power-of-two table of (hash, node) pairs probed in a line, so that a look costs one read of
+/// memory however large the tree. A removed entry leaves a mark and moves nothing; the table is laid out again,
+/// at twice its live entries, when entries and marks fill seven tenths of it.
+class KeyTable {
+ public:
+  /// The node of a key, or null.
+  Node* Find(const QString& key) const;
+  /// The place of a node's key: the node already there under that key, or the new node placed. The key is the
+  /// node's own, and stays where it is while the entry stands.
+  Node*& Place(Node* node);
+  /// Takes out the entry that holds this node, if one does.
+  void Erase(const Node* node);
+  void Clear();
+  void Reserve(qsizetype entries);
+  qsizetype Size() const { return size_; }
+
+ private:
+  struct Slot {
+    size_t hash = 0;
+    Node* node = nullptr;  // null: never used; Gone(): used once, free again
+  };
+  static Node* Gone();
+  void Grow(qsizetype entries);
+
+  std::vector<Slot> slots_;
+  qsizetype size_ = 0;
+  qsizetype used_ = 0;  // entries and marks
 };
-inline size_t qHash(const Key& key, size_t seed = 0) { return key.hash ^ seed; }
 }  // namespace detail
 
 /// Where a new node goes, relative to another; the values are the old control's.
@@ -260,7 +278,7 @@ class TreeModel : public QAbstractItemModel {
   NodePtr root_;
   /// Every node but the root holds itself until it leaves the tree; handles watch that hold.
   int count_ = 0;
-  QHash<detail::Key, detail::Node*> keys_;
+  detail::KeyTable keys_;
   /// Nodes that left while the views wait for a reset, and nodes made and removed in the same bulk update. The keys
   /// of the first stay in the table, marked by the node as gone, until the update ends: then the table loses them one
   /// by one, or is built again from the tree when most have gone. Any other node leaves the table and memory at once.

@@ -334,6 +334,43 @@ TEST(TreeModel, AStandInOpensItsParentButIsNoRow) {
 
 /// Random adds (some of them stand-ins), removes and moves of the selection, checked by Qt's own model tester and
 /// against the node walk.
+TEST(TreeModel, KeysStayFoundThroughManyAddsAndRemoves) {
+  // Thousands of keys come and go, in and out of bulk and whole updates, so that the key table grows, fills with
+  // the marks of removed keys and is laid out again; every key is found exactly while its node is in the tree.
+  TreeModel model;
+  const NodeHandle top = model.AddTop("top", "top");
+  std::mt19937 random(11);
+  QSet<QString> present;
+  for (int round = 0; round < 40; ++round) {
+    const bool bulk = round % 3 != 0;
+    model.BeginUpdate(round % 5 == 4);
+    for (int i = 0; i < 400; ++i) {
+      const QString key = QStringLiteral("k%1").arg(random() % 3000);
+      if (const NodeHandle node = model.Find(key)) {
+        model.Remove(node);
+        present.remove(key);
+      } else {
+        model.Add(top, Relationship::Child, key, key);
+        present.insert(key);
+      }
+      if (!bulk && i % 50 == 0) {
+        model.EndUpdate();
+        model.BeginUpdate();
+      }
+    }
+    model.EndUpdate();
+    ASSERT_EQ(model.Count(), int(present.size()) + 1) << round;
+    for (int k = 0; k < 3000; ++k) {
+      const QString key = QStringLiteral("k%1").arg(k);
+      const NodeHandle node = model.Find(key);
+      ASSERT_EQ(bool(node), present.contains(key)) << key.toStdString() << " in round " << round;
+      if (node) {
+        ASSERT_EQ(node.Text(), key);
+      }
+    }
+  }
+}
+
 TEST(TreeModel, StaysConsistentUnderRandomChanges) {
   TreeModel model;
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
