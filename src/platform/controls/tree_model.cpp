@@ -38,6 +38,8 @@ struct Node {
   QVariant payload;
   int child_count = 0;
   int unseen_count = 0;  // of the direct children
+  /// The last seen children, added in the current bulk update, that views will hear of in one run when it ends.
+  int pending_rows = 0;
   int row = 0;
   int image = 0;
   int expanded_image = 0;
@@ -402,13 +404,21 @@ NodeHandle TreeModel::Add(const QString& relative_key, Relationship relationship
 
 int TreeModel::SeenRows(const Node* parent) { return parent->child_count - parent->unseen_count; }
 
+int TreeModel::ShownRows(const Node* parent) { return SeenRows(parent) - parent->pending_rows; }
+
 void TreeModel::Link(Node* node, Node* parent, Node* before) {
-  const bool signal = !node->unseen && Announces(parent);
+  bool signal = !node->unseen && Announces(parent);
   if (signal) {
     Node* next_seen = before;
     while (next_seen && next_seen->unseen) next_seen = next_seen->next;
     const int row = next_seen ? RowOf(next_seen) : SeenRows(parent);
-    beginInsertRows(IndexOfNode(parent), row, row);
+    if (Updating() && row >= ShownRows(parent)) {
+      // After the rows that views know: gathered, and told in one run when the update ends.
+      if (parent->pending_rows++ == 0) pending_parents_.push_back(parent == root_.get() ? root_ : parent->self);
+      signal = false;
+    } else {
+      beginInsertRows(IndexOfNode(parent), row, row);
+    }
   }
   node->parent = parent;
   node->next = before;
@@ -477,10 +487,15 @@ void TreeModel::Remove(const NodeHandle& handle) {
   if (top->model != this) {
     throw vb::Error(vb::ErrorNumber::InvalidProcedureCall, QStringLiteral("The node is in another tree"));
   }
-  const bool signal = !top->unseen && Announces(top->parent);
+  bool signal = !top->unseen && Announces(top->parent);
   if (signal) {
     const int row = RowOf(top);
-    beginRemoveRows(IndexOfNode(top->parent), row, row);
+    if (row >= ShownRows(top->parent)) {
+      --top->parent->pending_rows;  // views never heard of it
+      signal = false;
+    } else {
+      beginRemoveRows(IndexOfNode(top->parent), row, row);
+    }
   }
   Unlink(top);
   Release(top);
@@ -564,6 +579,8 @@ void TreeModel::Clear() {
   root_->unseen_count = 0;
   root_->rows.clear();
   root_->rows_valid = true;
+  root_->pending_rows = 0;
+  pending_parents_.clear();
   if (!resetting_) endResetModel();
   if (Updating()) later_selection_ = true;
 }
@@ -592,6 +609,7 @@ void TreeModel::BeginUpdate(bool whole) {
 void TreeModel::EndUpdate() {
   if (update_depth_ == 0) return;
   if (--update_depth_ > 0) return;
+  AnnouncePending();
   for (Node* node : born_) node->born = false;
   born_.clear();
   Bury();
@@ -669,7 +687,20 @@ std::vector<NodeHandle> TreeModel::ExpandedNodes() const {
 
 QModelIndex TreeModel::IndexOfNode(Node* node) const {
   if (!node || node == root_.get() || node->unseen) return {};
-  return createIndex(RowOf(node), 0, node);
+  const int row = RowOf(node);
+  if (row >= ShownRows(node->parent)) return {};  // a row gathered in an update, not told yet
+  return createIndex(row, 0, node);
+}
+
+void TreeModel::AnnouncePending() {
+  for (const auto& weak : std::exchange(pending_parents_, {})) {
+    const NodePtr parent = weak.lock();
+    if (!parent || (parent != root_ && !parent->self) || parent->pending_rows == 0) continue;
+    const int first = ShownRows(parent.get());
+    beginInsertRows(IndexOfNode(parent.get()), first, first + parent->pending_rows - 1);
+    parent->pending_rows = 0;
+    endInsertRows();
+  }
 }
 
 int TreeModel::RowOf(Node* node) const {
@@ -755,7 +786,7 @@ void TreeModel::EnsureVisible(Node* node) {
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const {
   if (column != 0 || row < 0) return {};
   Node* node = parent.isValid() ? static_cast<Node*>(parent.internalPointer()) : root_.get();
-  if (row >= SeenRows(node)) return {};
+  if (row >= ShownRows(node)) return {};
   ValidateRows(node);
   return createIndex(row, column, node->rows[std::size_t(row)]);
 }
@@ -768,7 +799,7 @@ QModelIndex TreeModel::parent(const QModelIndex& child) const {
 int TreeModel::rowCount(const QModelIndex& parent) const {
   if (parent.column() > 0) return 0;
   const Node* node = parent.isValid() ? static_cast<Node*>(parent.internalPointer()) : root_.get();
-  return SeenRows(node);
+  return ShownRows(node);
 }
 
 int TreeModel::columnCount(const QModelIndex&) const { return 1; }

@@ -174,10 +174,11 @@ class TreeModel : public QAbstractItemModel {
   /// The node's children in order.
   std::vector<NodeHandle> ChildrenOf(const NodeHandle& handle) const;
 
-  /// Many changes at once. Views hear of a node added below one that was already there, and of a node removed from
-  /// one, as they happen, each with all that it holds by then; nodes added below new ones, changed texts and
-  /// pictures, expansion, selection and scrolling are told once when the outermost update ends. So a branch built
-  /// in an update costs the views its own rows, not the whole tree.
+  /// Many changes at once. Views hear of a node removed from one that was already there as it happens, and of a
+  /// node added below one among the rows they know as it happens, each with all that it holds by then. The nodes
+  /// added after a parent's last known row, with all they hold, are told in one run a parent when the outermost
+  /// update ends; so are changed texts and pictures, expansion, selection and scrolling. So a branch built in an
+  /// update costs the views one run of rows, not a signal a row, nor the whole tree.
   /// `whole`: the update changes most of the tree (closing every branch), and the views hear of it as one reset
   /// when the outermost update ends, and of nothing between; expansion, selection and scroll position survive.
   void BeginUpdate(bool whole = false);
@@ -249,8 +250,12 @@ class TreeModel : public QAbstractItemModel {
   NodeHandle HandleOf(detail::Node* node) const;
   NodeHandle AddNode(const NodeHandle& relative, Relationship relationship, const QString& key, const QString& text,
                      int image, int expanded_image, bool unseen);
-  /// The rows that views see below a node.
+  /// The rows that views see below a node, once they have heard of every one.
   static int SeenRows(const detail::Node* parent);
+  /// The rows that views know below a node now: the seen ones less those gathered in an update.
+  static int ShownRows(const detail::Node* parent);
+  /// Tells the views of the rows gathered in the update that ends, one run a parent.
+  void AnnouncePending();
   /// Whether views are told now of a change among a parent's children: always, but during an update only for a
   /// parent that they already know.
   bool Announces(const detail::Node* parent) const;
@@ -295,6 +300,7 @@ class TreeModel : public QAbstractItemModel {
   int update_depth_ = 0;
   /// Put off while an update runs.
   std::vector<detail::Node*> born_;
+  std::vector<std::weak_ptr<detail::Node>> pending_parents_;
   std::vector<std::weak_ptr<detail::Node>> later_expansions_;
   std::vector<std::weak_ptr<detail::Node>> later_changes_;
   std::weak_ptr<detail::Node> later_scroll_;

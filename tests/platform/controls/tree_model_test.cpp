@@ -184,7 +184,7 @@ TEST(TreeModel, EnsureVisibleOpensTheAncestorsFromTheTop) {
 /// A bulk update tells views of each row added below or taken from a node that they already know, and of nothing
 /// below a new node: a branch built in an update costs the views its own rows, never a reset of the whole tree.
 /// Changed texts and expansions are told once, at the end.
-TEST(TreeModel, BulkUpdatesTellViewsOnlyOfRowsBelowNodesTheyKnow) {
+TEST(TreeModel, BulkUpdatesTellViewsOfNewRowsInOneRunAParent) {
   TreeModel model;
   QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   const NodeHandle kept = model.AddTop("kept", "kept");
@@ -204,18 +204,23 @@ TEST(TreeModel, BulkUpdatesTellViewsOnlyOfRowsBelowNodesTheyKnow) {
       }
     }
     EXPECT_TRUE(model.Updating()) << "updates nest";
-    EXPECT_EQ(inserts.count(), 50) << "the rows below the known node, none below the new ones";
+    EXPECT_EQ(inserts.count(), 0) << "rows after the last known one wait for the end";
+    EXPECT_EQ(model.rowCount(model.IndexOf(kept)), 0) << "views are not shown rows they have not heard of";
+    EXPECT_FALSE(model.IndexOf(model.At("3")).isValid());
     for (int i = 0; i < 50; i += 2) model.Remove(QString::number(i));
     model.Remove("1.0");  // below a new node: nobody knew it
     model.Add("1", Relationship::Previous, "first", "first");
     other.SetText("renamed");
     model.At("1").SetExpanded(true);
     EXPECT_EQ(changes.count(), 0) << "texts are told at the end";
+    EXPECT_EQ(removals.count(), 0) << "nobody heard of the rows removed";
   }
   EXPECT_FALSE(model.Updating());
   EXPECT_EQ(resets.count(), 0);
-  EXPECT_EQ(inserts.count(), 51);
-  EXPECT_EQ(removals.count(), 25);
+  ASSERT_EQ(inserts.count(), 1) << "one run for the parent";
+  EXPECT_EQ(inserts.first().at(1).toInt(), 0);
+  EXPECT_EQ(inserts.first().at(2).toInt(), 25);
+  EXPECT_EQ(removals.count(), 0);
   EXPECT_EQ(changes.count(), 1);
   EXPECT_GE(expansions.count(), 1);
   EXPECT_EQ(expansions.last().at(0).value<NodeHandle>(), model.At("1"));
@@ -224,6 +229,22 @@ TEST(TreeModel, BulkUpdatesTellViewsOnlyOfRowsBelowNodesTheyKnow) {
   EXPECT_EQ(RowTexts(model, kept), WalkedTexts(model, kept));
   EXPECT_EQ(RowTexts(model, kept).first(), "first");
   EXPECT_EQ(model.data(model.IndexOf(other)).toString(), "renamed");
+
+  // Among rows that views know, a change is told as it happens; rows after them still wait for the end.
+  inserts.clear();
+  {
+    TreeModel::Update update(model);
+    model.Add("first", Relationship::Previous, "top", "top");
+    EXPECT_EQ(inserts.count(), 1);
+    model.Add(kept, Relationship::Child, "tail", "tail");
+    model.Remove("first");
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(removals.count(), 1);
+    EXPECT_EQ(model.rowCount(model.IndexOf(kept)), 26);
+  }
+  EXPECT_EQ(inserts.count(), 2);
+  EXPECT_EQ(RowTexts(model, kept), WalkedTexts(model, kept));
+  EXPECT_EQ(RowTexts(model, kept).last(), "tail");
 }
 
 /// An update that changes most of the tree is told as one reset and nothing between.
