@@ -16,15 +16,15 @@ namespace addin {
 
 using navigation::ClickEnd;
 
-std::optional<CodeShow> ShowFor(ide::Vbe& vbe, const CodeName& code) {
+std::optional<CodeShow> ShowFor(ide::Vbe& vbe, const tasks::TaskCode& code) {
   if (code.component == tasks::kNone) return std::nullopt;
   ide::Project* project = vbe.FindProject(code.project);
   ide::Component* component = project ? project->FindComponent(code.component) : nullptr;
   ide::CodeModule* module = component ? component->GetCodeModule() : nullptr;
   ide::CodePane* pane = module ? vbe.CodePaneOf(module) : nullptr;
   if (!pane) return std::nullopt;
-  if (code.member == tasks::kNone) return CodeShow{pane, true, {}, vb::ProcKind::Proc};
-  return CodeShow{pane, false, code.member, code.accessor};
+  if (code.procedure == tasks::kNone) return CodeShow{pane, true, {}, vb::ProcKind::Proc};
+  return CodeShow{pane, false, code.procedure, code.accessor};
 }
 
 FavoriteLink LinkOfFavorite(const QString& tag, vb::ProcKind accessor) {
@@ -38,14 +38,13 @@ QString TaskNumberOf(const controls::NodeHandle& node) {
   return task ? task.Tag() : QString();
 }
 
-std::optional<CodeName> CodeOfTaskNumber(tasks::TaskStore& store, const QString& number_text) {
+std::optional<tasks::TaskCode> CodeOfTaskNumber(tasks::TaskStore& store, const QString& number_text) {
   bool number = false;
   const qint64 id = number_text.toLongLong(&number);
   if (!number) return std::nullopt;
   const std::optional<tasks::TaskRecord> record = store.Find(id);
   if (!record) return std::nullopt;
-  const tasks::TaskCode code = tasks::CodeOfTask(*record);
-  return CodeName{code.project, code.component, code.procedure, code.accessor};
+  return tasks::CodeOfTask(*record);
 }
 
 QString TaskNotFoundText(const QString& number_text) { return QStringLiteral("Can't find taskid - ") + number_text; }
@@ -66,7 +65,7 @@ ClickEnd CodeLinks::ClickFavorite(const controls::NodeHandle& node) {
 
 ClickEnd CodeLinks::ClickTask(const controls::NodeHandle& node) { return LocateTaskNumber(TaskNumberOf(node)); }
 
-ClickEnd CodeLinks::GoToCode(const CodeName& code) {
+ClickEnd CodeLinks::GoToCode(const tasks::TaskCode& code) {
   const std::optional<CodeShow> show = ShowFor(connect_.Vbe(), code);
   if (!show) return ClickEnd::Record;
   // A procedure that is gone leaves the view where it is and puts the cursor on the first line.
@@ -82,7 +81,7 @@ ClickEnd CodeLinks::LocateTaskNumber(const QString& number_text) {
   core::MasterDatabase* master = connect_.Database().Db();
   std::optional<tasks::TaskStore> store;
   if (master) store.emplace(master->Db());
-  const std::optional<CodeName> code = store ? CodeOfTaskNumber(*store, number_text) : std::nullopt;
+  const std::optional<tasks::TaskCode> code = store ? CodeOfTaskNumber(*store, number_text) : std::nullopt;
   if (!code) {
     connect_.GetPrompts().Ask(TaskNotFoundText(number_text), controls::Buttons::Ok, controls::Icon::Critical,
                               kLocateTaskTitle);

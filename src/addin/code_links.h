@@ -8,6 +8,7 @@
 
 #include "navigation/click_context.h"
 #include "platform/vb/outline.h"
+#include "tasks/task_store.h"
 
 namespace controls {
 class NodeHandle;
@@ -22,21 +23,11 @@ class Vbe;
 namespace navigation {
 class NodeClick;
 }
-namespace tasks {
-class TaskStore;
-}
 
 namespace addin {
 
-/// The code that a favourite or a task names: project, component and procedure, "< None >" standing for no
-/// component or no procedure, with the procedure's property accessor.
-struct CodeName {
-  QString project;
-  QString component;
-  QString member;
-  vb::ProcKind accessor = vb::ProcKind::Proc;
-  friend bool operator==(const CodeName&, const CodeName&) = default;
-};
+/// The code that a favourite or a task names is a `tasks::TaskCode`: project, component and procedure, "< None >"
+/// standing for no component or no procedure, with the procedure's property accessor.
 
 /// Where named code comes up: its component's pane, and the procedure to show in it, or the module's top.
 struct CodeShow {
@@ -50,12 +41,12 @@ struct CodeShow {
 
 /// The pane that shows the named code; none when no component is named, or the workbench has no such project or
 /// component, or the component has no code.
-std::optional<CodeShow> ShowFor(ide::Vbe& vbe, const CodeName& code);
+std::optional<CodeShow> ShowFor(ide::Vbe& vbe, const tasks::TaskCode& code);
 
 /// What a favourite leads to, from its tag and the accessor of the node's target: the task of a number, or code.
 struct FavoriteLink {
   std::optional<QString> task_number;
-  CodeName code;
+  tasks::TaskCode code;
   friend bool operator==(const FavoriteLink&, const FavoriteLink&) = default;
 };
 FavoriteLink LinkOfFavorite(const QString& tag, vb::ProcKind accessor);
@@ -64,7 +55,7 @@ FavoriteLink LinkOfFavorite(const QString& tag, vb::ProcKind accessor);
 /// that has lost its task.
 QString TaskNumberOf(const controls::NodeHandle& node);
 /// The code of the task whose number the text is; none for a text that is no number or the number of no task.
-std::optional<CodeName> CodeOfTaskNumber(tasks::TaskStore& store, const QString& number_text);
+std::optional<tasks::TaskCode> CodeOfTaskNumber(tasks::TaskStore& store, const QString& number_text);
 
 /// What is said, under kLocateTaskTitle, for a number that is no task's.
 QString TaskNotFoundText(const QString& number_text);
@@ -83,7 +74,7 @@ class CodeLinks {
 
  private:
   /// The code comes up as a member's does: behind the window in front unless the click brings components forward.
-  navigation::ClickEnd GoToCode(const CodeName& code);
+  navigation::ClickEnd GoToCode(const tasks::TaskCode& code);
   navigation::ClickEnd LocateTaskNumber(const QString& number_text);
 
   core::Connect& connect_;

@@ -58,8 +58,9 @@ bool OfProgrammerOrNobody(const QString& programmer, const QString& programmers_
 /// The two texts that locate a task's code: project "~~" component, and procedure "~~" title.
 std::pair<QString, QString> TaskLocation(const TaskRecord& task);
 
-/// The code a task brings up: its project, component and procedure ("< None >" for none), and the property accessor
-/// of that procedure, which a task names only in its title as the task editor wrote it ("Total Property Get").
+/// The code a task (or a favourite) brings up: its project, component and procedure ("< None >" for none), and the
+/// property accessor of that procedure, which a task names only in its title as the task editor wrote it ("Total
+/// Property Get").
 struct TaskCode {
   QString project;
   QString component;

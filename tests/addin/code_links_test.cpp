@@ -37,7 +37,7 @@ TEST(CodeLinks, NamedCodeComesUpInItsComponentsPaneAtAProcedureOrTheTop) {
   const QString m = module->Name();
   const QString none = tasks::kNone;
   const struct Case {
-    CodeName code;
+    tasks::TaskCode code;
     std::optional<CodeShow> expected;
   } cases[] = {
       {{p, m, QStringLiteral("Total"), ProcKind::Get}, CodeShow{pane, false, QStringLiteral("Total"), ProcKind::Get}},
@@ -50,8 +50,8 @@ TEST(CodeLinks, NamedCodeComesUpInItsComponentsPaneAtAProcedureOrTheTop) {
       {{QStringLiteral("NoSuchProject"), m, none, ProcKind::Proc}, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ShowFor(vbe, c.code), c.expected)
-        << c.code.project.toStdString() << " " << c.code.component.toStdString() << " " << c.code.member.toStdString();
+    EXPECT_EQ(ShowFor(vbe, c.code), c.expected) << c.code.project.toStdString() << " " << c.code.component.toStdString()
+                                                << " " << c.code.procedure.toStdString();
   }
 }
 
@@ -97,7 +97,7 @@ TEST(CodeLinks, ATasksNumberLeadsToItsCodeAndANumberOfNoTaskIsTold) {
   task.procedure = QStringLiteral("Total");
   const qint64 id = store.Add(task);
   EXPECT_EQ(CodeOfTaskNumber(store, QString::number(id)),
-            (CodeName{QStringLiteral("Shop"), QStringLiteral("Cart"), QStringLiteral("Total"), ProcKind::Get}));
+            (tasks::TaskCode{QStringLiteral("Shop"), QStringLiteral("Cart"), QStringLiteral("Total"), ProcKind::Get}));
   for (const QString& text : {QString::number(id + 1), QStringLiteral("Component5"), QString()}) {
     EXPECT_EQ(CodeOfTaskNumber(store, text), std::nullopt) << text.toStdString();
   }
