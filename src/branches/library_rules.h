@@ -10,23 +10,12 @@
 #include <vector>
 
 #include "branches/node_spec.h"
+#include "branches/type_kind_texts.h"
 #include "platform/ide/reference.h"
 #include "platform/typelib/library_cache.h"
 #include "platform/typelib/type_library.h"
 
 namespace branches {
-
-/// The name of a type kind and the picture of its class node: "Enum", "Record", "Module", "Interface",
-/// "DispInterface", "Class", "Alias", "Type", "N/A", else "Unknown".
-struct KindText {
-  QString text;
-  Image image = Image::Property;
-};
-KindText TypeKindText(int kind);
-/// The name of an access kind: "Method", "Property Get/Let", "Event", "Constant" for any set with the constant bit.
-KindText InvokeKindText(int invoke_kinds);
-/// The name of a variant type: "Long", "BSTR", "IDispatch"; a flag that does not stand alone gives "Unknown".
-QString VariantTypeText(int var_type);
 
 /// Finds the library of a type that another library names. May be empty: such types are written " As ?".
 using ImportResolver = std::function<std::optional<typelib::ExternalType>(const typelib::TypeRef&)>;
